@@ -1,0 +1,79 @@
+// The application object and its default failure handler.
+#include "platform/Application.h"
+
+#include "platform/Errors.h"
+
+#include <QMessageBox>
+
+namespace horalog {
+
+namespace {
+QString &TitleStorage() {
+    static QString title;
+    return title;
+}
+MessageBoxHook &MessageHookStorage() {
+    static MessageBoxHook hook;
+    return hook;
+}
+BeepHook &BeepHookStorage() {
+    static BeepHook hook;
+    return hook;
+}
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+        return false;
+    }
+}
+
+QString ApplicationTitle() { return TitleStorage(); }
+void SetApplicationTitle(const QString &title) { TitleStorage() = title; }
+
+QString WithFullStop(const QString &message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowErrorMessage(const QString &message) {
+    const QString text = WithFullStop(message);
+    if (const MessageBoxHook &hook = MessageHookStorage()) {
+        hook(ApplicationTitle(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void ShowCurrentException() {
+    try {
+        throw;
+    } catch (const Error &e) {
+        ShowErrorMessage(e.message());
+    } catch (const std::exception &e) {
+        ShowErrorMessage(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowErrorMessage(QStringLiteral("Unknown error"));
+    }
+}
+
+void Beep() {
+    if (const BeepHook &hook = BeepHookStorage()) {
+        hook();
+        return;
+    }
+    QApplication::beep();
+}
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(MessageHookStorage(), std::move(hook)); }
+BeepHook SetBeepHook(BeepHook hook) { return std::exchange(BeepHookStorage(), std::move(hook)); }
+
+} // namespace horalog

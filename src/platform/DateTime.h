@@ -1,0 +1,63 @@
+#pragma once
+// Date-time values as the program stores them: days since 1899-12-30 in a double,
+// with the fraction as the time of day. Sums that must match the original
+// arithmetic bit for bit are formed in 80-bit long double and stored once as a double.
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace horalog {
+
+using TDateTime = double;
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the stamp arithmetic needs the x87 80-bit extended format");
+
+// The extended values nearest above 1/60 and 1/24 (significands 8888888888888889 and
+// AAAAAAAAAAAAAAAB, biased exponents 3FF9 and 3FFA).
+inline constexpr long double C60 = 0x8.888888888888889p-9L;
+inline constexpr long double C24 = 0xA.AAAAAAAAAAAAAABp-8L;
+
+inline constexpr int kMinYear = 1;
+inline constexpr int kMaxYear = 9999;
+inline constexpr std::int32_t kMinDayNumber = -693593; // 0001-01-01
+inline constexpr std::int32_t kMaxDayNumber = 2958465; // 9999-12-31
+
+// Truncates toward zero to a signed 32-bit integer (values beyond that range are clamped).
+TDateTime DatePart(TDateTime value);
+// value - DatePart(value).
+TDateTime TimeOfDay(TDateTime value);
+// seconds * C60 * C60 * C24, each product in extended precision, rounded once to double.
+TDateTime SecondsToDays(std::int32_t seconds);
+
+struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend bool operator==(const Date &, const Date &) = default;
+};
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+// Day number (days since 1899-12-30) of a valid date in years 1 to 9999, else nullopt.
+std::optional<std::int32_t> EncodeDate(int year, int month, int day);
+inline std::optional<std::int32_t> EncodeDate(const Date &date) { return EncodeDate(date.year, date.month, date.day); }
+// The civil date of a day number within kMinDayNumber..kMaxDayNumber.
+Date DecodeDate(std::int32_t dayNumber);
+// 1 = Sunday ... 7 = Saturday.
+int DayOfWeek(std::int32_t dayNumber);
+
+// A value split for display: the time of day is rounded to the nearest millisecond first,
+// so a value within half a millisecond of midnight belongs to the next date.
+struct DateTimeParts {
+    std::int32_t dayNumber = 0;
+    Date date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+// nullopt for NaN, infinities and values whose date lies outside years 1 to 9999.
+std::optional<DateTimeParts> DecodeDateTime(TDateTime value);
+
+} // namespace horalog

@@ -1,0 +1,39 @@
+#pragma once
+// The user's regional settings as the date formatter and parser use them, read once at
+// start-up. Passed by value so that tests can render under any locale.
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <array>
+
+namespace horalog {
+
+enum class DateOrder { MDY, DMY, YMD };
+
+struct FormatSettings {
+    QChar dateSeparator = u'/';
+    QChar timeSeparator = u':';
+    // Both formats are written in the formatter's own tokens ("m/d/yyyy", "h:nn:ss ampm").
+    QString shortDateFormat = QStringLiteral("m/d/yyyy");
+    QString longTimeFormat = QStringLiteral("h:nn:ss ampm");
+    QString timeAMString = QStringLiteral("AM");
+    QString timePMString = QStringLiteral("PM");
+    std::array<QString, 12> shortMonthNames; // January first
+    std::array<QString, 12> longMonthNames;
+    std::array<QString, 7> shortDayNames; // Sunday first
+    std::array<QString, 7> longDayNames;
+
+    // US English conventions; also what the C/POSIX locale maps to.
+    static FormatSettings UsEnglish();
+    static FormatSettings FromLocale(const QLocale &locale);
+};
+
+// Day-month-year if the first of the letters D, Y, M in the short date format is D,
+// year-month-day if it is Y, month-day-year otherwise (letters case-insensitive).
+DateOrder ShortDateOrder(const FormatSettings &settings);
+
+// The settings in force: FromLocale(QLocale::system()) on first use, unless set.
+const FormatSettings &CurrentFormatSettings();
+void SetCurrentFormatSettings(const FormatSettings &settings);
+
+} // namespace horalog

@@ -1,0 +1,21 @@
+// Entry point of every test program: a headless application object, then GoogleTest.
+// An error box that no test expected would block a headless run, so the default hook
+// records nothing and fails the running test instead.
+#include "platform/Application.h"
+#include "platform/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    horalog::Application app(argc, argv);
+    // Tests render under US English unless they say otherwise, whatever the machine's locale.
+    horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
+    horalog::SetMessageBoxHook([](const QString &, const QString &text) {
+        ADD_FAILURE() << "unexpected error box: " << text.toStdString();
+    });
+    horalog::SetBeepHook([] {});
+    return RUN_ALL_TESTS();
+}
