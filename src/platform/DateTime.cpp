@@ -1,0 +1,115 @@
+// Day-number arithmetic: splitting values into date and time, the seconds-to-days product,
+// and the proleptic Gregorian calendar between day numbers and year/month/day.
+#include "platform/DateTime.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace horalog {
+
+namespace {
+
+constexpr std::int64_t kMsPerDay = 86400000;
+// 1970-01-01 is day 25569 of our count; the civil-date formulas below count from 1970.
+constexpr std::int64_t kUnixEpochDay = 25569;
+
+std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
+    // Years start in March so that the leap day is the last day of a year; eras of 400
+    // years repeat exactly.
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const auto yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
+}
+
+Date CivilFromDays(std::int64_t days) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto dayOfEra = static_cast<unsigned>(days - era * 146097);
+    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned mp = (5 * dayOfYear + 2) / 153;
+    const unsigned day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = static_cast<std::int64_t>(yearOfEra) + era * 400 + (month <= 2);
+    return Date{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+}
+
+} // namespace
+
+TDateTime DatePart(TDateTime value) {
+    // Converting a double outside the int32 range is undefined behaviour, so clamp first;
+    // NaN has no day at all and counts as day 0.
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value))
+        return 0.0;
+    if (value <= kLow)
+        return kLow;
+    if (value >= kHigh)
+        return kHigh;
+    return static_cast<double>(static_cast<std::int32_t>(value));
+}
+
+TDateTime TimeOfDay(TDateTime value) {
+    return static_cast<double>(static_cast<long double>(value) - DatePart(value));
+}
+
+TDateTime SecondsToDays(std::int32_t seconds) {
+    // Three roundings to the 64-bit significand, then one to double: the exact steps
+    // decide which stamps land on an hour boundary.
+    const long double minutes = static_cast<long double>(seconds) * C60;
+    const long double hours = minutes * C60;
+    return static_cast<double>(hours * C24);
+}
+
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+std::optional<std::int32_t> EncodeDate(int year, int month, int day) {
+    if (year < kMinYear || year > kMaxYear || day < 1 || day > DaysInMonth(year, month))
+        return std::nullopt;
+    return static_cast<std::int32_t>(DaysFromCivil(year, static_cast<unsigned>(month),
+                                                   static_cast<unsigned>(day)) + kUnixEpochDay);
+}
+
+Date DecodeDate(std::int32_t dayNumber) { return CivilFromDays(std::int64_t{dayNumber} - kUnixEpochDay); }
+
+int DayOfWeek(std::int32_t dayNumber) {
+    // Day 0, 1899-12-30, was a Saturday.
+    const int sinceSunday = static_cast<int>(((std::int64_t{dayNumber} - 1) % 7 + 7) % 7);
+    return sinceSunday + 1;
+}
+
+std::optional<DateTimeParts> DecodeDateTime(TDateTime value) {
+    // The bound keeps the millisecond count well inside int64; the day range check below
+    // is the real limit.
+    if (!std::isfinite(value) || std::fabs(value) > 1e7)
+        return std::nullopt;
+    const long double scaled = static_cast<long double>(value) * kMsPerDay;
+    const std::int64_t totalMs = std::llround(scaled);
+    // A negative value is a day count before 1899-12-30 with a time of day counted forward
+    // from that day's midnight, hence the remainder's magnitude.
+    const std::int64_t day = totalMs / kMsPerDay;
+    const std::int64_t msOfDay = std::abs(totalMs % kMsPerDay);
+    if (day < kMinDayNumber || day > kMaxDayNumber)
+        return std::nullopt;
+    DateTimeParts parts;
+    parts.dayNumber = static_cast<std::int32_t>(day);
+    parts.date = DecodeDate(parts.dayNumber);
+    parts.hour = static_cast<int>(msOfDay / 3600000);
+    parts.minute = static_cast<int>(msOfDay / 60000 % 60);
+    parts.second = static_cast<int>(msOfDay / 1000 % 60);
+    parts.millisecond = static_cast<int>(msOfDay % 1000);
+    return parts;
+}
+
+} // namespace horalog
