@@ -25,11 +25,15 @@ struct FormatSettings {
 
     // US English conventions; also what the C/POSIX locale maps to.
     static FormatSettings UsEnglish();
+    // The locale's conventions; the C locale gives UsEnglish().
     static FormatSettings FromLocale(const QLocale &locale);
+
+    friend bool operator==(const FormatSettings &, const FormatSettings &) = default;
 };
 
 // Day-month-year if the first of the letters D, Y, M in the short date format is D,
-// year-month-day if it is Y, month-day-year otherwise (letters case-insensitive).
+// year-month-day if it is Y, month-day-year otherwise (letters case-insensitive, quoted
+// text skipped).
 DateOrder ShortDateOrder(const FormatSettings &settings);
 
 // The settings in force: FromLocale(QLocale::system()) on first use, unless set.
