@@ -1,0 +1,139 @@
+#pragma once
+// The format dialog: its controls are the live format choices; it turns them into the date
+// and time patterns, shows worked examples, and composes the output line of each stamp.
+#include "platform/DateTime.h"
+#include "platform/RadioGroup.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class TDlgFormatting : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgFormatting(QWidget *parent = nullptr);
+
+    QTabWidget *pcFormat = nullptr;
+
+    // Date Format page.
+    QWidget *tsDateFormat = nullptr;
+    horalog::OptionGroupBox *gbFirst = nullptr;
+    horalog::OptionButton *rbDay1 = nullptr;
+    horalog::OptionButton *rbMonth1 = nullptr;
+    horalog::OptionButton *rbYear1 = nullptr;
+    horalog::OptionGroupBox *gbSeparator1 = nullptr;
+    horalog::OptionButton *rbSlash1 = nullptr;
+    horalog::OptionButton *rbHyphen1 = nullptr;
+    horalog::OptionButton *rbPeriod1 = nullptr;
+    horalog::OptionButton *rbComma1 = nullptr;
+    horalog::OptionButton *rbSpace1 = nullptr;
+    horalog::OptionGroupBox *gbBetween = nullptr;
+    horalog::OptionButton *rbDay2 = nullptr;
+    horalog::OptionButton *rbMonth2 = nullptr;
+    horalog::OptionButton *rbYear2 = nullptr;
+    horalog::OptionGroupBox *gbSeparator2 = nullptr;
+    horalog::OptionButton *rbSlash2 = nullptr;
+    horalog::OptionButton *rbHyphen2 = nullptr;
+    horalog::OptionButton *rbPeriod2 = nullptr;
+    horalog::OptionButton *rbComma2 = nullptr;
+    horalog::OptionButton *rbSpace2 = nullptr;
+    horalog::OptionGroupBox *gbLast = nullptr;
+    horalog::OptionButton *rbDay3 = nullptr;
+    horalog::OptionButton *rbMonth3 = nullptr;
+    horalog::OptionButton *rbYear3 = nullptr;
+    horalog::OptionGroupBox *gbMonth = nullptr;
+    horalog::OptionButton *rbMonth1Digit = nullptr;
+    horalog::OptionButton *rbMonth2Digit = nullptr;
+    horalog::OptionButton *rbMonthAbbreviated = nullptr;
+    horalog::OptionButton *rbMonthFull = nullptr;
+    horalog::OptionGroupBox *gbDayLength = nullptr;
+    horalog::OptionButton *rbDay1Digit = nullptr;
+    horalog::OptionButton *rbDay2Digit = nullptr;
+    horalog::OptionGroupBox *gbYearLength = nullptr;
+    horalog::OptionButton *rbYear2Digit = nullptr;
+    horalog::OptionButton *rbYear4Digit = nullptr;
+    horalog::OptionGroupBox *gbDayOfWeek = nullptr;
+    horalog::OptionButton *rbDOWNotUsed = nullptr;
+    horalog::OptionButton *rbDOWAbbreviated = nullptr;
+    horalog::OptionButton *rbDOWFull = nullptr;
+    QLabel *lDateExample = nullptr;
+
+    // Time Format page.
+    QWidget *tsTimeFormat = nullptr;
+    horalog::OptionGroupBox *gbHours = nullptr;
+    horalog::OptionButton *rbHours1Digit = nullptr;
+    horalog::OptionButton *rbHours2Digit = nullptr;
+    horalog::OptionGroupBox *gbMinutes = nullptr;
+    horalog::OptionButton *rbMinutes1Digit = nullptr;
+    horalog::OptionButton *rbMinutes2Digit = nullptr;
+    horalog::OptionGroupBox *gbSeconds = nullptr;
+    horalog::OptionButton *rbSecondsNone = nullptr;
+    horalog::OptionButton *rbSeconds1Digit = nullptr;
+    horalog::OptionButton *rbSeconds2Digit = nullptr;
+    horalog::OptionGroupBox *gbFormat = nullptr;
+    horalog::OptionButton *rbTimeFormatAMPM = nullptr;
+    horalog::OptionButton *rbTimeFormat24Hour = nullptr;
+    horalog::OptionButton *rbTimeFormatMilitary = nullptr;
+    QLabel *lTimeExample = nullptr;
+
+    // Put It All Together page.
+    QWidget *tsPutItAllTogether = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *eInFront = nullptr;
+    horalog::TRadioGroup *rgFirstElement = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *eBetween = nullptr;
+    horalog::TRadioGroup *rgLastElement = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *eAfter = nullptr;
+    QLabel *lExample = nullptr;
+
+    QPushButton *bOK = nullptr;
+    QPushButton *bCancel = nullptr;
+    QPushButton *bHelp = nullptr;
+
+    // Empty until first built.
+    QString DatePattern;
+    QString TimePattern;
+
+    // Handlers.
+    void FormCreate();
+    void DateFormatClick();
+    void TimeFormatClick();
+    void FormatClick();
+
+    // Checks an unchecked option, unchecks the rest of its group and runs its click handler,
+    // exactly as a click does; an option checked already is left alone.
+    void CheckOption(QRadioButton *option);
+    // Unchecks that option alone and runs nothing.
+    void UncheckOption(QRadioButton *option);
+
+    void UpdateDateExample();
+    void UpdateTimeExample();
+    void UpdateLineExample();
+
+    // Pattern rules and line composition.
+    void FixComponentOrder();
+    void BuildDatePattern();
+    void BuildTimePattern();
+    QString FormatDatePart(horalog::TDateTime value) const;
+    QString FormatTimePart(horalog::TDateTime value) const;
+    QString FormatStamp(horalog::TDateTime value) const;
+
+private:
+    void CreateControls();
+    QWidget *CreateDatePage();
+    QWidget *CreateTimePage();
+    QWidget *CreatePutItAllTogetherPage();
+    QString FormatElement(int itemIndex, horalog::TDateTime value) const;
+
+    int fixDepth_ = 0;
+};
+
+// The single format dialog, set while it exists.
+extern TDlgFormatting *DlgFormatting;
