@@ -1,0 +1,360 @@
+// The settings file's key access: what is read, and that a write changes nothing but its key.
+#include "platform/Errors.h"
+#include "platform/ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace horalog;
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString Path() const { return dir_.filePath(QStringLiteral("horalog.INI")); }
+    QString Folder() const { return dir_.path(); }
+
+    static void Put(const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    void Put(const QByteArray &bytes) const { Put(Path(), bytes); }
+
+    static QByteArray Bytes(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QByteArray Bytes() const { return Bytes(Path()); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QByteArray WithCrLf(QByteArray lf) { return lf.replace("\n", "\r\n"); }
+
+// Everything a hand-edited or foreign file may hold around the keys the program reads.
+const QByteArray kReadFixture = "Orphan=before any section\n"
+                                "; settings\n"
+                                "[Settings]\n"
+                                ";Qty=commented out\n"
+                                "Qty=20\n"
+                                "  InFront = \">>x<<\"\n"
+                                "Quoted=\"\"inner\"\"\n"
+                                "OneQuote=\"\n"
+                                "HalfQuoted=\"open\n"
+                                "Empty=\n"
+                                "Blanks= 7 \n"
+                                "Equals=a=b\n"
+                                "NoEqualsSign\n"
+                                "[ settings ]\n"
+                                "Qty=99\n"
+                                "OnlyLater=1\n"
+                                "[Other]\n"
+                                "Qty=5\n"
+                                "qty=6\n"
+                                "[Last]\n"
+                                "Tail=unterminated";
+
+TEST_F(ProfileFileTest, ReadsValuesOfLfAndCrLfFiles) {
+    struct Case {
+        const char *section;
+        const char *key;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Settings", "Qty", "20"},
+        {"SETTINGS", "qTY", "20"},
+        {"Settings", "InFront", ">>x<<"},
+        {"Settings", "Quoted", "\"inner\""},
+        {"Settings", "OneQuote", "\""},
+        {"Settings", "HalfQuoted", "\"open"},
+        {"Settings", "Empty", ""},
+        {"Settings", "Blanks", "7 "},
+        {"Settings", "Equals", "a=b"},
+        {"Settings", "NoEqualsSign", "default"},
+        {"Settings", "Missing", "default"},
+        {"Settings", "OnlyLater", "default"}, // only the first [Settings] counts
+        {"Settings", "Orphan", "default"},
+        {"Other", "Qty", "5"},
+        {"Nowhere", "Qty", "default"},
+        {"Last", "Tail", "unterminated"},
+    };
+    for (const QByteArray &bytes : {kReadFixture, WithCrLf(kReadFixture)}) {
+        Put(bytes);
+        const ProfileFile file(Path());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.section) + "/" + c.key + (bytes.contains('\r') ? " CR LF" : " LF"));
+            EXPECT_EQ(file.ReadString(c.section, c.key, u"default"), c.expected);
+        }
+    }
+}
+
+TEST_F(ProfileFileTest, MissingFileOrFolderGivesDefault) {
+    EXPECT_EQ(ProfileFile(Path()).ReadString("Settings", "Qty", "20"), "20");
+    EXPECT_EQ(ProfileFile(Folder()).ReadString("Settings", "Qty", "20"), "20");
+    EXPECT_FALSE(ProfileFile(Path()).ReadValue("Settings", "Qty").has_value());
+}
+
+TEST_F(ProfileFileTest, ByteOrderMarkIsSkippedAndKept) {
+    Put("\xEF\xBB\xBF[Settings]\nQty=1\n");
+    ProfileFile file(Path());
+    EXPECT_EQ(file.ReadString("Settings", "Qty", ""), "1");
+    file.WriteString("Settings", "Qty", "2");
+    EXPECT_EQ(Bytes(), "\xEF\xBB\xBF[Settings]\nQty=2\n");
+}
+
+TEST_F(ProfileFileTest, LongValuesAreCutAt1023WholeCharacters) {
+    const QString e = QStringLiteral("\u00E9"); // two bytes in UTF-8
+    const QString smile = QString::fromUcs4(U"\U0001F600"); // four bytes, a surrogate pair
+    const QString a1022(1022, u'a');
+    struct Case {
+        QString written;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QString(1500, u'a'), QString(1023, u'a')},
+        {QChar(u'"') + QString(1500, u'a') + QChar(u'"'), QString(1023, u'a')},
+        {QString(1023, u'a'), QString(1023, u'a')},
+        {a1022 + e + "zz", a1022 + e},
+        {a1022 + smile + "zz", a1022 + smile},
+        {QString(1500, u'\u00E9'), QString(1023, u'\u00E9')},
+    };
+    for (const Case &c : cases) {
+        Put("[S]\nK=" + c.written.toUtf8() + "\n");
+        EXPECT_EQ(ProfileFile(Path()).ReadString("S", "K", ""), c.expected) << c.written.size();
+    }
+}
+
+TEST_F(ProfileFileTest, InvalidUtf8IsReadByteForByte) {
+    Put("[S]\nLatin=caf\xE9\nUtf8=caf\xC3\xA9\nCut=ab\xC3\n");
+    const ProfileFile file(Path());
+    EXPECT_EQ(file.ReadString("S", "Latin", ""), QStringLiteral("caf\u00E9"));
+    EXPECT_EQ(file.ReadString("S", "Utf8", ""), QStringLiteral("caf\u00E9"));
+    EXPECT_EQ(file.ReadString("S", "Cut", ""), QStringLiteral("ab\u00C3"));
+}
+
+TEST_F(ProfileFileTest, FirstWritesCreateTheFileSectionBySection) {
+    ProfileFile file(Path());
+    file.WriteString("Settings", "Qty", "20");
+    EXPECT_EQ(Bytes(), "[Settings]\nQty=20\n");
+    file.WriteString("FormatTab", "InFront", "\"x\"");
+    file.WriteString("Settings", "MinBetween", "30");
+    file.WriteString("settings", "QTY", "21");
+    EXPECT_EQ(Bytes(), "[Settings]\n"
+                       "Qty=21\n"
+                       "MinBetween=30\n"
+                       "\n"
+                       "[FormatTab]\n"
+                       "InFront=\"x\"\n");
+    EXPECT_EQ(file.ReadString("FormatTab", "InFront", ""), "x");
+}
+
+TEST_F(ProfileFileTest, WritesLeaveForeignContentByteForByte) {
+    const QByteArray before = "; Horalog settings, edited by hand\r\n"
+                              "\r\n"
+                              "[Settings]\r\n"
+                              "  Qty = 20\r\n"
+                              "Unknown=keep me  \r\n"
+                              "\r\n"
+                              "; about the next section\r\n"
+                              "[Foreign]\r\n"
+                              "A=1\r\n"
+                              "[settings]\r\n"
+                              "Qty=99\r\n";
+    Put(before);
+    ProfileFile file(Path());
+    file.WriteString("Settings", "Qty", "25");
+    file.WriteString("Settings", "New", "x");
+    file.WriteString("Extra", "K", "v");
+    EXPECT_EQ(Bytes(), "; Horalog settings, edited by hand\r\n"
+                       "\r\n"
+                       "[Settings]\r\n"
+                       "  Qty = 25\r\n"
+                       "Unknown=keep me  \r\n"
+                       "New=x\r\n"
+                       "\r\n"
+                       "; about the next section\r\n"
+                       "[Foreign]\r\n"
+                       "A=1\r\n"
+                       "[settings]\r\n"
+                       "Qty=99\r\n"
+                       "\r\n"
+                       "[Extra]\r\n"
+                       "K=v\r\n");
+}
+
+TEST_F(ProfileFileTest, WritesFitTheFileAroundThem) {
+    struct Case {
+        const char *name;
+        QByteArray before;
+        const char *section;
+        const char *key;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"empty file", "", "S", "K", "[S]\nK=v\n"},
+        {"replace in unterminated line", "[S]\nK=1", "S", "K", "[S]\nK=v"},
+        {"append after unterminated line", "[S]\nA=1", "S", "K", "[S]\nA=1\nK=v\n"},
+        {"append after unterminated header", "[S]", "S", "K", "[S]\nK=v\n"},
+        {"new section after unterminated line", "[A]\nx=1", "S", "K", "[A]\nx=1\n\n[S]\nK=v\n"},
+        {"new section after blank line", "[A]\nx=1\n\n", "S", "K", "[A]\nx=1\n\n[S]\nK=v\n"},
+        {"section without keys", "[S]\n\n[Next]\n", "S", "K", "[S]\nK=v\n\n[Next]\n"},
+        {"before trailing blank lines", "[S]\nA=1\n\n\n", "S", "K", "[S]\nA=1\nK=v\n\n\n"},
+        {"header with blanks and a remark", " [ S ] ; main\nA=1\n", "S", "K", " [ S ] ; main\nA=1\nK=v\n"},
+        {"blanks around the old value", "[S]\nK =  old \n", "S", "K", "[S]\nK =  v\n"},
+        {"quoted value replaced whole", "[S]\nK=\"old\"\n", "S", "K", "[S]\nK=v\n"},
+        {"comment is no key", "[S]\n;K=1\n", "S", "K", "[S]\nK=v\n;K=1\n"},
+        {"key before any section", "K=1\n", "S", "K", "K=1\n\n[S]\nK=v\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.before);
+        ProfileFile file(Path());
+        file.WriteString(c.section, c.key, "v");
+        EXPECT_EQ(Bytes(), c.after);
+        EXPECT_EQ(file.ReadString(c.section, c.key, ""), "v");
+    }
+}
+
+TEST_F(ProfileFileTest, ValueWithLineBreakKeepsOnlyItsFirstLine) {
+    Put("[S]\nA=1\nB=2\n");
+    ProfileFile file(Path());
+    file.WriteString("S", "A", "first\r\n[Injected]\nB=3");
+    file.WriteString("S", "C", "x\ny");
+    EXPECT_EQ(Bytes(), "[S]\nA=first\nB=2\nC=x\n");
+    EXPECT_EQ(file.ReadString("S", "A", ""), "first");
+}
+
+TEST_F(ProfileFileTest, WriteKeepsPermissions) {
+    Put("[S]\nK=1\n");
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(Path(), permissions));
+    ProfileFile(Path()).WriteString("S", "K", "2");
+    EXPECT_EQ(Bytes(), "[S]\nK=2\n");
+    // The "user" bits say what this process may do, not what the file allows.
+    const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(int(QFile::permissions(Path()) & ~userBits), int(permissions));
+}
+
+TEST_F(ProfileFileTest, ReadOnlyFileRefusesWriteAndStaysUnchanged) {
+    const QByteArray before = "[S]\nK=1\n";
+    Put(before);
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ProfileFile file(Path());
+    try {
+        file.WriteString("S", "K", "2");
+        ADD_FAILURE() << "no error";
+    } catch (const FileError &e) {
+        EXPECT_EQ(e.message(), "Unable to write to " + Path());
+    }
+    EXPECT_THROW(file.WriteString("S", "New", "2"), FileError);
+    EXPECT_EQ(Bytes(), before);
+    // Nothing to change, nothing refused.
+    EXPECT_NO_THROW(file.WriteString("S", "K", "1"));
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(ProfileFileTest, FolderThatCannotTakeTheFileRefusesWrite) {
+    Put(Folder() + "/plainfile", "not a folder");
+    const QString paths[] = {
+        Folder() + "/missing/horalog.INI",
+        Folder() + "/plainfile/horalog.INI",
+        Folder(), // a folder where the file should be
+    };
+    for (const QString &path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            ProfileFile(path).WriteString("S", "K", "v");
+            ADD_FAILURE() << "no error";
+        } catch (const FileError &e) {
+            EXPECT_EQ(e.message(), "Unable to write to " + path);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(Folder() + "/missing"));
+    EXPECT_EQ(Bytes(Folder() + "/plainfile"), "not a folder");
+}
+
+TEST_F(ProfileFileTest, ReadOnlyFolderRefusesWriteAndLeavesFileUnchanged) {
+    const QByteArray before = "[S]\nK=1\n";
+    Put(before);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(Folder(), readOnly));
+    const bool folderStillWritable = QFileInfo(Folder()).isWritable();
+    if (!folderStillWritable) {
+        EXPECT_THROW(ProfileFile(Path()).WriteString("S", "K", "2"), FileError);
+    }
+    QFile::setPermissions(Folder(), readOnly | QFile::WriteOwner);
+    if (folderStillWritable)
+        GTEST_SKIP() << "folder permissions do not bind this user (running as root)";
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(ProfileFileTest, DeleteKeyRemovesOnlyItsLine) {
+    const QByteArray before = "; keep\r\n[Settings]\r\n4DigitYear=1\r\nQty=20\r\n\r\n[Other]\r\n4DigitYear=2\r\n";
+    Put(before);
+    ProfileFile file(Path());
+    file.DeleteKey("settings", "4digityear");
+    EXPECT_EQ(Bytes(), "; keep\r\n[Settings]\r\nQty=20\r\n\r\n[Other]\r\n4DigitYear=2\r\n");
+    file.DeleteKey("Settings", "4DigitYear");
+    file.DeleteKey("Missing", "Qty");
+    EXPECT_EQ(Bytes(), "; keep\r\n[Settings]\r\nQty=20\r\n\r\n[Other]\r\n4DigitYear=2\r\n");
+}
+
+TEST_F(ProfileFileTest, DeleteKeyNeverReportsAnError) {
+    ProfileFile(Path()).DeleteKey("Settings", "Qty");
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+
+    const QByteArray before = "[Settings]\nQty=20\n";
+    Put(before);
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner));
+    EXPECT_NO_THROW(ProfileFile(Path()).DeleteKey("Settings", "Qty"));
+    EXPECT_EQ(Bytes(), before);
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+
+    EXPECT_NO_THROW(ProfileFile(Folder() + "/missing/horalog.INI").DeleteKey("Settings", "Qty"));
+}
+
+TEST_F(ProfileFileTest, BinaryGarbageIsKeptAndDoesNotConfuse) {
+    QByteArray garbage;
+    for (int i = 0; i < 200000; ++i)
+        garbage += char((i * 37 + i / 251) % 256);
+    Put(garbage);
+    ProfileFile file(Path());
+    EXPECT_EQ(file.ReadString("Horalog", "Key", "default"), "default");
+    file.WriteString("Horalog", "Key", "v");
+    EXPECT_TRUE(Bytes().startsWith(garbage));
+    EXPECT_EQ(file.ReadString("Horalog", "Key", "default"), "v");
+    file.DeleteKey("Horalog", "Key");
+    EXPECT_EQ(file.ReadString("Horalog", "Key", "default"), "default");
+}
+
+TEST_F(ProfileFileTest, VeryLongValueIsStoredWholeAndReadCut) {
+    QString value;
+    for (int i = 0; i < 5000; ++i)
+        value += QChar(u'a' + i % 26);
+    ProfileFile file(Path());
+    file.WriteString("S", "K", value);
+    EXPECT_EQ(Bytes(), "[S]\nK=" + value.toUtf8() + "\n");
+    EXPECT_EQ(file.ReadString("S", "K", ""), value.left(kMaxProfileValueLength));
+}
+
+TEST_F(ProfileFileTest, OversizedFileIsNeitherReadNorReplaced) {
+    Put("[S]\nK=1\n");
+    {
+        QFile file(Path());
+        ASSERT_TRUE(file.resize(kMaxProfileFileSize + 1)); // sparse: zeros after the key
+    }
+    ProfileFile file(Path());
+    EXPECT_EQ(file.ReadString("S", "K", "default"), "default");
+    EXPECT_THROW(file.WriteString("S", "K", "2"), FileError);
+    EXPECT_EQ(QFileInfo(Path()).size(), kMaxProfileFileSize + 1);
+    EXPECT_TRUE(Bytes().startsWith("[S]\nK=1\n"));
+}
+
+} // namespace
