@@ -1,0 +1,24 @@
+#pragma once
+// The about box: the program's name, version, icon and who made it.
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget *owner);
+
+    QFrame *Panel1 = nullptr;
+    QLabel *ProgramIcon = nullptr;
+    QLabel *ProductName = nullptr;
+    QLabel *Version = nullptr;
+    QLabel *Credits = nullptr;
+    QLabel *Contact = nullptr;
+    QPushButton *OKButton = nullptr;
+};
+
+// Opens the about box modally over owner; it is destroyed when it closes.
+void ShowAboutBox(QWidget *owner);

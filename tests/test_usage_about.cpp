@@ -1,0 +1,266 @@
+// The help window (loading the document beside the program, its failures) and the about box.
+#include "uAbout.h"
+#include "uUsage.h"
+
+#include "TestSeams.h"
+#include "platform/ProgramIcon.h"
+#include "platform/ProgramPaths.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace horalog;
+
+namespace {
+
+const QString kShippedSentence =
+    QStringLiteral("Horalog makes lists of random date and time stamps that always go forward");
+
+// The program is pretended to live in a fresh folder, so that each test puts there the help
+// document it needs.
+class HelpFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        SetProgramFilePath(folder_.filePath(QStringLiteral("horalog")));
+    }
+    void TearDown() override { SetProgramFilePath(QString()); }
+
+    static void WriteDocument(const QByteArray &bytes) {
+        QFile file(HelpFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static void CopyShippedDocument() {
+        QFile shipped(QStringLiteral(HORALOG_SOURCE_DIR "/resources/horalog.DOC"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        WriteDocument(shipped.readAll());
+    }
+
+    // Whether the first occurrence of text in the view is bold.
+    static bool BoldInView(const TUsageBox &box, const QString &text) {
+        QTextCursor found = box.reUsage->document()->find(text);
+        EXPECT_FALSE(found.isNull()) << text.toStdString();
+        return !found.isNull() && found.charFormat().fontWeight() == QFont::Bold;
+    }
+
+    QTemporaryDir folder_;
+};
+
+void ExpectCentredOnScreen(const QWidget &window) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint centre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
+    EXPECT_LE((centre - area.center()).manhattanLength(), 2);
+}
+
+TEST_F(HelpFolder, ShowsTheShippedDocumentAsRichText) {
+    CopyShippedDocument();
+    TUsageBox box(nullptr);
+    const QString text = box.reUsage->toPlainText();
+    EXPECT_TRUE(text.contains(kShippedSentence));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Kelvar & Pellam\u2019s Horalog")));
+    // Nothing of the RTF markup or its skipped tables shows.
+    EXPECT_FALSE(text.contains(u'\\'));
+    EXPECT_FALSE(text.contains(QStringLiteral("Arial")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Written by hand")));
+    EXPECT_TRUE(BoldInView(box, QStringLiteral("What Horalog is for")));
+    EXPECT_TRUE(BoldInView(box, QStringLiteral("Timestamps desired")));
+    EXPECT_FALSE(BoldInView(box, kShippedSentence));
+    // Opened at the top.
+    EXPECT_EQ(box.reUsage->textCursor().position(), 0);
+}
+
+TEST_F(HelpFolder, ShowsOtherTextAsPlainText) {
+    WriteDocument("My own notes\r\n{\\b not bold}, caf\xe9\r\n");
+    TUsageBox box(nullptr);
+    EXPECT_EQ(box.reUsage->toPlainText(), QString::fromUtf8("My own notes\n{\\b not bold}, café\n"));
+    EXPECT_FALSE(BoldInView(box, QStringLiteral("not bold")));
+}
+
+TEST_F(HelpFolder, MissingDocumentReportsItsPathAndStillOpens) {
+    SeamRecorder seams;
+    TUsageBox box(nullptr);
+    EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Cannot open file ") + HelpFilePath() + u'.'});
+    EXPECT_EQ(seams.captions, QStringList{ApplicationTitle()});
+    EXPECT_TRUE(box.reUsage->document()->isEmpty());
+    box.show();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.size(), QSize(492, 327));
+}
+
+TEST_F(HelpFolder, UnreadableDocumentReportsItsPath) {
+    ASSERT_TRUE(QDir().mkdir(HelpFilePath())); // a folder where the document should be
+    SeamRecorder seams;
+    TUsageBox box(nullptr);
+    EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Cannot open file ") + HelpFilePath() + u'.'});
+    EXPECT_TRUE(box.reUsage->document()->isEmpty());
+}
+
+TEST_F(HelpFolder, BinaryDocumentIsRefusedWithAnEmptyView) {
+    WriteDocument(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    SeamRecorder seams;
+    TUsageBox box(nullptr);
+    EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Failed to Load Stream.")});
+    EXPECT_TRUE(box.reUsage->document()->isEmpty());
+}
+
+TEST_F(HelpFolder, WindowLayout) {
+    CopyShippedDocument();
+    TUsageBox box(nullptr);
+    box.show();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Horalog Help"));
+    EXPECT_EQ(box.size(), QSize(492, 327));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize()); // the user cannot resize it
+    EXPECT_FALSE(box.isSizeGripEnabled());
+    ExpectCentredOnScreen(box);
+
+    EXPECT_EQ(box.Panel1->objectName(), QStringLiteral("Panel1"));
+    EXPECT_EQ(box.reUsage->objectName(), QStringLiteral("reUsage"));
+    EXPECT_EQ(box.reUsage->parentWidget(), box.Panel1);
+    EXPECT_EQ(box.reUsage->geometry(), box.Panel1->rect().adjusted(8, 8, -8, -8));
+    EXPECT_TRUE(box.reUsage->isReadOnly());
+    EXPECT_EQ(box.reUsage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_GT(box.OKBtn->y(), box.Panel1->geometry().bottom());
+
+    EXPECT_EQ(box.OKBtn->objectName(), QStringLiteral("OKBtn"));
+    EXPECT_EQ(box.OKBtn->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(box.OKBtn->isDefault());
+}
+
+TEST_F(HelpFolder, TextCanBeSelectedAndCopied) {
+    CopyShippedDocument();
+    TUsageBox box(nullptr);
+    box.show();
+    box.reUsage->setFocus();
+    QTest::keyClick(box.reUsage, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box.reUsage, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(kShippedSentence));
+    // Read-only: typing changes nothing.
+    const QString before = box.reUsage->toPlainText();
+    QTest::keyClicks(box.reUsage, QStringLiteral("xyz"));
+    EXPECT_EQ(box.reUsage->toPlainText(), before);
+}
+
+TEST_F(HelpFolder, OkAndEnterClose) {
+    CopyShippedDocument();
+    TUsageBox box(nullptr);
+    box.show();
+    QTest::mouseClick(box.OKBtn, Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+
+    TUsageBox second(nullptr);
+    second.show();
+    QTest::keyClick(&second, Qt::Key_Return);
+    EXPECT_FALSE(second.isVisible());
+}
+
+// Closes the modal box of type Box that is open over owner, and says whether there was one.
+template <class Box, class Button>
+void CloseModalBoxLater(QWidget &owner, Button *Box::*button, bool &seen) {
+    QTimer::singleShot(0, &owner, [&owner, button, &seen] {
+        Box *box = owner.findChild<Box *>();
+        seen = box && box->isVisible() && box->isModal();
+        if (box)
+            (box->*button)->click();
+    });
+}
+
+TEST_F(HelpFolder, ShowUsageBoxIsModalOverItsOwnerAndDestroyedAfterwards) {
+    CopyShippedDocument();
+    QWidget owner;
+    owner.show();
+    bool seen = false;
+    CloseModalBoxLater(owner, &TUsageBox::OKBtn, seen);
+    ShowUsageBox(&owner);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(owner.findChild<TUsageBox *>(), nullptr);
+}
+
+TEST(AboutBox, Contents) {
+    TAboutBox box(nullptr);
+    box.show();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("About this Horalog"));
+    EXPECT_EQ(box.size(), QSize(457, 290));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    ExpectCentredOnScreen(box);
+
+    EXPECT_EQ(box.Panel1->frameShape(), QFrame::StyledPanel);
+    EXPECT_EQ(box.Panel1->frameShadow(), QFrame::Sunken);
+    // One ampersand, shown as a character: no mnemonic is made of it.
+    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Kelvar & Pellam's Horalog"));
+    EXPECT_EQ(box.ProductName->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.ProductName->buddy(), nullptr);
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Version 2.0"));
+    EXPECT_FALSE(box.Credits->text().isEmpty());
+    EXPECT_TRUE(box.Contact->text().contains(QStringLiteral("@example.org")));
+
+    // Top to bottom inside the panel: icon, name, version, credit, contact; the button below.
+    const QList<QWidget *> order{box.ProgramIcon, box.ProductName, box.Version, box.Credits, box.Contact};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i]->parentWidget(), box.Panel1) << i;
+        if (i > 0) {
+            EXPECT_GT(order[i]->y(), order[i - 1]->geometry().bottom()) << i;
+        }
+    }
+    EXPECT_GT(box.OKButton->y(), box.Panel1->geometry().bottom());
+    EXPECT_EQ(box.OKButton->objectName(), QStringLiteral("OKButton"));
+    EXPECT_EQ(box.OKButton->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(box.OKButton->isDefault());
+}
+
+TEST(AboutBox, ShowsTheProgramIconStretched) {
+    TAboutBox box(nullptr);
+    box.show();
+    EXPECT_EQ(box.ProgramIcon->objectName(), QStringLiteral("ProgramIcon"));
+    EXPECT_EQ(box.ProgramIcon->size(), QSize(65, 57));
+    EXPECT_TRUE(box.ProgramIcon->hasScaledContents());
+    const QPixmap pixmap = box.ProgramIcon->pixmap();
+    ASSERT_FALSE(pixmap.isNull());
+    // The clock's rim is drawn in dark blue; a blank or missing image has none.
+    const QImage image = pixmap.toImage();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.alpha() > 200 && c.blue() > 100 && c.red() < 80;
+        }
+    EXPECT_GT(blue, 100);
+}
+
+TEST(AboutBox, ShowAboutBoxIsModalOverItsOwnerAndDestroyedAfterwards) {
+    QWidget owner;
+    owner.show();
+    bool seen = false;
+    CloseModalBoxLater(owner, &TAboutBox::OKButton, seen);
+    ShowAboutBox(&owner);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(owner.findChild<TAboutBox *>(), nullptr);
+}
+
+TEST(ProgramIcon, LoadsEveryDrawnSize) {
+    const QIcon icon = ProgramIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        // A size that lists but does not load would give a null pixmap.
+        EXPECT_FALSE(QPixmap(QStringLiteral(":/icons/horalog-%1.png").arg(size)).isNull()) << size;
+    }
+}
+
+} // namespace
