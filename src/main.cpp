@@ -1,10 +1,17 @@
-// Program entry: seed the generator, title the application, create the windows, run.
+// Program entry: seed the generator, title the application, create the main window and
+// then the hidden format dialog (which loads the settings), and run until the main
+// window closes.
 #include "platform/Application.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Random.h"
+#include "uHoralog.h"
 
 int main(int argc, char **argv) {
     horalog::Randomize();
     horalog::Application app(argc, argv);
     horalog::SetApplicationTitle(QStringLiteral("Kelvar Trisk's Horalog"));
-    return 0;
+    app.setWindowIcon(horalog::ProgramIcon());
+    std::unique_ptr<THoralog> mainWindow = CreateHoralogWindows();
+    mainWindow->show();
+    return app.exec();
 }
