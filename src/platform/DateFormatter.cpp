@@ -187,7 +187,7 @@ QString FormatDateTime(const QString &pattern, TDateTime value, const FormatSett
     const std::optional<DateTimeParts> parts = DecodeDateTime(value);
     if (!parts)
         throw ConversionError(QStringLiteral("'%1' is not a valid date and time")
-                                  .arg(QString::number(value, 'g', QLocale::FloatingPointShortest)));
+                                  .arg(QString::number(value, 'g', 15)));
     QString out;
     out.reserve(pattern.size() + 16);
     Renderer renderer(*parts, settings, out);
