@@ -184,16 +184,35 @@ TEST(RtfReader, ParagraphFormattingTakenWhereTheParagraphEnds) {
     ASSERT_EQ(doc.blockCount(), 3);
     const QTextBlockFormat title = doc.findBlockByNumber(0).blockFormat();
     EXPECT_EQ(title.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(title.topMargin(), 6.0);
+    EXPECT_EQ(title.topMargin(), 8.0); // twips to pixels at 96 per inch
     const QTextBlockFormat body = doc.findBlockByNumber(1).blockFormat();
-    EXPECT_EQ(body.leftMargin(), 36.0);
-    EXPECT_EQ(body.textIndent(), -18.0);
-    EXPECT_EQ(body.bottomMargin(), 3.0);
-    ASSERT_EQ(body.tabPositions().size(), 1);
-    EXPECT_EQ(body.tabPositions()[0].position, 72.0);
+    EXPECT_EQ(body.leftMargin(), 48.0);
+    EXPECT_EQ(body.textIndent(), -24.0);
+    EXPECT_EQ(body.bottomMargin(), 4.0);
+    // Tab stops count from where the first line starts (48 - 24 pixels in); the hanging
+    // indent is a stop of its own.
+    ASSERT_EQ(body.tabPositions().size(), 2);
+    EXPECT_EQ(body.tabPositions()[0].position, 24.0);
+    EXPECT_EQ(body.tabPositions()[1].position, 72.0);
     const QTextBlockFormat plain = doc.findBlockByNumber(2).blockFormat();
     EXPECT_EQ(plain.leftMargin(), 0.0);
     EXPECT_EQ(plain.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+TEST(RtfReader, LastParagraphWithoutParKeepsItsFormatting) {
+    QTextDocument doc;
+    ASSERT_TRUE(LoadRtf("{\\rtf1 a\\par\\qc centred}", doc));
+    EXPECT_EQ(doc.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST(RtfReader, AbsurdParagraphMeasuresAreLimited) {
+    QTextDocument doc;
+    ASSERT_TRUE(LoadRtf("{\\rtf1\\li99999999999\\fi-99999999999\\sb99999 a}", doc));
+    const QTextBlockFormat format = doc.firstBlock().blockFormat();
+    EXPECT_EQ(format.leftMargin(), 2112.0); // 22 inches
+    EXPECT_EQ(format.textIndent(), -2112.0);
+    EXPECT_EQ(format.topMargin(), 2112.0);
+    EXPECT_LT(doc.size().height(), 5000.0);
 }
 
 TEST(RtfReader, NotRtfLeavesTheDocumentAlone) {

@@ -94,6 +94,7 @@ constexpr int kMaxGroupDepth = 256;       // deeper groups share the state of th
 constexpr int kMaxControlWordLength = 32; // letters beyond this are read and dropped
 constexpr std::int64_t kParameterLimit = 0x7FFFFFFF;
 constexpr int kUtf8CodePage = 65001;
+constexpr int kMaxTwips = 31680;
 
 enum class Destination { Text, ColourTable, Skipped };
 
@@ -122,7 +123,8 @@ struct GroupState {
     Destination destination = Destination::Text;
 };
 
-double TwipsToPoints(int twips) { return twips / 20.0; }
+// Qt lays text out in pixels at 96 per inch; a twip is 1/1440 inch.
+double TwipsToPixels(int twips) { return twips / 15.0; }
 
 // Destinations whose content is not part of the running text.
 bool IsSkippedDestination(const QByteArray &word) {
@@ -194,12 +196,14 @@ private:
             --excessDepth_;
             return true;
         }
-        if (stack_.empty())
+        // The outermost group keeps its state: the last paragraph, which may have no \par,
+        // still takes its formatting from it.
+        if (stack_.size() <= 1)
             return false;
         state_ = stack_.back();
         stack_.pop_back();
         formatDirty_ = true;
-        return !stack_.empty();
+        return true;
     }
 
     // ----- control words and symbols
@@ -286,6 +290,8 @@ private:
             return;
         }
         const bool on = !hasParameter || parameter != 0;
+        // Word's own limit for page measures (22 inches); beyond it a number is damage.
+        const int twips = std::clamp(parameter, -kMaxTwips, kMaxTwips);
         CharState &chars = state_.chars;
         ParaState &para = state_.para;
         if (word == "par" || word == "sect" || word == "page" || word == "row") {
@@ -325,18 +331,18 @@ private:
         } else if (word == "qj") {
             para.alignment = Qt::AlignJustify;
         } else if (word == "li") {
-            para.leftIndent = parameter;
+            para.leftIndent = twips;
         } else if (word == "ri") {
-            para.rightIndent = parameter;
+            para.rightIndent = twips;
         } else if (word == "fi") {
-            para.firstIndent = parameter;
+            para.firstIndent = twips;
         } else if (word == "sb") {
-            para.spaceBefore = parameter;
+            para.spaceBefore = twips;
         } else if (word == "sa") {
-            para.spaceAfter = parameter;
+            para.spaceAfter = twips;
         } else if (word == "tx") {
-            if (parameter > 0 && para.tabs.size() < 64)
-                para.tabs.append(parameter);
+            if (twips > 0 && para.tabs.size() < 64)
+                para.tabs.append(twips);
         }
     }
 
@@ -479,17 +485,25 @@ private:
     QTextBlockFormat BlockFormat(const ParaState &para) const {
         QTextBlockFormat format;
         format.setAlignment(para.alignment);
-        format.setLeftMargin(TwipsToPoints(para.leftIndent));
-        format.setRightMargin(TwipsToPoints(para.rightIndent));
-        format.setTextIndent(TwipsToPoints(para.firstIndent));
-        format.setTopMargin(TwipsToPoints(para.spaceBefore));
-        format.setBottomMargin(TwipsToPoints(para.spaceAfter));
-        if (!para.tabs.isEmpty()) {
-            QList<QTextOption::Tab> tabs;
-            for (int twips : para.tabs)
-                tabs.append(QTextOption::Tab(TwipsToPoints(twips), QTextOption::LeftTab));
+        format.setLeftMargin(TwipsToPixels(para.leftIndent));
+        format.setRightMargin(TwipsToPixels(para.rightIndent));
+        format.setTextIndent(TwipsToPixels(para.firstIndent));
+        format.setTopMargin(TwipsToPixels(para.spaceBefore));
+        format.setBottomMargin(TwipsToPixels(para.spaceAfter));
+        // RTF measures tab stops from the margin, Qt from where the first line starts. A
+        // hanging indent is a tab stop of its own, so that a bullet and its text line up.
+        QList<int> stops = para.tabs;
+        if (para.firstIndent < 0)
+            stops.append(para.leftIndent);
+        std::sort(stops.begin(), stops.end());
+        stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+        QList<QTextOption::Tab> tabs;
+        const int lineStart = para.leftIndent + para.firstIndent;
+        for (int stop : std::as_const(stops))
+            if (stop > lineStart)
+                tabs.append(QTextOption::Tab(TwipsToPixels(stop - lineStart), QTextOption::LeftTab));
+        if (!tabs.isEmpty())
             format.setTabPositions(tabs);
-        }
         return format;
     }
 
