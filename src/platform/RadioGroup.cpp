@@ -72,7 +72,9 @@ bool CheckExclusive(QRadioButton *option) {
 
 OptionGroupBox::OptionGroupBox(const QString &title, int columns, QWidget *parent)
     : QGroupBox(title, parent), columns_(columns < 1 ? 1 : columns) {
-    new QGridLayout(this);
+    // Options stand as close together as the platform's own option lists do.
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(0);
 }
 
 OptionButton *OptionGroupBox::AddOption(const QString &text, const QString &objectName) {
