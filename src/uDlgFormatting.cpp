@@ -56,35 +56,35 @@ QString DefaultText(const char *controlName) {
     return QString::fromUtf8(value.data(), qsizetype(value.size()));
 }
 
-struct OptionSpec {
+struct OptionDef {
     OptionButton *TDlgFormatting::*member;
     const char *name;
     const char *caption;
     const char *hint = nullptr; // shown to assistive tools only
 };
 
-struct GroupSpec {
+struct GroupDef {
     OptionGroupBox *TDlgFormatting::*member;
     const char *name;
     const char *title;
-    std::vector<OptionSpec> options;
+    std::vector<OptionDef> options;
 };
 
 // Groups side by side in one row; their options check through the dialog so that a click
 // runs the same road as CheckOption.
-void AddGroupRow(TDlgFormatting &dialog, QBoxLayout *column, const std::vector<GroupSpec> &groups) {
+void AddGroupRow(TDlgFormatting &dialog, QBoxLayout *column, const std::vector<GroupDef> &groups) {
     auto *row = new QHBoxLayout;
-    for (const GroupSpec &group : groups) {
+    for (const GroupDef &group : groups) {
         auto *box = new OptionGroupBox(QString::fromUtf8(group.title));
         box->setObjectName(QString::fromUtf8(group.name));
         dialog.*group.member = box;
-        for (const OptionSpec &spec : group.options) {
-            OptionButton *option = box->AddOption(QString::fromUtf8(spec.caption), QString::fromUtf8(spec.name));
-            option->setChecked(SettingOf(spec.name).defaultValue == "1");
-            if (spec.hint)
-                option->setAccessibleDescription(QString::fromUtf8(spec.hint));
+        for (const OptionDef &def : group.options) {
+            OptionButton *option = box->AddOption(QString::fromUtf8(def.caption), QString::fromUtf8(def.name));
+            option->setChecked(SettingOf(def.name).defaultValue == "1");
+            if (def.hint)
+                option->setAccessibleDescription(QString::fromUtf8(def.hint));
             QObject::connect(option, &QAbstractButton::clicked, &dialog, [&dialog, option] { dialog.CheckOption(option); });
-            dialog.*spec.member = option;
+            dialog.*def.member = option;
         }
         row->addWidget(box);
     }
@@ -107,7 +107,7 @@ QWidget *NewPage(const char *name) {
     return page;
 }
 
-std::vector<OptionSpec> ComponentOptions(OptionButton *TDlgFormatting::*day, const char *dayName,
+std::vector<OptionDef> ComponentOptions(OptionButton *TDlgFormatting::*day, const char *dayName,
                                          OptionButton *TDlgFormatting::*month, const char *monthName,
                                          OptionButton *TDlgFormatting::*year, const char *yearName) {
     return {{day, dayName, "Day"}, {month, monthName, "Month"}, {year, yearName, "Year"}};
@@ -121,7 +121,7 @@ struct SeparatorMembers {
     OptionButton *TDlgFormatting::*space;
 };
 
-std::vector<OptionSpec> SeparatorOptions(const SeparatorMembers &m, const std::array<const char *, 5> &names) {
+std::vector<OptionDef> SeparatorOptions(const SeparatorMembers &m, const std::array<const char *, 5> &names) {
     return {{m.slash, names[0], "Slash \"/\"", "Slash separator (08/09/57)"},
             {m.hyphen, names[1], "Hyphen \"-\"", "Hyphen separator (08-09-57)"},
             {m.period, names[2], "Period \".\"", "Period separator (08.09.57)"},
