@@ -1,6 +1,8 @@
 #pragma once
 // Renders a date-time value through a pattern of tokens (d dd ddd dddd, m mm mmm mmmm,
-// yy yyyy, h hh, n nn, s ss, ampm, ":" and "/" as the locale's separators, "quoted" text).
+// yy yyyy, h hh, n nn, s ss, ampm, c, ":" and "/" as the locale's separators, "quoted" text).
+// Letters are case-insensitive; "h" is on the 12-hour clock when "ampm" follows it. "c", and
+// an empty pattern, give the short date and, unless the value is a midnight, the long time.
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
 
@@ -10,7 +12,9 @@ namespace horalog {
 
 inline constexpr int kMaxFormattedLength = 256;
 
-// Throws ConversionError for NaN, infinities and values outside years 1 to 9999.
+// The result is cut at kMaxFormattedLength characters. Throws ConversionError
+// ("'<value>' is not a valid date and time") for NaN, infinities and values outside years
+// 1 to 9999.
 QString FormatDateTime(const QString &pattern, TDateTime value,
                        const FormatSettings &settings = CurrentFormatSettings());
 

@@ -23,7 +23,8 @@ inline constexpr int kMaxYear = 9999;
 inline constexpr std::int32_t kMinDayNumber = -693593; // 0001-01-01
 inline constexpr std::int32_t kMaxDayNumber = 2958465; // 9999-12-31
 
-// Truncates toward zero to a signed 32-bit integer (values beyond that range are clamped).
+// Truncates toward zero to a signed 32-bit integer (values beyond that range are clamped,
+// NaN gives 0).
 TDateTime DatePart(TDateTime value);
 // value - DatePart(value).
 TDateTime TimeOfDay(TDateTime value);
@@ -47,8 +48,9 @@ Date DecodeDate(std::int32_t dayNumber);
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(std::int32_t dayNumber);
 
-// A value split for display: the time of day is rounded to the nearest millisecond first,
-// so a value within half a millisecond of midnight belongs to the next date.
+// A value split for display: the value is rounded to the nearest millisecond first, so a
+// value within half a millisecond of midnight belongs to the next date. A negative value
+// counts its time of day forward from the truncated day: -1.25 is 1899-12-29 06:00.
 struct DateTimeParts {
     std::int32_t dayNumber = 0;
     Date date;
