@@ -9,7 +9,7 @@
 int main(int argc, char **argv) {
     horalog::Randomize();
     horalog::Application app(argc, argv);
-    horalog::SetApplicationTitle(QStringLiteral("Kelvar Trisk's Horalog"));
+    horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
     app.setWindowIcon(horalog::ProgramIcon());
     std::unique_ptr<THoralog> mainWindow = CreateHoralogWindows();
     mainWindow->show();

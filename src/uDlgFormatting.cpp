@@ -5,6 +5,7 @@
 #include "SettingsTable.h"
 #include "platform/DateFormatter.h"
 #include "platform/DialogFrame.h"
+#include "uHoralog.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -308,6 +309,9 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
 }
 
 void TDlgFormatting::FormCreate() {
+    // Loading fills both windows; a dialog made on its own (as in tests) has no main window.
+    if (Horalog)
+        Horalog->LoadSettings();
     UpdateDateExample();
     UpdateTimeExample();
     UpdateLineExample();

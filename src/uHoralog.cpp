@@ -249,6 +249,13 @@ void THoralog::CreateControls() {
     column->addWidget(bGo);
     column->addStretch(1);
 
+    // One width for every spinner, wide enough for the widest value ("1,440").
+    int spinnerWidth = 0;
+    for (QSpinBox *spinner : {udValidStart, udValidEnd, udMinBetween, udMaxBetween, udQty})
+        spinnerWidth = std::max(spinnerWidth, spinner->sizeHint().width());
+    for (QSpinBox *spinner : {udValidStart, udValidEnd, udMinBetween, udMaxBetween, udQty})
+        spinner->setMinimumWidth(spinnerWidth);
+
     auto *rightLayout = new QVBoxLayout(pRight);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     mTimes = new QPlainTextEdit(pRight);

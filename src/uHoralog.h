@@ -117,7 +117,10 @@ private:
     void AppendLines(const QString &lines);
 };
 
-// The single main window and format dialog, set while they exist.
+// The application's title, which captions the error box.
+inline constexpr const char *kApplicationTitle = "Kelvar Trisk's Horalog";
+
+// The single main window, set while it exists.
 extern THoralog *Horalog;
 
 // Creates the main window and then the hidden format dialog in start-up order, and runs

@@ -1,6 +1,7 @@
 #pragma once
 // The format dialog as start-up leaves it: constructed, published as DlgFormatting, and
 // through its creation handler, with its options reachable by name.
+#include "TestSeams.h"
 #include "uDlgFormatting.h"
 #include "platform/DateTime.h"
 
@@ -11,9 +12,6 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-
-// Failure messages show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 class DlgFormattingTest : public ::testing::Test {
 protected:

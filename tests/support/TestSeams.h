@@ -4,9 +4,21 @@
 #include "platform/Application.h"
 #include "platform/FormatSettings.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <ostream>
+
+// Readable failure messages for Qt values.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &list, std::ostream *os) {
+    *os << '{';
+    for (const QString &text : list)
+        *os << " \"" << text.toStdString() << '"';
+    *os << " }";
+}
+inline void PrintTo(const QDate &date, std::ostream *os) { *os << date.toString(Qt::ISODate).toStdString(); }
 
 class SeamRecorder {
 public:

@@ -3,6 +3,10 @@
 // records nothing and fails the running test instead.
 #include "platform/Application.h"
 #include "platform/FormatSettings.h"
+#include "platform/ProgramPaths.h"
+#include "uHoralog.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +15,16 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     horalog::Application app(argc, argv);
+    horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
     // Tests render under US English unless they say otherwise, whatever the machine's locale.
     horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
     horalog::SetMessageBoxHook([](const QString &, const QString &text) {
         ADD_FAILURE() << "unexpected error box: " << text.toStdString();
     });
     horalog::SetBeepHook([] {});
+    // Settings and help files are looked up beside the program: point it at an empty
+    // folder so that no test reads or writes a file beside the real test program.
+    QTemporaryDir programFolder;
+    horalog::SetProgramFilePath(programFolder.filePath(QStringLiteral("horalog")));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,197 @@
+// The main window's controls and handlers, driven through simulated input.
+#include "TestSeams.h"
+#include "uDlgFormatting.h"
+#include "uHoralog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        windows = CreateHoralogWindows();
+        w = windows.get();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    int LineCount() const { return w->mTimes->document()->blockCount() - 1; }
+
+    SeamRecorder seams;
+    std::unique_ptr<THoralog> windows;
+    THoralog *w = nullptr;
+};
+
+TEST_F(MainWindow, DesignedStateAtStart) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Kelvar & Pellam's Horalog"));
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
+    EXPECT_EQ(w->dtStartDate->minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(w->dtStartDate->maximumDate(), QDate(9999, 12, 31));
+    EXPECT_TRUE(w->cbValidStart->isChecked());
+    struct Spin {
+        QSpinBox *spinner;
+        QLineEdit *edit;
+        int value, min, max;
+        const char *text;
+    };
+    // The gap bounds already follow each other: the minimum up to the maximum's 120, the
+    // maximum down to the minimum's 30.
+    for (const Spin &s : {Spin{w->udValidStart, w->eValidStart, 22, 0, 23, "22"},
+                          Spin{w->udValidEnd, w->eValidEnd, 4, 0, 23, "4"},
+                          Spin{w->udMinBetween, w->eMinBetween, 30, 0, 120, "30"},
+                          Spin{w->udMaxBetween, w->eMaxBetween, 120, 30, 1440, "120"},
+                          Spin{w->udQty, w->eQty, 20, 1, 100, "20"}}) {
+        SCOPED_TRACE(s.spinner->objectName().toStdString());
+        EXPECT_EQ(s.spinner->value(), s.value);
+        EXPECT_EQ(s.spinner->minimum(), s.min);
+        EXPECT_EQ(s.spinner->maximum(), s.max);
+        EXPECT_EQ(s.edit->text(), QString::fromLatin1(s.text));
+        EXPECT_FALSE(s.spinner->wrapping());
+        EXPECT_EQ(s.spinner->singleStep(), 1);
+    }
+    EXPECT_FALSE(w->Clearlistwhengenerating1->isChecked());
+    EXPECT_TRUE(w->Keepfinaltimestamp1->isChecked());
+    EXPECT_TRUE(w->Savesettingsonexit1->isChecked());
+    EXPECT_EQ(w->Savesettings1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(w->Exit1->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+    EXPECT_EQ(w->SetFormat1->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_EQ(w->Generatealistnow1->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    EXPECT_TRUE(w->mTimes->isReadOnly());
+    EXPECT_EQ(w->mTimes->toPlainText(), QString());
+}
+
+TEST_F(MainWindow, KeyFilterRefusesNonDigitsWithABeep) {
+    for (QSpinBox *spinner : {w->udValidStart, w->udValidEnd, w->udMinBetween, w->udMaxBetween, w->udQty}) {
+        SCOPED_TRACE(spinner->objectName().toStdString());
+        spinner->setFocus();
+        const QString before = spinner->text();
+        const int beepsBefore = seams.beeps;
+        for (char c : {'a', '-', '.', ' ', ','})
+            QTest::keyClick(spinner, c);
+        EXPECT_EQ(seams.beeps - beepsBefore, 5);
+        EXPECT_EQ(spinner->text(), before);
+    }
+}
+
+TEST_F(MainWindow, DigitsAndBackspacePass) {
+    w->udQty->setFocus();
+    w->eQty->selectAll();
+    QTest::keyClick(w->udQty, '5');
+    EXPECT_EQ(w->eQty->text(), QStringLiteral("5"));
+    QTest::keyClick(w->udQty, '0');
+    EXPECT_EQ(w->udQty->value(), 50);
+    QTest::keyClick(w->udQty, Qt::Key_Backspace);
+    EXPECT_EQ(w->eQty->text(), QStringLiteral("5"));
+    EXPECT_EQ(seams.beeps, 0);
+}
+
+TEST_F(MainWindow, ThousandsAreGroupedAndArrowsStep) {
+    w->udMaxBetween->setValue(999);
+    w->udMaxBetween->setFocus();
+    QTest::keyClick(w->udMaxBetween, Qt::Key_Up);
+    EXPECT_EQ(w->udMaxBetween->value(), 1000);
+    EXPECT_EQ(w->eMaxBetween->text(), QStringLiteral("1,000"));
+    w->udMaxBetween->setValue(1440);
+    QTest::keyClick(w->udMaxBetween, Qt::Key_Up);
+    EXPECT_EQ(w->udMaxBetween->value(), 1440); // no wrapping
+}
+
+TEST_F(MainWindow, GapSpinnersFollowEachOther) {
+    w->udMinBetween->setValue(200);
+    EXPECT_EQ(w->udMinBetween->value(), 120); // the maximum is 120
+    w->udMaxBetween->setValue(200);
+    w->udMinBetween->setValue(200);
+    EXPECT_EQ(w->udMinBetween->value(), 200);
+    w->udMaxBetween->setValue(10);
+    EXPECT_EQ(w->udMaxBetween->value(), 200); // not below the minimum
+    w->udMinBetween->setValue(30);
+    w->udMaxBetween->setFocus();
+    w->udMaxBetween->setValue(31);
+    QTest::keyClick(w->udMaxBetween, Qt::Key_Down);
+    QTest::keyClick(w->udMaxBetween, Qt::Key_Down);
+    EXPECT_EQ(w->udMaxBetween->value(), 30);
+}
+
+TEST_F(MainWindow, ValidHoursSwitchGreysExactlyItsControls) {
+    const QList<QWidget *> governed = {w->eValidStart, w->udValidStart, w->Label8, w->lValidEnd,
+                                       w->eValidEnd,   w->udValidEnd,   w->Label9};
+    QTest::mouseClick(w->cbValidStart, Qt::LeftButton, {}, QPoint(5, w->cbValidStart->height() / 2));
+    EXPECT_FALSE(w->cbValidStart->isChecked());
+    for (QWidget *c : governed)
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(w->cbValidStart->isEnabled());
+    for (QWidget *c : {static_cast<QWidget *>(w->udMinBetween), static_cast<QWidget *>(w->Label3),
+                       static_cast<QWidget *>(w->udQty), static_cast<QWidget *>(w->dtStartDate)})
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    w->cbValidStart->setChecked(true);
+    for (QWidget *c : governed)
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+}
+
+TEST_F(MainWindow, EnterInAnInputGeneratesAndButtonsAndMenuWork) {
+    w->udQty->setValue(3);
+    w->udQty->setFocus();
+    QTest::keyClick(w->udQty, Qt::Key_Return);
+    EXPECT_EQ(LineCount(), 3);
+    w->dtStartDate->setFocus();
+    QTest::keyClick(w->dtStartDate, Qt::Key_Enter);
+    EXPECT_EQ(LineCount(), 6);
+    w->Generatealistnow1->trigger();
+    EXPECT_EQ(LineCount(), 9);
+    QTest::mouseClick(w->bClearList, Qt::LeftButton);
+    EXPECT_EQ(LineCount(), 0);
+    QTest::mouseClick(w->bGo, Qt::LeftButton);
+    EXPECT_EQ(LineCount(), 3);
+    w->Clear1->trigger();
+    EXPECT_EQ(w->mTimes->toPlainText(), QString());
+}
+
+TEST_F(MainWindow, OptionItemsFlipOnEachClick) {
+    for (QAction *option : {w->Clearlistwhengenerating1, w->Keepfinaltimestamp1, w->Savesettingsonexit1}) {
+        const bool before = option->isChecked();
+        option->trigger();
+        EXPECT_EQ(option->isChecked(), !before) << option->objectName().toStdString();
+        option->trigger();
+        EXPECT_EQ(option->isChecked(), before);
+    }
+}
+
+TEST_F(MainWindow, ListLinesCanBeSelectedAndCopiedWithTheKeyboard) {
+    w->udQty->setValue(2);
+    w->bGoClick();
+    w->mTimes->setFocus();
+    QTest::keyClick(w->mTimes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->mTimes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), w->mTimes->toPlainText());
+    EXPECT_EQ(QApplication::clipboard()->text().count(u'\n'), 2);
+    // Shift+arrows select from the caret.
+    QTest::keyClick(w->mTimes, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(w->mTimes, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(w->mTimes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(">>>>>"));
+}
+
+TEST_F(MainWindow, NeverSmallerThanItsInputs) {
+    w->resize(100, 100);
+    QApplication::processEvents();
+    EXPECT_GE(w->frameGeometry().width(), 375);
+    EXPECT_GE(w->centralWidget()->height(), w->MinimumClientHeight());
+    const QPoint goBottom = w->bGo->mapTo(w->centralWidget(), QPoint(0, w->bGo->height()));
+    EXPECT_GE(w->centralWidget()->height(), goBottom.y() + 9);
+}
+
+} // namespace

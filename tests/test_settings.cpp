@@ -1,0 +1,313 @@
+// Settings loaded at start-up and saved on request and on exit, through the real windows
+// and a settings file in a scratch folder.
+#include "SettingsTable.h"
+#include "TestSeams.h"
+#include "platform/DateTime.h"
+#include "platform/FormatSettings.h"
+#include "platform/ProgramPaths.h"
+#include "uDlgFormatting.h"
+#include "uHoralog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace horalog;
+
+namespace {
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        savedProgramPath = ProgramFilePath();
+        SetProgramFilePath(folder.filePath(QStringLiteral("horalog")));
+        iniPath = folder.filePath(QStringLiteral("horalog.INI"));
+    }
+    void TearDown() override {
+        windows.reset();
+        SetProgramFilePath(savedProgramPath);
+    }
+
+    void WriteIni(const QByteArray &content) {
+        QFile f(iniPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QByteArray ReadIni() const {
+        QFile f(iniPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    THoralog *Start() {
+        windows = CreateHoralogWindows();
+        return windows.get();
+    }
+    QRadioButton *Option(const QString &name) const { return DlgFormatting->findChild<QRadioButton *>(name); }
+
+    QTemporaryDir folder;
+    QString savedProgramPath;
+    QString iniPath;
+    SeamRecorder seams;
+    std::unique_ptr<THoralog> windows;
+};
+
+TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
+    THoralog *w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty());
+    for (const Setting &s : kSettings) {
+        SCOPED_TRACE(std::string(s.key));
+        const QString target = QString::fromLatin1(s.target.data(), s.target.size());
+        if (s.type == SettingType::Boolean && target.startsWith(u"rb")) {
+            EXPECT_EQ(Option(target)->isChecked(), s.defaultValue == "1");
+        }
+    }
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
+    EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
+    EXPECT_EQ(w->udMinBetween->value(), 30);
+    EXPECT_EQ(w->udMaxBetween->value(), 120);
+    EXPECT_EQ(DlgFormatting->DatePattern, QStringLiteral("mm\"-\"dd\"-\"yy"));
+    EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("hh:nn:ss"));
+    EXPECT_EQ(DlgFormatting->lExample->text(), QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
+    EXPECT_FALSE(QFile::exists(iniPath)); // loading writes nothing
+}
+
+TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
+    {
+        THoralog *w = Start();
+        w->Clearlistwhengenerating1->setChecked(true);
+        w->Keepfinaltimestamp1->setChecked(false);
+        w->dtStartDate->setDate(QDate(2057, 8, 9));
+        w->cbValidStart->setChecked(false);
+        w->udValidStart->setValue(8);
+        w->udValidEnd->setValue(17);
+        w->udMaxBetween->setValue(900);
+        w->udMinBetween->setValue(450); // above the spinner's initial 100, below the maximum
+        w->udQty->setValue(77);
+        for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit", "rbYear4Digit",
+                                 "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
+            DlgFormatting->CheckOption(Option(QString::fromLatin1(name)));
+        DlgFormatting->eInFront->setText(QStringLiteral("  \"quoted\" front "));
+        DlgFormatting->eBetween->setText(QStringLiteral(" "));
+        DlgFormatting->eAfter->setText(QStringLiteral("\""));
+        DlgFormatting->rgFirstElement->SetItemIndex(1);
+        DlgFormatting->rgLastElement->SetItemIndex(2);
+        w->Savesettings1->trigger();
+        ASSERT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+        windows.reset();
+    }
+    const QByteArray saved = ReadIni();
+    // Four sections in their order, nothing of the obsolete keys.
+    const qsizetype settings = saved.indexOf("[Settings]"), date = saved.indexOf("[DateFormatTab]"),
+                    time = saved.indexOf("[TimeFormatTab]"), format = saved.indexOf("[FormatTab]");
+    EXPECT_TRUE(settings == 0 && settings < date && date < time && time < format) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("4DigitYear"));
+    EXPECT_TRUE(saved.contains("StartDate=08/09/2057"));
+    EXPECT_TRUE(saved.contains("InFront=\"  \"quoted\" front \""));
+
+    THoralog *w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty());
+    EXPECT_TRUE(w->Clearlistwhengenerating1->isChecked());
+    EXPECT_FALSE(w->Keepfinaltimestamp1->isChecked());
+    EXPECT_TRUE(w->Savesettingsonexit1->isChecked());
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2057, 8, 9));
+    EXPECT_FALSE(w->cbValidStart->isChecked());
+    EXPECT_FALSE(w->udValidEnd->isEnabled());
+    EXPECT_EQ(w->udValidStart->value(), 8);
+    EXPECT_EQ(w->udValidEnd->value(), 17);
+    EXPECT_EQ(w->udMinBetween->value(), 450);
+    EXPECT_EQ(w->udMaxBetween->value(), 900);
+    EXPECT_EQ(w->udQty->value(), 77);
+    EXPECT_EQ(DlgFormatting->DatePattern, QStringLiteral("dddd, yyyy\", \"d mmmm"));
+    EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("h:nn ampm"));
+    EXPECT_EQ(DlgFormatting->eInFront->text(), QStringLiteral("  \"quoted\" front "));
+    EXPECT_EQ(DlgFormatting->eBetween->text(), QStringLiteral(" "));
+    EXPECT_EQ(DlgFormatting->eAfter->text(), QStringLiteral("\""));
+    EXPECT_EQ(DlgFormatting->rgFirstElement->ItemIndex(), 1);
+    EXPECT_EQ(DlgFormatting->rgLastElement->ItemIndex(), 2);
+    EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2057, 8, 9)));
+}
+
+TEST_F(Settings, SavingKeepsForeignContentAndDropsObsoleteKeys) {
+    const QByteArray foreign = "; written by hand\r\n[Other]\r\nx=1\r\n\r\n[Settings]\r\nUnknown=keep me\r\n"
+                               "4DigitYear=1\r\nQty=5\r\n";
+    WriteIni(foreign);
+    THoralog *w = Start();
+    EXPECT_EQ(w->udQty->value(), 5);
+    w->SaveSettings();
+    const QByteArray saved = ReadIni();
+    EXPECT_TRUE(saved.startsWith("; written by hand\r\n[Other]\r\nx=1\r\n\r\n[Settings]\r\nUnknown=keep me\r\nQty=5\r\n"))
+        << saved.toStdString();
+    EXPECT_FALSE(saved.contains("4DigitYear"));
+    EXPECT_EQ(saved.count("[Settings]"), 1);
+    EXPECT_EQ(saved.count("\n"), saved.count("\r\n")); // the file's own line endings
+}
+
+struct HostileCase {
+    const char *name;
+    QByteArray content;
+    std::function<void(THoralog *)> check;
+};
+
+void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
+
+class HostileFiles : public Settings, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileFiles, LoadWhatIsReadableAndNeverCrash) {
+    WriteIni(GetParam().content);
+    THoralog *w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+    GetParam().check(w);
+    // Whatever was loaded, the spinners are within their bounds and the gaps in order.
+    EXPECT_LE(w->udMinBetween->value(), w->udMaxBetween->value());
+    EXPECT_GE(w->udQty->value(), 1);
+    EXPECT_LE(w->udValidStart->value(), 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileFiles,
+    ::testing::Values(
+        HostileCase{"HexDollarIsTrue", "[Settings]\nClearListWhenGenerating=$1\n",
+                    [](THoralog *w) { EXPECT_TRUE(w->Clearlistwhengenerating1->isChecked()); }},
+        HostileCase{"HexZeroXIsTrue", "[Settings]\nClearListWhenGenerating=0x1\n",
+                    [](THoralog *w) { EXPECT_TRUE(w->Clearlistwhengenerating1->isChecked()); }},
+        HostileCase{"YesTakesTheDefault", "[Settings]\nKeepFinalTimeStamp=yes\nClearListWhenGenerating=yes\n",
+                    [](THoralog *w) {
+                        EXPECT_TRUE(w->Keepfinaltimestamp1->isChecked());
+                        EXPECT_FALSE(w->Clearlistwhengenerating1->isChecked());
+                    }},
+        HostileCase{"TrailingBlankTakesTheDefault", "[Settings]\nQty=7 \nMaxBetween=200\n",
+                    [](THoralog *w) {
+                        EXPECT_EQ(w->udQty->value(), 20);
+                        EXPECT_EQ(w->udMaxBetween->value(), 200);
+                    }},
+        HostileCase{"OverflowTakesTheDefault", "[Settings]\nQty=99999999999\n",
+                    [](THoralog *w) { EXPECT_EQ(w->udQty->value(), 20); }},
+        // 70000 keeps its low 16 bits, 4464, which the spinner then bounds to 100.
+        HostileCase{"SixteenBitsThenTheBound", "[Settings]\nQty=70000\nValidStartHour=65541\n",
+                    [](THoralog *w) {
+                        EXPECT_EQ(w->udQty->value(), 100);
+                        EXPECT_EQ(w->udValidStart->value(), 5);
+                    }},
+        HostileCase{"MinimumAboveMaximumIsBroughtDown", "[Settings]\nMinBetween=300\nMaxBetween=200\n",
+                    [](THoralog *w) {
+                        EXPECT_EQ(w->udMaxBetween->value(), 200);
+                        EXPECT_EQ(w->udMinBetween->value(), 200);
+                    }},
+        HostileCase{"NegativeGapsAreBounded", "[Settings]\nMinBetween=-5\nMaxBetween=-1\n",
+                    [](THoralog *w) {
+                        EXPECT_EQ(w->udMinBetween->value(), 0);
+                        EXPECT_EQ(w->udMaxBetween->value(), 0);
+                    }},
+        HostileCase{"FirstElementSevenIsNeither", "[FormatTab]\nFirstElement=7\n",
+                    [](THoralog *) {
+                        EXPECT_EQ(DlgFormatting->rgFirstElement->ItemIndex(), 2);
+                        EXPECT_EQ(DlgFormatting->FormatStamp(*EncodeDate(2057, 8, 9) + 0.6667),
+                                  QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
+                    }},
+        HostileCase{"FirstElementMinusThreeIsNoSelection", "[FormatTab]\nFirstElement=-3\n",
+                    [](THoralog *) {
+                        EXPECT_EQ(DlgFormatting->rgFirstElement->ItemIndex(), -1);
+                        EXPECT_EQ(DlgFormatting->FormatStamp(*EncodeDate(2057, 8, 9) + 0.6667),
+                                  QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
+                    }},
+        HostileCase{"NoDayOfWeekOptionGivesTheLongPrefix",
+                    "[DateFormatTab]\nDOWNotUsed=0\nDOWAbbreviated=0\nDOWFull=0\n",
+                    [](THoralog *) {
+                        EXPECT_TRUE(DlgFormatting->DatePattern.startsWith(QStringLiteral("dddd, ")));
+                        EXPECT_FALSE(DlgFormatting->rbDOWNotUsed->isChecked());
+                        EXPECT_FALSE(DlgFormatting->rbDOWFull->isChecked());
+                    }},
+        HostileCase{"TwoTrueKeysTheLaterWins", "[TimeFormatTab]\nTimeFormatAMPM=1\nTimeFormatMilitary=1\n",
+                    [](THoralog *) {
+                        EXPECT_TRUE(DlgFormatting->rbTimeFormatMilitary->isChecked());
+                        EXPECT_FALSE(DlgFormatting->rbTimeFormatAMPM->isChecked());
+                        EXPECT_FALSE(DlgFormatting->rbTimeFormat24Hour->isChecked());
+                        EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("hhnnss"));
+                    }},
+        HostileCase{"LongTextIsCut", "[FormatTab]\nInFront=\"" + QByteArray(5000, 'x') + "\"\n",
+                    [](THoralog *) { EXPECT_EQ(DlgFormatting->eInFront->text(), QString(1023, u'x')); }},
+        HostileCase{"CrLfFile", "[Settings]\r\nQty=9\r\n[FormatTab]\r\nAfter=\"]\"\r\n",
+                    [](THoralog *w) {
+                        EXPECT_EQ(w->udQty->value(), 9);
+                        EXPECT_EQ(DlgFormatting->eAfter->text(), QStringLiteral("]"));
+                    }},
+        HostileCase{"MissingSectionGivesDefaults", "[Nothing]\nQty=9\n",
+                    [](THoralog *w) { EXPECT_EQ(w->udQty->value(), 20); }},
+        HostileCase{"BinaryGarbage",
+                    QByteArray(1, '\0') + "\xff[Settings" + QByteArray(1, '\0') + "]\n=\n\xfe\xfe==[[\nQty=\xff\n",
+                    [](THoralog *w) { EXPECT_EQ(w->udQty->value(), 20); }}),
+    [](const ::testing::TestParamInfo<HostileCase> &info) { return std::string(info.param.name); });
+
+TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
+    WriteIni("[Settings]\nStartDate=13/45/2057\nQty=9\n[TimeFormatTab]\nTimeFormatMilitary=1\n");
+    THoralog *w = Start();
+    ASSERT_EQ(seams.messages, QStringList{QStringLiteral("'13/45/2057' is not a valid date.")});
+    EXPECT_EQ(seams.captions[0], QStringLiteral("Kelvar Trisk's Horalog"));
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
+    EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
+    EXPECT_EQ(w->udQty->value(), 9);
+    EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("hhnnss"));
+    EXPECT_EQ(DlgFormatting->lTimeExample->text(), QStringLiteral("Example: 160002"));
+}
+
+TEST_F(Settings, StartDateUsesTheLocaleSeparatorButAlwaysMonthFirst) {
+    SetCurrentFormatSettings(FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    {
+        THoralog *w = Start();
+        EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1)); // the built-in "1/1/2050" in any locale
+        w->dtStartDate->setDate(QDate(2057, 8, 9));
+        w->SaveSettings();
+        windows.reset();
+    }
+    EXPECT_TRUE(ReadIni().contains("StartDate=08.09.2057")) << ReadIni().toStdString();
+    THoralog *w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty());
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2057, 8, 9));
+}
+
+TEST_F(Settings, AReadOnlyFileRefusesTheSaveAndKeepsTheWindowOpen) {
+    WriteIni("[Settings]\nQty=9\n");
+    QFile::setPermissions(iniPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QByteArray before = ReadIni();
+    THoralog *w = Start();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->udQty->setValue(10);
+    const QString expected = QStringLiteral("Unable to write to ") + iniPath + u'.';
+
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seams.messages, QStringList{expected});
+
+    w->Exit1->trigger();
+    EXPECT_EQ(seams.messages, (QStringList{expected, expected}));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ReadIni(), before);
+
+    // Without the option the window closes and nothing is written.
+    w->Savesettingsonexit1->trigger();
+    w->Exit1->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(seams.messages.size(), 2);
+    EXPECT_EQ(ReadIni(), before);
+}
+
+TEST_F(Settings, ClosingSavesWhenTheOptionIsChecked) {
+    THoralog *w = Start();
+    w->show();
+    w->udQty->setValue(42);
+    w->close();
+    EXPECT_TRUE(ReadIni().contains("Qty=42"));
+}
+
+} // namespace
