@@ -268,11 +268,11 @@ void THoralog::CreateControls() {
     mTimes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rightLayout->addWidget(mTimes);
 
-    connect(udMinBetween, &QSpinBox::textChanged, this, &THoralog::eMinBetweenChange);
-    connect(udMaxBetween, &QSpinBox::textChanged, this, &THoralog::eMaxBetweenChange);
-    connect(cbValidStart, &QCheckBox::toggled, this, &THoralog::cbValidStartClick);
-    connect(bClearList, &QPushButton::clicked, this, &THoralog::Clear1Click);
-    connect(bGo, &QPushButton::clicked, this, &THoralog::bGoClick);
+    connect(udMinBetween, &QSpinBox::textChanged, this, Guarded(this, &THoralog::eMinBetweenChange));
+    connect(udMaxBetween, &QSpinBox::textChanged, this, Guarded(this, &THoralog::eMaxBetweenChange));
+    connect(cbValidStart, &QCheckBox::toggled, this, Guarded(this, &THoralog::cbValidStartClick));
+    connect(bClearList, &QPushButton::clicked, this, Guarded(this, &THoralog::Clear1Click));
+    connect(bGo, &QPushButton::clicked, this, Guarded(this, &THoralog::bGoClick));
 }
 
 void THoralog::CreateMenus() {
@@ -318,13 +318,13 @@ void THoralog::CreateMenus() {
     Usage1 = action(help, "Usage1", QStringLiteral("&Usage"));
     About1 = action(help, "About1", QStringLiteral("&About"));
 
-    connect(Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
-    connect(Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
-    connect(SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
-    connect(Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
-    connect(Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
-    connect(Usage1, &QAction::triggered, this, &THoralog::Usage1Click);
-    connect(About1, &QAction::triggered, this, &THoralog::About1Click);
+    connect(Savesettings1, &QAction::triggered, this, Guarded(this, &THoralog::Savesettings1Click));
+    connect(Exit1, &QAction::triggered, this, Guarded(this, &THoralog::Exit1Click));
+    connect(SetFormat1, &QAction::triggered, this, Guarded(this, &THoralog::SetFormat1Click));
+    connect(Clear1, &QAction::triggered, this, Guarded(this, &THoralog::Clear1Click));
+    connect(Generatealistnow1, &QAction::triggered, this, Guarded(this, &THoralog::bGoClick));
+    connect(Usage1, &QAction::triggered, this, Guarded(this, &THoralog::Usage1Click));
+    connect(About1, &QAction::triggered, this, Guarded(this, &THoralog::About1Click));
 }
 
 bool THoralog::EditKeyPress(QChar &key) {
@@ -347,7 +347,7 @@ bool THoralog::eventFilter(QObject *watched, QEvent *event) {
         if (auto *button = qobject_cast<QPushButton *>(watched))
             button->click();
         else
-            bGoClick();
+            RunGuarded([this] { bGoClick(); });
         return true;
     }
     const bool numericEdit = qobject_cast<QSpinBox *>(watched) || qobject_cast<QLineEdit *>(watched);

@@ -44,6 +44,16 @@ bool RunGuarded(F &&body) {
     }
 }
 
+// Qt's GUI and widget libraries are built without exception support, so a failure that
+// unwinds through them skips their clean-up: events and guarded pointers leak, a button or a
+// shortcut is left half handled. A handler that may fail is therefore connected as
+// Guarded(this, &T::Handler): its failure ends in the error box before it reaches Qt's code,
+// as the event loop would show it.
+template <class T>
+auto Guarded(T *object, void (T::*handler)()) {
+    return [object, handler] { RunGuarded([object, handler] { (object->*handler)(); }); };
+}
+
 void Beep();
 
 using MessageBoxHook = std::function<void(const QString &caption, const QString &text)>;

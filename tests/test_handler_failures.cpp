@@ -1,0 +1,42 @@
+// A failing handler ends in the error box at the handler itself. Qt's widget code is built
+// without exception support: a failure unwinding through it would skip its clean-up (the
+// sanitizer build reports the leaked events and guarded pointers), so it must never get there.
+#include "TestSeams.h"
+#include "uHoralog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HandlerFailures, EndAtTheHandlerOnEveryRoadToGenerate) {
+    SeamRecorder seams;
+    const std::unique_ptr<THoralog> windows = CreateHoralogWindows();
+    THoralog *w = windows.get();
+    // Day-long gaps from the last representable date: every Generate fails on its first stamp.
+    w->cbValidStart->setChecked(false);
+    w->Keepfinaltimestamp1->setChecked(false);
+    w->udMaxBetween->setValue(1440);
+    w->udMinBetween->setValue(1440);
+    w->dtStartDate->setDate(QDate(9999, 12, 31));
+
+    EXPECT_NO_THROW(w->bGo->click());
+    EXPECT_EQ(seams.messages.size(), 1);
+
+    EXPECT_NO_THROW(w->Generatealistnow1->trigger());
+    EXPECT_EQ(seams.messages.size(), 2);
+
+    // Enter in an edit generates from the window's event filter; the key counts as handled
+    // even though the command failed.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(QCoreApplication::sendEvent(w->udQty, &enter));
+    EXPECT_EQ(seams.messages.size(), 3);
+}
+
+} // namespace
