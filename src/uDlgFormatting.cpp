@@ -433,22 +433,32 @@ QString TDlgFormatting::FormatDatePart(TDateTime value) const { return horalog::
 
 QString TDlgFormatting::FormatTimePart(TDateTime value) const { return horalog::FormatDateTime(TimePattern, value); }
 
-QString TDlgFormatting::FormatElement(int itemIndex, TDateTime value) const {
+void TDlgFormatting::AppendElement(QString &line, int itemIndex, TDateTime value) const {
     switch (itemIndex) {
     case 0:
-        return FormatTimePart(value);
+        horalog::AppendDateTime(line, TimePattern, value);
+        break;
     case 1:
-        return FormatDatePart(value);
+        horalog::AppendDateTime(line, DatePattern, value);
+        break;
     default: // Neither, or no item selected
-        return QString();
+        break;
     }
 }
 
 QString TDlgFormatting::FormatStamp(TDateTime value) const {
-    QString line = eInFront->text();
-    line += FormatElement(rgFirstElement->ItemIndex(), value);
-    line += eBetween->text();
-    line += FormatElement(rgLastElement->ItemIndex(), value);
-    line += eAfter->text();
+    // Runs for every stamp: the line is rendered into one string, with room for the renderings
+    // of the usual patterns, rather than joined from a string per element.
+    constexpr qsizetype kRoomPerElement = 32;
+    const QString inFront = eInFront->text();
+    const QString between = eBetween->text();
+    const QString after = eAfter->text();
+    QString line;
+    line.reserve(inFront.size() + between.size() + after.size() + 2 * kRoomPerElement);
+    line += inFront;
+    AppendElement(line, rgFirstElement->ItemIndex(), value);
+    line += between;
+    AppendElement(line, rgLastElement->ItemIndex(), value);
+    line += after;
     return line;
 }

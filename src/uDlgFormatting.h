@@ -130,7 +130,7 @@ private:
     QWidget *CreateDatePage();
     QWidget *CreateTimePage();
     QWidget *CreatePutItAllTogetherPage();
-    QString FormatElement(int itemIndex, horalog::TDateTime value) const;
+    void AppendElement(QString &line, int itemIndex, horalog::TDateTime value) const;
 
     int fixDepth_ = 0;
 };

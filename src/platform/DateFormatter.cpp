@@ -9,6 +9,8 @@
 
 #include "platform/Errors.h"
 
+#include <QVarLengthArray>
+
 namespace horalog {
 
 namespace {
@@ -18,18 +20,24 @@ char16_t Lower(QChar c) {
     return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
 }
 
-void AppendNumber(QString &out, int value, int minDigits) {
-    char16_t digits[12];
-    int count = 0;
+// The rendering is gathered here and becomes a QString once: appending to a QString
+// character by character costs more than the rest of the formatting together.
+using Output = QVarLengthArray<QChar, 128>;
+
+void Append(Output &out, const QString &text) { out.append(text.constData(), text.size()); }
+
+void AppendNumber(Output &out, int value, int minDigits) {
+    constexpr int kRoom = 12; // the ten digits of any unsigned value, or the four of minDigits
+    QChar digits[kRoom];
+    int first = kRoom;
     auto rest = static_cast<unsigned>(value);
     do {
-        digits[count++] = static_cast<char16_t>(u'0' + rest % 10);
+        digits[--first] = QChar(static_cast<char16_t>(u'0' + rest % 10));
         rest /= 10;
     } while (rest != 0);
-    for (int i = count; i < minDigits; ++i)
-        out += u'0';
-    while (count > 0)
-        out += QChar(digits[--count]);
+    while (kRoom - first < minDigits)
+        digits[--first] = QChar(u'0');
+    out.append(digits + first, kRoom - first);
 }
 
 // How many times c repeats from p on (case-insensitively), at most max.
@@ -60,7 +68,7 @@ const QChar *LastAmPm(const QChar *p, const QChar *end) {
 
 class Renderer {
 public:
-    Renderer(const DateTimeParts &parts, const FormatSettings &settings, QString &out)
+    Renderer(const DateTimeParts &parts, const FormatSettings &settings, Output &out)
         : parts_(parts), settings_(settings), out_(out) {}
 
     // nested: rendering the locale's own short date or long time for "c"; a "c" inside
@@ -87,7 +95,7 @@ public:
                     AppendNumber(out_, parts_.date.day, n);
                 else {
                     const int weekday = DayOfWeek(parts_.dayNumber) - 1;
-                    out_ += n == 3 ? settings_.shortDayNames[weekday] : settings_.longDayNames[weekday];
+                    Append(out_, n == 3 ? settings_.shortDayNames[weekday] : settings_.longDayNames[weekday]);
                 }
                 p += n;
                 continue;
@@ -97,8 +105,8 @@ public:
                 if (n <= 2)
                     AppendNumber(out_, parts_.date.month, n);
                 else
-                    out_ += n == 3 ? settings_.shortMonthNames[parts_.date.month - 1]
-                                   : settings_.longMonthNames[parts_.date.month - 1];
+                    Append(out_, n == 3 ? settings_.shortMonthNames[parts_.date.month - 1]
+                                        : settings_.longMonthNames[parts_.date.month - 1]);
                 p += n;
                 continue;
             }
@@ -138,7 +146,7 @@ public:
             }
             case u'a':
                 if (IsAmPmAt(p, end)) {
-                    out_ += parts_.hour < 12 ? settings_.timeAMString : settings_.timePMString;
+                    Append(out_, parts_.hour < 12 ? settings_.timeAMString : settings_.timePMString);
                     p += 4;
                     continue;
                 }
@@ -151,17 +159,17 @@ public:
                 }
                 break;
             case u':':
-                out_ += settings_.timeSeparator;
+                out_.append(settings_.timeSeparator);
                 ++p;
                 continue;
             case u'/':
-                out_ += settings_.dateSeparator;
+                out_.append(settings_.dateSeparator);
                 ++p;
                 continue;
             default:
                 break;
             }
-            out_ += c;
+            out_.append(c);
             ++p;
         }
     }
@@ -170,7 +178,7 @@ public:
     void RenderShortDateAndTime() {
         Render(settings_.shortDateFormat, true);
         if (parts_.hour != 0 || parts_.minute != 0 || parts_.second != 0 || parts_.millisecond != 0) {
-            out_ += u' ';
+            out_.append(QChar(u' '));
             Render(settings_.longTimeFormat, true);
         }
     }
@@ -178,29 +186,35 @@ public:
 private:
     const DateTimeParts &parts_;
     const FormatSettings &settings_;
-    QString &out_;
+    Output &out_;
 };
 
 } // namespace
 
-QString FormatDateTime(const QString &pattern, TDateTime value, const FormatSettings &settings) {
+void AppendDateTime(QString &out, const QString &pattern, TDateTime value, const FormatSettings &settings) {
     const std::optional<DateTimeParts> parts = DecodeDateTime(value);
     if (!parts)
         throw ConversionError(QStringLiteral("'%1' is not a valid date and time")
                                   .arg(QString::number(value, 'g', 15)));
-    QString out;
-    out.reserve(pattern.size() + 16);
-    Renderer renderer(*parts, settings, out);
+    Output rendering;
+    Renderer renderer(*parts, settings, rendering);
     if (pattern.isEmpty())
         renderer.RenderShortDateAndTime();
     else
         renderer.Render(pattern, false);
-    if (out.size() > kMaxFormattedLength) {
-        out.truncate(kMaxFormattedLength);
+    qsizetype length = rendering.size();
+    if (length > kMaxFormattedLength) {
+        length = kMaxFormattedLength;
         // Never leave half of a character outside the Basic Multilingual Plane.
-        if (out.back().isHighSurrogate())
-            out.chop(1);
+        if (rendering[length - 1].isHighSurrogate())
+            --length;
     }
+    out.append(rendering.constData(), length);
+}
+
+QString FormatDateTime(const QString &pattern, TDateTime value, const FormatSettings &settings) {
+    QString out;
+    AppendDateTime(out, pattern, value, settings);
     return out;
 }
 

@@ -17,5 +17,9 @@ inline constexpr int kMaxFormattedLength = 256;
 // 1 to 9999.
 QString FormatDateTime(const QString &pattern, TDateTime value,
                        const FormatSettings &settings = CurrentFormatSettings());
+// The same rendering (and cut, and error) appended to out, for a caller that composes a line
+// from several renderings without a string of its own for each.
+void AppendDateTime(QString &out, const QString &pattern, TDateTime value,
+                    const FormatSettings &settings = CurrentFormatSettings());
 
 } // namespace horalog
