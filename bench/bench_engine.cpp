@@ -105,6 +105,17 @@ void BM_NextStampFormatStamp(benchmark::State &state) {
         state.SkipWithError("the stamps differ from the baseline's");
 }
 
+// The line alone, from the same stamps: the formatter's part of the figure above, like for
+// like with the baseline.
+void BM_FormatStamp(benchmark::State &state) {
+    const EngineInput &in = Input();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        QString line = DlgFormatting->FormatStamp(in.stamps[i++]);
+        benchmark::DoNotOptimize(line);
+    }
+}
+
 void BM_StrftimeLine(benchmark::State &state) {
     const EngineInput &in = Input();
     std::size_t i = 0;
@@ -116,9 +127,12 @@ void BM_StrftimeLine(benchmark::State &state) {
 
 // One iteration is one stamp: each repetition goes through the whole million.
 BENCHMARK(BM_NextStampFormatStamp)->Iterations(kStamps)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FormatStamp)->Iterations(kStamps)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StrftimeLine)->Iterations(kStamps)->Repetitions(5)->ReportAggregatesOnly(true);
 
 [[maybe_unused]] const int registered = RegisterComparison({"engine: NextStamp+FormatStamp vs strftime", "BM_NextStampFormatStamp",
                                            "BM_StrftimeLine", 0, 1.0, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredFormat = RegisterComparison(
+    {"  of which FormatStamp alone vs strftime", "BM_FormatStamp", "BM_StrftimeLine", 0, 0, 1e9, "ns/stamp"});
 
 } // namespace
