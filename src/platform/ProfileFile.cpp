@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <QUtf8StringView>
 
+#include <algorithm>
+
 namespace horalog {
 namespace {
 
@@ -134,7 +136,13 @@ std::optional<QByteArray> ReadBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(kMaxProfileFileSize + 1);
+    // read(limit + 1) would allocate the whole limit for every key read. The size the file
+    // reports, plus one byte, is read first; only a file that holds more than it said (a
+    // special file, or one growing meanwhile) is read on to the limit.
+    const qint64 reported = file.size();
+    QByteArray bytes = file.read(std::min(reported, kMaxProfileFileSize) + 1);
+    if (bytes.size() > reported && bytes.size() <= kMaxProfileFileSize)
+        bytes += file.read(kMaxProfileFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxProfileFileSize)
         return std::nullopt;
     return bytes;
