@@ -1,0 +1,43 @@
+// The fuzz targets' common start-up: a headless Qt application (QTextDocument needs one for
+// its fonts) and US English format settings, so that every run renders the same way.
+#include "FuzzSupport.h"
+
+#include "platform/FormatSettings.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace horalog::fuzz {
+
+void Fail(const char *property, const QString &detail) {
+    std::fprintf(stderr, "\n*** broken property: %s\n%s\n", property, Escaped(detail).toUtf8().constData());
+    std::fflush(stderr);
+    std::abort();
+}
+
+QString Escaped(const QString &text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+    }
+    return out;
+}
+
+} // namespace horalog::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would take its own options out of argv, which libFuzzer reads after this call, so it
+    // gets an argument list of its own. The application lives until the process ends.
+    static int qtArgc = 1;
+    static char *qtArgv[] = {*argc > 0 ? (*argv)[0] : const_cast<char *>("fuzz"), nullptr};
+    static QGuiApplication *app = new QGuiApplication(qtArgc, qtArgv);
+    (void)app;
+    horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
+    return 0;
+}

@@ -1,0 +1,169 @@
+// Fuzzes the settings file: any file content, every key read with its encoding, one key
+// written and read back.
+// Input: one byte choosing the key to write, the value's bytes up to a NUL (a text as UTF-8;
+// the first bytes of it for a boolean, an integer or a date), then the file's bytes.
+// Properties: no crash and no failure other than a stored date the parser refuses; a value
+// read is at most kMaxProfileValueLength characters; the written value reads back (a text
+// as its first line); every line of the file but the key's own survives, in order, and
+// writing the same value again leaves the file alone.
+#include "FuzzSupport.h"
+
+#include "SettingsTable.h"
+#include "platform/Errors.h"
+#include "platform/IniValues.h"
+#include "platform/ProfileFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace horalog;
+using horalog::fuzz::Check;
+
+namespace {
+
+QAnyStringView View(std::string_view text) { return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())); }
+
+qsizetype Characters(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return count;
+}
+
+QByteArray ReadAll(const QString &path) {
+    QFile file(path);
+    Check(file.open(QIODevice::ReadOnly), "the settings file can be read back");
+    return file.readAll();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+          "the input can be written to a file");
+}
+
+void ReadEveryKey(const ProfileFile &file) {
+    for (const Setting &s : kSettings) {
+        const QAnyStringView section = View(s.section), key = View(s.key);
+        if (const std::optional<QString> value = file.ReadValue(section, key))
+            Check(Characters(*value) <= kMaxProfileValueLength, "a value read is cut at the length limit", *value);
+        switch (s.type) {
+        case SettingType::Boolean: ReadBool(file, section, key, true); break;
+        case SettingType::Integer: ReadInteger(file, section, key, 0); break;
+        case SettingType::Text: file.ReadString(section, key, View(s.defaultValue)); break;
+        case SettingType::Date:
+            try {
+                ReadDate(file, section, key, View(s.defaultValue));
+            } catch (const ConversionError &) {
+                // A stored text that is no date is reported to the user, not a fault.
+            }
+            break;
+        }
+    }
+}
+
+// Writes the setting from the value's bytes and checks that it reads back.
+void WriteAndReadBack(ProfileFile &file, const Setting &s, const QByteArray &value) {
+    const QAnyStringView section = View(s.section), key = View(s.key);
+    std::int32_t number = 0;
+    std::memcpy(&number, value.constData(), std::min<std::size_t>(sizeof number, value.size()));
+    switch (s.type) {
+    case SettingType::Boolean: {
+        const bool on = number & 1;
+        WriteBool(file, section, key, on);
+        Check(ReadBool(file, section, key, !on) == on, "a boolean reads back");
+        break;
+    }
+    case SettingType::Integer:
+        WriteInteger(file, section, key, number);
+        Check(ReadInteger(file, section, key, number ^ 1) == number, "an integer reads back", QString::number(number));
+        break;
+    case SettingType::Text: {
+        const QString text = QString::fromUtf8(value);
+        WriteText(file, section, key, text);
+        const QString expected = FirstLine(text).toString();
+        const QString read = file.ReadString(section, key, QStringLiteral("(missing)"));
+        // Only the length limit may shorten the first line.
+        Check(read == expected || (Characters(read) == kMaxProfileValueLength && expected.startsWith(read)),
+              "a text reads back as its first line", read + QStringLiteral(" | expected ") + expected);
+        break;
+    }
+    case SettingType::Date: {
+        const auto span = static_cast<std::uint32_t>(kMaxDayNumber - kMinDayNumber + 1);
+        const TDateTime date = kMinDayNumber + static_cast<std::int32_t>(static_cast<std::uint32_t>(number) % span);
+        WriteDate(file, section, key, date);
+        Check(ReadDate(file, section, key, u"1/1/2050") == date, "a date reads back", QString::number(date));
+        break;
+    }
+    }
+}
+
+// The file's lines, each with its line break (LF or CR LF; the last line may have none).
+QList<QByteArrayView> Lines(const QByteArray &bytes) {
+    QList<QByteArrayView> lines;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        const qsizetype feed = bytes.indexOf('\n', pos);
+        const qsizetype next = feed < 0 ? bytes.size() : feed + 1;
+        lines.append(QByteArrayView(bytes).sliced(pos, next - pos));
+        pos = next;
+    }
+    return lines;
+}
+
+// A line kept as it was; a last line without a line break may gain one of either kind.
+bool Kept(QByteArrayView old, QByteArrayView now) {
+    if (old == now)
+        return true;
+    return !old.endsWith('\n') && now.startsWith(old) &&
+           (now.sliced(old.size()) == "\n" || now.sliced(old.size()) == "\r\n");
+}
+
+// "key =" after optional blanks, the name compared case-insensitively.
+bool IsKeyLine(QByteArrayView line, std::string_view key) {
+    const QByteArrayView trimmed = line.trimmed();
+    const qsizetype equals = trimmed.indexOf('=');
+    return equals > 0 && trimmed.first(equals).trimmed().compare(QByteArrayView(key.data(), key.size()), Qt::CaseInsensitive) == 0;
+}
+
+// Every line of before is in after, in order, except at most the key's own line; lines
+// may only be added. Kept leading and trailing lines are matched first; what remains of
+// before must then be that one line at the most.
+void CheckForeignContentKept(const QByteArray &before, const QByteArray &after, std::string_view key) {
+    const QList<QByteArrayView> old = Lines(before), now = Lines(after);
+    qsizetype head = 0;
+    while (head < old.size() && head < now.size() && Kept(old[head], now[head]))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < old.size() - head && tail < now.size() - head &&
+           Kept(old[old.size() - 1 - tail], now[now.size() - 1 - tail]))
+        ++tail;
+    const qsizetype removed = old.size() - head - tail;
+    const QString where = QStringLiteral("line %1 of %2").arg(head + 1).arg(old.size());
+    Check(removed <= 1, "the other lines of the file survive in order", where);
+    if (removed == 1)
+        Check(IsKeyLine(old[head], key), "only the key's own line is changed", where);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    static QTemporaryDir folder;
+    static const QString path = folder.filePath(QStringLiteral("fuzz.INI"));
+    fuzz::InputReader input(data, size);
+    const Setting &setting = kSettings[input.Byte() % kSettings.size()];
+    const QByteArray value = input.UntilNul();
+    const QByteArray before = input.Rest();
+    WriteAll(path, before);
+
+    ProfileFile file(path);
+    ReadEveryKey(file);
+    WriteAndReadBack(file, setting, value);
+    const QByteArray after = ReadAll(path);
+    CheckForeignContentKept(before, after, setting.key);
+
+    WriteAndReadBack(file, setting, value);
+    Check(ReadAll(path) == after, "writing the same value again leaves the file alone");
+    return 0;
+}
