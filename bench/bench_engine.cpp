@@ -22,7 +22,9 @@ using namespace horalog;
 
 namespace {
 
-constexpr int kStamps = 1'000'000;
+constexpr int kRounds = 1000;
+constexpr int kPerRound = 1000;
+constexpr int kStamps = kRounds * kPerRound;
 constexpr std::uint32_t kSeed = 20500101;
 
 struct LineTexts {
@@ -56,16 +58,18 @@ std::string StrftimeLine(TDateTime stamp, const LineTexts &texts) {
     return line;
 }
 
-// Every repetition makes the same stamps from the picked start date.
-void RestartStamps(THoralog &window) {
-    SetRandSeed(kSeed);
-    window.CurrentStamp = DatePart(window.StartDateValue());
-}
-
 struct EngineInput {
+    TDateTime start = 0;
     std::vector<TDateTime> stamps;
     LineTexts texts;
 };
+
+// Every run makes the same stamps: the same seed and the same starting stamp (other
+// benchmarks move the date picker meanwhile).
+void RestartStamps(THoralog &window, TDateTime start) {
+    SetRandSeed(kSeed);
+    window.CurrentStamp = start;
+}
 
 // The stamps NextStamp makes, for the baseline to render; made once, and every line of the
 // two renderings compared so that both sides are known to do the same job.
@@ -76,10 +80,11 @@ const EngineInput &Input() {
             DlgFormatting->DatePattern != QStringLiteral("mm\"-\"dd\"-\"yy"))
             BenchFailure("the format dialog does not hold the default patterns");
         EngineInput in;
+        in.start = DatePart(window.StartDateValue());
         in.texts = {DlgFormatting->eInFront->text().toStdString(), DlgFormatting->eBetween->text().toStdString(),
                     DlgFormatting->eAfter->text().toStdString()};
         in.stamps.reserve(kStamps);
-        RestartStamps(window);
+        RestartStamps(window, in.start);
         for (int i = 0; i < kStamps; ++i) {
             const std::string ours = window.NextStamp(window.CurrentStamp).toStdString();
             in.stamps.push_back(window.CurrentStamp);
@@ -93,46 +98,64 @@ const EngineInput &Input() {
     return input;
 }
 
-void BM_NextStampFormatStamp(benchmark::State &state) {
+// The baseline: round r renders stamps r * kPerRound onwards.
+auto StrftimeRound(const EngineInput &in) {
+    return [&in](int round) {
+        const std::size_t first = static_cast<std::size_t>(round) * kPerRound;
+        for (std::size_t i = first; i < first + kPerRound; ++i) {
+            std::string line = StrftimeLine(in.stamps[i], in.texts);
+            benchmark::DoNotOptimize(line);
+        }
+    };
+}
+
+// NextStamp makes the same stamps as the baseline renders, round by round.
+void BM_EngineNextStamp(benchmark::State &state) {
     THoralog &window = MainWindow();
-    Input();
-    RestartStamps(window);
+    const EngineInput &in = Input();
     for (auto _ : state) {
-        QString line = window.NextStamp(window.CurrentStamp);
-        benchmark::DoNotOptimize(line);
+        RestartStamps(window, in.start);
+        TimePaired(
+            state, kRounds, kPerRound,
+            [&window](int) {
+                for (int i = 0; i < kPerRound; ++i) {
+                    QString line = window.NextStamp(window.CurrentStamp);
+                    benchmark::DoNotOptimize(line);
+                }
+            },
+            StrftimeRound(in));
+        if (window.CurrentStamp != in.stamps.back())
+            state.SkipWithError("the stamps differ from the baseline's");
     }
-    if (window.CurrentStamp != Input().stamps.back())
-        state.SkipWithError("the stamps differ from the baseline's");
 }
 
 // The line alone, from the same stamps: the formatter's part of the figure above, like for
 // like with the baseline.
-void BM_FormatStamp(benchmark::State &state) {
+void BM_EngineFormatStamp(benchmark::State &state) {
     const EngineInput &in = Input();
-    std::size_t i = 0;
     for (auto _ : state) {
-        QString line = DlgFormatting->FormatStamp(in.stamps[i++]);
-        benchmark::DoNotOptimize(line);
+        TimePaired(
+            state, kRounds, kPerRound,
+            [&in](int round) {
+                const std::size_t first = static_cast<std::size_t>(round) * kPerRound;
+                for (std::size_t i = first; i < first + kPerRound; ++i) {
+                    QString line = DlgFormatting->FormatStamp(in.stamps[i]);
+                    benchmark::DoNotOptimize(line);
+                }
+            },
+            StrftimeRound(in));
     }
 }
 
-void BM_StrftimeLine(benchmark::State &state) {
-    const EngineInput &in = Input();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        std::string line = StrftimeLine(in.stamps[i++], in.texts);
-        benchmark::DoNotOptimize(line);
-    }
-}
+// One iteration goes through the whole million stamps on each side.
+BENCHMARK(BM_EngineNextStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFormatStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// One iteration is one stamp: each repetition goes through the whole million.
-BENCHMARK(BM_NextStampFormatStamp)->Iterations(kStamps)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FormatStamp)->Iterations(kStamps)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StrftimeLine)->Iterations(kStamps)->Repetitions(5)->ReportAggregatesOnly(true);
-
-[[maybe_unused]] const int registered = RegisterComparison({"engine: NextStamp+FormatStamp vs strftime", "BM_NextStampFormatStamp",
-                                           "BM_StrftimeLine", 0, 1.0, 1e9, "ns/stamp"});
-[[maybe_unused]] const int registeredFormat = RegisterComparison(
-    {"  of which FormatStamp alone vs strftime", "BM_FormatStamp", "BM_StrftimeLine", 0, 0, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registered =
+    RegisterComparison({"engine: NextStamp+FormatStamp vs strftime", "BM_EngineNextStamp/ours",
+                        "BM_EngineNextStamp/baseline", 0, 1.0, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredFormat =
+    RegisterComparison({"  of which FormatStamp alone vs strftime", "BM_EngineFormatStamp/ours",
+                        "BM_EngineFormatStamp/baseline", 0, 0, 1e9, "ns/stamp"});
 
 } // namespace

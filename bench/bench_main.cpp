@@ -8,30 +8,37 @@
 #include "platform/ProgramPaths.h"
 #include "uHoralog.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
-// Keeps Google Benchmark's console table and notes the median real time of every benchmark
-// (the single run's time when it has no repetitions), in seconds per iteration.
+// Keeps Google Benchmark's console table and notes the median of every benchmark's real
+// time per iteration, in seconds, and of each of its counters (the single run's values when
+// it has no repetitions).
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.error_occurred)
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (run.error_occurred || !(median || single))
                 continue;
             const std::string &name = run.run_name.function_name;
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[name] = seconds;
-            else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
-                medians_.try_emplace(name, seconds);
+            medians_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto &[counter, value] : run.counters)
+                medians_[name + "/" + counter] = value.value;
         }
     }
 
@@ -71,8 +78,16 @@ bool PrintRatios(const RecordingReporter &reporter) {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    horalog::Application app(argc, argv);
+    // The repetitions of all benchmarks run shuffled together, so that a change in the
+    // machine's load during the run falls on a figure and its baseline alike. Flags given on
+    // the command line come later and win.
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int argCount = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&argCount, args.data());
+    horalog::Application app(argCount, args.data());
     horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
     // The lines compared with strftime's need the US separators, whatever the machine's locale.
     horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
@@ -80,8 +95,9 @@ int main(int argc, char **argv) {
         BenchFailure("unexpected error box: " + text.toStdString());
     });
     horalog::SetBeepHook([] {});
-    // An empty folder as the program's home: no settings file is read, and saves land there.
-    QTemporaryDir programFolder;
+    // An empty folder beside the benchmark as the program's home, on the disk where the
+    // program would live: no settings file is read, and saves land there.
+    QTemporaryDir programFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/horalog-bench-XXXXXX"));
     if (!programFolder.isValid())
         BenchFailure("cannot create a temporary folder");
     horalog::SetProgramFilePath(programFolder.filePath(QStringLiteral("horalog")));

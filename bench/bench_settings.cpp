@@ -1,5 +1,6 @@
 // Saving the settings: SaveSettings on a first save (no file yet) and on a save that changes
-// nothing, each against one QSaveFile write of the same bytes the first save produces.
+// nothing, each against one QSaveFile write of the bytes that save produces (a new file, and
+// the same file rewritten, respectively).
 #include "BenchSupport.h"
 
 #include "platform/ProgramPaths.h"
@@ -16,11 +17,6 @@ using namespace horalog;
 
 namespace {
 
-void RemoveSettingsFile() {
-    if (QFile::exists(SettingsFilePath()) && !QFile::remove(SettingsFilePath()))
-        BenchFailure("cannot remove the settings file");
-}
-
 QByteArray SavedBytes() {
     QFile file(SettingsFilePath());
     if (!file.open(QIODevice::ReadOnly))
@@ -28,15 +24,37 @@ QByteArray SavedBytes() {
     return file.readAll();
 }
 
+void WriteWithQSaveFile(const QString &path, const QByteArray &bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        BenchFailure("QSaveFile could not write");
+}
+
+// Each round of a first save needs a folder without a settings file: the program is moved
+// to a new name for it (the settings file follows the program's name).
 void BM_SaveSettingsFirst(benchmark::State &state) {
+    constexpr int kRounds = 15;
     THoralog &window = MainWindow();
+    const QString program = ProgramFilePath();
+    const QDir folder = QFileInfo(program).dir();
+    window.SaveSettings();
+    const QByteArray bytes = SavedBytes();
     for (auto _ : state) {
-        state.PauseTiming();
-        RemoveSettingsFile();
-        state.ResumeTiming();
-        window.SaveSettings();
+        TimePaired(
+            state, kRounds, 1,
+            [&](int round) {
+                SetProgramFilePath(folder.filePath(QStringLiteral("first-%1").arg(round)));
+                window.SaveSettings();
+            },
+            [&](int round) { WriteWithQSaveFile(folder.filePath(QStringLiteral("baseline-%1.INI").arg(round)), bytes); });
     }
-    state.counters["bytes"] = static_cast<double>(SavedBytes().size());
+    if (SavedBytes() != bytes)
+        state.SkipWithError("a first save wrote other bytes than the baseline's");
+    SetProgramFilePath(program);
+    for (int round = 0; round < kRounds; ++round) {
+        QFile::remove(folder.filePath(QStringLiteral("first-%1.INI").arg(round)));
+        QFile::remove(folder.filePath(QStringLiteral("baseline-%1.INI").arg(round)));
+    }
 }
 
 void BM_SaveSettingsUnchanged(benchmark::State &state) {
@@ -44,34 +62,25 @@ void BM_SaveSettingsUnchanged(benchmark::State &state) {
     window.SaveSettings();
     const QByteArray before = SavedBytes();
     const QDateTime modified = QFileInfo(SettingsFilePath()).lastModified();
-    for (auto _ : state)
-        window.SaveSettings();
+    const QString baseline = QFileInfo(SettingsFilePath()).dir().filePath(QStringLiteral("baseline.INI"));
+    WriteWithQSaveFile(baseline, before);
+    for (auto _ : state) {
+        TimePaired(
+            state, 100, 1, [&](int) { window.SaveSettings(); }, [&](int) { WriteWithQSaveFile(baseline, before); });
+    }
     if (SavedBytes() != before || QFileInfo(SettingsFilePath()).lastModified() != modified)
         state.SkipWithError("an unchanged save rewrote the file");
+    QFile::remove(baseline);
 }
 
-void BM_QSaveFileWrite(benchmark::State &state) {
-    THoralog &window = MainWindow();
-    RemoveSettingsFile();
-    window.SaveSettings();
-    const QByteArray bytes = SavedBytes();
-    const QString path = QFileInfo(SettingsFilePath()).dir().filePath(QStringLiteral("baseline.INI"));
-    for (auto _ : state) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            BenchFailure("QSaveFile could not write");
-    }
-    QFile::remove(path);
-}
+BENCHMARK(BM_SaveSettingsFirst)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveSettingsUnchanged)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// A first save takes hundreds of milliseconds: a few iterations tell enough.
-BENCHMARK(BM_SaveSettingsFirst)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SaveSettingsUnchanged)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_QSaveFileWrite)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-[[maybe_unused]] const int registeredFirst = RegisterComparison(
-    {"SaveSettings first save vs one QSaveFile", "BM_SaveSettingsFirst", "BM_QSaveFileWrite", 0, 0, 1e3, "ms"});
-[[maybe_unused]] const int registeredUnchanged = RegisterComparison(
-    {"SaveSettings unchanged vs one QSaveFile", "BM_SaveSettingsUnchanged", "BM_QSaveFileWrite", 0, 0, 1e3, "ms"});
+[[maybe_unused]] const int registeredFirst =
+    RegisterComparison({"SaveSettings first save vs one QSaveFile", "BM_SaveSettingsFirst/ours",
+                        "BM_SaveSettingsFirst/baseline", 0, 0, 1e3, "ms"});
+[[maybe_unused]] const int registeredUnchanged =
+    RegisterComparison({"SaveSettings unchanged vs one QSaveFile", "BM_SaveSettingsUnchanged/ours",
+                        "BM_SaveSettingsUnchanged/baseline", 0, 0, 1e3, "ms"});
 
 } // namespace

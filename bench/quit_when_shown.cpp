@@ -17,8 +17,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
-            // Let this paint finish and reach the screen before the loop ends.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // Let this paint finish and reach the screen before the loop ends. exit() rather
+            // than quit(): quit() closes the windows first, and closing Horalog saves its
+            // settings, which is not start-up.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
             QCoreApplication::instance()->removeEventFilter(this);
         }
         return false;
