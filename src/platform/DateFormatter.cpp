@@ -203,7 +203,9 @@ void AppendDateTime(QString &out, const QString &pattern, TDateTime value, const
     else
         renderer.Render(pattern, false);
     qsizetype length = rendering.size();
-    if (length > kMaxFormattedLength) {
+    // Rendering stops once the limit is reached, which may be between the two halves of a
+    // pattern character, so a rendering of exactly the limit is checked as well.
+    if (length >= kMaxFormattedLength) {
         length = kMaxFormattedLength;
         // Never leave half of a character outside the Basic Multilingual Plane.
         if (rendering[length - 1].isHighSurrogate())
