@@ -33,11 +33,17 @@ QString Escaped(const QString &text) {
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt would take its own options out of argv, which libFuzzer reads after this call, so it
-    // gets an argument list of its own. The application lives until the process ends.
+    // gets an argument list of its own. The application is destroyed at exit, before the leak
+    // check, so that Qt releases its font database as a program's own exit would.
     static int qtArgc = 1;
     static char *qtArgv[] = {*argc > 0 ? (*argv)[0] : const_cast<char *>("fuzz"), nullptr};
-    static QGuiApplication *app = new QGuiApplication(qtArgc, qtArgv);
-    (void)app;
+    static QGuiApplication app(qtArgc, qtArgv);
+    // Qt's warnings (missing OpenType tables of some system font, for one) would be printed
+    // for every input; only a fatal message, which aborts, matters here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
     horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
     return 0;
 }
