@@ -14,6 +14,7 @@
 #include "uDlgFormatting.h"
 #include "uUsage.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -50,6 +51,7 @@ constexpr int kMinimumOuterWidth = 375;
 constexpr int kSpaceBelowGenerate = 9;
 constexpr int kLeftColumnWidth = 121;
 
+const QColor kNeighbourMonthDays(0x00, 0x80, 0x80); // teal
 const QDate kFirstPickableDate(1900, 1, 1);
 const QDate kLastPickableDate(9999, 12, 31);
 
@@ -190,9 +192,12 @@ void THoralog::CreateControls() {
             "QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
             "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; background-color: #0000ff; }"
             "QWidget#qt_calendar_navigationbar QSpinBox { color: #ffff00; background-color: #0000ff; }"));
-        QPalette palette = calendar->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x00, 0x80, 0x80));
-        calendar->setPalette(palette);
+        // The calendar paints the days of other months in its view's disabled text colour;
+        // the style sheet above keeps the view from inheriting a palette set on the calendar.
+        QWidget *days = calendar->findChild<QAbstractItemView *>();
+        QPalette palette = days->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, kNeighbourMonthDays);
+        days->setPalette(palette);
     }
     Label1->setBuddy(dtStartDate);
     column->addWidget(Label1);
