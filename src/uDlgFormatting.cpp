@@ -411,6 +411,7 @@ void TDlgFormatting::BuildDatePattern() {
     DatePattern = weekday + component(rbDay1, rbMonth1) + SeparatorToken(rbSlash1, rbHyphen1, rbPeriod1, rbComma1) +
                   component(rbDay2, rbMonth2) + SeparatorToken(rbSlash2, rbHyphen2, rbPeriod2, rbComma2) +
                   component(rbDay3, rbMonth3);
+    compiledDatePattern_ = horalog::CompiledPattern(DatePattern);
 }
 
 void TDlgFormatting::BuildTimePattern() {
@@ -427,19 +428,21 @@ void TDlgFormatting::BuildTimePattern() {
         seconds = separator + QStringLiteral("s");
     const QString amPm = rbTimeFormatAMPM->isChecked() ? QStringLiteral(" ampm") : QString();
     TimePattern = hours + minutes + seconds + amPm;
+    compiledTimePattern_ = horalog::CompiledPattern(TimePattern);
 }
 
 QString TDlgFormatting::FormatDatePart(TDateTime value) const { return horalog::FormatDateTime(DatePattern, value); }
 
 QString TDlgFormatting::FormatTimePart(TDateTime value) const { return horalog::FormatDateTime(TimePattern, value); }
 
-void TDlgFormatting::AppendElement(QString &line, int itemIndex, TDateTime value) const {
+void TDlgFormatting::AppendElement(horalog::RenderBuffer &line, int itemIndex, const horalog::DateTimeParts &parts,
+                                   const horalog::FormatSettings &settings) const {
     switch (itemIndex) {
     case 0:
-        horalog::AppendDateTime(line, TimePattern, value);
+        compiledTimePattern_.AppendTo(line, parts, settings);
         break;
     case 1:
-        horalog::AppendDateTime(line, DatePattern, value);
+        compiledDatePattern_.AppendTo(line, parts, settings);
         break;
     default: // Neither, or no item selected
         break;
@@ -447,18 +450,23 @@ void TDlgFormatting::AppendElement(QString &line, int itemIndex, TDateTime value
 }
 
 QString TDlgFormatting::FormatStamp(TDateTime value) const {
-    // Runs for every stamp: the line is rendered into one string, with room for the renderings
-    // of the usual patterns, rather than joined from a string per element.
-    constexpr qsizetype kRoomPerElement = 32;
-    const QString inFront = eInFront->text();
-    const QString between = eBetween->text();
-    const QString after = eAfter->text();
-    QString line;
-    line.reserve(inFront.size() + between.size() + after.size() + 2 * kRoomPerElement);
-    line += inFront;
-    AppendElement(line, rgFirstElement->ItemIndex(), value);
-    line += between;
-    AppendElement(line, rgLastElement->ItemIndex(), value);
-    line += after;
-    return line;
+    // Runs for every stamp: the value is decoded once for both elements, and the line is
+    // gathered in one buffer that becomes a QString once.
+    const int first = rgFirstElement->ItemIndex();
+    const int last = rgLastElement->ItemIndex();
+    // A line without a date or time element shows no value, so it has none to refuse.
+    const auto shown = [](int itemIndex) { return itemIndex == 0 || itemIndex == 1; };
+    const horalog::DateTimeParts parts =
+        shown(first) || shown(last) ? horalog::DecodeForFormatting(value) : horalog::DateTimeParts{};
+    const horalog::FormatSettings &settings = horalog::CurrentFormatSettings();
+    horalog::RenderBuffer line;
+    const auto appendText = [&line](const QString &text) {
+        line.append(reinterpret_cast<const char16_t *>(text.constData()), text.size());
+    };
+    appendText(eInFront->text());
+    AppendElement(line, first, parts, settings);
+    appendText(eBetween->text());
+    AppendElement(line, last, parts, settings);
+    appendText(eAfter->text());
+    return QString::fromUtf16(line.constData(), line.size());
 }

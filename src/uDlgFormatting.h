@@ -1,6 +1,7 @@
 #pragma once
 // The format dialog: its controls are the live format choices; it turns them into the date
 // and time patterns, shows worked examples, and composes the output line of each stamp.
+#include "platform/DateFormatter.h"
 #include "platform/DateTime.h"
 #include "platform/RadioGroup.h"
 
@@ -97,7 +98,8 @@ public:
     QPushButton *bCancel = nullptr;
     QPushButton *bHelp = nullptr;
 
-    // Empty until first built.
+    // Empty until first built; set only by BuildDatePattern and BuildTimePattern, which
+    // compile them for FormatStamp as well.
     QString DatePattern;
     QString TimePattern;
 
@@ -130,7 +132,11 @@ private:
     QWidget *CreateDatePage();
     QWidget *CreateTimePage();
     QWidget *CreatePutItAllTogetherPage();
-    void AppendElement(QString &line, int itemIndex, horalog::TDateTime value) const;
+    void AppendElement(horalog::RenderBuffer &line, int itemIndex, const horalog::DateTimeParts &parts,
+                       const horalog::FormatSettings &settings) const;
+
+    horalog::CompiledPattern compiledDatePattern_;
+    horalog::CompiledPattern compiledTimePattern_;
 
     int fixDepth_ = 0;
 };

@@ -2,6 +2,7 @@
 // fix, and the composition of an output line.
 #include "DlgFormattingFixture.h"
 
+#include "platform/Errors.h"
 #include "platform/RadioGroup.h"
 
 #include <QLineEdit>
@@ -256,6 +257,35 @@ TEST_F(DlgFormattingTest, StampUsesCurrentPatterns) {
     dialog->CheckOption(Option("rbTimeFormatMilitary"));
     dialog->CheckOption(Option("rbYear4Digit"));
     EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral(">>>>>[comment]<<<<< - name (160002/08-09-2057)"));
+}
+
+// The patterns are read once when built, but names and separators come from the settings in
+// force when the line is made.
+TEST_F(DlgFormattingTest, StampUsesTheSettingsInForceNow) {
+    SeamRecorder seams;
+    dialog->CheckOption(Option("rbMonthAbbreviated"));
+    dialog->CheckOption(Option("rbTimeFormatAMPM"));
+    horalog::FormatSettings settings = horalog::FormatSettings::UsEnglish();
+    settings.timeSeparator = u'.';
+    settings.shortMonthNames[7] = QStringLiteral("Aoû");
+    settings.timePMString = QStringLiteral("pm");
+    horalog::SetCurrentFormatSettings(settings);
+    EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral(">>>>>[comment]<<<<< - name (04.00.02 pm/Aoû-09-57)"));
+}
+
+// A value outside the calendar is refused as the formatter refuses it, unless the line shows
+// neither the date nor the time.
+TEST_F(DlgFormattingTest, StampOfAValueWithoutADate) {
+    const horalog::TDateTime value = 3e6;
+    try {
+        dialog->FormatStamp(value);
+        ADD_FAILURE() << "no ConversionError";
+    } catch (const horalog::ConversionError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'3000000' is not a valid date and time"));
+    }
+    dialog->rgFirstElement->SetItemIndex(2);
+    dialog->rgLastElement->SetItemIndex(-1);
+    EXPECT_EQ(dialog->FormatStamp(value), QStringLiteral(">>>>>[comment]<<<<< - name (/)"));
 }
 
 TEST(DlgFormattingPatterns, EmptyUntilBuilt) {

@@ -7,19 +7,72 @@
 #include "platform/FormatSettings.h"
 
 #include <QString>
+#include <QVarLengthArray>
+
+#include <cstdint>
+#include <vector>
 
 namespace horalog {
 
 inline constexpr int kMaxFormattedLength = 256;
 
-// The result is cut at kMaxFormattedLength characters. Throws ConversionError
-// ("'<value>' is not a valid date and time") for NaN, infinities and values outside years
-// 1 to 9999.
+// Where renderings are gathered before they become a QString, once: appending to a QString
+// piece by piece costs more than the formatting itself.
+using RenderBuffer = QVarLengthArray<char16_t, 256>;
+
+// A pattern read once into the steps that render it, for a caller that renders many values
+// through the same pattern. It holds nothing from the format settings: names, separators
+// and the "c" formats are taken from the settings passed to each rendering.
+class CompiledPattern {
+public:
+    CompiledPattern() : CompiledPattern(QString(), false) {} // the empty pattern
+    explicit CompiledPattern(const QString &pattern) : CompiledPattern(pattern, false) {}
+
+    // Appends the rendering of parts, cut at kMaxFormattedLength characters (never between
+    // the two halves of a surrogate pair).
+    void AppendTo(RenderBuffer &out, const DateTimeParts &parts, const FormatSettings &settings) const;
+
+private:
+    enum class Op : std::uint8_t {
+        Text, // text_[textStart, textStart + textLength)
+        Day,
+        DayName,
+        Month,
+        MonthName,
+        Year,
+        Hour,
+        Minute,
+        Second,
+        AmPm,
+        DateSeparator,
+        TimeSeparator,
+        ShortDateAndTime, // "c"
+    };
+    struct Step {
+        Op op = Op::Text;
+        // Digits at least (for numbers), or 3 for the short name and 4 for the long one.
+        std::uint8_t width = 0;
+        bool twelveHour = false;
+        qsizetype textStart = 0;
+        qsizetype textLength = 0;
+    };
+    class Renderer;
+
+    // nested: one of the settings' own formats, rendered for "c"; a "c" inside it is the
+    // letter itself so that no format can recurse.
+    CompiledPattern(const QString &pattern, bool nested);
+    void AddText(const QChar *text, qsizetype length);
+
+    std::vector<Step> steps_; // none for the empty pattern, which renders as "c"
+    QString text_;            // every literal run, one after another
+};
+
+// The parts of a value for rendering. Throws ConversionError ("'<value>' is not a valid date
+// and time") for NaN, infinities and values outside years 1 to 9999.
+DateTimeParts DecodeForFormatting(TDateTime value);
+
+// The result is cut at kMaxFormattedLength characters. Throws as DecodeForFormatting does.
 QString FormatDateTime(const QString &pattern, TDateTime value,
                        const FormatSettings &settings = CurrentFormatSettings());
-// The same rendering (and cut, and error) appended to out, for a caller that composes a line
-// from several renderings without a string of its own for each.
-void AppendDateTime(QString &out, const QString &pattern, TDateTime value,
-                    const FormatSettings &settings = CurrentFormatSettings());
 
 } // namespace horalog
