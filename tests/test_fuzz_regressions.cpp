@@ -1,7 +1,10 @@
 // Inputs that broke a property of a fuzz target (tests/fuzz), kept as ordinary tests so
 // that every build checks them.
+#include "DlgFormattingFixture.h"
 #include "TestSeams.h"
 #include "platform/DateFormatter.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,21 @@ TEST(FuzzRegressions, FormatterCutKeepsSurrogatePairsWhole) {
         const QString out = FormatDateTime(QString(c.before, u'x') + clock + QStringLiteral("tail"), 0.5);
         EXPECT_EQ(out, c.expected);
         EXPECT_TRUE(QStringView(out).isValidUtf16());
+    }
+}
+
+// U+FEFF and U+FFFE at the start of a rendering are text like any other, not a byte order
+// mark: the fuzz target saw a pattern starting with U+FFFE come out byte-swapped.
+const char16_t kByteOrderMarks[] = {0xFEFF, 0xFFFE};
+
+class ByteOrderMarkLine : public DlgFormattingTest {};
+
+TEST_F(ByteOrderMarkLine, StartsTheLineAsTyped) {
+    for (const char16_t mark : kByteOrderMarks) {
+        SCOPED_TRACE(static_cast<int>(mark));
+        const QString front = QChar(mark) + QStringLiteral("AB (");
+        dialog->eInFront->setText(front);
+        EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), front + QStringLiteral("16:00:02/08-09-57)"));
     }
 }
 
