@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(valid, "a value without a date is refused", QString::number(value, 'g', 17));
     Check(out.size() <= kMaxFormattedLength, "the result is cut at the length limit", out);
     if (QStringView(pattern).isValidUtf16())
-        Check(QStringView(out).isValidUtf16(), "the cut keeps surrogate pairs whole", out);
+        Check(QStringView(out).isValidUtf16(), "the cut keeps surrogate pairs whole",
+              pattern + QStringLiteral(" -> ") + out);
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUtf8StringView>
 
 using namespace horalog;
 using horalog::fuzz::Check;
@@ -112,19 +113,25 @@ QList<QByteArrayView> Lines(const QByteArray &bytes) {
     return lines;
 }
 
-// A line kept as it was; a last line without a line break may gain one of either kind.
+// A line kept as it was. A last line without a line break may gain one of either kind; a
+// file that holds nothing but a byte order mark has no line yet, and the first follows it.
 bool Kept(QByteArrayView old, QByteArrayView now) {
     if (old == now)
         return true;
-    return !old.endsWith('\n') && now.startsWith(old) &&
-           (now.sliced(old.size()) == "\n" || now.sliced(old.size()) == "\r\n");
+    if (old.endsWith('\n') || !now.startsWith(old))
+        return false;
+    const QByteArrayView added = now.sliced(old.size());
+    return added == "\n" || added == "\r\n" || old == "\xEF\xBB\xBF";
 }
 
-// "key =" after optional blanks, the name compared case-insensitively.
+// "key =" after optional blanks, the name compared case-insensitively as the reader does.
 bool IsKeyLine(QByteArrayView line, std::string_view key) {
     const QByteArrayView trimmed = line.trimmed();
     const qsizetype equals = trimmed.indexOf('=');
-    return equals > 0 && trimmed.first(equals).trimmed().compare(QByteArrayView(key.data(), key.size()), Qt::CaseInsensitive) == 0;
+    if (equals <= 0)
+        return false;
+    const QByteArrayView name = trimmed.first(equals).trimmed();
+    return QAnyStringView::compare(QUtf8StringView(name.data(), name.size()), View(key), Qt::CaseInsensitive) == 0;
 }
 
 // Every line of before is in after, in order, except at most the key's own line; lines
