@@ -114,6 +114,15 @@ TEST(FormatDateTime, QuotedTextAndOtherCharacters) {
     ExpectRenders(cases);
 }
 
+// U+FEFF and U+FFFE at the start are text, not a byte order mark to drop or obey.
+TEST(FormatDateTime, LeadingByteOrderMarksAreText) {
+    for (const char16_t mark : {char16_t{0xFEFF}, char16_t{0xFFFE}}) {
+        const QString pattern = QChar(mark) + QStringLiteral("dd");
+        EXPECT_EQ(FormatDateTime(pattern, kStamp, FormatSettings::UsEnglish()), QChar(mark) + QStringLiteral("09"))
+            << static_cast<int>(mark);
+    }
+}
+
 TEST(FormatDateTime, EmptyAmPmStringRendersNothing) {
     FormatSettings settings = FormatSettings::UsEnglish();
     settings.timeAMString.clear();
