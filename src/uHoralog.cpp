@@ -167,7 +167,7 @@ void THoralog::CreateControls() {
         return l;
     };
     // A spinner with its unit label to the right.
-    auto spinnerRow = [this, column](QSpinBox *spinner, QLabel *unit) {
+    auto spinnerRow = [column](QSpinBox *spinner, QLabel *unit) {
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         row->addWidget(spinner);
@@ -281,7 +281,7 @@ void THoralog::CreateControls() {
 }
 
 void THoralog::CreateMenus() {
-    auto action = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {}) {
+    auto action = [](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {}) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(shortcut);
