@@ -602,6 +602,9 @@ void THoralog::LoadSettings() {
 
 void THoralog::SaveSettings() {
     ProfileFile file(SettingsFilePath());
+    // Every key goes into one replacement of the file: one sync to disk instead of one per
+    // key, and a save that fails leaves the file as it was rather than half written.
+    file.BeginBatch();
     for (const Setting &s : kSettings) {
         const QAnyStringView section = View(s.section);
         const QAnyStringView key = View(s.key);
@@ -630,6 +633,7 @@ void THoralog::SaveSettings() {
                 file.DeleteKey(View(kSectionSettings), View(obsolete));
         }
     }
+    file.CommitBatch();
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {

@@ -358,3 +358,57 @@ TEST_F(ProfileFileTest, OversizedFileIsNeitherReadNorReplaced) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileFileTest, BatchStoresEveryChangeAtOnce) {
+    const QByteArray foreign = "; mine\r\n[Settings]\r\nQty=20\r\nOld=1\r\n";
+    Put(foreign);
+    ProfileFile file(Path());
+    file.BeginBatch();
+    file.WriteString("Settings", "Qty", "7");
+    file.WriteString("FormatTab", "After", "\")\"");
+    file.DeleteKey("Settings", "Old");
+    EXPECT_EQ(file.ReadString("Settings", "Qty", "none"), QStringLiteral("7")); // reads see the batch
+    EXPECT_EQ(Bytes(), foreign); // nothing stored before the commit
+    file.CommitBatch();
+    EXPECT_EQ(Bytes(), QByteArray("; mine\r\n[Settings]\r\nQty=7\r\n\r\n[FormatTab]\r\nAfter=\")\"\r\n"));
+    // After the commit every call goes to the file again.
+    file.WriteString("Settings", "Qty", "8");
+    EXPECT_EQ(ProfileFile(Path()).ReadString("Settings", "Qty", "none"), QStringLiteral("8"));
+}
+
+TEST_F(ProfileFileTest, BatchOnAReadOnlyFileFailsWholeAtTheCommit) {
+    const QByteArray before = "[Settings]\nQty=20\n";
+    Put(before);
+    QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ProfileFile file(Path());
+    file.BeginBatch();
+    file.WriteString("Settings", "Qty", "20"); // unchanged: a batch that changes nothing stores nothing
+    EXPECT_NO_THROW(file.CommitBatch());
+    file.BeginBatch();
+    file.WriteString("Settings", "Qty", "21");
+    file.WriteString("Settings", "Other", "1");
+    try {
+        file.CommitBatch();
+        FAIL() << "a read-only file took the batch";
+    } catch (const FileError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + Path());
+    }
+    EXPECT_EQ(Bytes(), before);
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(ProfileFileTest, BatchCreatesTheFileOnlyWhenItHoldsSomething) {
+    ProfileFile file(Path());
+    file.BeginBatch();
+    file.DeleteKey("Settings", "Qty");
+    file.CommitBatch();
+    EXPECT_FALSE(QFile::exists(Path()));
+    file.BeginBatch();
+    file.WriteString("Settings", "Qty", "3");
+    file.CommitBatch();
+    EXPECT_EQ(Bytes(), QByteArray("[Settings]\nQty=3\n"));
+}
+
+} // namespace

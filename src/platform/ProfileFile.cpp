@@ -191,7 +191,7 @@ QStringView FirstLine(QStringView value) {
 }
 
 std::optional<QString> ProfileFile::ReadValue(QAnyStringView section, QAnyStringView key) const {
-    const std::optional<QByteArray> bytes = ReadBytes(path_);
+    const std::optional<QByteArray> bytes = batch_ ? std::optional<QByteArray>(batch_->bytes) : ReadBytes(path_);
     if (!bytes)
         return std::nullopt;
     const Position found = Locate(*bytes, section, key);
@@ -208,53 +208,91 @@ QString ProfileFile::ReadString(QAnyStringView section, QAnyStringView key, QAny
     return value ? *std::move(value) : defaultValue.toString();
 }
 
-void ProfileFile::WriteString(QAnyStringView section, QAnyStringView key, QAnyStringView value) {
-    const QString text = value.toString();
-    const QByteArray newValue = FirstLine(text).toUtf8();
-    const std::optional<QByteArray> current = BytesToUpdate(path_);
-    const QByteArray bytes = current.value_or(QByteArray());
-    const Position found = Locate(bytes, section, key);
+namespace {
 
-    QByteArray updated;
+// The bytes with the key's value set: replaced in place, added to its section, or added in a
+// new section at the end.
+QByteArray WithValue(const QByteArray &bytes, QAnyStringView section, QAnyStringView key, const QByteArray &newValue) {
+    const Position found = Locate(bytes, section, key);
+    QByteArray updated = bytes;
     if (found.keyFound) {
-        updated = bytes;
         updated.replace(found.valueBegin, found.valueEnd - found.valueBegin, newValue);
-    } else {
-        QByteArray lines;
-        if (!found.sectionFound) {
-            const QByteArrayView body = QByteArrayView(bytes).sliced(BodyStart(bytes));
-            if (!body.isEmpty() && !body.endsWith('\n'))
-                lines += found.eol;
-            if (!body.isEmpty() && !LastLineIsBlank(body))
-                lines += found.eol; // a blank line between sections
-            lines += '[' + Utf8(section) + ']' + found.eol;
-        } else if (found.insertAfterOpenLine) {
-            lines += found.eol;
-        }
-        lines += Utf8(key) + '=' + newValue + found.eol;
-        const qsizetype at = found.sectionFound ? found.insertAt : bytes.size();
-        updated = bytes;
-        updated.insert(at, lines);
+        return updated;
     }
+    QByteArray lines;
+    if (!found.sectionFound) {
+        const QByteArrayView body = QByteArrayView(bytes).sliced(BodyStart(bytes));
+        if (!body.isEmpty() && !body.endsWith('\n'))
+            lines += found.eol;
+        if (!body.isEmpty() && !LastLineIsBlank(body))
+            lines += found.eol; // a blank line between sections
+        lines += '[' + Utf8(section) + ']' + found.eol;
+    } else if (found.insertAfterOpenLine) {
+        lines += found.eol;
+    }
+    lines += Utf8(key) + '=' + newValue + found.eol;
+    updated.insert(found.sectionFound ? found.insertAt : bytes.size(), lines);
+    return updated;
+}
+
+// The bytes without the key's line (unchanged when there is no such key).
+QByteArray WithoutKey(const QByteArray &bytes, QAnyStringView section, QAnyStringView key) {
+    const Position found = Locate(bytes, section, key);
+    QByteArray updated = bytes;
+    if (found.keyFound)
+        updated.remove(found.lineBegin, found.lineNext - found.lineBegin);
+    return updated;
+}
+
+} // namespace
+
+void ProfileFile::WriteString(QAnyStringView section, QAnyStringView key, QAnyStringView value) {
+    const QByteArray newValue = FirstLine(value.toString()).toUtf8();
+    if (batch_) {
+        batch_->bytes = WithValue(batch_->bytes, section, key, newValue);
+        return;
+    }
+    const std::optional<QByteArray> current = BytesToUpdate(path_);
+    const QByteArray updated = WithValue(current.value_or(QByteArray()), section, key, newValue);
     if (current && updated == *current)
         return;
     Store(path_, updated, current.has_value());
 }
 
 void ProfileFile::DeleteKey(QAnyStringView section, QAnyStringView key) {
+    if (batch_) {
+        batch_->bytes = WithoutKey(batch_->bytes, section, key);
+        return;
+    }
     const std::optional<QByteArray> bytes = ReadBytes(path_);
     if (!bytes)
         return;
-    const Position found = Locate(*bytes, section, key);
-    if (!found.keyFound)
+    const QByteArray updated = WithoutKey(*bytes, section, key);
+    if (updated == *bytes)
         return;
-    QByteArray updated = *bytes;
-    updated.remove(found.lineBegin, found.lineNext - found.lineBegin);
     try {
         Store(path_, updated, true);
     } catch (const FileError &) {
         // A key that cannot be deleted simply stays.
     }
+}
+
+void ProfileFile::BeginBatch() {
+    if (batch_)
+        return;
+    std::optional<QByteArray> current = BytesToUpdate(path_);
+    QByteArray bytes = current.value_or(QByteArray());
+    batch_ = Batch{std::move(current), std::move(bytes)};
+}
+
+void ProfileFile::CommitBatch() {
+    if (!batch_)
+        return;
+    const Batch batch = *std::move(batch_);
+    batch_.reset();
+    const bool unchanged = batch.original ? batch.bytes == *batch.original : batch.bytes.isEmpty();
+    if (!unchanged)
+        Store(path_, batch.bytes, batch.original.has_value());
 }
 
 } // namespace horalog

@@ -28,6 +28,7 @@
 // replaces the file atomically, keeping its permissions. Writing a value the file already
 // holds leaves the file alone.
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -64,8 +65,22 @@ public:
     // written, is not an error: nothing happens.
     void DeleteKey(QAnyStringView section, QAnyStringView key);
 
+    // A batch gathers writes and deletions in memory, where reads see them too, and
+    // CommitBatch() stores them with one atomic replacement: a save of many keys then costs
+    // one write and one sync to disk instead of one per key, and is never left half done.
+    // BeginBatch() throws FileError("Unable to write to <path>") when an existing file cannot
+    // be read; CommitBatch() throws it, leaving the file unchanged, where WriteString would.
+    // A batch that changes nothing leaves the file alone. A batch not committed is dropped.
+    void BeginBatch();
+    void CommitBatch();
+
 private:
+    struct Batch {
+        std::optional<QByteArray> original; // nullopt when there is no file yet
+        QByteArray bytes;
+    };
     QString path_;
+    std::optional<Batch> batch_;
 };
 
 // The part of value before its first CR or LF: what a profile file can hold as one value.
