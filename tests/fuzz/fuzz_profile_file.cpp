@@ -4,8 +4,8 @@
 // the first bytes of it for a boolean, an integer or a date), then the file's bytes.
 // Properties: no crash and no failure other than a stored date the parser refuses; a value
 // read is at most kMaxProfileValueLength characters; the written value reads back (a text
-// as its first line); every line of the file but the key's own survives, in order, and
-// writing the same value again leaves the file alone.
+// as its first line); every line of the file but the key's own survives, in order;
+// writing the same value again leaves the file alone; a batch stores the same bytes.
 #include "FuzzSupport.h"
 
 #include "SettingsTable.h"
@@ -172,5 +172,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     WriteAndReadBack(file, setting, value);
     Check(ReadAll(path) == after, "writing the same value again leaves the file alone");
+
+    // The same write inside a batch, as the settings save makes it, stores the same bytes.
+    WriteAll(path, before);
+    file.BeginBatch();
+    WriteAndReadBack(file, setting, value);
+    file.CommitBatch();
+    Check(ReadAll(path) == after, "a batch stores what a single write stores");
     return 0;
 }
