@@ -213,34 +213,25 @@ void THoralog::CreateControls() {
     Label8 = label("Label8", QStringLiteral("(hours)"));
     spinnerRow(udValidStart, Label8);
 
-    lValidEnd = label("lValidEnd", QStringLiteral("Valid &hours end:"));
-    column->addWidget(lValidEnd);
-    udValidEnd = CreateSpinner("udValidEnd", "eValidEnd", eValidEnd);
-    lValidEnd->setBuddy(udValidEnd);
-    Label9 = label("Label9", QStringLiteral("(hours)"));
-    spinnerRow(udValidEnd, Label9);
+    // A captioned spinner: the caption above, its mnemonic focusing the spinner.
+    auto captionedSpinner = [&](QLabel *&caption, const char *captionName, const QString &text,
+                                const char *spinnerName, const char *editName, QLineEdit *&edit, QLabel *unit) {
+        caption = label(captionName, text);
+        column->addWidget(caption);
+        QSpinBox *spinner = CreateSpinner(spinnerName, editName, edit);
+        caption->setBuddy(spinner);
+        spinnerRow(spinner, unit);
+        return spinner;
+    };
+    udValidEnd = captionedSpinner(lValidEnd, "lValidEnd", QStringLiteral("Valid &hours end:"), "udValidEnd",
+                                  "eValidEnd", eValidEnd, Label9 = label("Label9", QStringLiteral("(hours)")));
     column->addSpacing(6);
-
-    Label3 = label("Label3", QStringLiteral("&Min. time between:"));
-    column->addWidget(Label3);
-    udMinBetween = CreateSpinner("udMinBetween", "eMinBetween", eMinBetween);
-    Label3->setBuddy(udMinBetween);
-    Label4 = label("Label4", QStringLiteral("(minutes)"));
-    spinnerRow(udMinBetween, Label4);
-
-    Label5 = label("Label5", QStringLiteral("Max. time &between:"));
-    column->addWidget(Label5);
-    udMaxBetween = CreateSpinner("udMaxBetween", "eMaxBetween", eMaxBetween);
-    Label5->setBuddy(udMaxBetween);
-    Label6 = label("Label6", QStringLiteral("(minutes)"));
-    spinnerRow(udMaxBetween, Label6);
+    udMinBetween = captionedSpinner(Label3, "Label3", QStringLiteral("&Min. time between:"), "udMinBetween",
+                                    "eMinBetween", eMinBetween, Label4 = label("Label4", QStringLiteral("(minutes)")));
+    udMaxBetween = captionedSpinner(Label5, "Label5", QStringLiteral("Max. time &between:"), "udMaxBetween",
+                                    "eMaxBetween", eMaxBetween, Label6 = label("Label6", QStringLiteral("(minutes)")));
     column->addSpacing(6);
-
-    Label2 = label("Label2", QStringLiteral("&Timestamps desired:"));
-    column->addWidget(Label2);
-    udQty = CreateSpinner("udQty", "eQty", eQty);
-    Label2->setBuddy(udQty);
-    spinnerRow(udQty, nullptr);
+    udQty = captionedSpinner(Label2, "Label2", QStringLiteral("&Timestamps desired:"), "udQty", "eQty", eQty, nullptr);
     column->addSpacing(10);
 
     bClearList = new QPushButton(QStringLiteral("&Clear List"), pLeft);
