@@ -3,6 +3,7 @@
 // control that holds it, its designed default and, for spinners, its designed bounds.
 // Windows take their initial state from here and the settings file falls back to it.
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -95,5 +96,15 @@ constexpr const Setting *FindSetting(std::string_view target) {
             return &s;
     return nullptr;
 }
+
+// The entry of a control the table names; callers pass targets they know to be there.
+constexpr const Setting &SettingOf(std::string_view target) {
+    const Setting *setting = FindSetting(target);
+    assert(setting);
+    return *setting;
+}
+
+// Whether a boolean setting's control starts checked.
+constexpr bool DefaultChecked(std::string_view target) { return SettingOf(target).defaultValue == "1"; }
 
 } // namespace horalog

@@ -47,13 +47,8 @@ TDateTime ExampleStamp() {
 
 QString ExampleText(const QString &rendering) { return kExampleCaption + u' ' + rendering; }
 
-const horalog::Setting &SettingOf(const char *controlName) {
-    const horalog::Setting *setting = horalog::FindSetting(controlName);
-    Q_ASSERT(setting);
-    return *setting;
-}
 QString DefaultText(const char *controlName) {
-    const std::string_view value = SettingOf(controlName).defaultValue;
+    const std::string_view value = horalog::SettingOf(controlName).defaultValue;
     return QString::fromUtf8(value.data(), qsizetype(value.size()));
 }
 
@@ -81,7 +76,7 @@ void AddGroupRow(TDlgFormatting &dialog, QBoxLayout *column, const std::vector<G
         dialog.*group.member = box;
         for (const OptionDef &def : group.options) {
             OptionButton *option = box->AddOption(QString::fromUtf8(def.caption), QString::fromUtf8(def.name));
-            option->setChecked(SettingOf(def.name).defaultValue == "1");
+            option->setChecked(horalog::DefaultChecked(def.name));
             if (def.hint)
                 option->setAccessibleDescription(QString::fromUtf8(def.hint));
             QObject::connect(option, &QAbstractButton::clicked, &dialog, [&dialog, option] { dialog.CheckOption(option); });

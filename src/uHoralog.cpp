@@ -55,14 +55,6 @@ const QColor kNeighbourMonthDays(0x00, 0x80, 0x80); // teal
 const QDate kFirstPickableDate(1900, 1, 1);
 const QDate kLastPickableDate(9999, 12, 31);
 
-const Setting &SettingOf(std::string_view target) {
-    const Setting *setting = FindSetting(target);
-    Q_ASSERT(setting);
-    return *setting;
-}
-
-bool DefaultChecked(std::string_view target) { return SettingOf(target).defaultValue == "1"; }
-
 QDate ToQDate(TDateTime value) {
     const Date d = DecodeDate(static_cast<std::int32_t>(DatePart(value)));
     return QDate(d.year, d.month, d.day);
