@@ -4,8 +4,8 @@
 // std::string line.
 #include "BenchSupport.h"
 
-#include "platform/DateTime.h"
-#include "platform/Random.h"
+#include "engine/DateTime.h"
+#include "engine/Random.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
 

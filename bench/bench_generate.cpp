@@ -4,8 +4,8 @@
 // (the list's layout and repaint), which is what the user waits for.
 #include "BenchSupport.h"
 
-#include "platform/DateTime.h"
-#include "platform/Random.h"
+#include "engine/DateTime.h"
+#include "engine/Random.h"
 #include "uHoralog.h"
 
 #include <QAction>

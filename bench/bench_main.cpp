@@ -4,8 +4,8 @@
 #include "BenchSupport.h"
 
 #include "platform/Application.h"
-#include "platform/FormatSettings.h"
-#include "platform/ProgramPaths.h"
+#include "engine/FormatSettings.h"
+#include "engine/ProgramPaths.h"
 #include "uHoralog.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // the same file rewritten, respectively).
 #include "BenchSupport.h"
 
-#include "platform/ProgramPaths.h"
+#include "engine/ProgramPaths.h"
 #include "uHoralog.h"
 
 #include <QDir>

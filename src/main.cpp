@@ -3,7 +3,7 @@
 // window closes.
 #include "platform/Application.h"
 #include "platform/ProgramIcon.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "uHoralog.h"
 
 int main(int argc, char **argv) {

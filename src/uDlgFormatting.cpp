@@ -2,8 +2,8 @@
 // worked examples, and the composition of one output line.
 #include "uDlgFormatting.h"
 
-#include "SettingsTable.h"
-#include "platform/DateFormatter.h"
+#include "engine/SettingsTable.h"
+#include "engine/DateFormatter.h"
 #include "platform/DialogFrame.h"
 #include "uHoralog.h"
 

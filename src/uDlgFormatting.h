@@ -1,8 +1,8 @@
 #pragma once
 // The format dialog: its controls are the live format choices; it turns them into the date
 // and time patterns, shows worked examples, and composes the output line of each stamp.
-#include "platform/DateFormatter.h"
-#include "platform/DateTime.h"
+#include "engine/DateFormatter.h"
+#include "engine/DateTime.h"
 #include "platform/RadioGroup.h"
 
 #include <QDialog>

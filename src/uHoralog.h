@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the generation inputs, the options menu, the list of generated lines,
 // and the Generate command that advances the running stamp.
-#include "platform/DateTime.h"
+#include "engine/DateTime.h"
 
 #include <QDate>
 #include <QMainWindow>

@@ -3,8 +3,8 @@
 
 #include "platform/Application.h"
 #include "platform/DialogFrame.h"
-#include "platform/Errors.h"
-#include "platform/ProgramPaths.h"
+#include "engine/Errors.h"
+#include "engine/ProgramPaths.h"
 #include "platform/RtfReader.h"
 
 #include <QFile>

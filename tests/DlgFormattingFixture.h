@@ -3,7 +3,7 @@
 // through its creation handler, with its options reachable by name.
 #include "TestSeams.h"
 #include "uDlgFormatting.h"
-#include "platform/DateTime.h"
+#include "engine/DateTime.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>

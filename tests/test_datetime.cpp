@@ -1,5 +1,5 @@
 // Day-number arithmetic: the exact roundings that decide where stamps land, and the calendar.
-#include "platform/DateTime.h"
+#include "engine/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // option checking for settings loading, the buttons, the layout and the designed defaults.
 #include "DlgFormattingFixture.h"
 
-#include "SettingsTable.h"
+#include "engine/SettingsTable.h"
 #include "TestSeams.h"
-#include "platform/FormatSettings.h"
+#include "engine/FormatSettings.h"
 #include "platform/RadioGroup.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // that every build checks them.
 #include "DlgFormattingFixture.h"
 #include "TestSeams.h"
-#include "platform/DateFormatter.h"
+#include "engine/DateFormatter.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 // The Generate command through the real main window: expected stamps are worked out by
 // hand from the rules (fixed gaps where min = max, and the known draws from seed 0).
 #include "TestSeams.h"
-#include "platform/DateTime.h"
-#include "platform/Random.h"
+#include "engine/DateTime.h"
+#include "engine/Random.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
 

@@ -1,6 +1,6 @@
 // How booleans, integers, texts and dates are spelt in the settings file and read back.
-#include "platform/Errors.h"
-#include "platform/IniValues.h"
+#include "engine/Errors.h"
+#include "engine/IniValues.h"
 #include "TestSeams.h"
 
 #include <QFile>

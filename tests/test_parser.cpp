@@ -1,6 +1,6 @@
 // The date parser: separators, blanks, orders, year completion and the exact error text.
-#include "platform/DateParser.h"
-#include "platform/Errors.h"
+#include "engine/DateParser.h"
+#include "engine/Errors.h"
 
 #include <gtest/gtest.h>
 

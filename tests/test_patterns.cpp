@@ -2,7 +2,7 @@
 // fix, and the composition of an output line.
 #include "DlgFormattingFixture.h"
 
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 #include "platform/RadioGroup.h"
 
 #include <QLineEdit>

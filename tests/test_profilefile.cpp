@@ -1,6 +1,6 @@
 // The settings file's key access: what is read, and that a write changes nothing but its key.
-#include "platform/Errors.h"
-#include "platform/ProfileFile.h"
+#include "engine/Errors.h"
+#include "engine/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>

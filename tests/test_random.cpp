@@ -1,5 +1,5 @@
 // The generator's exact sequence: stamps depend on it, so a changed recurrence must fail here.
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "TestSeams.h"
 
 #include <gtest/gtest.h>

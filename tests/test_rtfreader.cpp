@@ -1,6 +1,6 @@
 // The help document reader: what RTF text and formatting come out, that damaged files show
 // what they hold without crashing or hanging, and the plain-text fallback.
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 #include "platform/RtfReader.h"
 
 #include <QTextBlock>

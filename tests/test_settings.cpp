@@ -1,10 +1,10 @@
 // Settings loaded at start-up and saved on request and on exit, through the real windows
 // and a settings file in a scratch folder.
-#include "SettingsTable.h"
+#include "engine/SettingsTable.h"
 #include "TestSeams.h"
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
-#include "platform/ProgramPaths.h"
+#include "engine/DateTime.h"
+#include "engine/FormatSettings.h"
+#include "engine/ProgramPaths.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
 

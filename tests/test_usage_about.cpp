@@ -4,7 +4,7 @@
 
 #include "TestSeams.h"
 #include "platform/ProgramIcon.h"
-#include "platform/ProgramPaths.h"
+#include "engine/ProgramPaths.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The application object and its default failure handler.
 #include "platform/Application.h"
 
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 
 #include <QMessageBox>
 

@@ -4,7 +4,7 @@
 // advances, numbers saturate and nesting is capped, so damaged files show what they hold.
 #include "platform/RtfReader.h"
 
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 
 #include <QColor>
 #include <QList>

@@ -2,7 +2,7 @@
 // its fonts) and US English format settings, so that every run renders the same way.
 #include "FuzzSupport.h"
 
-#include "platform/FormatSettings.h"
+#include "engine/FormatSettings.h"
 
 #include <QGuiApplication>
 

@@ -7,8 +7,8 @@
 // and no surrogate cut from its partner when pattern and settings hold whole characters.
 #include "FuzzSupport.h"
 
-#include "platform/DateFormatter.h"
-#include "platform/Errors.h"
+#include "engine/DateFormatter.h"
+#include "engine/Errors.h"
 
 #include <QLocale>
 

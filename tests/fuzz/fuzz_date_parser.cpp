@@ -6,9 +6,9 @@
 // the year is the current one), or ConversionError "'<text>' is not a valid date".
 #include "FuzzSupport.h"
 
-#include "platform/DateFormatter.h"
-#include "platform/DateParser.h"
-#include "platform/Errors.h"
+#include "engine/DateFormatter.h"
+#include "engine/DateParser.h"
+#include "engine/Errors.h"
 
 #include <cmath>
 

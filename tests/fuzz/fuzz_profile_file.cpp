@@ -8,10 +8,10 @@
 // writing the same value again leaves the file alone; a batch stores the same bytes.
 #include "FuzzSupport.h"
 
-#include "SettingsTable.h"
-#include "platform/Errors.h"
-#include "platform/IniValues.h"
-#include "platform/ProfileFile.h"
+#include "engine/SettingsTable.h"
+#include "engine/Errors.h"
+#include "engine/IniValues.h"
+#include "engine/ProfileFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

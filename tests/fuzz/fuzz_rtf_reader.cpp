@@ -5,7 +5,7 @@
 // with an empty document); the plain-text reading of valid UTF-8 is exactly its UTF-8 text.
 #include "FuzzSupport.h"
 
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 #include "platform/RtfReader.h"
 
 #include <QStringDecoder>

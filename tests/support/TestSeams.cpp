@@ -2,7 +2,7 @@
 #include "TestSeams.h"
 
 #include "platform/Application.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 SeamRecorder::SeamRecorder()
     : savedSettings_(horalog::CurrentFormatSettings()), savedSeed_(horalog::RandSeed()) {

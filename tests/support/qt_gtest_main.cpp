@@ -2,8 +2,8 @@
 // An error box that no test expected would block a headless run, so the default hook
 // records nothing and fails the running test instead.
 #include "platform/Application.h"
-#include "platform/FormatSettings.h"
-#include "platform/ProgramPaths.h"
+#include "engine/FormatSettings.h"
+#include "engine/ProgramPaths.h"
 #include "uHoralog.h"
 
 #include <QTemporaryDir>

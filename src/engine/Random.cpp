@@ -1,5 +1,5 @@
 // The pseudo-random generator and its start-up seeding.
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a date from text: two or three numbers separated by the locale's date separator.
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
+#include "engine/DateTime.h"
+#include "engine/FormatSettings.h"
 
 #include <QString>
 #include <optional>

@@ -6,9 +6,9 @@
 // four letters for d, m and y and two for h, n and s, and the rest of the run starts the
 // next token ("ddddd" is "dddd" then "d", "hhh" is "hh" then "h"). A run of one or two
 // y's is the two-digit year, three or four the full year.
-#include "platform/DateFormatter.h"
+#include "engine/DateFormatter.h"
 
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 
 #include <algorithm>
 

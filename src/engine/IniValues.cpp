@@ -1,8 +1,8 @@
 // The settings file's value encodings over the profile file.
-#include "platform/IniValues.h"
+#include "engine/IniValues.h"
 
-#include "platform/DateFormatter.h"
-#include "platform/DateParser.h"
+#include "engine/DateFormatter.h"
+#include "engine/DateParser.h"
 
 namespace horalog {
 

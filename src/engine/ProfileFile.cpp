@@ -1,7 +1,7 @@
 // Reads and writes single keys of an INI profile file, leaving every other byte of it alone.
-#include "platform/ProfileFile.h"
+#include "engine/ProfileFile.h"
 
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 // Day-number arithmetic: splitting values into date and time, the seconds-to-days product,
 // and the proleptic Gregorian calendar between day numbers and year/month/day.
-#include "platform/DateTime.h"
+#include "engine/DateTime.h"
 
 #include <cmath>
 #include <cstdlib>

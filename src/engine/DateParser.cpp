@@ -1,7 +1,7 @@
 // The date parser: numbers separated by the locale's date separator, in the locale's order.
-#include "platform/DateParser.h"
+#include "engine/DateParser.h"
 
-#include "platform/Errors.h"
+#include "engine/Errors.h"
 
 #include <QDate>
 

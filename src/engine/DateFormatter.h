@@ -3,8 +3,8 @@
 // yy yyyy, h hh, n nn, s ss, ampm, c, ":" and "/" as the locale's separators, "quoted" text).
 // Letters are case-insensitive; "h" is on the 12-hour clock when "ampm" follows it. "c", and
 // an empty pattern, give the short date and, unless the value is a midnight, the long time.
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
+#include "engine/DateTime.h"
+#include "engine/FormatSettings.h"
 
 #include <QString>
 #include <QVarLengthArray>

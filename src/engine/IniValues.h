@@ -1,9 +1,9 @@
 #pragma once
 // How the settings file spells its values: booleans as "1"/"0", integers in decimal, texts
 // in double quotes, dates as month, day and year joined by the locale's date separator.
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
-#include "platform/ProfileFile.h"
+#include "engine/DateTime.h"
+#include "engine/FormatSettings.h"
+#include "engine/ProfileFile.h"
 
 #include <QAnyStringView>
 #include <QString>

@@ -1,5 +1,5 @@
 // Locations beside the program.
-#include "platform/ProgramPaths.h"
+#include "engine/ProgramPaths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Regional settings for the date formatter and parser, read from a QLocale and translated
 // from Qt's format letters into the formatter's own tokens.
-#include "platform/FormatSettings.h"
+#include "engine/FormatSettings.h"
 
 #include <optional>
 
