@@ -1,7 +1,7 @@
 // How booleans, integers, texts and dates are spelt in the settings file and read back.
 #include "engine/Errors.h"
 #include "engine/IniValues.h"
-#include "TestSeams.h"
+#include "EngineSeams.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -185,7 +185,7 @@ TEST(ProfileDate, ReadMonthFirstWhateverTheLocaleOrder) {
 }
 
 TEST_F(IniValuesTest, DateRoundTripUnderADayFirstLocale) {
-    SeamRecorder seams; // restores the locale
+    EngineStateGuard engineState; // restores the locale
     SetCurrentFormatSettings(DayFirst(u'.'));
     ProfileFile file(Path());
     WriteDate(file, "Settings", "StartDate", Day(2057, 8, 9));

@@ -1,13 +1,13 @@
 // The generator's exact sequence: stamps depend on it, so a changed recurrence must fail here.
 #include "engine/Random.h"
-#include "TestSeams.h"
+#include "EngineSeams.h"
 
 #include <gtest/gtest.h>
 
 using namespace horalog;
 
 TEST(Random, SequenceFromSeedZero) {
-    SeamRecorder seams;
+    EngineStateGuard seed; // restores the seed
     SetRandSeed(0);
     const int expected[] = {0, 169, 4649, 1093};
     for (int value : expected)
@@ -15,7 +15,7 @@ TEST(Random, SequenceFromSeedZero) {
 }
 
 TEST(Random, RangeZeroGivesZeroAndStillAdvances) {
-    SeamRecorder seams;
+    EngineStateGuard seed; // restores the seed
     SetRandSeed(0);
     EXPECT_EQ(Random(0), 0);
     EXPECT_EQ(RandSeed(), 1u);
@@ -23,7 +23,7 @@ TEST(Random, RangeZeroGivesZeroAndStillAdvances) {
 }
 
 TEST(Random, StaysBelowRange) {
-    SeamRecorder seams;
+    EngineStateGuard seed; // restores the seed
     SetRandSeed(12345);
     for (int i = 0; i < 10000; ++i) {
         const int r = Random(7);

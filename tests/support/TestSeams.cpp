@@ -1,11 +1,7 @@
 // Test seams: error boxes and beeps are recorded, the seed and locale restored afterwards.
 #include "TestSeams.h"
 
-#include "platform/Application.h"
-#include "engine/Random.h"
-
-SeamRecorder::SeamRecorder()
-    : savedSettings_(horalog::CurrentFormatSettings()), savedSeed_(horalog::RandSeed()) {
+SeamRecorder::SeamRecorder() {
     savedMessageHook_ = horalog::SetMessageBoxHook([this](const QString &caption, const QString &text) {
         captions << caption;
         messages << text;
@@ -16,6 +12,4 @@ SeamRecorder::SeamRecorder()
 SeamRecorder::~SeamRecorder() {
     horalog::SetMessageBoxHook(savedMessageHook_);
     horalog::SetBeepHook(savedBeepHook_);
-    horalog::SetCurrentFormatSettings(savedSettings_);
-    horalog::SetRandSeed(savedSeed_);
 }

@@ -1,0 +1,8 @@
+#pragma once
+// Not compiled: the include check of the engine is run on this file to show that it names
+// each kind of offence it looks for.
+#include <QtGui/QColor>
+#include <QWidget>
+#include <QString>
+#include "platform/Application.h"
+#include "engine/DateTime.h"
