@@ -463,7 +463,5 @@ QString TDlgFormatting::FormatStamp(TDateTime value) const {
     appendText(eBetween->text());
     AppendElement(line, last, parts, settings);
     appendText(eAfter->text());
-    // Not QString::fromUtf16, which would take a leading U+FEFF or U+FFFE of the front text
-    // for a byte order mark: drop the one, byte-swap the whole line for the other.
-    return QString(reinterpret_cast<const QChar *>(line.constData()), line.size());
+    return horalog::RenderedText(line);
 }

@@ -125,8 +125,7 @@ QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName,
     spinner->setWrapping(false);
     spinner->setGroupSeparatorShown(true);
     spinner->setAccelerated(false);
-    spinner->setLocale(QLocale::system().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                                  : QLocale::system());
+    spinner->setLocale(CurrentFormatSettings().locale);
     edit = spinner->findChild<QLineEdit *>();
     edit->setObjectName(QString::fromLatin1(editName));
     spinner->installEventFilter(this);

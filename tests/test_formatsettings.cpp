@@ -87,6 +87,24 @@ TEST(FormatSettings, TranslationOfOtherLocales) {
     }
 }
 
+// The numbers the program shows are grouped as the settings' locale groups them; the C locale
+// groups as US English does.
+TEST(FormatSettings, NumbersAreGroupedByTheSettingsLocale) {
+    struct Case {
+        QLocale locale;
+        const char *grouped;
+    } cases[] = {
+        {QLocale::c(), "1,440"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1,440"},
+        {QLocale(QLocale::German, QLocale::Germany), "1.440"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Str(c.locale.name()));
+        EXPECT_EQ(Str(FormatSettings::FromLocale(c.locale).locale.toString(1440)), c.grouped);
+    }
+    EXPECT_EQ(Str(FormatSettings::UsEnglish().locale.toString(1440)), "1,440");
+}
+
 TEST(ShortDateOrder, FirstOfDayYearMonthOutsideQuotes) {
     struct Case {
         const char *format;

@@ -109,6 +109,16 @@ TEST_F(MainWindow, ThousandsAreGroupedAndArrowsStep) {
     EXPECT_EQ(w->udMaxBetween->value(), 1440); // no wrapping
 }
 
+// The grouping follows the locale of the format settings, not the machine's.
+TEST(MainWindowLocale, ThousandsAreGroupedAsTheFormatSettingsSay) {
+    SeamRecorder seams;
+    horalog::SetCurrentFormatSettings(horalog::FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    const std::unique_ptr<THoralog> windows = CreateHoralogWindows();
+    windows->udMaxBetween->setValue(1440);
+    EXPECT_EQ(windows->eMaxBetween->text(), QStringLiteral("1.440"));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
 TEST_F(MainWindow, GapSpinnersFollowEachOther) {
     w->udMinBetween->setValue(200);
     EXPECT_EQ(w->udMinBetween->value(), 120); // the maximum is 120

@@ -250,8 +250,7 @@ QString FormatDateTime(const QString &pattern, TDateTime value, const FormatSett
     const DateTimeParts parts = DecodeForFormatting(value);
     RenderBuffer out;
     CompiledPattern(pattern).AppendTo(out, parts, settings);
-    // Not QString::fromUtf16, which takes a leading U+FEFF or U+FFFE for a byte order mark.
-    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+    return RenderedText(out);
 }
 
 } // namespace horalog

@@ -20,6 +20,12 @@ inline constexpr int kMaxFormattedLength = 256;
 // piece by piece costs more than the formatting itself.
 using RenderBuffer = QVarLengthArray<char16_t, 256>;
 
+// The buffer's text as it stands. Not QString::fromUtf16, which would take a leading U+FEFF
+// or U+FFFE for a byte order mark: drop the one, byte-swap the whole text for the other.
+inline QString RenderedText(const RenderBuffer &buffer) {
+    return QString(reinterpret_cast<const QChar *>(buffer.constData()), buffer.size());
+}
+
 // A pattern read once into the steps that render it, for a caller that renders many values
 // through the same pattern. It holds nothing from the format settings: names, separators
 // and the "c" formats are taken from the settings passed to each rendering.

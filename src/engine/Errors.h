@@ -27,4 +27,11 @@ public:
     using Error::Error;
 };
 
+// A message as the user reads it: a full stop is added when its last character sorts after '.'.
+inline QString WithFullStop(const QString &message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
 } // namespace horalog

@@ -158,6 +158,7 @@ FormatSettings FormatSettings::FromLocale(const QLocale &locale) {
         return UsEnglish();
 
     FormatSettings s;
+    s.locale = locale;
     const QString qtShortDate = locale.dateFormat(QLocale::ShortFormat);
     const QString qtLongTime = locale.timeFormat(QLocale::LongFormat);
     s.dateSeparator = FindSeparator(qtShortDate).value_or(QChar(u'/'));

@@ -22,10 +22,13 @@ struct FormatSettings {
     std::array<QString, 12> longMonthNames;
     std::array<QString, 7> shortDayNames; // Sunday first
     std::array<QString, 7> longDayNames;
+    // The locale these conventions come from; numbers the program shows (the spinners' 1,440)
+    // are grouped by it.
+    QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
 
     // US English conventions; also what the C/POSIX locale maps to.
     static FormatSettings UsEnglish();
-    // The locale's conventions; the C locale gives UsEnglish().
+    // The locale's conventions; the C locale (LANG=C or unset) gives UsEnglish().
     static FormatSettings FromLocale(const QLocale &locale);
 
     friend bool operator==(const FormatSettings &, const FormatSettings &) = default;

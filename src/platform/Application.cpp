@@ -36,12 +36,6 @@ bool Application::notify(QObject *receiver, QEvent *event) {
 QString ApplicationTitle() { return TitleStorage(); }
 void SetApplicationTitle(const QString &title) { TitleStorage() = title; }
 
-QString WithFullStop(const QString &message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
 void ShowErrorMessage(const QString &message) {
     const QString text = WithFullStop(message);
     if (const MessageBoxHook &hook = MessageHookStorage()) {

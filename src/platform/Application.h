@@ -2,6 +2,8 @@
 // The application object: its title, the one place where a failure raised by a handler
 // is caught and shown to the user, and the system beep. Message box and beep go through
 // replaceable hooks so that tests can observe them without a display or a modal window.
+#include "engine/Errors.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -22,9 +24,6 @@ public:
 // The title that captions the error box (set once at start-up).
 QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
-
-// A full stop is added when the message's last character sorts after '.'.
-QString WithFullStop(const QString &message);
 
 // Shows the error box: captioned with the application title, stop icon, OK button.
 void ShowErrorMessage(const QString &message);
