@@ -76,8 +76,8 @@ void RestartStamps(THoralog &window, TDateTime start) {
 const EngineInput &Input() {
     static const EngineInput input = [] {
         THoralog &window = MainWindow();
-        if (DlgFormatting->TimePattern != QStringLiteral("hh:nn:ss") ||
-            DlgFormatting->DatePattern != QStringLiteral("mm\"-\"dd\"-\"yy"))
+        if (DlgFormatting->TimePattern.Text() != QStringLiteral("hh:nn:ss") ||
+            DlgFormatting->DatePattern.Text() != QStringLiteral("mm\"-\"dd\"-\"yy"))
             BenchFailure("the format dialog does not hold the default patterns");
         EngineInput in;
         in.start = DatePart(window.StartDateValue());

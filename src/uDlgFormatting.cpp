@@ -3,7 +3,6 @@
 #include "uDlgFormatting.h"
 
 #include "engine/SettingsTable.h"
-#include "engine/DateFormatter.h"
 #include "platform/DialogFrame.h"
 #include "uHoralog.h"
 
@@ -17,6 +16,7 @@
 #include <array>
 #include <vector>
 
+using horalog::FormatOption;
 using horalog::OptionButton;
 using horalog::OptionGroupBox;
 using horalog::TDateTime;
@@ -27,10 +27,6 @@ namespace {
 
 // The designed client size; the dialog grows beyond it only when its captions need more.
 constexpr QSize kClientSize(427, 300);
-
-// Deep enough for every state a group with at most two checked first components can
-// reach; only a first group with all three checked cycles for ever, and stops here.
-constexpr int kMaxFixDepth = 8;
 
 const QString kExampleCaption = QStringLiteral("Example:");
 
@@ -54,38 +50,11 @@ QString DefaultText(const char *controlName) {
 
 struct OptionDef {
     OptionButton *TDlgFormatting::*member;
+    FormatOption option;
     const char *name;
     const char *caption;
     const char *hint = nullptr; // shown to assistive tools only
 };
-
-struct GroupDef {
-    OptionGroupBox *TDlgFormatting::*member;
-    const char *name;
-    const char *title;
-    std::vector<OptionDef> options;
-};
-
-// Groups side by side in one row; their options check through the dialog so that a click
-// runs the same road as CheckOption.
-void AddGroupRow(TDlgFormatting &dialog, QBoxLayout *column, const std::vector<GroupDef> &groups) {
-    auto *row = new QHBoxLayout;
-    for (const GroupDef &group : groups) {
-        auto *box = new OptionGroupBox(QString::fromUtf8(group.title));
-        box->setObjectName(QString::fromUtf8(group.name));
-        dialog.*group.member = box;
-        for (const OptionDef &def : group.options) {
-            OptionButton *option = box->AddOption(QString::fromUtf8(def.caption), QString::fromUtf8(def.name));
-            option->setChecked(horalog::DefaultChecked(def.name));
-            if (def.hint)
-                option->setAccessibleDescription(QString::fromUtf8(def.hint));
-            QObject::connect(option, &QAbstractButton::clicked, &dialog, [&dialog, option] { dialog.CheckOption(option); });
-            dialog.*def.member = option;
-        }
-        row->addWidget(box);
-    }
-    column->addLayout(row);
-}
 
 QLabel *NewExampleLabel(const char *name) {
     auto *label = new QLabel(kExampleCaption);
@@ -103,10 +72,13 @@ QWidget *NewPage(const char *name) {
     return page;
 }
 
+// The Day, Month and Year options of a component group, from its Day option on.
 std::vector<OptionDef> ComponentOptions(OptionButton *TDlgFormatting::*day, const char *dayName,
                                          OptionButton *TDlgFormatting::*month, const char *monthName,
-                                         OptionButton *TDlgFormatting::*year, const char *yearName) {
-    return {{day, dayName, "Day"}, {month, monthName, "Month"}, {year, yearName, "Year"}};
+                                         OptionButton *TDlgFormatting::*year, const char *yearName, FormatOption first) {
+    return {{day, first, dayName, "Day"},
+            {month, horalog::Following(first, 1), monthName, "Month"},
+            {year, horalog::Following(first, 2), yearName, "Year"}};
 }
 
 struct SeparatorMembers {
@@ -117,36 +89,53 @@ struct SeparatorMembers {
     OptionButton *TDlgFormatting::*space;
 };
 
-std::vector<OptionDef> SeparatorOptions(const SeparatorMembers &m, const std::array<const char *, 5> &names) {
-    return {{m.slash, names[0], "Slash \"/\"", "Slash separator (08/09/57)"},
-            {m.hyphen, names[1], "Hyphen \"-\"", "Hyphen separator (08-09-57)"},
-            {m.period, names[2], "Period \".\"", "Period separator (08.09.57)"},
-            {m.comma, names[3], "Comma \",\"", "Comma and blank separator (08, 09, 57)"},
-            {m.space, names[4], "Space \" \"", "Blank separator (08 09 57)"}};
-}
-
-// A separator token: the character quoted so that the formatter copies it as it stands.
-// Space is what is left when none of the others is checked.
-QString SeparatorToken(const QRadioButton *slash, const QRadioButton *hyphen, const QRadioButton *period,
-                       const QRadioButton *comma) {
-    if (slash->isChecked())
-        return QStringLiteral("\"/\"");
-    if (hyphen->isChecked())
-        return QStringLiteral("\"-\"");
-    if (period->isChecked())
-        return QStringLiteral("\".\"");
-    if (comma->isChecked())
-        return QStringLiteral("\", \"");
-    return QStringLiteral(" ");
+// The five options of a separator group, from its Slash option on.
+std::vector<OptionDef> SeparatorOptions(const SeparatorMembers &m, const std::array<const char *, 5> &names,
+                                        FormatOption slash) {
+    using horalog::Following;
+    return {{m.slash, slash, names[0], "Slash \"/\"", "Slash separator (08/09/57)"},
+            {m.hyphen, Following(slash, 1), names[1], "Hyphen \"-\"", "Hyphen separator (08-09-57)"},
+            {m.period, Following(slash, 2), names[2], "Period \".\"", "Period separator (08.09.57)"},
+            {m.comma, Following(slash, 3), names[3], "Comma \",\"", "Comma and blank separator (08, 09, 57)"},
+            {m.space, Following(slash, 4), names[4], "Space \" \"", "Blank separator (08 09 57)"}};
 }
 
 } // namespace
+
+struct TDlgFormatting::GroupDef {
+    OptionGroupBox *TDlgFormatting::*member;
+    const char *name;
+    const char *title;
+    std::vector<OptionDef> options;
+};
 
 TDlgFormatting::TDlgFormatting(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgFormatting"));
     setWindowTitle(QStringLiteral("TimeStamp Format Specification"));
     CreateControls();
     horalog::MakeFixedDialog(*this, sizeHint().expandedTo(kClientSize));
+}
+
+// Groups side by side in one row; their options check through the dialog so that a click
+// runs the same road as CheckOption.
+void TDlgFormatting::AddGroupRow(QBoxLayout *column, const std::vector<GroupDef> &groups) {
+    auto *row = new QHBoxLayout;
+    for (const GroupDef &group : groups) {
+        auto *box = new OptionGroupBox(QString::fromUtf8(group.title));
+        box->setObjectName(QString::fromUtf8(group.name));
+        this->*group.member = box;
+        for (const OptionDef &def : group.options) {
+            OptionButton *option = box->AddOption(QString::fromUtf8(def.caption), QString::fromUtf8(def.name));
+            option->setChecked(horalog::DefaultChecked(def.name));
+            if (def.hint)
+                option->setAccessibleDescription(QString::fromUtf8(def.hint));
+            connect(option, &QAbstractButton::clicked, this, [this, option] { CheckOption(option); });
+            this->*def.member = option;
+            options_[horalog::IndexOf(def.option)] = option;
+        }
+        row->addWidget(box);
+    }
+    column->addLayout(row);
 }
 
 void TDlgFormatting::CreateControls() {
@@ -187,44 +176,45 @@ QWidget *TDlgFormatting::CreateDatePage() {
     QWidget *page = NewPage("tsDateFormat");
     auto *column = new QVBoxLayout(page);
     using T = TDlgFormatting;
+    using O = FormatOption;
     // The top row reads like the date it builds.
-    AddGroupRow(*this, column,
+    AddGroupRow(column,
                 {{&T::gbFirst, "gbFirst", "&First",
-                  ComponentOptions(&T::rbDay1, "rbDay1", &T::rbMonth1, "rbMonth1", &T::rbYear1, "rbYear1")},
+                  ComponentOptions(&T::rbDay1, "rbDay1", &T::rbMonth1, "rbMonth1", &T::rbYear1, "rbYear1", O::Day1)},
                  {&T::gbSeparator1, "gbSeparator1", "&Separator",
                   SeparatorOptions({&T::rbSlash1, &T::rbHyphen1, &T::rbPeriod1, &T::rbComma1, &T::rbSpace1},
-                                   {"rbSlash1", "rbHyphen1", "rbPeriod1", "rbComma1", "rbSpace1"})},
+                                   {"rbSlash1", "rbHyphen1", "rbPeriod1", "rbComma1", "rbSpace1"}, O::Slash1)},
                  {&T::gbBetween, "gbBetween", "&Between",
-                  ComponentOptions(&T::rbDay2, "rbDay2", &T::rbMonth2, "rbMonth2", &T::rbYear2, "rbYear2")},
+                  ComponentOptions(&T::rbDay2, "rbDay2", &T::rbMonth2, "rbMonth2", &T::rbYear2, "rbYear2", O::Day2)},
                  {&T::gbSeparator2, "gbSeparator2", "S&eparator",
                   SeparatorOptions({&T::rbSlash2, &T::rbHyphen2, &T::rbPeriod2, &T::rbComma2, &T::rbSpace2},
-                                   {"rbSlash2", "rbHyphen2", "rbPeriod2", "rbComma2", "rbSpace2"})},
+                                   {"rbSlash2", "rbHyphen2", "rbPeriod2", "rbComma2", "rbSpace2"}, O::Slash2)},
                  {&T::gbLast, "gbLast", "&Last",
-                  ComponentOptions(&T::rbDay3, "rbDay3", &T::rbMonth3, "rbMonth3", &T::rbYear3, "rbYear3")}});
-    AddGroupRow(*this, column,
+                  ComponentOptions(&T::rbDay3, "rbDay3", &T::rbMonth3, "rbMonth3", &T::rbYear3, "rbYear3", O::Day3)}});
+    AddGroupRow(column,
                 {{&T::gbMonth,
                   "gbMonth",
                   "&Month",
-                  {{&T::rbMonth1Digit, "rbMonth1Digit", "1 Digit", "1 Digit Month (1, 2, 3, etc.)"},
-                   {&T::rbMonth2Digit, "rbMonth2Digit", "2 Digit", "2 Digit Month (01, 02, 03, etc.)"},
-                   {&T::rbMonthAbbreviated, "rbMonthAbbreviated", "Abbrev.", "Abbreviated Month (Jan, Feb, Mar, etc.)"},
-                   {&T::rbMonthFull, "rbMonthFull", "Full", "Full Month (January, February, March, etc.)"}}},
+                  {{&T::rbMonth1Digit, O::Month1Digit, "rbMonth1Digit", "1 Digit", "1 Digit Month (1, 2, 3, etc.)"},
+                   {&T::rbMonth2Digit, O::Month2Digit, "rbMonth2Digit", "2 Digit", "2 Digit Month (01, 02, 03, etc.)"},
+                   {&T::rbMonthAbbreviated, O::MonthAbbreviated, "rbMonthAbbreviated", "Abbrev.", "Abbreviated Month (Jan, Feb, Mar, etc.)"},
+                   {&T::rbMonthFull, O::MonthFull, "rbMonthFull", "Full", "Full Month (January, February, March, etc.)"}}},
                  {&T::gbDayLength,
                   "gbDayLength",
                   "Day &Length",
-                  {{&T::rbDay1Digit, "rbDay1Digit", "1 Digit", "1 Digit Day (1, 2, 3, etc.)"},
-                   {&T::rbDay2Digit, "rbDay2Digit", "2 Digit", "2 Digit Day (01, 02, 03, etc.)"}}},
+                  {{&T::rbDay1Digit, O::Day1Digit, "rbDay1Digit", "1 Digit", "1 Digit Day (1, 2, 3, etc.)"},
+                   {&T::rbDay2Digit, O::Day2Digit, "rbDay2Digit", "2 Digit", "2 Digit Day (01, 02, 03, etc.)"}}},
                  {&T::gbYearLength,
                   "gbYearLength",
                   "&Year Length",
-                  {{&T::rbYear2Digit, "rbYear2Digit", "2 Digit", "2 Digit Year (57)"},
-                   {&T::rbYear4Digit, "rbYear4Digit", "4 Digit", "4 Digit Year (2057)"}}},
+                  {{&T::rbYear2Digit, O::Year2Digit, "rbYear2Digit", "2 Digit", "2 Digit Year (57)"},
+                   {&T::rbYear4Digit, O::Year4Digit, "rbYear4Digit", "4 Digit", "4 Digit Year (2057)"}}},
                  {&T::gbDayOfWeek,
                   "gbDayOfWeek",
                   "Day of the &Week",
-                  {{&T::rbDOWNotUsed, "rbDOWNotUsed", "Not Used"},
-                   {&T::rbDOWAbbreviated, "rbDOWAbbreviated", "Abbreviated", "Abbreviated Day (Sun, Mon, Tue, etc.)"},
-                   {&T::rbDOWFull, "rbDOWFull", "Full", "Full Day (Sunday, Monday, Tuesday, etc.)"}}}});
+                  {{&T::rbDOWNotUsed, O::DOWNotUsed, "rbDOWNotUsed", "Not Used"},
+                   {&T::rbDOWAbbreviated, O::DOWAbbreviated, "rbDOWAbbreviated", "Abbreviated", "Abbreviated Day (Sun, Mon, Tue, etc.)"},
+                   {&T::rbDOWFull, O::DOWFull, "rbDOWFull", "Full", "Full Day (Sunday, Monday, Tuesday, etc.)"}}}});
     column->addStretch(1);
     lDateExample = NewExampleLabel("lDateExample");
     column->addWidget(lDateExample);
@@ -235,28 +225,29 @@ QWidget *TDlgFormatting::CreateTimePage() {
     QWidget *page = NewPage("tsTimeFormat");
     auto *column = new QVBoxLayout(page);
     using T = TDlgFormatting;
-    AddGroupRow(*this, column,
+    using O = FormatOption;
+    AddGroupRow(column,
                 {{&T::gbHours,
                   "gbHours",
                   "&Hours",
-                  {{&T::rbHours1Digit, "rbHours1Digit", "1 Digit"}, {&T::rbHours2Digit, "rbHours2Digit", "2 Digit"}}},
+                  {{&T::rbHours1Digit, O::Hours1Digit, "rbHours1Digit", "1 Digit"}, {&T::rbHours2Digit, O::Hours2Digit, "rbHours2Digit", "2 Digit"}}},
                  {&T::gbMinutes,
                   "gbMinutes",
                   "&Minutes",
-                  {{&T::rbMinutes1Digit, "rbMinutes1Digit", "1 Digit"},
-                   {&T::rbMinutes2Digit, "rbMinutes2Digit", "2 Digit"}}},
+                  {{&T::rbMinutes1Digit, O::Minutes1Digit, "rbMinutes1Digit", "1 Digit"},
+                   {&T::rbMinutes2Digit, O::Minutes2Digit, "rbMinutes2Digit", "2 Digit"}}},
                  {&T::gbSeconds,
                   "gbSeconds",
                   "&Seconds",
-                  {{&T::rbSecondsNone, "rbSecondsNone", "None"},
-                   {&T::rbSeconds1Digit, "rbSeconds1Digit", "1 Digit"},
-                   {&T::rbSeconds2Digit, "rbSeconds2Digit", "2 Digit"}}},
+                  {{&T::rbSecondsNone, O::SecondsNone, "rbSecondsNone", "None"},
+                   {&T::rbSeconds1Digit, O::Seconds1Digit, "rbSeconds1Digit", "1 Digit"},
+                   {&T::rbSeconds2Digit, O::Seconds2Digit, "rbSeconds2Digit", "2 Digit"}}},
                  {&T::gbFormat,
                   "gbFormat",
                   "&Format",
-                  {{&T::rbTimeFormatAMPM, "rbTimeFormatAMPM", "AM/PM", "12 hour format (11:00 PM)"},
-                   {&T::rbTimeFormat24Hour, "rbTimeFormat24Hour", "24 Hour", "24 hour format (23:00)"},
-                   {&T::rbTimeFormatMilitary, "rbTimeFormatMilitary", "Military", "24 hour format (2300)"}}}});
+                  {{&T::rbTimeFormatAMPM, O::TimeFormatAMPM, "rbTimeFormatAMPM", "AM/PM", "12 hour format (11:00 PM)"},
+                   {&T::rbTimeFormat24Hour, O::TimeFormat24Hour, "rbTimeFormat24Hour", "24 Hour", "24 hour format (23:00)"},
+                   {&T::rbTimeFormatMilitary, O::TimeFormatMilitary, "rbTimeFormatMilitary", "Military", "24 hour format (2300)"}}}});
     column->addStretch(1);
     lTimeExample = NewExampleLabel("lTimeExample");
     column->addWidget(lTimeExample);
@@ -341,127 +332,39 @@ void TDlgFormatting::UpdateTimeExample() {
 
 void TDlgFormatting::UpdateLineExample() { lExample->setText(ExampleText(FormatStamp(ExampleStamp()))); }
 
-void TDlgFormatting::FixComponentOrder() {
-    if (fixDepth_ >= kMaxFixDepth)
-        return;
-    // Each check runs the click handler, which comes back here before the next test.
-    struct DepthGuard {
-        int &depth;
-        explicit DepthGuard(int &d) : depth(++d) {}
-        ~DepthGuard() { --depth; }
-    } guard(fixDepth_);
-
-    using T = TDlgFormatting;
-    struct Clash {
-        OptionButton *T::*first;
-        OptionButton *T::*later;
-        OptionButton *T::*moveTo;
-    };
-    // The first component wins; a later one that repeats it moves on in the cycle
-    // Day, Month, Year, Day. The second and third are not compared with each other.
-    static constexpr std::array<Clash, 6> kClashes = {{
-        {&T::rbDay1, &T::rbDay2, &T::rbMonth2},
-        {&T::rbDay1, &T::rbDay3, &T::rbMonth3},
-        {&T::rbMonth1, &T::rbMonth2, &T::rbYear2},
-        {&T::rbMonth1, &T::rbMonth3, &T::rbYear3},
-        {&T::rbYear1, &T::rbYear2, &T::rbDay2},
-        {&T::rbYear1, &T::rbYear3, &T::rbDay3},
-    }};
-    for (const Clash &clash : kClashes)
-        if ((this->*clash.first)->isChecked() && (this->*clash.later)->isChecked())
-            CheckOption(this->*clash.moveTo);
+horalog::LineTemplate TDlgFormatting::LineFromControls() const {
+    return {eInFront->text(), eBetween->text(), eAfter->text(), rgFirstElement->ItemIndex(),
+            rgLastElement->ItemIndex()};
 }
+
+horalog::FormatChoices TDlgFormatting::Choices() const {
+    horalog::FormatChoices choices;
+    for (int i = 0; i < horalog::kFormatOptionCount; ++i)
+        choices.checked[i] = options_[i]->isChecked();
+    choices.line = LineFromControls();
+    return choices;
+}
+
+void TDlgFormatting::ShowOptions(const horalog::FormatChoices &choices) {
+    for (int i = 0; i < horalog::kFormatOptionCount; ++i)
+        options_[i]->setChecked(choices.checked[i]);
+}
+
+// The options the fix moves are checked as clicks check them; the pattern and the example
+// that their click handlers would make are made once the fix is done, by BuildDatePattern.
+void TDlgFormatting::FixComponentOrder() { ShowOptions(horalog::FixComponentOrder(Choices())); }
 
 void TDlgFormatting::BuildDatePattern() {
     FixComponentOrder();
-
-    const QString day = rbDay1Digit->isChecked() ? QStringLiteral("d") : QStringLiteral("dd");
-    QString month;
-    if (rbMonth1Digit->isChecked())
-        month = QStringLiteral("m");
-    else if (rbMonth2Digit->isChecked())
-        month = QStringLiteral("mm");
-    else if (rbMonthAbbreviated->isChecked())
-        month = QStringLiteral("mmm");
-    else
-        month = QStringLiteral("mmmm");
-    const QString year = rbYear2Digit->isChecked() ? QStringLiteral("yy") : QStringLiteral("yyyy");
-
-    QString weekday;
-    if (rbDOWNotUsed->isChecked())
-        weekday = QString();
-    else if (rbDOWAbbreviated->isChecked())
-        weekday = QStringLiteral("ddd, ");
-    else
-        weekday = QStringLiteral("dddd, ");
-
-    const auto component = [&](const QRadioButton *isDay, const QRadioButton *isMonth) {
-        if (isDay->isChecked())
-            return day;
-        if (isMonth->isChecked())
-            return month;
-        return year;
-    };
-
-    DatePattern = weekday + component(rbDay1, rbMonth1) + SeparatorToken(rbSlash1, rbHyphen1, rbPeriod1, rbComma1) +
-                  component(rbDay2, rbMonth2) + SeparatorToken(rbSlash2, rbHyphen2, rbPeriod2, rbComma2) +
-                  component(rbDay3, rbMonth3);
-    compiledDatePattern_ = horalog::CompiledPattern(DatePattern);
+    DatePattern = horalog::StampPattern(horalog::DatePatternOf(Choices()));
 }
 
-void TDlgFormatting::BuildTimePattern() {
-    // Military means hhnnss whatever the digit choices say.
-    const bool military = rbTimeFormatMilitary->isChecked();
-    const QString separator = military ? QString() : QStringLiteral(":");
-    const QString hours = military || rbHours2Digit->isChecked() ? QStringLiteral("hh") : QStringLiteral("h");
-    const QString minutes =
-        separator + (military || rbMinutes2Digit->isChecked() ? QStringLiteral("nn") : QStringLiteral("n"));
-    QString seconds;
-    if (military || rbSeconds2Digit->isChecked())
-        seconds = separator + QStringLiteral("ss");
-    else if (rbSeconds1Digit->isChecked())
-        seconds = separator + QStringLiteral("s");
-    const QString amPm = rbTimeFormatAMPM->isChecked() ? QStringLiteral(" ampm") : QString();
-    TimePattern = hours + minutes + seconds + amPm;
-    compiledTimePattern_ = horalog::CompiledPattern(TimePattern);
-}
+void TDlgFormatting::BuildTimePattern() { TimePattern = horalog::StampPattern(horalog::TimePatternOf(Choices())); }
 
-QString TDlgFormatting::FormatDatePart(TDateTime value) const { return horalog::FormatDateTime(DatePattern, value); }
+QString TDlgFormatting::FormatDatePart(TDateTime value) const { return DatePattern.Render(value); }
 
-QString TDlgFormatting::FormatTimePart(TDateTime value) const { return horalog::FormatDateTime(TimePattern, value); }
-
-void TDlgFormatting::AppendElement(horalog::RenderBuffer &line, int itemIndex, const horalog::DateTimeParts &parts,
-                                   const horalog::FormatSettings &settings) const {
-    switch (itemIndex) {
-    case 0:
-        compiledTimePattern_.AppendTo(line, parts, settings);
-        break;
-    case 1:
-        compiledDatePattern_.AppendTo(line, parts, settings);
-        break;
-    default: // Neither, or no item selected
-        break;
-    }
-}
+QString TDlgFormatting::FormatTimePart(TDateTime value) const { return TimePattern.Render(value); }
 
 QString TDlgFormatting::FormatStamp(TDateTime value) const {
-    // Runs for every stamp: the value is decoded once for both elements, and the line is
-    // gathered in one buffer that becomes a QString once.
-    const int first = rgFirstElement->ItemIndex();
-    const int last = rgLastElement->ItemIndex();
-    // A line without a date or time element shows no value, so it has none to refuse.
-    const auto shown = [](int itemIndex) { return itemIndex == 0 || itemIndex == 1; };
-    const horalog::DateTimeParts parts =
-        shown(first) || shown(last) ? horalog::DecodeForFormatting(value) : horalog::DateTimeParts{};
-    const horalog::FormatSettings &settings = horalog::CurrentFormatSettings();
-    horalog::RenderBuffer line;
-    const auto appendText = [&line](const QString &text) {
-        line.append(reinterpret_cast<const char16_t *>(text.constData()), text.size());
-    };
-    appendText(eInFront->text());
-    AppendElement(line, first, parts, settings);
-    appendText(eBetween->text());
-    AppendElement(line, last, parts, settings);
-    appendText(eAfter->text());
-    return horalog::RenderedText(line);
+    return horalog::ComposeStampLine(value, DatePattern, TimePattern, LineFromControls());
 }

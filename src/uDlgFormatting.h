@@ -1,13 +1,18 @@
 #pragma once
 // The format dialog: its controls are the live format choices; it turns them into the date
 // and time patterns, shows worked examples, and composes the output line of each stamp.
-#include "engine/DateFormatter.h"
 #include "engine/DateTime.h"
+#include "engine/FormatChoices.h"
+#include "engine/StampFormat.h"
 #include "platform/RadioGroup.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <array>
+#include <vector>
+
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -98,10 +103,10 @@ public:
     QPushButton *bCancel = nullptr;
     QPushButton *bHelp = nullptr;
 
-    // Empty until first built; set only by BuildDatePattern and BuildTimePattern, which
-    // compile them for FormatStamp as well.
-    QString DatePattern;
-    QString TimePattern;
+    // Empty until first built; set only by BuildDatePattern and BuildTimePattern. Each is its
+    // text and its compiled steps in one value, so FormatStamp renders what the text says.
+    horalog::StampPattern DatePattern;
+    horalog::StampPattern TimePattern;
 
     // Handlers.
     void FormCreate();
@@ -119,7 +124,7 @@ public:
     void UpdateTimeExample();
     void UpdateLineExample();
 
-    // Pattern rules and line composition.
+    // The pattern rules (FormatChoices.h) on the choices the controls hold now.
     void FixComponentOrder();
     void BuildDatePattern();
     void BuildTimePattern();
@@ -127,18 +132,24 @@ public:
     QString FormatTimePart(horalog::TDateTime value) const;
     QString FormatStamp(horalog::TDateTime value) const;
 
+    // The button of an option.
+    horalog::OptionButton *Option(horalog::FormatOption option) const { return options_[horalog::IndexOf(option)]; }
+    // What the controls hold now: every option's checked state, the texts and the elements.
+    horalog::FormatChoices Choices() const;
+    horalog::LineTemplate LineFromControls() const;
+
 private:
+    struct GroupDef;
+
     void CreateControls();
     QWidget *CreateDatePage();
     QWidget *CreateTimePage();
     QWidget *CreatePutItAllTogetherPage();
-    void AppendElement(horalog::RenderBuffer &line, int itemIndex, const horalog::DateTimeParts &parts,
-                       const horalog::FormatSettings &settings) const;
+    void AddGroupRow(QBoxLayout *column, const std::vector<GroupDef> &groups);
+    // Sets every option's checked state to the choices', running no handler.
+    void ShowOptions(const horalog::FormatChoices &choices);
 
-    horalog::CompiledPattern compiledDatePattern_;
-    horalog::CompiledPattern compiledTimePattern_;
-
-    int fixDepth_ = 0;
+    std::array<horalog::OptionButton *, horalog::kFormatOptionCount> options_{};
 };
 
 // The single format dialog, set while it exists.

@@ -66,6 +66,37 @@ TEST(DlgFormattingCreation, ExamplesBareUntilCreationHandler) {
     EXPECT_EQ(dialog.lExample->text(), QStringLiteral("Example:"));
 }
 
+TEST(DlgFormattingCreation, PatternsEmptyUntilBuilt) {
+    TDlgFormatting dialog;
+    EXPECT_TRUE(dialog.DatePattern.Text().isEmpty());
+    EXPECT_TRUE(dialog.TimePattern.Text().isEmpty());
+}
+
+// The line follows the patterns in force, built from the options the dialog holds now, and
+// the texts and elements as they stand.
+TEST_F(DlgFormattingTest, StampUsesCurrentPatternsAndTexts) {
+    dialog->CheckOption(Option("rbTimeFormatMilitary"));
+    dialog->CheckOption(Option("rbYear4Digit"));
+    EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral(">>>>>[comment]<<<<< - name (160002/08-09-2057)"));
+    dialog->eBetween->setText(QStringLiteral(" | "));
+    dialog->rgFirstElement->SetItemIndex(1);
+    dialog->rgLastElement->SetItemIndex(-1);
+    EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral(">>>>>[comment]<<<<< - name (08-09-2057 | )"));
+}
+
+// Options the dialog holds are the choices its snapshot reports, in the engine's order.
+TEST_F(DlgFormattingTest, OptionsAreAddressedByTheEnginesNames) {
+    for (int i = 0; i < horalog::kFormatOptionCount; ++i) {
+        const auto option = static_cast<horalog::FormatOption>(i);
+        ASSERT_NE(dialog->Option(option), nullptr);
+        dialog->Option(option)->setChecked(!dialog->Option(option)->isChecked());
+        EXPECT_EQ(dialog->Choices().IsChecked(option), dialog->Option(option)->isChecked()) << i;
+    }
+    EXPECT_EQ(dialog->Option(horalog::FormatOption::Day1), dialog->rbDay1);
+    EXPECT_EQ(dialog->Option(horalog::FormatOption::TimeFormatMilitary), dialog->rbTimeFormatMilitary);
+    EXPECT_EQ(dialog->Option(horalog::FormatOption::DOWNotUsed), dialog->rbDOWNotUsed);
+}
+
 TEST_F(DlgFormattingTest, MilitaryWhateverTheDigits) {
     dialog->CheckOption(dialog->rbTimeFormatMilitary);
     for (QRadioButton *hours : {dialog->rbHours1Digit, dialog->rbHours2Digit})
@@ -74,7 +105,7 @@ TEST_F(DlgFormattingTest, MilitaryWhateverTheDigits) {
                 dialog->CheckOption(hours);
                 dialog->CheckOption(minutes);
                 dialog->CheckOption(seconds);
-                SCOPED_TRACE(dialog->TimePattern.toStdString());
+                SCOPED_TRACE(dialog->TimePattern.Text().toStdString());
                 EXPECT_EQ(dialog->lTimeExample->text(), QStringLiteral("Example: 160002"));
             }
 }
@@ -118,11 +149,11 @@ TEST_F(DlgFormattingTest, SameItemIndexRefreshesNothing) {
 
 TEST_F(DlgFormattingTest, CheckOptionOnCheckedDoesNothing) {
     dialog->lDateExample->setText(QStringLiteral("untouched"));
-    const QString pattern = dialog->DatePattern;
+    const QString pattern = dialog->DatePattern.Text();
     dialog->CheckOption(dialog->rbMonth1);
     EXPECT_TRUE(dialog->rbMonth1->isChecked());
     EXPECT_EQ(dialog->lDateExample->text(), QStringLiteral("untouched"));
-    EXPECT_EQ(dialog->DatePattern, pattern);
+    EXPECT_EQ(dialog->DatePattern.Text(), pattern);
 }
 
 TEST_F(DlgFormattingTest, CheckOptionUnchecksEveryOtherOfItsGroup) {
@@ -146,14 +177,14 @@ TEST_F(DlgFormattingTest, CheckOptionRunsOnlyItsOwnPagesHandler) {
 TEST_F(DlgFormattingTest, UncheckOptionTouchesOnlyThatOption) {
     const QStringList before = Snapshot(*dialog);
     dialog->lDateExample->setText(QStringLiteral("untouched"));
-    const QString pattern = dialog->DatePattern;
+    const QString pattern = dialog->DatePattern.Text();
     dialog->UncheckOption(dialog->rbMonth1);
     dialog->UncheckOption(dialog->rbDay1); // unchecked already: stays so
     EXPECT_FALSE(dialog->rbMonth1->isChecked());
     EXPECT_FALSE(dialog->rbDay1->isChecked());
     EXPECT_FALSE(dialog->rbYear1->isChecked());
     EXPECT_EQ(dialog->lDateExample->text(), QStringLiteral("untouched"));
-    EXPECT_EQ(dialog->DatePattern, pattern);
+    EXPECT_EQ(dialog->DatePattern.Text(), pattern);
     QStringList expected = before;
     expected.removeOne(QStringLiteral("rbMonth1"));
     expected.replace(expected.size() - 3, QStringLiteral("untouched"));
@@ -428,7 +459,7 @@ TEST_F(DlgFormattingShown, EnterAcceptsEscapeRejectsAndChoicesStay) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(dialog->rbDay1->isChecked());
     EXPECT_TRUE(dialog->rbYear4Digit->isChecked());
-    EXPECT_EQ(dialog->DatePattern, QStringLiteral(R"(dd"-"mm"-"yyyy)"));
+    EXPECT_EQ(dialog->DatePattern.Text(), QStringLiteral(R"(dd"-"mm"-"yyyy)"));
 }
 
 TEST_F(DlgFormattingTest, ModalShowingEndsWithOkOrCancel) {

@@ -1,10 +1,8 @@
 // Inputs that broke a property of a fuzz target (tests/fuzz), kept as ordinary tests so
 // that every build checks them.
-#include "DlgFormattingFixture.h"
-#include "TestSeams.h"
 #include "engine/DateFormatter.h"
-
-#include <QLineEdit>
+#include "engine/FormatChoices.h"
+#include "engine/SettingsTable.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +35,13 @@ TEST(FuzzRegressions, FormatterCutKeepsSurrogatePairsWhole) {
 // mark: the fuzz target saw a pattern starting with U+FFFE come out byte-swapped.
 const char16_t kByteOrderMarks[] = {0xFEFF, 0xFFFE};
 
-class ByteOrderMarkLine : public DlgFormattingTest {};
-
-TEST_F(ByteOrderMarkLine, StartsTheLineAsTyped) {
+TEST(FuzzRegressions, ByteOrderMarkStartsTheLineAsTyped) {
+    StampFormat format = StampFormatOf(DefaultFormatChoices());
+    const TDateTime stamp = *EncodeDate(2057, 8, 9) + 0.6667;
     for (const char16_t mark : kByteOrderMarks) {
         SCOPED_TRACE(static_cast<int>(mark));
-        const QString front = QChar(mark) + QStringLiteral("AB (");
-        dialog->eInFront->setText(front);
-        EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), front + QStringLiteral("16:00:02/08-09-57)"));
+        format.line.inFront = QChar(mark) + QStringLiteral("AB (");
+        EXPECT_EQ(format.Line(stamp), format.line.inFront + QStringLiteral("16:00:02/08-09-57)"));
     }
 }
 

@@ -1,25 +1,70 @@
 // The rules that turn the format choices into date and time patterns, the component-order
-// fix, and the composition of an output line.
-#include "DlgFormattingFixture.h"
-
+// fix, and the composition of an output line: the engine's functions on plain values.
+#include "EngineSeams.h"
 #include "engine/Errors.h"
-#include "platform/RadioGroup.h"
+#include "engine/FormatChoices.h"
+#include "engine/SettingsTable.h"
 
-#include <QLineEdit>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+using namespace horalog;
+using O = FormatOption;
+
 namespace {
 
-using Names = std::vector<const char *>;
+using Options = std::vector<FormatOption>;
+
+// 9 August 2057, and that day at 0.6667 (16:00:02.880) summed as the program sums stamps.
+TDateTime ExampleDate() { return *EncodeDate(2057, 8, 9); }
+TDateTime ExampleStamp() {
+    return static_cast<double>(static_cast<long double>(ExampleDate()) + static_cast<long double>(0.6667));
+}
+
+TEST(FormatOptions, GroupsCoverEveryOptionOnceInOrder) {
+    int next = 0;
+    for (const OptionGroup &group : kOptionGroups) {
+        EXPECT_EQ(IndexOf(group.first), next);
+        for (int i = 0; i < group.size; ++i)
+            EXPECT_EQ(IndexOf(GroupOf(Following(group.first, i)).first), IndexOf(group.first));
+        next += group.size;
+    }
+    EXPECT_EQ(next, kFormatOptionCount);
+    EXPECT_TRUE(IsDateOption(O::DOWFull));
+    EXPECT_FALSE(IsDateOption(O::Hours1Digit));
+}
+
+TEST(FormatOptions, DesignedChoicesCheckOneOptionOfEachGroup) {
+    const FormatChoices &designed = DefaultFormatChoices();
+    for (const OptionGroup &group : kOptionGroups) {
+        int checked = 0;
+        for (int i = 0; i < group.size; ++i)
+            checked += designed.IsChecked(Following(group.first, i));
+        EXPECT_EQ(checked, 1) << IndexOf(group.first);
+    }
+}
+
+TEST(FormatOptions, CheckExclusiveUnchecksTheWholeGroupOnly) {
+    FormatChoices c = DefaultFormatChoices();
+    c.SetChecked(O::Slash1, true); // a second checked option, as a settings file can leave it
+    EXPECT_TRUE(c.CheckExclusive(O::Comma1));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(c.IsChecked(Following(O::Slash1, i)), Following(O::Slash1, i) == O::Comma1);
+    EXPECT_TRUE(c.IsChecked(O::Hyphen2));
+    const FormatChoices before = c;
+    EXPECT_FALSE(c.CheckExclusive(O::Comma1));
+    EXPECT_EQ(c, before);
+}
 
 struct PatternCase {
     const char *name;
-    Names check;   // through CheckOption, in this order, as clicks would
-    Names uncheck; // through UncheckOption: groups left with nothing checked
-    Names force;   // checked directly, the rest of the group staying checked
+    Options check;   // clicked, in this order
+    Options uncheck; // groups left with nothing checked
+    Options force;   // checked directly, the rest of the group staying checked
     const char *datePattern;
     const char *timePattern;
     const char *date; // 9 August 2057 through the date pattern
@@ -28,17 +73,7 @@ struct PatternCase {
 
 void PrintTo(const PatternCase &c, std::ostream *os) { *os << c.name; }
 
-class PatternRules : public DlgFormattingTest, public ::testing::WithParamInterface<PatternCase> {
-protected:
-    void Apply(const PatternCase &c) {
-        for (const char *name : c.check)
-            dialog->CheckOption(Option(name));
-        for (const char *name : c.uncheck)
-            dialog->UncheckOption(Option(name));
-        for (const char *name : c.force)
-            Option(name)->setChecked(true);
-    }
-};
+class PatternRules : public ::testing::TestWithParam<PatternCase> {};
 
 constexpr const char *kDefaultDate = R"(mm"-"dd"-"yy)";
 constexpr const char *kDefaultTime = "hh:nn:ss";
@@ -46,7 +81,7 @@ constexpr const char *kDefaultTime = "hh:nn:ss";
 const PatternCase kPatternCases[] = {
     {"Defaults", {}, {}, {}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
     {"WorkedExample",
-     {"rbDOWAbbreviated", "rbDay1", "rbMonth2", "rbYear3", "rbComma1", "rbSpace2", "rbMonthFull", "rbYear4Digit"},
+     {O::DOWAbbreviated, O::Day1, O::Month2, O::Year3, O::Comma1, O::Space2, O::MonthFull, O::Year4Digit},
      {},
      {},
      R"(ddd, dd", "mmmm yyyy)",
@@ -54,7 +89,7 @@ const PatternCase kPatternCases[] = {
      "Thu, 09, August 2057",
      "16:00:02"},
     {"OneDigitDateAndOtherSeparators",
-     {"rbMonth1Digit", "rbDay1Digit", "rbSlash1", "rbPeriod2"},
+     {O::Month1Digit, O::Day1Digit, O::Slash1, O::Period2},
      {},
      {},
      R"(m"/"d"."yy)",
@@ -62,7 +97,7 @@ const PatternCase kPatternCases[] = {
      "8/9.57",
      "16:00:02"},
     {"AbbreviatedMonthFullWeekday",
-     {"rbMonthAbbreviated", "rbDOWFull"},
+     {O::MonthAbbreviated, O::DOWFull},
      {},
      {},
      R"(dddd, mmm"-"dd"-"yy)",
@@ -70,55 +105,55 @@ const PatternCase kPatternCases[] = {
      "Thursday, Aug-09-57",
      "16:00:02"},
     {"MilitaryIgnoresDigitChoicesAndSecondsNone",
-     {"rbTimeFormatMilitary", "rbSecondsNone", "rbHours1Digit", "rbMinutes1Digit"},
+     {O::TimeFormatMilitary, O::SecondsNone, O::Hours1Digit, O::Minutes1Digit},
      {},
      {},
      kDefaultDate,
      "hhnnss",
      "08-09-57",
      "160002"},
-    {"AmPmOneDigitHours", {"rbTimeFormatAMPM", "rbHours1Digit"}, {}, {}, kDefaultDate, "h:nn:ss ampm", "08-09-57", "4:00:02 PM"},
-    {"AmPmTwoDigitHours", {"rbTimeFormatAMPM"}, {}, {}, kDefaultDate, "hh:nn:ss ampm", "08-09-57", "04:00:02 PM"},
-    {"OneDigitTime", {"rbHours1Digit", "rbMinutes1Digit", "rbSeconds1Digit"}, {}, {}, kDefaultDate, "h:n:s", "08-09-57", "16:0:2"},
+    {"AmPmOneDigitHours", {O::TimeFormatAMPM, O::Hours1Digit}, {}, {}, kDefaultDate, "h:nn:ss ampm", "08-09-57", "4:00:02 PM"},
+    {"AmPmTwoDigitHours", {O::TimeFormatAMPM}, {}, {}, kDefaultDate, "hh:nn:ss ampm", "08-09-57", "04:00:02 PM"},
+    {"OneDigitTime", {O::Hours1Digit, O::Minutes1Digit, O::Seconds1Digit}, {}, {}, kDefaultDate, "h:n:s", "08-09-57", "16:0:2"},
     // No option of a group checked: each rule falls through to its last case.
-    {"NoWeekdayOptionGivesFullWeekday", {}, {"rbDOWNotUsed"}, {}, R"(dddd, mm"-"dd"-"yy)", kDefaultTime, "Thursday, 08-09-57", "16:00:02"},
-    {"NoSeparatorGivesBlank", {}, {"rbHyphen1", "rbHyphen2"}, {}, "mm dd yy", kDefaultTime, "08 09 57", "16:00:02"},
-    {"NoMonthStyleGivesFullMonth", {}, {"rbMonth2Digit"}, {}, R"(mmmm"-"dd"-"yy)", kDefaultTime, "August-09-57", "16:00:02"},
-    {"NoDayLengthGivesTwoDigits", {"rbDay1Digit"}, {"rbDay1Digit"}, {}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
-    {"NoYearLengthGivesFourDigits", {}, {"rbYear2Digit"}, {}, R"(mm"-"dd"-"yyyy)", kDefaultTime, "08-09-2057", "16:00:02"},
-    {"NoFirstComponentGivesYear", {}, {"rbMonth1"}, {}, R"(yy"-"dd"-"yy)", kDefaultTime, "57-09-57", "16:00:02"},
-    {"NoHoursLengthGivesOneDigit", {}, {"rbHours2Digit"}, {}, kDefaultDate, "h:nn:ss", "08-09-57", "16:00:02"},
-    {"NoMinutesLengthGivesOneDigit", {}, {"rbMinutes2Digit"}, {}, kDefaultDate, "hh:n:ss", "08-09-57", "16:0:02"},
-    {"NoSecondsOptionGivesNoSeconds", {}, {"rbSeconds2Digit"}, {}, kDefaultDate, "hh:nn", "08-09-57", "16:00"},
-    {"NoTimeFormatGivesTwentyFourHours", {}, {"rbTimeFormat24Hour"}, {}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
+    {"NoWeekdayOptionGivesFullWeekday", {}, {O::DOWNotUsed}, {}, R"(dddd, mm"-"dd"-"yy)", kDefaultTime, "Thursday, 08-09-57", "16:00:02"},
+    {"NoSeparatorGivesBlank", {}, {O::Hyphen1, O::Hyphen2}, {}, "mm dd yy", kDefaultTime, "08 09 57", "16:00:02"},
+    {"NoMonthStyleGivesFullMonth", {}, {O::Month2Digit}, {}, R"(mmmm"-"dd"-"yy)", kDefaultTime, "August-09-57", "16:00:02"},
+    {"NoDayLengthGivesTwoDigits", {O::Day1Digit}, {O::Day1Digit}, {}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
+    {"NoYearLengthGivesFourDigits", {}, {O::Year2Digit}, {}, R"(mm"-"dd"-"yyyy)", kDefaultTime, "08-09-2057", "16:00:02"},
+    {"NoFirstComponentGivesYear", {}, {O::Month1}, {}, R"(yy"-"dd"-"yy)", kDefaultTime, "57-09-57", "16:00:02"},
+    {"NoHoursLengthGivesOneDigit", {}, {O::Hours2Digit}, {}, kDefaultDate, "h:nn:ss", "08-09-57", "16:00:02"},
+    {"NoMinutesLengthGivesOneDigit", {}, {O::Minutes2Digit}, {}, kDefaultDate, "hh:n:ss", "08-09-57", "16:0:02"},
+    {"NoSecondsOptionGivesNoSeconds", {}, {O::Seconds2Digit}, {}, kDefaultDate, "hh:nn", "08-09-57", "16:00"},
+    {"NoTimeFormatGivesTwentyFourHours", {}, {O::TimeFormat24Hour}, {}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
     // Two options of a group checked: the one tested first wins.
-    {"SlashBeatsHyphen", {}, {}, {"rbSlash1"}, R"(mm"/"dd"-"yy)", kDefaultTime, "08/09-57", "16:00:02"},
-    {"PeriodBeatsComma", {}, {"rbHyphen2"}, {"rbPeriod2", "rbComma2"}, R"(mm"-"dd"."yy)", kDefaultTime, "08-09.57", "16:00:02"},
+    {"SlashBeatsHyphen", {}, {}, {O::Slash1}, R"(mm"/"dd"-"yy)", kDefaultTime, "08/09-57", "16:00:02"},
+    {"PeriodBeatsComma", {}, {O::Hyphen2}, {O::Period2, O::Comma2}, R"(mm"-"dd"."yy)", kDefaultTime, "08-09.57", "16:00:02"},
     {"AbbreviatedMonthBeatsFull",
      {},
-     {"rbMonth2Digit"},
-     {"rbMonthAbbreviated", "rbMonthFull"},
+     {O::Month2Digit},
+     {O::MonthAbbreviated, O::MonthFull},
      R"(mmm"-"dd"-"yy)",
      kDefaultTime,
      "Aug-09-57",
      "16:00:02"},
-    {"NotUsedBeatsFullWeekday", {}, {}, {"rbDOWFull"}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
+    {"NotUsedBeatsFullWeekday", {}, {}, {O::DOWFull}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
     {"AbbreviatedBeatsFullWeekday",
      {},
-     {"rbDOWNotUsed"},
-     {"rbDOWAbbreviated", "rbDOWFull"},
+     {O::DOWNotUsed},
+     {O::DOWAbbreviated, O::DOWFull},
      R"(ddd, mm"-"dd"-"yy)",
      kDefaultTime,
      "Thu, 08-09-57",
      "16:00:02"},
     // Military decides digits and separator, AM/PM still adds its marker and the 12-hour clock.
-    {"MilitaryWithAmPm", {"rbTimeFormatAMPM"}, {}, {"rbTimeFormatMilitary"}, kDefaultDate, "hhnnss ampm", "08-09-57", "040002 PM"},
+    {"MilitaryWithAmPm", {O::TimeFormatAMPM}, {}, {O::TimeFormatMilitary}, kDefaultDate, "hhnnss ampm", "08-09-57", "040002 PM"},
     // Moving the second component to Year finds it checked already and changes nothing,
     // so Month (tested before Year) still renders there.
     {"SecondMonthAndYearStaysMonth",
      {},
-     {"rbDay2"},
-     {"rbMonth2", "rbYear2"},
+     {O::Day2},
+     {O::Month2, O::Year2},
      R"(mm"-"mm"-"yy)",
      kDefaultTime,
      "08-08-57",
@@ -127,66 +162,70 @@ const PatternCase kPatternCases[] = {
 
 TEST_P(PatternRules, BuildsAndRenders) {
     const PatternCase &c = GetParam();
-    Apply(c);
-    dialog->BuildDatePattern();
-    dialog->BuildTimePattern();
-    EXPECT_EQ(dialog->DatePattern, QString::fromUtf8(c.datePattern));
-    EXPECT_EQ(dialog->TimePattern, QString::fromUtf8(c.timePattern));
-    EXPECT_EQ(dialog->FormatDatePart(ExampleDate()), QString::fromUtf8(c.date));
-    EXPECT_EQ(dialog->FormatTimePart(0.6667), QString::fromUtf8(c.time));
+    FormatChoices choices = DefaultFormatChoices();
+    for (FormatOption option : c.check)
+        ClickOption(choices, option);
+    for (FormatOption option : c.uncheck)
+        choices.SetChecked(option, false);
+    for (FormatOption option : c.force)
+        choices.SetChecked(option, true);
+    const StampFormat format = StampFormatOf(choices);
+    EXPECT_EQ(format.datePattern.Text(), QString::fromUtf8(c.datePattern));
+    EXPECT_EQ(format.timePattern.Text(), QString::fromUtf8(c.timePattern));
+    EXPECT_EQ(format.datePattern.Render(ExampleDate()), QString::fromUtf8(c.date));
+    EXPECT_EQ(format.timePattern.Render(0.6667), QString::fromUtf8(c.time));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, PatternRules, ::testing::ValuesIn(kPatternCases),
                          [](const ::testing::TestParamInfo<PatternCase> &info) { return std::string(info.param.name); });
 
 // Which components a position holds: "Day", "Month", "Year", several joined by "+", or "none".
-class ComponentOrder : public DlgFormattingTest {
-protected:
-    QString Position(int position) const {
-        QStringList held;
-        for (const char *component : {"Day", "Month", "Year"})
-            if (Option((std::string("rb") + component + std::to_string(position)).c_str())->isChecked())
-                held << QString::fromUtf8(component);
-        return held.isEmpty() ? QStringLiteral("none") : held.join(u'+');
-    }
-    QString Order() const { return Position(1) + u' ' + Position(2) + u' ' + Position(3); }
-};
+QString Position(const FormatChoices &c, int position) {
+    const FormatOption day = Following(O::Day1, 3 * (position - 1));
+    QStringList held;
+    for (int k = 0; k < 3; ++k)
+        if (c.IsChecked(Following(day, k)))
+            held << QStringList{QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")}[k];
+    return held.isEmpty() ? QStringLiteral("none") : held.join(u'+');
+}
+QString Order(const FormatChoices &c) { return Position(c, 1) + u' ' + Position(c, 2) + u' ' + Position(c, 3); }
 
 struct OrderCase {
     const char *name;
-    Names check; // through CheckOption, in this order
-    Names force; // then checked directly, before the pattern is built again
+    Options check; // clicked, in this order
+    Options force; // then checked directly, before the order is fixed again
     const char *order;
     const char *datePattern;
     const char *date;
 };
 
 const OrderCase kOrderCases[] = {
-    {"DayFirstMovesSecondDayToMonth", {"rbDay1"}, {}, "Day Month Year", R"(dd"-"mm"-"yy)", "09-08-57"},
-    {"YearFirstMovesThirdYearToDay", {"rbYear1"}, {}, "Year Day Day", R"(yy"-"dd"-"dd)", "57-09-09"},
-    {"SecondAndThirdMayRepeat", {"rbDay3"}, {}, "Month Day Day", R"(mm"-"dd"-"dd)", "08-09-09"},
-    {"DayFirstMovesBothLaterDays", {"rbDay3", "rbDay1"}, {}, "Day Month Month", R"(dd"-"mm"-"mm)", "09-08-08"},
-    {"MonthFirstMovesBothLaterMonths", {"rbDay1", "rbMonth3", "rbMonth1"}, {}, "Month Year Year", R"(mm"-"yy"-"yy)", "08-57-57"},
-    {"LaterOptionRepeatingFirstMovesOn", {"rbMonth2"}, {}, "Month Year Year", R"(mm"-"yy"-"yy)", "08-57-57"},
-    // Checking Day for the second position runs the handler, which finds Day clashing in
-    // turn and moves it on to Month before the outer pass goes on.
-    {"MoveInsideMoveIsFixedAgain", {"rbYear2", "rbDay1"}, {"rbYear1"}, "Day+Year Month Month", R"(dd"-"mm"-"mm)", "09-08-08"},
+    {"DayFirstMovesSecondDayToMonth", {O::Day1}, {}, "Day Month Year", R"(dd"-"mm"-"yy)", "09-08-57"},
+    {"YearFirstMovesThirdYearToDay", {O::Year1}, {}, "Year Day Day", R"(yy"-"dd"-"dd)", "57-09-09"},
+    {"SecondAndThirdMayRepeat", {O::Day3}, {}, "Month Day Day", R"(mm"-"dd"-"dd)", "08-09-09"},
+    {"DayFirstMovesBothLaterDays", {O::Day3, O::Day1}, {}, "Day Month Month", R"(dd"-"mm"-"mm)", "09-08-08"},
+    {"MonthFirstMovesBothLaterMonths", {O::Day1, O::Month3, O::Month1}, {}, "Month Year Year", R"(mm"-"yy"-"yy)", "08-57-57"},
+    {"LaterOptionRepeatingFirstMovesOn", {O::Month2}, {}, "Month Year Year", R"(mm"-"yy"-"yy)", "08-57-57"},
+    // Checking Day for the second position is a click, which finds Day clashing in turn and
+    // moves it on to Month before the outer pass goes on.
+    {"MoveInsideMoveIsFixedAgain", {O::Year2, O::Day1}, {O::Year1}, "Day+Year Month Month", R"(dd"-"mm"-"mm)", "09-08-08"},
 };
 
 void PrintTo(const OrderCase &c, std::ostream *os) { *os << c.name; }
 
-class ComponentOrderCases : public ComponentOrder, public ::testing::WithParamInterface<OrderCase> {};
+class ComponentOrderCases : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ComponentOrderCases, FixesAsClicked) {
     const OrderCase &c = GetParam();
-    for (const char *name : c.check)
-        dialog->CheckOption(Option(name));
-    for (const char *name : c.force)
-        Option(name)->setChecked(true);
-    dialog->BuildDatePattern();
-    EXPECT_EQ(Order(), QString::fromUtf8(c.order));
-    EXPECT_EQ(dialog->DatePattern, QString::fromUtf8(c.datePattern));
-    EXPECT_EQ(dialog->FormatDatePart(ExampleDate()), QString::fromUtf8(c.date));
+    FormatChoices choices = DefaultFormatChoices();
+    for (FormatOption option : c.check)
+        ClickOption(choices, option);
+    for (FormatOption option : c.force)
+        choices.SetChecked(option, true);
+    const FormatChoices fixed = FixComponentOrder(choices);
+    EXPECT_EQ(Order(fixed), QString::fromUtf8(c.order));
+    EXPECT_EQ(DatePatternOf(fixed), QString::fromUtf8(c.datePattern));
+    EXPECT_EQ(StampFormatOf(choices).datePattern.Render(ExampleDate()), QString::fromUtf8(c.date));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ComponentOrderCases, ::testing::ValuesIn(kOrderCases),
@@ -194,21 +233,33 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ComponentOrderCases, ::testing::ValuesIn(kOrder
 
 // With all three first components checked every move clashes again; the fix must still end,
 // leaving one component in each later position.
-TEST_F(ComponentOrder, AllFirstComponentsCheckedStillEnds) {
-    Option("rbDay1")->setChecked(true);
-    Option("rbYear1")->setChecked(true);
-    dialog->BuildDatePattern();
-    EXPECT_EQ(Position(1), QStringLiteral("Day+Month+Year"));
-    EXPECT_FALSE(Position(2).contains(u'+'));
-    EXPECT_FALSE(Position(3).contains(u'+'));
-    EXPECT_NE(Position(2), QStringLiteral("none"));
-    EXPECT_NE(Position(3), QStringLiteral("none"));
+TEST(ComponentOrder, AllFirstComponentsCheckedStillEnds) {
+    FormatChoices choices = DefaultFormatChoices();
+    choices.SetChecked(O::Day1, true);
+    choices.SetChecked(O::Year1, true);
+    const FormatChoices fixed = FixComponentOrder(choices);
+    EXPECT_EQ(Position(fixed, 1), QStringLiteral("Day+Month+Year"));
+    EXPECT_FALSE(Position(fixed, 2).contains(u'+'));
+    EXPECT_FALSE(Position(fixed, 3).contains(u'+'));
+    EXPECT_NE(Position(fixed, 2), QStringLiteral("none"));
+    EXPECT_NE(Position(fixed, 3), QStringLiteral("none"));
 }
 
-TEST_F(ComponentOrder, UnrelatedClickLeavesOrderAlone) {
-    dialog->CheckOption(Option("rbDay3"));
-    dialog->CheckOption(Option("rbSlash2"));
-    EXPECT_EQ(Order(), QStringLiteral("Month Day Day"));
+TEST(ComponentOrder, UnrelatedClickLeavesOrderAlone) {
+    FormatChoices choices = DefaultFormatChoices();
+    ClickOption(choices, O::Day3);
+    ClickOption(choices, O::Slash2);
+    EXPECT_EQ(Order(choices), QStringLiteral("Month Day Day"));
+}
+
+// A click on an option checked already changes nothing, not even a clash left by a direct write.
+TEST(ComponentOrder, ClickOnACheckedOptionFixesNothing) {
+    FormatChoices choices = DefaultFormatChoices();
+    choices.SetChecked(O::Month2, true);
+    ClickOption(choices, O::Month1);
+    EXPECT_EQ(Order(choices), QStringLiteral("Month Day+Month Year"));
+    ClickOption(choices, O::Year4Digit);
+    EXPECT_EQ(Order(choices), QStringLiteral("Month Year Year"));
 }
 
 struct StampCase {
@@ -234,64 +285,70 @@ const StampCase kStampCases[] = {
     {"SameElementTwice", 0, 0, "", " = ", "", "16:00:02 = 16:00:02"},
 };
 
-class StampLines : public DlgFormattingTest, public ::testing::WithParamInterface<StampCase> {};
+class StampLines : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(StampLines, ComposesLine) {
     const StampCase &c = GetParam();
+    StampFormat format = StampFormatOf(DefaultFormatChoices());
     if (c.inFront)
-        dialog->eInFront->setText(QString::fromUtf8(c.inFront));
+        format.line.inFront = QString::fromUtf8(c.inFront);
     if (c.between)
-        dialog->eBetween->setText(QString::fromUtf8(c.between));
+        format.line.between = QString::fromUtf8(c.between);
     if (c.after)
-        dialog->eAfter->setText(QString::fromUtf8(c.after));
-    dialog->rgFirstElement->SetItemIndex(c.first);
-    dialog->rgLastElement->SetItemIndex(c.last);
-    EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QString::fromUtf8(c.line));
+        format.line.after = QString::fromUtf8(c.after);
+    format.line.firstElement = c.first;
+    format.line.lastElement = c.last;
+    EXPECT_EQ(format.Line(ExampleStamp()), QString::fromUtf8(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, StampLines, ::testing::ValuesIn(kStampCases),
                          [](const ::testing::TestParamInfo<StampCase> &info) { return std::string(info.param.name); });
 
-// The line follows the patterns in force, not the ones of the last example.
-TEST_F(DlgFormattingTest, StampUsesCurrentPatterns) {
-    dialog->CheckOption(Option("rbTimeFormatMilitary"));
-    dialog->CheckOption(Option("rbYear4Digit"));
-    EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral(">>>>>[comment]<<<<< - name (160002/08-09-2057)"));
+// Patterns written out directly make a line as well as patterns from the choices do.
+TEST(StampLine, FromPatternsWrittenOut) {
+    const StampFormat iso{StampPattern(QStringLiteral("yyyy-mm-dd")), StampPattern(QStringLiteral("hh\":\"nn\":\"ss")),
+                          LineTemplate{QString(), QStringLiteral("T"), QString(), kDateElement, kTimeElement}};
+    EXPECT_EQ(iso.Line(ExampleStamp()), QStringLiteral("2057-08-09T16:00:02"));
 }
 
-// The patterns are read once when built, but names and separators come from the settings in
+// The patterns are read once when made, but names and separators come from the settings in
 // force when the line is made.
-TEST_F(DlgFormattingTest, StampUsesTheSettingsInForceNow) {
-    SeamRecorder seams;
-    dialog->CheckOption(Option("rbMonthAbbreviated"));
-    dialog->CheckOption(Option("rbTimeFormatAMPM"));
-    horalog::FormatSettings settings = horalog::FormatSettings::UsEnglish();
+TEST(StampLine, UsesTheSettingsInForceNow) {
+    EngineStateGuard settingsRestored;
+    FormatChoices choices = DefaultFormatChoices();
+    ClickOption(choices, O::MonthAbbreviated);
+    ClickOption(choices, O::TimeFormatAMPM);
+    const StampFormat format = StampFormatOf(choices);
+    FormatSettings settings = FormatSettings::UsEnglish();
     settings.timeSeparator = u'.';
     settings.shortMonthNames[7] = QStringLiteral("Aoû");
     settings.timePMString = QStringLiteral("pm");
-    horalog::SetCurrentFormatSettings(settings);
-    EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral(">>>>>[comment]<<<<< - name (04.00.02 pm/Aoû-09-57)"));
+    const QString expected = QStringLiteral(">>>>>[comment]<<<<< - name (04.00.02 pm/Aoû-09-57)");
+    EXPECT_EQ(format.Line(ExampleStamp(), settings), expected);
+    SetCurrentFormatSettings(settings);
+    EXPECT_EQ(format.Line(ExampleStamp()), expected);
 }
 
 // A value outside the calendar is refused as the formatter refuses it, unless the line shows
 // neither the date nor the time.
-TEST_F(DlgFormattingTest, StampOfAValueWithoutADate) {
-    const horalog::TDateTime value = 3e6;
+TEST(StampLine, OfAValueWithoutADate) {
+    StampFormat format = StampFormatOf(DefaultFormatChoices());
+    const TDateTime value = 3e6;
     try {
-        dialog->FormatStamp(value);
+        format.Line(value);
         ADD_FAILURE() << "no ConversionError";
-    } catch (const horalog::ConversionError &e) {
+    } catch (const ConversionError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("'3000000' is not a valid date and time"));
     }
-    dialog->rgFirstElement->SetItemIndex(2);
-    dialog->rgLastElement->SetItemIndex(-1);
-    EXPECT_EQ(dialog->FormatStamp(value), QStringLiteral(">>>>>[comment]<<<<< - name (/)"));
+    format.line.firstElement = kNeitherElement;
+    format.line.lastElement = kNoElement;
+    EXPECT_EQ(format.Line(value), QStringLiteral(">>>>>[comment]<<<<< - name (/)"));
 }
 
-TEST(DlgFormattingPatterns, EmptyUntilBuilt) {
-    TDlgFormatting dialog;
-    EXPECT_TRUE(dialog.DatePattern.isEmpty());
-    EXPECT_TRUE(dialog.TimePattern.isEmpty());
+TEST(StampLine, EmptyPatternsRenderTheShortDateAndTime) {
+    const StampPattern empty;
+    EXPECT_TRUE(empty.Text().isEmpty());
+    EXPECT_EQ(empty.Render(ExampleStamp()), QStringLiteral("8/9/2057 4:00:02 PM"));
 }
 
 } // namespace

@@ -75,8 +75,8 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(w->udMinBetween->value(), 30);
     EXPECT_EQ(w->udMaxBetween->value(), 120);
-    EXPECT_EQ(DlgFormatting->DatePattern, QStringLiteral("mm\"-\"dd\"-\"yy"));
-    EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("hh:nn:ss"));
+    EXPECT_EQ(DlgFormatting->DatePattern.Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
+    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(DlgFormatting->lExample->text(), QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
     EXPECT_FALSE(QFile::exists(iniPath)); // loading writes nothing
 }
@@ -127,8 +127,8 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
     EXPECT_EQ(w->udMinBetween->value(), 450);
     EXPECT_EQ(w->udMaxBetween->value(), 900);
     EXPECT_EQ(w->udQty->value(), 77);
-    EXPECT_EQ(DlgFormatting->DatePattern, QStringLiteral("dddd, yyyy\", \"d mmmm"));
-    EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("h:nn ampm"));
+    EXPECT_EQ(DlgFormatting->DatePattern.Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
+    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("h:nn ampm"));
     EXPECT_EQ(DlgFormatting->eInFront->text(), QStringLiteral("  \"quoted\" front "));
     EXPECT_EQ(DlgFormatting->eBetween->text(), QStringLiteral(" "));
     EXPECT_EQ(DlgFormatting->eAfter->text(), QStringLiteral("\""));
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"NoDayOfWeekOptionGivesTheLongPrefix",
                     "[DateFormatTab]\nDOWNotUsed=0\nDOWAbbreviated=0\nDOWFull=0\n",
                     [](THoralog *) {
-                        EXPECT_TRUE(DlgFormatting->DatePattern.startsWith(QStringLiteral("dddd, ")));
+                        EXPECT_TRUE(DlgFormatting->DatePattern.Text().startsWith(QStringLiteral("dddd, ")));
                         EXPECT_FALSE(DlgFormatting->rbDOWNotUsed->isChecked());
                         EXPECT_FALSE(DlgFormatting->rbDOWFull->isChecked());
                     }},
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(DlgFormatting->rbTimeFormatMilitary->isChecked());
                         EXPECT_FALSE(DlgFormatting->rbTimeFormatAMPM->isChecked());
                         EXPECT_FALSE(DlgFormatting->rbTimeFormat24Hour->isChecked());
-                        EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("hhnnss"));
+                        EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hhnnss"));
                     }},
         HostileCase{"LongTextIsCut", "[FormatTab]\nInFront=\"" + QByteArray(5000, 'x') + "\"\n",
                     [](THoralog *) { EXPECT_EQ(DlgFormatting->eInFront->text(), QString(1023, u'x')); }},
@@ -256,7 +256,7 @@ TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(w->udQty->value(), 9);
-    EXPECT_EQ(DlgFormatting->TimePattern, QStringLiteral("hhnnss"));
+    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hhnnss"));
     EXPECT_EQ(DlgFormatting->lTimeExample->text(), QStringLiteral("Example: 160002"));
 }
 

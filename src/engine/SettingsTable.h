@@ -2,6 +2,10 @@
 // The one home of every persisted value: its INI section and key, its encoding, the
 // control that holds it, its designed default and, for spinners, its designed bounds.
 // Windows take their initial state from here and the settings file falls back to it.
+#include "engine/FormatChoices.h"
+
+#include <QString>
+
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -106,5 +110,31 @@ constexpr const Setting &SettingOf(std::string_view target) {
 
 // Whether a boolean setting's control starts checked.
 constexpr bool DefaultChecked(std::string_view target) { return SettingOf(target).defaultValue == "1"; }
+
+// The format choices as designed: the defaults of the DateFormatTab, TimeFormatTab and
+// FormatTab rows (the option rows are in the order of FormatOption).
+inline const FormatChoices &DefaultFormatChoices() {
+    static const FormatChoices choices = [] {
+        FormatChoices c;
+        int option = 0;
+        const auto text = [](const Setting &s) { return QString::fromUtf8(s.defaultValue.data(), s.defaultValue.size()); };
+        for (const Setting &s : kSettings) {
+            if (s.section == kSectionDate || s.section == kSectionTime)
+                c.checked[option++] = s.defaultValue == "1";
+            else if (s.key == "InFront")
+                c.line.inFront = text(s);
+            else if (s.key == "Between")
+                c.line.between = text(s);
+            else if (s.key == "After")
+                c.line.after = text(s);
+            else if (s.key == "FirstElement")
+                c.line.firstElement = text(s).toInt();
+            else if (s.key == "LastElement")
+                c.line.lastElement = text(s).toInt();
+        }
+        return c;
+    }();
+    return choices;
+}
 
 } // namespace horalog
