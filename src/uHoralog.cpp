@@ -9,6 +9,7 @@
 #include "engine/IniValues.h"
 #include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
+#include "engine/Generator.h"
 #include "engine/Random.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
@@ -79,11 +80,6 @@ TDateTime DefaultStartDate() {
     settings.dateSeparator = u'/';
     const std::string_view text = SettingOf("dtStartDate").defaultValue;
     return StrToDate(QString::fromLatin1(text.data(), text.size()), settings, DateOrder::MDY);
-}
-
-QString LastDateMessage() {
-    return QStringLiteral("The stamps would pass 31 December 9999, the last date Horalog can show; "
-                          "pick an earlier start date or fewer stamps");
 }
 
 } // namespace
@@ -382,44 +378,25 @@ TDateTime THoralog::StartDateValue() const {
 
 void THoralog::SetStartDateValue(TDateTime value) { dtStartDate->setDate(ToQDate(value)); }
 
-std::int32_t THoralog::RandomGapSeconds() {
-    const std::int16_t max = static_cast<std::int16_t>(udMaxBetween->value());
-    const std::int16_t min = static_cast<std::int16_t>(udMinBetween->value());
-    const std::int32_t range = (std::int32_t{max} - min) * 60;
-    const std::int32_t r = Random(range);
-    return r + std::int32_t{static_cast<std::int16_t>(udMinBetween->value())} * 60;
+GeneratorInputs THoralog::Inputs() const {
+    GeneratorInputs inputs;
+    inputs.clearListWhenGenerating = Clearlistwhengenerating1->isChecked();
+    inputs.keepFinalTimeStamp = Keepfinaltimestamp1->isChecked();
+    inputs.validateHourRange = cbValidStart->isChecked();
+    inputs.validStartHour = static_cast<std::int16_t>(udValidStart->value());
+    inputs.validEndHour = static_cast<std::int16_t>(udValidEnd->value());
+    inputs.minBetween = static_cast<std::int16_t>(udMinBetween->value());
+    inputs.maxBetween = static_cast<std::int16_t>(udMaxBetween->value());
+    inputs.quantity = static_cast<std::int16_t>(udQty->value());
+    return inputs;
 }
 
-QString THoralog::NextStamp(TDateTime &stamp) {
-    const std::int32_t gap = RandomGapSeconds();
-    TDateTime next = static_cast<TDateTime>(static_cast<long double>(stamp) + SecondsToDays(gap));
+std::int32_t THoralog::RandomGapSeconds() { return horalog::RandomGapSeconds(Inputs(), ProgramRandom()); }
 
-    if (cbValidStart->isChecked()) {
-        const TDateTime day = DatePart(next);
-        const TDateTime time = TimeOfDay(next);
-        const TDateTime start = TimeOfDay(static_cast<TDateTime>(udValidStart->value() * C24));
-        // The end hour means hh:00:00, not the end of that hour.
-        const TDateTime end = TimeOfDay(static_cast<TDateTime>(udValidEnd->value() * C24));
-        // A fresh draw of 0 .. (max - min) * 60 - 1 seconds; the first gap is discarded.
-        auto freshOffset = [this] {
-            const std::int32_t min = static_cast<std::int16_t>(udMinBetween->value());
-            return static_cast<long double>(SecondsToDays(RandomGapSeconds() - min * 60));
-        };
-        if (start < end) {
-            if (time < start)
-                next = static_cast<TDateTime>((static_cast<long double>(day) + start) + freshOffset());
-            else if (time > end)
-                next = static_cast<TDateTime>(((static_cast<long double>(day) + 1.0L) + start) + freshOffset());
-        } else if (end < time && time < start) {
-            // The window runs past midnight: the overshoot beyond its end carries over to its start.
-            next = static_cast<TDateTime>((static_cast<long double>(day) + start) +
-                                          (static_cast<long double>(time) - end));
-        }
-    }
+QString THoralog::NextStamp(TDateTime &stamp) { return NextStamp(stamp, Inputs()); }
 
-    if (!(next < kMaxDayNumber + 1.0))
-        throw Error(LastDateMessage());
-    stamp = next;
+QString THoralog::NextStamp(TDateTime &stamp, const GeneratorInputs &inputs) {
+    horalog::NextStamp(inputs, stamp, ProgramRandom());
     return DlgFormatting->FormatStamp(stamp);
 }
 
@@ -432,28 +409,28 @@ void THoralog::AppendLines(const QString &lines) {
 }
 
 void THoralog::bGoClick() {
-    if (Clearlistwhengenerating1->isChecked())
+    // No event is processed until the command ends, so the controls cannot change in it.
+    const GeneratorInputs inputs = Inputs();
+    if (inputs.clearListWhenGenerating)
         mTimes->clear();
-    const bool keep = Keepfinaltimestamp1->isChecked();
-    if (!keep)
+    if (!inputs.keepFinalTimeStamp)
         CurrentStamp = DatePart(StartDateValue());
 
-    const std::int16_t count = static_cast<std::int16_t>(udQty->value());
     QString lines;
     try {
-        for (int i = 0; i < count; ++i) {
-            lines += NextStamp(CurrentStamp);
+        for (int i = 0; i < inputs.quantity; ++i) {
+            lines += NextStamp(CurrentStamp, inputs);
             lines += u'\n';
         }
     } catch (...) {
         // Keep the list and the picker in step with the stamps that were made.
         AppendLines(lines);
-        if (keep)
+        if (inputs.keepFinalTimeStamp)
             SetStartDateValue(DatePart(CurrentStamp));
         throw;
     }
     AppendLines(lines);
-    if (keep)
+    if (inputs.keepFinalTimeStamp)
         SetStartDateValue(DatePart(CurrentStamp));
 }
 

@@ -2,6 +2,7 @@
 // The main window: the generation inputs, the options menu, the list of generated lines,
 // and the Generate command that advances the running stamp.
 #include "engine/DateTime.h"
+#include "engine/Generator.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -90,8 +91,11 @@ public:
     void bGoClick();
     void FormResize();
 
-    // Generation.
+    // Generation: the engine's (Generator.h) on what the controls hold now.
+    horalog::GeneratorInputs Inputs() const;
+    // Advances stamp and returns its line in the format the dialog holds now.
     QString NextStamp(horalog::TDateTime &stamp);
+    QString NextStamp(horalog::TDateTime &stamp, const horalog::GeneratorInputs &inputs);
     std::int32_t RandomGapSeconds();
 
     // Settings.

@@ -1,7 +1,9 @@
-// The Generate command through the real main window: expected stamps are worked out by
-// hand from the rules (fixed gaps where min = max, and the known draws from seed 0).
+// The Generate command through the real main window: what it reads from the controls, what
+// it does with the list and the date picker, and that its lines are the engine's.
 #include "TestSeams.h"
 #include "engine/DateTime.h"
+#include "engine/FormatChoices.h"
+#include "engine/Generator.h"
 #include "engine/Random.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
@@ -95,72 +97,44 @@ TEST_F(Generation, DefaultsFromSeedZeroFollowTheKnownDraws) {
     EXPECT_EQ(stamps, expected);
 }
 
-TEST_F(Generation, DefaultsStayOrderedAndTheFirstStampFallsInItsRange) {
-    for (std::uint32_t seed : {1u, 777u, 86399999u}) {
-        SetRandSeed(seed);
-        w->mTimes->clear();
-        w->CurrentStamp = *EncodeDate(2050, 1, 1);
-        const std::vector<Stamp> stamps = Generate(20);
-        ASSERT_EQ(stamps.size(), 20u);
-        EXPECT_EQ(stamps[0].date, QDate(2050, 1, 1));
-        EXPECT_GE(stamps[0].time, QTime(0, 30, 0));
-        EXPECT_LE(stamps[0].time, QTime(1, 59, 59));
-        for (size_t i = 1; i < stamps.size(); ++i)
-            EXPECT_LE(QDateTime(stamps[i - 1].date, stamps[i - 1].time), QDateTime(stamps[i].date, stamps[i].time));
-    }
-}
-
-// Fixed gaps (minimum = maximum) make every stamp computable by hand.
-struct FixedCase {
-    const char *name;
-    int gapMinutes;
-    bool validate;
-    int start, end;
-    std::vector<Stamp> expected;
-};
-
-void PrintTo(const FixedCase &c, std::ostream *os) { *os << c.name; }
-
-class FixedGaps : public Generation, public ::testing::WithParamInterface<FixedCase> {};
-
-TEST_P(FixedGaps, ProduceTheHandWorkedStamps) {
-    const FixedCase &c = GetParam();
-    Gaps(c.gapMinutes, c.gapMinutes);
-    Window(c.start, c.end);
-    w->cbValidStart->setChecked(c.validate);
-    EXPECT_EQ(Generate(static_cast<int>(c.expected.size())), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, FixedGaps,
-    ::testing::Values(
-        // 04:30 overshoots the end of 22..4 by 30 minutes: 22:30 of the same date.
-        FixedCase{"CarryOverPastMidnight", 270, true, 22, 4,
-                  {At(2050, 1, 1, 22, 30), At(2050, 1, 2, 3, 0), At(2050, 1, 3, 1, 30)}},
-        FixedCase{"CarryOver0558", 358, true, 22, 4, {At(2050, 1, 1, 23, 58)}},
-        // 16:40 carries 12 h 40 min past 22:00: 10:40 of the next date, outside, and stays.
-        FixedCase{"ThousandMinutes", 1000, true, 22, 4, {At(2050, 1, 2, 10, 40)}},
-        // Within one day with no spread the fresh offset is 0: exactly the window start.
-        FixedCase{"AfterTheEndMovesToNextStart", 1050, true, 8, 17, {At(2050, 1, 2, 8, 0)}},
-        FixedCase{"ZeroToTwentyThree", 1410, true, 0, 23, {At(2050, 1, 2, 0, 0)}},
-        FixedCase{"EqualStartAndEndNeverMove", 270, true, 5, 5,
-                  {At(2050, 1, 1, 4, 30), At(2050, 1, 1, 9, 0), At(2050, 1, 1, 13, 30)}},
-        FixedCase{"EqualZeroZeroNeverMove", 270, true, 0, 0, {At(2050, 1, 1, 4, 30), At(2050, 1, 1, 9, 0)}},
-        // Exactly 17:00:00 compares above the stored end bound 17 * C24.
-        FixedCase{"SeventeenHoursLandsAboveEnd", 1020, true, 8, 17, {At(2050, 1, 2, 8, 0)}},
-        // Exactly 09:00:00 compares equal to the stored bound and stays.
-        FixedCase{"NineHoursStaysOnEnd", 540, true, 0, 9, {At(2050, 1, 1, 9, 0)}},
-        FixedCase{"ZeroGapRepeatsTheStamp", 0, true, 22, 4, {At(2050, 1, 1, 0, 0), At(2050, 1, 1, 0, 0)}},
-        FixedCase{"ValidationOffIsTheRunningSum", 300, false, 8, 17,
-                  {At(2050, 1, 1, 5, 0), At(2050, 1, 1, 10, 0), At(2050, 1, 1, 15, 0), At(2050, 1, 1, 20, 0),
-                   At(2050, 1, 2, 1, 0)}}),
-    [](const ::testing::TestParamInfo<FixedCase> &info) { return std::string(info.param.name); });
-
-TEST_F(Generation, BeforeAWindowWithinOneDayMovesToItsStartPlusAFreshDraw) {
-    // Gaps 30..120 from seed 0: 00:30 lies before 08:00; the first gap is dropped and the
-    // second draw (169 s) is added to the window start.
+// The controls as they stand, read into the engine's inputs.
+TEST_F(Generation, InputsAreWhatTheControlsHold) {
+    Gaps(45, 900);
     Window(8, 17);
-    EXPECT_EQ(Generate(1), std::vector<Stamp>{At(2050, 1, 1, 8, 2, 49)});
+    w->cbValidStart->setChecked(false);
+    w->udQty->setValue(77);
+    w->Clearlistwhengenerating1->setChecked(true);
+    w->Keepfinaltimestamp1->setChecked(false);
+    const GeneratorInputs in = w->Inputs();
+    EXPECT_TRUE(in.clearListWhenGenerating);
+    EXPECT_FALSE(in.keepFinalTimeStamp);
+    EXPECT_FALSE(in.validateHourRange);
+    EXPECT_EQ(in.validStartHour, 8);
+    EXPECT_EQ(in.validEndHour, 17);
+    EXPECT_EQ(in.minBetween, 45);
+    EXPECT_EQ(in.maxBetween, 900);
+    EXPECT_EQ(in.quantity, 77);
+}
+
+// A Generate makes, line for line, what the engine makes from the same inputs, seed and format.
+TEST_F(Generation, LinesAreTheEnginesForTheSameSeed) {
+    Gaps(30, 1440);
+    Window(8, 17);
+    DlgFormatting->CheckOption(DlgFormatting->rbDOWFull);
+    SetRandSeed(4242);
+    w->udQty->setValue(100);
+    w->bGoClick();
+
+    RandomSource random(4242);
+    TDateTime stamp = *EncodeDate(2050, 1, 1);
+    const StampFormat format = StampFormatOf(DlgFormatting->Choices());
+    QStringList expected;
+    for (int i = 0; i < 100; ++i) {
+        NextStamp(w->Inputs(), stamp, random);
+        expected << format.Line(stamp);
+    }
+    EXPECT_EQ(Lines(), expected);
+    EXPECT_EQ(w->CurrentStamp, stamp);
 }
 
 TEST_F(Generation, KeepFinalTimestampCarriesOnAndThePickerFollows) {

@@ -1,16 +1,17 @@
-// The pseudo-random generator and its start-up seeding.
+// The program's pseudo-random generator and its start-up seeding.
 #include "engine/Random.h"
 
 #include <chrono>
 
 namespace horalog {
 
-namespace {
-std::uint32_t seed = 0; // 0 until Randomize() runs
+RandomSource &ProgramRandom() {
+    static RandomSource random;
+    return random;
 }
 
-std::uint32_t RandSeed() { return seed; }
-void SetRandSeed(std::uint32_t value) { seed = value; }
+std::uint32_t RandSeed() { return ProgramRandom().Seed(); }
+void SetRandSeed(std::uint32_t value) { ProgramRandom().SetSeed(value); }
 
 std::uint32_t MillisecondsSinceMidnightUtc() {
     using namespace std::chrono;
@@ -19,12 +20,8 @@ std::uint32_t MillisecondsSinceMidnightUtc() {
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(sinceMidnight).count());
 }
 
-void Randomize() { seed = MillisecondsSinceMidnightUtc(); }
+void Randomize() { SetRandSeed(MillisecondsSinceMidnightUtc()); }
 
-std::int32_t Random(std::int32_t range) {
-    seed = seed * 134775813u + 1u;
-    const std::uint64_t product = std::uint64_t{static_cast<std::uint32_t>(range)} * seed;
-    return static_cast<std::int32_t>(product >> 32);
-}
+std::int32_t Random(std::int32_t range) { return ProgramRandom().Next(range); }
 
 } // namespace horalog

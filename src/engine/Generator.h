@@ -1,0 +1,46 @@
+#pragma once
+// The stamp generator: the inputs of one Generate as a plain value, the random gap, and the
+// step that advances the running stamp while keeping it inside the daily window of valid
+// hours. The sums are formed in 80-bit extended precision and stored once as a double, so
+// that every stamp is the same bit for bit.
+#include "engine/DateTime.h"
+#include "engine/Random.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace horalog {
+
+// What the main window's controls hold for a Generate. The spinner positions are signed
+// 16-bit values and are used as such; the main window keeps the minimum gap at or below the
+// maximum.
+struct GeneratorInputs {
+    bool clearListWhenGenerating = false;
+    bool keepFinalTimeStamp = false;
+    bool validateHourRange = false; // whether the window of valid hours applies
+    std::int16_t validStartHour = 0; // whole hours, 0 to 23
+    std::int16_t validEndHour = 0;   // the end hour means hh:00:00, not the end of that hour
+    std::int16_t minBetween = 0;     // gaps in minutes
+    std::int16_t maxBetween = 0;
+    std::int16_t quantity = 0; // stamps a Generate makes; none when 0 or less
+
+    friend bool operator==(const GeneratorInputs &, const GeneratorInputs &) = default;
+};
+
+// A whole number of seconds from minBetween * 60 to maxBetween * 60 - 1 (exactly
+// minBetween * 60 when the two are equal), drawn from random.
+std::int32_t RandomGapSeconds(const GeneratorInputs &inputs, RandomSource &random);
+
+// The message of a stamp that would pass the last date the calendar can show.
+QString LastDateMessage();
+
+// Advances stamp by a random gap and, when the window applies, moves it into the window:
+// a window within one day moves an early stamp to its start, and a late one to the next
+// day's start, each plus a fresh draw of 0 to (max - min) * 60 - 1 seconds; a window past
+// midnight carries the overshoot beyond its end over to its start on the same date. The
+// stamp never decreases. Throws Error(LastDateMessage()), leaving stamp as it was, when the
+// new stamp would pass 31 December 9999.
+void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &random);
+
+} // namespace horalog

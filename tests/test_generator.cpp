@@ -1,0 +1,178 @@
+// The stamp generator on plain inputs: expected stamps are worked out by hand from the rules
+// (fixed gaps where min = max, and the known draws from seed 0).
+#include "EngineSeams.h"
+#include "engine/DateFormatter.h"
+#include "engine/Errors.h"
+#include "engine/Generator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace horalog;
+
+namespace {
+
+// A stamp to the second, as a line would show it.
+std::string Text(TDateTime stamp) {
+    return FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), stamp, FormatSettings::UsEnglish()).toStdString();
+}
+
+TDateTime Start() { return *EncodeDate(2050, 1, 1); }
+
+// The window 22 to 4, gaps of 30 to 120 minutes, 20 stamps: the designed inputs.
+GeneratorInputs Designed() {
+    GeneratorInputs in;
+    in.keepFinalTimeStamp = true;
+    in.validateHourRange = true;
+    in.validStartHour = 22;
+    in.validEndHour = 4;
+    in.minBetween = 30;
+    in.maxBetween = 120;
+    in.quantity = 20;
+    return in;
+}
+
+GeneratorInputs FixedGap(int minutes, bool validate, int start, int end) {
+    GeneratorInputs in = Designed();
+    in.minBetween = in.maxBetween = static_cast<std::int16_t>(minutes);
+    in.validateHourRange = validate;
+    in.validStartHour = static_cast<std::int16_t>(start);
+    in.validEndHour = static_cast<std::int16_t>(end);
+    return in;
+}
+
+std::vector<std::string> Stamps(const GeneratorInputs &in, int count, RandomSource &random,
+                                TDateTime stamp = Start()) {
+    std::vector<std::string> stamps;
+    for (int i = 0; i < count; ++i) {
+        NextStamp(in, stamp, random);
+        stamps.push_back(Text(stamp));
+    }
+    return stamps;
+}
+
+TEST(RandomGapSeconds, DrawsFromTheMinimumUpToBelowTheMaximum) {
+    RandomSource random(0);
+    // Draws with k = 90 * 60 from seed 0 are 0, 169, 4649, 1093.
+    for (int expected : {0, 169, 4649, 1093})
+        EXPECT_EQ(RandomGapSeconds(Designed(), random), 30 * 60 + expected);
+    // Equal gaps: exactly the minimum, and the seed still advances.
+    GeneratorInputs equal = Designed();
+    equal.maxBetween = 30;
+    const std::uint32_t before = random.Seed();
+    EXPECT_EQ(RandomGapSeconds(equal, random), 30 * 60);
+    EXPECT_NE(random.Seed(), before);
+}
+
+// The program's generator and a source of its own make the same sequence from one seed.
+TEST(RandomGapSeconds, AnySourceFollowsTheOneRecurrence) {
+    EngineStateGuard seed;
+    SetRandSeed(777);
+    RandomSource own(777);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(RandomGapSeconds(Designed(), ProgramRandom()), RandomGapSeconds(Designed(), own));
+}
+
+TEST(NextStamp, DesignedInputsFromSeedZeroFollowTheKnownDraws) {
+    RandomSource random(0);
+    const std::vector<std::string> expected = {"2050-01-01 00:30:00", "2050-01-01 01:02:49", "2050-01-01 02:50:18",
+                                               "2050-01-01 03:38:31"};
+    EXPECT_EQ(Stamps(Designed(), 4, random), expected);
+}
+
+TEST(NextStamp, DesignedInputsStayOrderedAndTheFirstStampFallsInItsRange) {
+    for (std::uint32_t seed : {1u, 777u, 86399999u}) {
+        RandomSource random(seed);
+        const std::vector<std::string> stamps = Stamps(Designed(), 20, random);
+        EXPECT_GE(stamps[0], "2050-01-01 00:30:00");
+        EXPECT_LE(stamps[0], "2050-01-01 01:59:59");
+        for (std::size_t i = 1; i < stamps.size(); ++i)
+            EXPECT_LE(stamps[i - 1], stamps[i]);
+    }
+}
+
+// Fixed gaps (minimum = maximum) make every stamp computable by hand.
+struct FixedCase {
+    const char *name;
+    int gapMinutes;
+    bool validate;
+    int start, end;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const FixedCase &c, std::ostream *os) { *os << c.name; }
+
+class FixedGaps : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedGaps, ProduceTheHandWorkedStamps) {
+    const FixedCase &c = GetParam();
+    RandomSource random(0);
+    EXPECT_EQ(Stamps(FixedGap(c.gapMinutes, c.validate, c.start, c.end), static_cast<int>(c.expected.size()), random),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FixedGaps,
+    ::testing::Values(
+        // 04:30 overshoots the end of 22..4 by 30 minutes: 22:30 of the same date.
+        FixedCase{"CarryOverPastMidnight", 270, true, 22, 4,
+                  {"2050-01-01 22:30:00", "2050-01-02 03:00:00", "2050-01-03 01:30:00"}},
+        FixedCase{"CarryOver0558", 358, true, 22, 4, {"2050-01-01 23:58:00"}},
+        // 16:40 carries 12 h 40 min past 22:00: 10:40 of the next date, outside, and stays.
+        FixedCase{"ThousandMinutes", 1000, true, 22, 4, {"2050-01-02 10:40:00"}},
+        // Within one day with no spread the fresh offset is 0: exactly the window start.
+        FixedCase{"AfterTheEndMovesToNextStart", 1050, true, 8, 17, {"2050-01-02 08:00:00"}},
+        FixedCase{"ZeroToTwentyThree", 1410, true, 0, 23, {"2050-01-02 00:00:00"}},
+        FixedCase{"EqualStartAndEndNeverMove", 270, true, 5, 5,
+                  {"2050-01-01 04:30:00", "2050-01-01 09:00:00", "2050-01-01 13:30:00"}},
+        FixedCase{"EqualZeroZeroNeverMove", 270, true, 0, 0, {"2050-01-01 04:30:00", "2050-01-01 09:00:00"}},
+        // Exactly 17:00:00 compares above the stored end bound 17 * C24.
+        FixedCase{"SeventeenHoursLandsAboveEnd", 1020, true, 8, 17, {"2050-01-02 08:00:00"}},
+        // Exactly 09:00:00 compares equal to the stored bound and stays.
+        FixedCase{"NineHoursStaysOnEnd", 540, true, 0, 9, {"2050-01-01 09:00:00"}},
+        FixedCase{"ZeroGapRepeatsTheStamp", 0, true, 22, 4, {"2050-01-01 00:00:00", "2050-01-01 00:00:00"}},
+        FixedCase{"ValidationOffIsTheRunningSum", 300, false, 8, 17,
+                  {"2050-01-01 05:00:00", "2050-01-01 10:00:00", "2050-01-01 15:00:00", "2050-01-01 20:00:00",
+                   "2050-01-02 01:00:00"}}),
+    [](const ::testing::TestParamInfo<FixedCase> &info) { return std::string(info.param.name); });
+
+TEST(NextStamp, BeforeAWindowWithinOneDayMovesToItsStartPlusAFreshDraw) {
+    // Gaps 30..120 from seed 0: 00:30 lies before 08:00; the first gap is dropped and the
+    // second draw (169 s) is added to the window start.
+    GeneratorInputs in = Designed();
+    in.validStartHour = 8;
+    in.validEndHour = 17;
+    RandomSource random(0);
+    EXPECT_EQ(Stamps(in, 1, random), std::vector<std::string>{"2050-01-01 08:02:49"});
+    EXPECT_EQ(random.Seed(), 134775813u + 1u); // two draws from seed 0: seeds 1, then 134775813 + 1
+}
+
+// The list options and the quantity are the command's business, not the step's.
+TEST(NextStamp, ListOptionsAndQuantityDoNotChangeTheStep) {
+    GeneratorInputs other = Designed();
+    other.clearListWhenGenerating = true;
+    other.keepFinalTimeStamp = false;
+    other.quantity = -3;
+    RandomSource a(99), b(99);
+    EXPECT_EQ(Stamps(Designed(), 30, a), Stamps(other, 30, b));
+}
+
+TEST(NextStamp, PassingTheLastDateThrowsAndKeepsTheStamp) {
+    const GeneratorInputs in = FixedGap(1440, false, 22, 4);
+    TDateTime stamp = *EncodeDate(9999, 12, 30);
+    RandomSource random(0);
+    NextStamp(in, stamp, random);
+    EXPECT_EQ(stamp, static_cast<double>(*EncodeDate(9999, 12, 31)));
+    try {
+        NextStamp(in, stamp, random);
+        ADD_FAILURE() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), LastDateMessage());
+        EXPECT_TRUE(e.message().contains(QStringLiteral("31 December 9999")));
+    }
+    EXPECT_EQ(stamp, static_cast<double>(*EncodeDate(9999, 12, 31)));
+}
+
+} // namespace
