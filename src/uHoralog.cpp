@@ -111,6 +111,44 @@ THoralog::~THoralog() {
         DlgFormatting = nullptr;
 }
 
+namespace {
+
+// A spinner with its edit, the caption above it and the unit to its right.
+struct SpinnerRowDef {
+    QSpinBox *THoralog::*spinner;
+    QLineEdit *THoralog::*edit;
+    const char *spinnerName;
+    const char *editName;
+    QLabel *THoralog::*caption; // nullptr for the valid-hours start, captioned by its check box
+    const char *captionName;
+    const char *captionText;
+    QLabel *THoralog::*unit; // nullptr when there is none
+    const char *unitName;
+    const char *unitText;
+    int spaceBefore;
+};
+
+using T = THoralog;
+const SpinnerRowDef kSpinnerRows[] = {
+    {&T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart", nullptr, nullptr, nullptr, &T::Label8, "Label8",
+     "(hours)", 0},
+    {&T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd", &T::lValidEnd, "lValidEnd", "Valid &hours end:",
+     &T::Label9, "Label9", "(hours)", 0},
+    {&T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween", &T::Label3, "Label3", "&Min. time between:",
+     &T::Label4, "Label4", "(minutes)", 6},
+    {&T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween", &T::Label5, "Label5", "Max. time &between:",
+     &T::Label6, "Label6", "(minutes)", 0},
+    {&T::udQty, &T::eQty, "udQty", "eQty", &T::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
+};
+
+} // namespace
+
+QLabel *THoralog::CreateLabel(const char *name, const QString &caption) {
+    auto *label = new QLabel(caption, pLeft);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
 QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit) {
     const Setting &setting = SettingOf(spinnerName);
     auto *spinner = new QSpinBox(pLeft);
@@ -130,41 +168,39 @@ QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName,
 }
 
 void THoralog::CreateControls() {
+    CreatePanels();
+    auto *column = new QVBoxLayout(pLeft);
+    column->setContentsMargins(8, 8, 8, kSpaceBelowGenerate);
+    column->setSpacing(3);
+    CreateStartDate(*column);
+    column->addSpacing(6);
+    CreateValidHoursSwitch(*column);
+    CreateSpinnerRows(*column);
+    column->addSpacing(10);
+    CreateButtons(*column);
+    column->addStretch(1);
+    CreateList();
+    ConnectHandlers();
+}
+
+// The left column holds the inputs; the list fills the rest.
+void THoralog::CreatePanels() {
     auto *central = new QWidget(this);
     setCentralWidget(central);
     auto *outer = new QHBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-
     pLeft = new QWidget(central);
     pLeft->setObjectName(QStringLiteral("pLeft"));
+    pLeft->setMinimumWidth(kLeftColumnWidth);
     pRight = new QWidget(central);
     pRight->setObjectName(QStringLiteral("pRight"));
     outer->addWidget(pLeft);
     outer->addWidget(pRight, 1);
+}
 
-    auto *column = new QVBoxLayout(pLeft);
-    column->setContentsMargins(8, 8, 8, kSpaceBelowGenerate);
-    column->setSpacing(3);
-    pLeft->setMinimumWidth(kLeftColumnWidth);
-
-    auto label = [this](const char *name, const QString &caption) {
-        auto *l = new QLabel(caption, pLeft);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    // A spinner with its unit label to the right.
-    auto spinnerRow = [column](QSpinBox *spinner, QLabel *unit) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(4);
-        row->addWidget(spinner);
-        if (unit)
-            row->addWidget(unit);
-        row->addStretch(1);
-        column->addLayout(row);
-    };
-
-    Label1 = label("Label1", QStringLiteral("Start &date:"));
+void THoralog::CreateStartDate(QVBoxLayout &column) {
+    Label1 = CreateLabel("Label1", QStringLiteral("Start &date:"));
     dtStartDate = new QDateEdit(pLeft);
     dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
     dtStartDate->setDateRange(kFirstPickableDate, kLastPickableDate);
@@ -172,55 +208,62 @@ void THoralog::CreateControls() {
     dtStartDate->setCalendarPopup(true);
     dtStartDate->setDate(ToQDate(DefaultStartDate()));
     dtStartDate->installEventFilter(this);
-    {
-        // Blue title with yellow text; days of the neighbouring months in teal.
-        QCalendarWidget *calendar = dtStartDate->calendarWidget();
-        calendar->setStyleSheet(QStringLiteral(
-            "QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
-            "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; background-color: #0000ff; }"
-            "QWidget#qt_calendar_navigationbar QSpinBox { color: #ffff00; background-color: #0000ff; }"));
-        // The calendar paints the days of other months in its view's disabled text colour;
-        // the style sheet above keeps the view from inheriting a palette set on the calendar.
-        QWidget *days = calendar->findChild<QAbstractItemView *>();
-        QPalette palette = days->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Text, kNeighbourMonthDays);
-        days->setPalette(palette);
-    }
+    // Blue title with yellow text; days of the neighbouring months in teal.
+    QCalendarWidget *calendar = dtStartDate->calendarWidget();
+    calendar->setStyleSheet(QStringLiteral(
+        "QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
+        "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; background-color: #0000ff; }"
+        "QWidget#qt_calendar_navigationbar QSpinBox { color: #ffff00; background-color: #0000ff; }"));
+    // The calendar paints the days of other months in its view's disabled text colour;
+    // the style sheet above keeps the view from inheriting a palette set on the calendar.
+    QWidget *days = calendar->findChild<QAbstractItemView *>();
+    QPalette palette = days->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, kNeighbourMonthDays);
+    days->setPalette(palette);
     Label1->setBuddy(dtStartDate);
-    column->addWidget(Label1);
-    column->addWidget(dtStartDate);
-    column->addSpacing(6);
+    column.addWidget(Label1);
+    column.addWidget(dtStartDate);
+}
 
+void THoralog::CreateValidHoursSwitch(QVBoxLayout &column) {
     cbValidStart = new QCheckBox(QStringLiteral("&Valid hours start:"), pLeft);
     cbValidStart->setObjectName(QStringLiteral("cbValidStart"));
     cbValidStart->setChecked(DefaultChecked("cbValidStart"));
     cbValidStart->installEventFilter(this);
-    column->addWidget(cbValidStart);
-    udValidStart = CreateSpinner("udValidStart", "eValidStart", eValidStart);
-    Label8 = label("Label8", QStringLiteral("(hours)"));
-    spinnerRow(udValidStart, Label8);
+    column.addWidget(cbValidStart);
+}
 
-    // A captioned spinner: the caption above, its mnemonic focusing the spinner.
-    auto captionedSpinner = [&](QLabel *&caption, const char *captionName, const QString &text,
-                                const char *spinnerName, const char *editName, QLineEdit *&edit, QLabel *unit) {
-        caption = label(captionName, text);
-        column->addWidget(caption);
-        QSpinBox *spinner = CreateSpinner(spinnerName, editName, edit);
-        caption->setBuddy(spinner);
-        spinnerRow(spinner, unit);
-        return spinner;
-    };
-    udValidEnd = captionedSpinner(lValidEnd, "lValidEnd", QStringLiteral("Valid &hours end:"), "udValidEnd",
-                                  "eValidEnd", eValidEnd, Label9 = label("Label9", QStringLiteral("(hours)")));
-    column->addSpacing(6);
-    udMinBetween = captionedSpinner(Label3, "Label3", QStringLiteral("&Min. time between:"), "udMinBetween",
-                                    "eMinBetween", eMinBetween, Label4 = label("Label4", QStringLiteral("(minutes)")));
-    udMaxBetween = captionedSpinner(Label5, "Label5", QStringLiteral("Max. time &between:"), "udMaxBetween",
-                                    "eMaxBetween", eMaxBetween, Label6 = label("Label6", QStringLiteral("(minutes)")));
-    column->addSpacing(6);
-    udQty = captionedSpinner(Label2, "Label2", QStringLiteral("&Timestamps desired:"), "udQty", "eQty", eQty, nullptr);
-    column->addSpacing(10);
+// Each spinner under its caption (whose mnemonic focuses it), with its unit to its right; all
+// as wide as the widest needs ("1,440").
+void THoralog::CreateSpinnerRows(QVBoxLayout &column) {
+    int spinnerWidth = 0;
+    for (const SpinnerRowDef &def : kSpinnerRows) {
+        if (def.spaceBefore)
+            column.addSpacing(def.spaceBefore);
+        QLabel *caption = def.caption ? CreateLabel(def.captionName, QString::fromLatin1(def.captionText)) : nullptr;
+        QSpinBox *spinner = CreateSpinner(def.spinnerName, def.editName, this->*def.edit);
+        this->*def.spinner = spinner;
+        if (caption) {
+            this->*def.caption = caption;
+            caption->setBuddy(spinner);
+            column.addWidget(caption);
+        }
+        auto *row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(spinner);
+        if (def.unit) {
+            this->*def.unit = CreateLabel(def.unitName, QString::fromLatin1(def.unitText));
+            row->addWidget(this->*def.unit);
+        }
+        row->addStretch(1);
+        column.addLayout(row);
+        spinnerWidth = std::max(spinnerWidth, spinner->sizeHint().width());
+    }
+    for (const SpinnerRowDef &def : kSpinnerRows)
+        (this->*def.spinner)->setMinimumWidth(spinnerWidth);
+}
 
+void THoralog::CreateButtons(QVBoxLayout &column) {
     bClearList = new QPushButton(QStringLiteral("&Clear List"), pLeft);
     bClearList->setObjectName(QStringLiteral("bClearList"));
     bGo = new QPushButton(QStringLiteral("&Generate!"), pLeft);
@@ -228,17 +271,11 @@ void THoralog::CreateControls() {
     bGo->setDefault(true);
     bClearList->installEventFilter(this);
     bGo->installEventFilter(this);
-    column->addWidget(bClearList);
-    column->addWidget(bGo);
-    column->addStretch(1);
+    column.addWidget(bClearList);
+    column.addWidget(bGo);
+}
 
-    // One width for every spinner, wide enough for the widest value ("1,440").
-    int spinnerWidth = 0;
-    for (QSpinBox *spinner : {udValidStart, udValidEnd, udMinBetween, udMaxBetween, udQty})
-        spinnerWidth = std::max(spinnerWidth, spinner->sizeHint().width());
-    for (QSpinBox *spinner : {udValidStart, udValidEnd, udMinBetween, udMaxBetween, udQty})
-        spinner->setMinimumWidth(spinnerWidth);
-
+void THoralog::CreateList() {
     auto *rightLayout = new QVBoxLayout(pRight);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     mTimes = new QPlainTextEdit(pRight);
@@ -250,7 +287,9 @@ void THoralog::CreateControls() {
     mTimes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTimes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rightLayout->addWidget(mTimes);
+}
 
+void THoralog::ConnectHandlers() {
     connect(udMinBetween, &QSpinBox::textChanged, this, Guarded(this, &THoralog::eMinBetweenChange));
     connect(udMaxBetween, &QSpinBox::textChanged, this, Guarded(this, &THoralog::eMaxBetweenChange));
     connect(cbValidStart, &QCheckBox::toggled, this, Guarded(this, &THoralog::cbValidStartClick));

@@ -22,6 +22,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 class THoralog : public QMainWindow {
     Q_OBJECT
@@ -114,10 +115,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Construction, step by step: the controls (panels, inputs, list) and their handlers, then
+    // the menus.
     void CreateControls();
-    void ApplySpinnerPositions(const std::map<std::string_view, std::int16_t> &positions);
+    void CreatePanels();
+    void CreateStartDate(QVBoxLayout &column);
+    void CreateValidHoursSwitch(QVBoxLayout &column);
+    void CreateSpinnerRows(QVBoxLayout &column);
+    void CreateButtons(QVBoxLayout &column);
+    void CreateList();
+    void ConnectHandlers();
     void CreateMenus();
+    QLabel *CreateLabel(const char *name, const QString &caption);
     QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit);
+    void ApplySpinnerPositions(const std::map<std::string_view, std::int16_t> &positions);
     void AppendLines(const QString &lines);
 };
 
