@@ -43,10 +43,18 @@ TDateTime ExampleStamp() {
 
 QString ExampleText(const QString &rendering) { return kExampleCaption + u' ' + rendering; }
 
-QString DefaultText(const char *controlName) {
-    const std::string_view value = horalog::SettingOf(controlName).defaultValue;
-    return QString::fromUtf8(value.data(), qsizetype(value.size()));
-}
+using L = horalog::LineTemplate;
+
+// The line's texts and elements, each with its control.
+const std::pair<QString L::*, QLineEdit *TDlgFormatting::*> kTextEdits[] = {
+    {&L::inFront, &TDlgFormatting::eInFront},
+    {&L::between, &TDlgFormatting::eBetween},
+    {&L::after, &TDlgFormatting::eAfter},
+};
+const std::pair<std::int32_t L::*, horalog::TRadioGroup *TDlgFormatting::*> kElementGroups[] = {
+    {&L::firstElement, &TDlgFormatting::rgFirstElement},
+    {&L::lastElement, &TDlgFormatting::rgLastElement},
+};
 
 struct OptionDef {
     OptionButton *TDlgFormatting::*member;
@@ -126,7 +134,7 @@ void TDlgFormatting::AddGroupRow(QBoxLayout *column, const std::vector<GroupDef>
         this->*group.member = box;
         for (const OptionDef &def : group.options) {
             OptionButton *option = box->AddOption(QString::fromUtf8(def.caption), QString::fromUtf8(def.name));
-            option->setChecked(horalog::DefaultChecked(def.name));
+            option->setChecked(horalog::DefaultSettings().format.IsChecked(def.option));
             if (def.hint)
                 option->setAccessibleDescription(QString::fromUtf8(def.hint));
             connect(option, &QAbstractButton::clicked, this, [this, option] { CheckOption(option); });
@@ -258,9 +266,10 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
     QWidget *page = NewPage("tsPutItAllTogether");
     auto *grid = new QGridLayout(page);
     int row = 0;
+    const horalog::LineTemplate &designed = horalog::DefaultSettings().format.line;
     const auto addText = [&](QLabel *&label, const char *labelName, const char *caption, QLineEdit *&edit,
-                             const char *editName) {
-        edit = new QLineEdit(DefaultText(editName));
+                             const char *editName, QString L::*text) {
+        edit = new QLineEdit(designed.*text);
         edit->setObjectName(QString::fromUtf8(editName));
         label = new QLabel(QString::fromUtf8(caption));
         label->setObjectName(QString::fromUtf8(labelName));
@@ -270,18 +279,19 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
         ++row;
     };
     const QStringList elements = {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Neither")};
-    const auto addElement = [&](horalog::TRadioGroup *&group, const char *name, const char *caption) {
+    const auto addElement = [&](horalog::TRadioGroup *&group, const char *name, const char *caption,
+                                std::int32_t L::*element) {
         group = new horalog::TRadioGroup(QString::fromUtf8(caption), elements, 3);
         group->setObjectName(QString::fromUtf8(name));
-        group->SetItemIndex(DefaultText(name).toInt());
+        group->SetItemIndex(designed.*element);
         grid->addWidget(group, row, 0, 1, 2);
         ++row;
     };
-    addText(Label1, "Label1", "&In Front", eInFront, "eInFront");
-    addElement(rgFirstElement, "rgFirstElement", "&First");
-    addText(Label2, "Label2", "&Between", eBetween, "eBetween");
-    addElement(rgLastElement, "rgLastElement", "&Last");
-    addText(Label3, "Label3", "&After", eAfter, "eAfter");
+    addText(Label1, "Label1", "&In Front", eInFront, "eInFront", &L::inFront);
+    addElement(rgFirstElement, "rgFirstElement", "&First", &L::firstElement);
+    addText(Label2, "Label2", "&Between", eBetween, "eBetween", &L::between);
+    addElement(rgLastElement, "rgLastElement", "&Last", &L::lastElement);
+    addText(Label3, "Label3", "&After", eAfter, "eAfter", &L::after);
     grid->setRowStretch(row++, 1);
     lExample = NewExampleLabel("lExample");
     grid->addWidget(lExample, row, 0, 1, 2);
@@ -332,9 +342,27 @@ void TDlgFormatting::UpdateTimeExample() {
 
 void TDlgFormatting::UpdateLineExample() { lExample->setText(ExampleText(FormatStamp(ExampleStamp()))); }
 
+QLineEdit *TDlgFormatting::TextEdit(QString L::*text) const {
+    for (const auto &[field, edit] : kTextEdits)
+        if (field == text)
+            return this->*edit;
+    return nullptr;
+}
+
+horalog::TRadioGroup *TDlgFormatting::ElementGroup(std::int32_t L::*element) const {
+    for (const auto &[field, group] : kElementGroups)
+        if (field == element)
+            return this->*group;
+    return nullptr;
+}
+
 horalog::LineTemplate TDlgFormatting::LineFromControls() const {
-    return {eInFront->text(), eBetween->text(), eAfter->text(), rgFirstElement->ItemIndex(),
-            rgLastElement->ItemIndex()};
+    horalog::LineTemplate line;
+    for (const auto &[field, edit] : kTextEdits)
+        line.*field = (this->*edit)->text();
+    for (const auto &[field, group] : kElementGroups)
+        line.*field = (this->*group)->ItemIndex();
+    return line;
 }
 
 horalog::FormatChoices TDlgFormatting::Choices() const {

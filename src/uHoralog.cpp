@@ -1,18 +1,17 @@
 // The main window and the Generate command.
 #include "uHoralog.h"
 
-#include "engine/SettingsTable.h"
 #include "platform/Application.h"
-#include "engine/DateParser.h"
 #include "engine/Errors.h"
 #include "engine/FormatSettings.h"
-#include "engine/IniValues.h"
 #include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
+#include "engine/SettingsFile.h"
 #include "engine/Generator.h"
 #include "engine/Random.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
+#include "platform/RadioGroup.h"
 #include "uUsage.h"
 
 #include <QAbstractItemView>
@@ -37,8 +36,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
-#include <string_view>
 
 using namespace horalog;
 
@@ -53,13 +50,10 @@ constexpr int kSpaceBelowGenerate = 9;
 constexpr int kLeftColumnWidth = 121;
 
 const QColor kNeighbourMonthDays(0x00, 0x80, 0x80); // teal
-const QDate kFirstPickableDate(1900, 1, 1);
-const QDate kLastPickableDate(9999, 12, 31);
 
-QDate ToQDate(TDateTime value) {
-    const Date d = DecodeDate(static_cast<std::int32_t>(DatePart(value)));
-    return QDate(d.year, d.month, d.day);
-}
+QDate ToQDate(const Date &d) { return QDate(d.year, d.month, d.day); }
+TDateTime ToDayNumber(const QDate &d) { return static_cast<TDateTime>(EncodeDate(d.year(), d.month(), d.day()).value_or(0)); }
+QDate ToQDate(TDateTime value) { return ToQDate(DecodeDate(static_cast<std::int32_t>(DatePart(value)))); }
 
 // The picker shows the locale's order and separator, always with a four-digit year:
 // a two-digit year would turn 2050 into 1950 on editing.
@@ -71,15 +65,6 @@ QString PickerDisplayFormat(const FormatSettings &settings) {
     case DateOrder::MDY: break;
     }
     return "M" + sep + "d" + sep + "yyyy";
-}
-
-// The built-in start date is written month first with "/", and means 1 January 2050 in
-// every locale.
-TDateTime DefaultStartDate() {
-    FormatSettings settings = CurrentFormatSettings();
-    settings.dateSeparator = u'/';
-    const std::string_view text = SettingOf("dtStartDate").defaultValue;
-    return StrToDate(QString::fromLatin1(text.data(), text.size()), settings, DateOrder::MDY);
 }
 
 } // namespace
@@ -115,6 +100,7 @@ namespace {
 
 // A spinner with its edit, the caption above it and the unit to its right.
 struct SpinnerRowDef {
+    std::int16_t SettingsValue::*setting; // its position, with the bounds and default of its row
     QSpinBox *THoralog::*spinner;
     QLineEdit *THoralog::*edit;
     const char *spinnerName;
@@ -130,16 +116,73 @@ struct SpinnerRowDef {
 
 using T = THoralog;
 const SpinnerRowDef kSpinnerRows[] = {
-    {&T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart", nullptr, nullptr, nullptr, &T::Label8, "Label8",
+    {&SettingsValue::validStartHour, &T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart", nullptr, nullptr, nullptr, &T::Label8, "Label8",
      "(hours)", 0},
-    {&T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd", &T::lValidEnd, "lValidEnd", "Valid &hours end:",
+    {&SettingsValue::validEndHour, &T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd", &T::lValidEnd, "lValidEnd", "Valid &hours end:",
      &T::Label9, "Label9", "(hours)", 0},
-    {&T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween", &T::Label3, "Label3", "&Min. time between:",
+    {&SettingsValue::minBetween, &T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween", &T::Label3, "Label3", "&Min. time between:",
      &T::Label4, "Label4", "(minutes)", 6},
-    {&T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween", &T::Label5, "Label5", "Max. time &between:",
+    {&SettingsValue::maxBetween, &T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween", &T::Label5, "Label5", "Max. time &between:",
      &T::Label6, "Label6", "(minutes)", 0},
-    {&T::udQty, &T::eQty, "udQty", "eQty", &T::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
+    {&SettingsValue::quantity, &T::udQty, &T::eQty, "udQty", "eQty", &T::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
 };
+
+// The checkable items of the Settings menu, in menu order, and the flag each holds.
+struct OptionItemDef {
+    QAction *THoralog::*item;
+    const char *name;
+    const char *caption;
+    bool SettingsValue::*setting;
+};
+
+const OptionItemDef kOptionItems[] = {
+    {&T::Clearlistwhengenerating1, "Clearlistwhengenerating1", "Clear &list when generating",
+     &SettingsValue::clearListWhenGenerating},
+    {&T::Keepfinaltimestamp1, "Keepfinaltimestamp1", "&Keep final timestamp", &SettingsValue::keepFinalTimeStamp},
+    {&T::Savesettingsonexit1, "Savesettingsonexit1", "&Save settings on exit", &SettingsValue::saveSettingsOnExit},
+};
+
+// A row's value into its control. A position beyond the spinner's bounds widens them: the
+// value is bounded already (the minimum gap may pass the spinner's own 100 up to the maximum).
+void ShowSetting(const SettingBinding &binding, const SettingsValue &value) {
+    const SettingField &field = binding.setting->field;
+    std::visit(Overloaded{
+                   [&](QAction *item) { item->setChecked(value.*std::get<FlagField>(field).field); },
+                   [&](QCheckBox *box) { box->setChecked(value.*std::get<FlagField>(field).field); },
+                   [&](QDateEdit *picker) { picker->setDate(ToQDate(value.*std::get<DateField>(field).field)); },
+                   [&](QSpinBox *spinner) {
+                       const std::int16_t position = value.*std::get<PositionField>(field).field;
+                       spinner->setRange(std::min<int>(spinner->minimum(), position),
+                                         std::max<int>(spinner->maximum(), position));
+                       spinner->setValue(position);
+                   },
+                   [&](OptionButton *option) {
+                       option->setChecked(value.format.IsChecked(std::get<OptionField>(field).option));
+                   },
+                   [&](TRadioGroup *group) { group->SetItemIndex(value.format.line.*std::get<ElementField>(field).field); },
+                   [&](QLineEdit *edit) { edit->setText(value.format.line.*std::get<TextField>(field).field); },
+               },
+               binding.control);
+}
+
+// A row's value from its control.
+void TakeSetting(const SettingBinding &binding, SettingsValue &value) {
+    const SettingField &field = binding.setting->field;
+    std::visit(Overloaded{
+                   [&](QAction *item) { value.*std::get<FlagField>(field).field = item->isChecked(); },
+                   [&](QCheckBox *box) { value.*std::get<FlagField>(field).field = box->isChecked(); },
+                   [&](QDateEdit *picker) { value.*std::get<DateField>(field).field = ToDayNumber(picker->date()); },
+                   [&](QSpinBox *spinner) {
+                       value.*std::get<PositionField>(field).field = static_cast<std::int16_t>(spinner->value());
+                   },
+                   [&](OptionButton *option) {
+                       value.format.SetChecked(std::get<OptionField>(field).option, option->isChecked());
+                   },
+                   [&](TRadioGroup *group) { value.format.line.*std::get<ElementField>(field).field = group->ItemIndex(); },
+                   [&](QLineEdit *edit) { value.format.line.*std::get<TextField>(field).field = edit->text(); },
+               },
+               binding.control);
+}
 
 } // namespace
 
@@ -149,12 +192,13 @@ QLabel *THoralog::CreateLabel(const char *name, const QString &caption) {
     return label;
 }
 
-QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit) {
-    const Setting &setting = SettingOf(spinnerName);
+QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit,
+                                  std::int16_t SettingsValue::*setting) {
+    const PositionField &row = FieldOf<PositionField>(setting);
     auto *spinner = new QSpinBox(pLeft);
     spinner->setObjectName(QString::fromLatin1(spinnerName));
-    spinner->setRange(setting.minimum, setting.maximum);
-    spinner->setValue(QString::fromLatin1(setting.defaultValue.data(), setting.defaultValue.size()).toInt());
+    spinner->setRange(row.minimum, row.maximum);
+    spinner->setValue(DefaultSettings().*setting);
     spinner->setSingleStep(1);
     spinner->setWrapping(false);
     spinner->setGroupSeparatorShown(true);
@@ -203,10 +247,11 @@ void THoralog::CreateStartDate(QVBoxLayout &column) {
     Label1 = CreateLabel("Label1", QStringLiteral("Start &date:"));
     dtStartDate = new QDateEdit(pLeft);
     dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
-    dtStartDate->setDateRange(kFirstPickableDate, kLastPickableDate);
+    const DateField &row = FieldOf<DateField>(&SettingsValue::startDate);
+    dtStartDate->setDateRange(ToQDate(row.minimum), ToQDate(row.maximum));
     dtStartDate->setDisplayFormat(PickerDisplayFormat(CurrentFormatSettings()));
     dtStartDate->setCalendarPopup(true);
-    dtStartDate->setDate(ToQDate(DefaultStartDate()));
+    dtStartDate->setDate(ToQDate(DefaultSettings().startDate));
     dtStartDate->installEventFilter(this);
     // Blue title with yellow text; days of the neighbouring months in teal.
     QCalendarWidget *calendar = dtStartDate->calendarWidget();
@@ -228,7 +273,7 @@ void THoralog::CreateStartDate(QVBoxLayout &column) {
 void THoralog::CreateValidHoursSwitch(QVBoxLayout &column) {
     cbValidStart = new QCheckBox(QStringLiteral("&Valid hours start:"), pLeft);
     cbValidStart->setObjectName(QStringLiteral("cbValidStart"));
-    cbValidStart->setChecked(DefaultChecked("cbValidStart"));
+    cbValidStart->setChecked(DefaultSettings().validateHourRange);
     cbValidStart->installEventFilter(this);
     column.addWidget(cbValidStart);
 }
@@ -241,7 +286,7 @@ void THoralog::CreateSpinnerRows(QVBoxLayout &column) {
         if (def.spaceBefore)
             column.addSpacing(def.spaceBefore);
         QLabel *caption = def.caption ? CreateLabel(def.captionName, QString::fromLatin1(def.captionText)) : nullptr;
-        QSpinBox *spinner = CreateSpinner(def.spinnerName, def.editName, this->*def.edit);
+        QSpinBox *spinner = CreateSpinner(def.spinnerName, def.editName, this->*def.edit, def.setting);
         this->*def.spinner = spinner;
         if (caption) {
             this->*def.caption = caption;
@@ -311,10 +356,10 @@ void THoralog::CreateMenus() {
     };
     // Qt flips a checkable item itself when it is triggered; its checked state is the
     // option's value, read when next needed.
-    auto option = [&action](QMenu *menu, const char *name, const QString &caption) {
-        QAction *a = action(menu, name, caption);
+    auto option = [&action](QMenu *menu, const OptionItemDef &def) {
+        QAction *a = action(menu, def.name, QString::fromLatin1(def.caption));
         a->setCheckable(true);
-        a->setChecked(DefaultChecked(name));
+        a->setChecked(DefaultSettings().*def.setting);
         return a;
     };
 
@@ -330,11 +375,10 @@ void THoralog::CreateMenus() {
     Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
                                QKeySequence(Qt::CTRL | Qt::Key_G));
     N3 = separator(settings, "N3");
-    Clearlistwhengenerating1 = option(settings, "Clearlistwhengenerating1", QStringLiteral("Clear &list when generating"));
-    Keepfinaltimestamp1 = option(settings, "Keepfinaltimestamp1", QStringLiteral("&Keep final timestamp"));
+    for (const OptionItemDef &def : kOptionItems)
+        this->*def.item = option(settings, def);
     // Menus do not show tooltips, so the hint is kept without being displayed.
     Keepfinaltimestamp1->setToolTip(QStringLiteral("Keep final timestamp as next starting time"));
-    Savesettingsonexit1 = option(settings, "Savesettingsonexit1", QStringLiteral("&Save settings on exit"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     Usage1 = action(help, "Usage1", QStringLiteral("&Usage"));
@@ -410,24 +454,20 @@ void THoralog::Usage1Click() { ShowUsageBox(this); }
 
 void THoralog::About1Click() { ShowAboutBox(this); }
 
-TDateTime THoralog::StartDateValue() const {
-    const QDate d = dtStartDate->date();
-    return static_cast<TDateTime>(EncodeDate(d.year(), d.month(), d.day()).value_or(0));
-}
+TDateTime THoralog::StartDateValue() const { return ToDayNumber(dtStartDate->date()); }
 
 void THoralog::SetStartDateValue(TDateTime value) { dtStartDate->setDate(ToQDate(value)); }
 
 GeneratorInputs THoralog::Inputs() const {
-    GeneratorInputs inputs;
-    inputs.clearListWhenGenerating = Clearlistwhengenerating1->isChecked();
-    inputs.keepFinalTimeStamp = Keepfinaltimestamp1->isChecked();
-    inputs.validateHourRange = cbValidStart->isChecked();
-    inputs.validStartHour = static_cast<std::int16_t>(udValidStart->value());
-    inputs.validEndHour = static_cast<std::int16_t>(udValidEnd->value());
-    inputs.minBetween = static_cast<std::int16_t>(udMinBetween->value());
-    inputs.maxBetween = static_cast<std::int16_t>(udMaxBetween->value());
-    inputs.quantity = static_cast<std::int16_t>(udQty->value());
-    return inputs;
+    SettingsValue value;
+    // The rows of the Settings section are this window's; all but the start date are inputs.
+    for (const SettingBinding &binding : SettingBindings()) {
+        if (binding.setting->section != kSectionSettings)
+            break;
+        if (!std::holds_alternative<QDateEdit *>(binding.control))
+            TakeSetting(binding, value);
+    }
+    return value;
 }
 
 std::int32_t THoralog::RandomGapSeconds() { return horalog::RandomGapSeconds(Inputs(), ProgramRandom()); }
@@ -510,134 +550,81 @@ void THoralog::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-namespace {
-
-QAnyStringView View(std::string_view text) { return QAnyStringView(QLatin1StringView(text.data(), text.size())); }
-
-QString Text(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
-
-// The control or menu item of type T that holds a setting, looked up in the main window
-// (the dialog is one of its children); nullptr when the target is of another type.
-template <class T>
-T *TargetOf(const Setting &setting) {
-    return Horalog->findChild<T *>(Text(setting.target));
+void THoralog::BindSettings(TDlgFormatting &dialog) {
+    const auto controlOf = [&](const Setting &setting) -> decltype(SettingBinding::control) {
+        return std::visit(
+            Overloaded{
+                [&](const FlagField &f) -> decltype(SettingBinding::control) {
+                    if (f.field == &SettingsValue::validateHourRange)
+                        return cbValidStart;
+                    for (const OptionItemDef &def : kOptionItems)
+                        if (def.setting == f.field)
+                            return this->*def.item;
+                    return static_cast<QAction *>(nullptr);
+                },
+                [&](const DateField &) -> decltype(SettingBinding::control) { return dtStartDate; },
+                [&](const PositionField &f) -> decltype(SettingBinding::control) {
+                    for (const SpinnerRowDef &def : kSpinnerRows)
+                        if (def.setting == f.field)
+                            return this->*def.spinner;
+                    return static_cast<QSpinBox *>(nullptr);
+                },
+                [&](const OptionField &f) -> decltype(SettingBinding::control) { return dialog.Option(f.option); },
+                [&](const ElementField &f) -> decltype(SettingBinding::control) { return dialog.ElementGroup(f.field); },
+                [&](const TextField &f) -> decltype(SettingBinding::control) { return dialog.TextEdit(f.field); },
+            },
+            setting.field);
+    };
+    std::vector<SettingBinding> bindings;
+    for (const Setting &setting : kSettings) {
+        SettingBinding binding{&setting, controlOf(setting)};
+        if (std::visit([](auto *control) { return control == nullptr; }, binding.control))
+            throw Error(QStringLiteral("No control holds the setting ") + View(setting.key));
+        bindings.push_back(binding);
+    }
+    settingBindings_ = std::move(bindings);
 }
 
-bool IsSpinner(const Setting &setting) { return setting.section == kSectionSettings && setting.type == SettingType::Integer; }
+const std::vector<SettingBinding> &THoralog::SettingBindings() const {
+    if (settingBindings_.empty())
+        throw Error(QStringLiteral("The settings are not bound to the controls"));
+    return settingBindings_;
+}
 
-} // namespace
+SettingsValue THoralog::SettingsFromControls() const {
+    SettingsValue value;
+    for (const SettingBinding &binding : SettingBindings())
+        TakeSetting(binding, value);
+    return value;
+}
 
-void THoralog::ApplySpinnerPositions(const std::map<std::string_view, std::int16_t> &positions) {
-    // Each position is brought within its spinner's designed bounds; the minimum gap may
-    // reach up to the maximum gap (the bound the two spinners give each other), never beyond.
-    auto bounded = [&positions](const char *target) {
-        const Setting &s = SettingOf(target);
-        return std::clamp<std::int32_t>(positions.at(s.target), s.minimum, s.maximum);
-    };
-    const Setting &minGap = SettingOf("udMinBetween");
-    const std::int32_t max = bounded("udMaxBetween");
-    const std::int32_t min = std::clamp<std::int32_t>(positions.at(minGap.target), minGap.minimum, max);
-    udMaxBetween->setMinimum(SettingOf("udMaxBetween").minimum);
-    udMaxBetween->setValue(max);
-    udMinBetween->setMaximum(max);
-    udMinBetween->setValue(min);
+void THoralog::ShowSettings(const SettingsValue &value) {
+    for (const SettingBinding &binding : SettingBindings())
+        ShowSetting(binding, value);
     eMinBetweenChange();
     eMaxBetweenChange();
-    udValidStart->setValue(bounded("udValidStart"));
-    udValidEnd->setValue(bounded("udValidEnd"));
-    udQty->setValue(bounded("udQty"));
 }
 
 void THoralog::LoadSettings() {
     const ProfileFile file(SettingsFilePath());
-    std::map<std::string_view, std::int16_t> spinnerPositions;
-    for (const Setting &s : kSettings) {
-        const QAnyStringView section = View(s.section);
-        const QAnyStringView key = View(s.key);
-        switch (s.type) {
-        case SettingType::Boolean: {
-            const bool value = ReadBool(file, section, key, s.defaultValue == "1");
-            if (auto *option = TargetOf<QAction>(s)) {
-                option->setChecked(value);
-            } else if (s.target == "cbValidStart") {
-                cbValidStart->setChecked(value); // its handler follows the change
-            } else {
-                auto *button = TargetOf<QRadioButton>(s);
-                if (value)
-                    DlgFormatting->CheckOption(button);
-                else
-                    DlgFormatting->UncheckOption(button);
-            }
-            break;
-        }
-        case SettingType::Integer: {
-            const std::int32_t value = ReadInteger(file, section, key, Text(s.defaultValue).toInt());
-            if (IsSpinner(s)) {
-                // A spinner position is a 16-bit value: a stored 70000 becomes 4464.
-                spinnerPositions[s.target] = static_cast<std::int16_t>(value);
-            } else {
-                TargetOf<horalog::TRadioGroup>(s)->SetItemIndex(std::clamp<std::int32_t>(value, s.minimum, s.maximum));
-            }
-            break;
-        }
-        case SettingType::Text:
-            TargetOf<QLineEdit>(s)->setText(file.ReadString(section, key, View(s.defaultValue)));
-            break;
-        case SettingType::Date: {
-            TDateTime date = DefaultStartDate();
-            // A date the parser rejects is reported, and loading goes on with the built-in
-            // date rather than leaving every later choice at its default.
-            RunGuarded([&] { date = ReadDate(file, section, key, View(s.defaultValue)); });
-            SetStartDateValue(date);
-            break;
-        }
-        }
-        if (s.target == "udQty")
-            ApplySpinnerPositions(spinnerPositions);
-    }
+    const LoadedSettings loaded = LoadSettingsFile(file);
+    ShowSettings(loaded.value);
     CurrentStamp = DatePart(StartDateValue());
+    // A start date the parser rejects is reported; every other setting is loaded.
+    if (loaded.startDateError)
+        ShowErrorMessage(loaded.startDateError->message());
 }
 
 void THoralog::SaveSettings() {
     ProfileFile file(SettingsFilePath());
-    // Every key goes into one replacement of the file: one sync to disk instead of one per
-    // key, and a save that fails leaves the file as it was rather than half written.
-    file.BeginBatch();
-    for (const Setting &s : kSettings) {
-        const QAnyStringView section = View(s.section);
-        const QAnyStringView key = View(s.key);
-        switch (s.type) {
-        case SettingType::Boolean:
-            if (auto *option = TargetOf<QAction>(s))
-                WriteBool(file, section, key, option->isChecked());
-            else
-                WriteBool(file, section, key, TargetOf<QAbstractButton>(s)->isChecked());
-            break;
-        case SettingType::Integer:
-            if (IsSpinner(s))
-                WriteInteger(file, section, key, static_cast<std::int16_t>(TargetOf<QSpinBox>(s)->value()));
-            else
-                WriteInteger(file, section, key, TargetOf<horalog::TRadioGroup>(s)->ItemIndex());
-            break;
-        case SettingType::Text:
-            WriteText(file, section, key, TargetOf<QLineEdit>(s)->text());
-            break;
-        case SettingType::Date:
-            WriteDate(file, section, key, StartDateValue());
-            break;
-        }
-        if (s.target == "udQty") {
-            for (std::string_view obsolete : kObsoleteSettingsKeys)
-                file.DeleteKey(View(kSectionSettings), View(obsolete));
-        }
-    }
-    file.CommitBatch();
+    SaveSettingsFile(file, SettingsFromControls());
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {
     auto mainWindow = std::make_unique<THoralog>();
     Horalog = mainWindow.get();
     DlgFormatting = new TDlgFormatting(mainWindow.get());
+    mainWindow->BindSettings(*DlgFormatting);
     RunGuarded([] { DlgFormatting->FormCreate(); });
     return mainWindow;
 }

@@ -3,15 +3,16 @@
 // and the Generate command that advances the running stamp.
 #include "engine/DateTime.h"
 #include "engine/Generator.h"
+#include "engine/SettingsTable.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
-#include <map>
-#include <string_view>
 #include <memory>
+#include <variant>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -23,6 +24,22 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
+class TDlgFormatting;
+
+namespace horalog {
+class OptionButton;
+class TRadioGroup;
+} // namespace horalog
+
+// A row of the settings table and the one control that holds its value: a menu item or the
+// check box for a flag, the date picker, a spinner for a position, an option button, a radio
+// group for an element, an edit for a text.
+struct SettingBinding {
+    const horalog::Setting *setting;
+    std::variant<QAction *, QCheckBox *, QDateEdit *, QSpinBox *, horalog::OptionButton *, horalog::TRadioGroup *,
+                 QLineEdit *>
+        control;
+};
 
 class THoralog : public QMainWindow {
     Q_OBJECT
@@ -99,9 +116,18 @@ public:
     QString NextStamp(horalog::TDateTime &stamp, const horalog::GeneratorInputs &inputs);
     std::int32_t RandomGapSeconds();
 
-    // Settings.
+    // Settings: the engine's file functions (SettingsFile.h) on what the controls hold.
     void LoadSettings();
     void SaveSettings();
+    // Binds every row of the settings table, in table order, to its control here or in the
+    // dialog; done once, before the dialog's creation handler loads the settings.
+    void BindSettings(TDlgFormatting &dialog);
+    // The bindings; throws Error when BindSettings has not run.
+    const std::vector<SettingBinding> &SettingBindings() const;
+    horalog::SettingsValue SettingsFromControls() const;
+    // Sets every control to the value's row; the gap spinners' bounds then follow each other.
+    // Each control's own handlers run as for any change of it.
+    void ShowSettings(const horalog::SettingsValue &value);
 
     // The picker's date as a day number, and back.
     horalog::TDateTime StartDateValue() const;
@@ -127,9 +153,11 @@ private:
     void ConnectHandlers();
     void CreateMenus();
     QLabel *CreateLabel(const char *name, const QString &caption);
-    QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit);
-    void ApplySpinnerPositions(const std::map<std::string_view, std::int16_t> &positions);
+    QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit,
+                            std::int16_t horalog::SettingsValue::*setting);
     void AppendLines(const QString &lines);
+
+    std::vector<SettingBinding> settingBindings_;
 };
 
 // The application's title, which captions the error box.

@@ -210,24 +210,14 @@ TEST_F(DlgFormattingTest, DayFirstLocaleWithPeriods) {
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
 }
 
-TEST_F(DlgFormattingTest, InitialStatesAreTheDesignedDefaults) {
-    for (const horalog::Setting &setting : horalog::kSettings) {
-        if (setting.section == horalog::kSectionSettings)
-            continue;
-        const QString name = QString::fromUtf8(setting.target.data(), qsizetype(setting.target.size()));
-        const QString value = QString::fromUtf8(setting.defaultValue.data(), qsizetype(setting.defaultValue.size()));
-        SCOPED_TRACE(name.toStdString());
-        QObject *control = dialog->findChild<QObject *>(name);
-        ASSERT_NE(control, nullptr);
-        if (auto *option = qobject_cast<QRadioButton *>(control))
-            EXPECT_EQ(option->isChecked(), value == u"1");
-        else if (auto *edit = qobject_cast<QLineEdit *>(control))
-            EXPECT_EQ(edit->text(), value);
-        else if (auto *group = qobject_cast<horalog::TRadioGroup *>(control))
-            EXPECT_EQ(group->ItemIndex(), value.toInt());
-        else
-            ADD_FAILURE() << "unexpected kind of control";
-    }
+// Every option, text and element starts as the settings table designs it.
+TEST(DlgFormattingCreation, InitialStatesAreTheDesignedDefaults) {
+    TDlgFormatting dialog;
+    EXPECT_EQ(dialog.Choices(), horalog::DefaultSettings().format);
+    EXPECT_EQ(dialog.eInFront->text(), QStringLiteral(">>>>>[comment]<<<<< - name ("));
+    EXPECT_EQ(dialog.rgLastElement->ItemIndex(), 1);
+    EXPECT_TRUE(dialog.rbMonth2Digit->isChecked());
+    EXPECT_FALSE(dialog.rbMonthFull->isChecked());
 }
 
 TEST_F(DlgFormattingTest, HintsDescribeOptionsWithoutTooltips) {

@@ -36,7 +36,7 @@ TEST(FuzzRegressions, FormatterCutKeepsSurrogatePairsWhole) {
 const char16_t kByteOrderMarks[] = {0xFEFF, 0xFFFE};
 
 TEST(FuzzRegressions, ByteOrderMarkStartsTheLineAsTyped) {
-    StampFormat format = StampFormatOf(DefaultFormatChoices());
+    StampFormat format = StampFormatOf(DefaultSettings().format);
     const TDateTime stamp = *EncodeDate(2057, 8, 9) + 0.6667;
     for (const char16_t mark : kByteOrderMarks) {
         SCOPED_TRACE(static_cast<int>(mark));

@@ -2,9 +2,9 @@
 #include "engine/Errors.h"
 #include "engine/IniValues.h"
 #include "EngineSeams.h"
+#include "ScratchIniTest.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -73,25 +73,7 @@ TEST(ParseProfileInteger, RejectedSpellings) {
     }
 }
 
-class IniValuesTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    QString Path() const { return dir_.filePath(QStringLiteral("horalog.INI")); }
-
-    void Put(const QByteArray &bytes) const {
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray Bytes() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-private:
-    QTemporaryDir dir_;
-};
+using IniValuesTest = ScratchIniTest;
 
 TEST_F(IniValuesTest, ReadBoolAndReadIntegerFallBackToTheDefault) {
     Put("[S]\n"
@@ -190,29 +172,31 @@ TEST_F(IniValuesTest, DateRoundTripUnderADayFirstLocale) {
     ProfileFile file(Path());
     WriteDate(file, "Settings", "StartDate", Day(2057, 8, 9));
     EXPECT_EQ(Bytes(), "[Settings]\nStartDate=08.09.2057\n");
-    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", "1/1/2050"), Day(2057, 8, 9));
+    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", Day(2050, 1, 1)), Day(2057, 8, 9));
 }
 
-TEST_F(IniValuesTest, MissingDateIsTheSlashedDefaultWhateverTheSeparator) {
+// A missing date is the default as a day number: nothing is parsed, so no separator or order
+// of the locale can make it fail or read it otherwise.
+TEST_F(IniValuesTest, MissingDateIsTheDefaultWhateverTheSeparator) {
     const ProfileFile file(Path());
-    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", "1/1/2050", FormatSettings::UsEnglish()), Day(2050, 1, 1));
-    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", "1/1/2050", DayFirst(u'.')), Day(2050, 1, 1));
-    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", "12/31/2050", DayFirst(u'-')), Day(2050, 12, 31));
+    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", Day(2050, 1, 1), FormatSettings::UsEnglish()), Day(2050, 1, 1));
+    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", Day(2050, 1, 1), DayFirst(u'.')), Day(2050, 1, 1));
+    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", Day(2050, 12, 31), DayFirst(u'-')), Day(2050, 12, 31));
 }
 
 TEST_F(IniValuesTest, StoredDateTheParserRejectsIsAConversionError) {
     Put("[Settings]\nStartDate=13/45/2057\nEmpty=\n");
     const ProfileFile file(Path());
     try {
-        ReadDate(file, "Settings", "StartDate", "1/1/2050", FormatSettings::UsEnglish());
+        ReadDate(file, "Settings", "StartDate", Day(2050, 1, 1), FormatSettings::UsEnglish());
         ADD_FAILURE() << "no error";
     } catch (const ConversionError &e) {
         EXPECT_EQ(e.message(), "'13/45/2057' is not a valid date");
     }
-    EXPECT_THROW(ReadDate(file, "Settings", "Empty", "1/1/2050", FormatSettings::UsEnglish()), ConversionError);
+    EXPECT_THROW(ReadDate(file, "Settings", "Empty", Day(2050, 1, 1), FormatSettings::UsEnglish()), ConversionError);
     // Written under "/", read where the separator is ".".
     Put("[Settings]\nStartDate=08/09/2057\n");
-    EXPECT_THROW(ReadDate(file, "Settings", "StartDate", "1/1/2050", DayFirst(u'.')), ConversionError);
+    EXPECT_THROW(ReadDate(file, "Settings", "StartDate", Day(2050, 1, 1), DayFirst(u'.')), ConversionError);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST(FormatOptions, GroupsCoverEveryOptionOnceInOrder) {
 }
 
 TEST(FormatOptions, DesignedChoicesCheckOneOptionOfEachGroup) {
-    const FormatChoices &designed = DefaultFormatChoices();
+    const FormatChoices &designed = DefaultSettings().format;
     for (const OptionGroup &group : kOptionGroups) {
         int checked = 0;
         for (int i = 0; i < group.size; ++i)
@@ -49,7 +49,7 @@ TEST(FormatOptions, DesignedChoicesCheckOneOptionOfEachGroup) {
 }
 
 TEST(FormatOptions, CheckExclusiveUnchecksTheWholeGroupOnly) {
-    FormatChoices c = DefaultFormatChoices();
+    FormatChoices c = DefaultSettings().format;
     c.SetChecked(O::Slash1, true); // a second checked option, as a settings file can leave it
     EXPECT_TRUE(c.CheckExclusive(O::Comma1));
     for (int i = 0; i < 5; ++i)
@@ -162,7 +162,7 @@ const PatternCase kPatternCases[] = {
 
 TEST_P(PatternRules, BuildsAndRenders) {
     const PatternCase &c = GetParam();
-    FormatChoices choices = DefaultFormatChoices();
+    FormatChoices choices = DefaultSettings().format;
     for (FormatOption option : c.check)
         ClickOption(choices, option);
     for (FormatOption option : c.uncheck)
@@ -217,7 +217,7 @@ class ComponentOrderCases : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ComponentOrderCases, FixesAsClicked) {
     const OrderCase &c = GetParam();
-    FormatChoices choices = DefaultFormatChoices();
+    FormatChoices choices = DefaultSettings().format;
     for (FormatOption option : c.check)
         ClickOption(choices, option);
     for (FormatOption option : c.force)
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ComponentOrderCases, ::testing::ValuesIn(kOrder
 // With all three first components checked every move clashes again; the fix must still end,
 // leaving one component in each later position.
 TEST(ComponentOrder, AllFirstComponentsCheckedStillEnds) {
-    FormatChoices choices = DefaultFormatChoices();
+    FormatChoices choices = DefaultSettings().format;
     choices.SetChecked(O::Day1, true);
     choices.SetChecked(O::Year1, true);
     const FormatChoices fixed = FixComponentOrder(choices);
@@ -246,7 +246,7 @@ TEST(ComponentOrder, AllFirstComponentsCheckedStillEnds) {
 }
 
 TEST(ComponentOrder, UnrelatedClickLeavesOrderAlone) {
-    FormatChoices choices = DefaultFormatChoices();
+    FormatChoices choices = DefaultSettings().format;
     ClickOption(choices, O::Day3);
     ClickOption(choices, O::Slash2);
     EXPECT_EQ(Order(choices), QStringLiteral("Month Day Day"));
@@ -254,7 +254,7 @@ TEST(ComponentOrder, UnrelatedClickLeavesOrderAlone) {
 
 // A click on an option checked already changes nothing, not even a clash left by a direct write.
 TEST(ComponentOrder, ClickOnACheckedOptionFixesNothing) {
-    FormatChoices choices = DefaultFormatChoices();
+    FormatChoices choices = DefaultSettings().format;
     choices.SetChecked(O::Month2, true);
     ClickOption(choices, O::Month1);
     EXPECT_EQ(Order(choices), QStringLiteral("Month Day+Month Year"));
@@ -289,7 +289,7 @@ class StampLines : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(StampLines, ComposesLine) {
     const StampCase &c = GetParam();
-    StampFormat format = StampFormatOf(DefaultFormatChoices());
+    StampFormat format = StampFormatOf(DefaultSettings().format);
     if (c.inFront)
         format.line.inFront = QString::fromUtf8(c.inFront);
     if (c.between)
@@ -315,7 +315,7 @@ TEST(StampLine, FromPatternsWrittenOut) {
 // force when the line is made.
 TEST(StampLine, UsesTheSettingsInForceNow) {
     EngineStateGuard settingsRestored;
-    FormatChoices choices = DefaultFormatChoices();
+    FormatChoices choices = DefaultSettings().format;
     ClickOption(choices, O::MonthAbbreviated);
     ClickOption(choices, O::TimeFormatAMPM);
     const StampFormat format = StampFormatOf(choices);
@@ -332,7 +332,7 @@ TEST(StampLine, UsesTheSettingsInForceNow) {
 // A value outside the calendar is refused as the formatter refuses it, unless the line shows
 // neither the date nor the time.
 TEST(StampLine, OfAValueWithoutADate) {
-    StampFormat format = StampFormatOf(DefaultFormatChoices());
+    StampFormat format = StampFormatOf(DefaultSettings().format);
     const TDateTime value = 3e6;
     try {
         format.Line(value);

@@ -1,6 +1,7 @@
 // Settings loaded at start-up and saved on request and on exit, through the real windows
 // and a settings file in a scratch folder.
-#include "engine/SettingsTable.h"
+#include "engine/FormatChoices.h"
+#include "engine/SettingsFile.h"
 #include "TestSeams.h"
 #include "engine/DateTime.h"
 #include "engine/FormatSettings.h"
@@ -21,6 +22,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 using namespace horalog;
 
@@ -64,13 +68,7 @@ protected:
 TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     THoralog *w = Start();
     EXPECT_TRUE(seams.messages.isEmpty());
-    for (const Setting &s : kSettings) {
-        SCOPED_TRACE(std::string(s.key));
-        const QString target = QString::fromLatin1(s.target.data(), s.target.size());
-        if (s.type == SettingType::Boolean && target.startsWith(u"rb")) {
-            EXPECT_EQ(Option(target)->isChecked(), s.defaultValue == "1");
-        }
-    }
+    EXPECT_EQ(w->SettingsFromControls(), DefaultSettings());
     EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(w->udMinBetween->value(), 30);
@@ -152,101 +150,71 @@ TEST_F(Settings, SavingKeepsForeignContentAndDropsObsoleteKeys) {
     EXPECT_EQ(saved.count("\n"), saved.count("\r\n")); // the file's own line endings
 }
 
-struct HostileCase {
-    const char *name;
-    QByteArray content;
-    std::function<void(THoralog *)> check;
-};
-
-void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
-
-class HostileFiles : public Settings, public ::testing::WithParamInterface<HostileCase> {};
-
-TEST_P(HostileFiles, LoadWhatIsReadableAndNeverCrash) {
-    WriteIni(GetParam().content);
+// Every row of the settings table has one control, of the kind its value needs, and shows and
+// takes back its own row and no other.
+TEST_F(Settings, EveryRowIsBoundToOneControlOfItsKind) {
     THoralog *w = Start();
-    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
-    GetParam().check(w);
-    // Whatever was loaded, the spinners are within their bounds and the gaps in order.
-    EXPECT_LE(w->udMinBetween->value(), w->udMaxBetween->value());
-    EXPECT_GE(w->udQty->value(), 1);
-    EXPECT_LE(w->udValidStart->value(), 23);
+    const std::vector<SettingBinding> &bindings = w->SettingBindings();
+    ASSERT_EQ(bindings.size(), kSettings.size());
+    std::set<QObject *> controls;
+    for (std::size_t row = 0; row < kSettings.size(); ++row) {
+        const SettingBinding &binding = bindings[row];
+        SCOPED_TRACE(std::string(binding.setting->key));
+        EXPECT_EQ(binding.setting, &kSettings[row]);
+        QObject *control = std::visit([](auto *c) -> QObject * { return c; }, binding.control);
+        ASSERT_NE(control, nullptr);
+        controls.insert(control);
+        // The variant's kinds in the order of the field's: flags have two (menu item, check box).
+        const std::size_t field = binding.setting->field.index(), kind = binding.control.index();
+        EXPECT_TRUE(field == 0 ? kind <= 1 : kind == field + 1) << field << " " << kind;
+    }
+    EXPECT_EQ(controls.size(), kSettings.size());
+
+    for (std::size_t row = 0; row < kSettings.size(); ++row) {
+        SCOPED_TRACE(std::string(kSettings[row].key));
+        SettingsValue value = DefaultSettings();
+        std::visit(Overloaded{
+                       [&](const FlagField &f) { value.*f.field = !(value.*f.field); },
+                       [&](const DateField &f) { value.*f.field += 1; },
+                       [&](const PositionField &f) { value.*f.field += value.*f.field < f.maximum ? 1 : -1; },
+                       [&](const OptionField &f) { value.format.SetChecked(f.option, !value.format.IsChecked(f.option)); },
+                       [&](const ElementField &f) { value.format.line.*f.field += 1; },
+                       [&](const TextField &f) { value.format.line.*f.field += u'x'; },
+                   },
+                   kSettings[row].field);
+        ASSERT_NE(value, DefaultSettings());
+        w->ShowSettings(value);
+        EXPECT_EQ(w->SettingsFromControls(), value);
+        w->ShowSettings(DefaultSettings());
+        EXPECT_EQ(w->SettingsFromControls(), DefaultSettings());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HostileFiles,
-    ::testing::Values(
-        HostileCase{"HexDollarIsTrue", "[Settings]\nClearListWhenGenerating=$1\n",
-                    [](THoralog *w) { EXPECT_TRUE(w->Clearlistwhengenerating1->isChecked()); }},
-        HostileCase{"HexZeroXIsTrue", "[Settings]\nClearListWhenGenerating=0x1\n",
-                    [](THoralog *w) { EXPECT_TRUE(w->Clearlistwhengenerating1->isChecked()); }},
-        HostileCase{"YesTakesTheDefault", "[Settings]\nKeepFinalTimeStamp=yes\nClearListWhenGenerating=yes\n",
-                    [](THoralog *w) {
-                        EXPECT_TRUE(w->Keepfinaltimestamp1->isChecked());
-                        EXPECT_FALSE(w->Clearlistwhengenerating1->isChecked());
-                    }},
-        HostileCase{"TrailingBlankTakesTheDefault", "[Settings]\nQty=7 \nMaxBetween=200\n",
-                    [](THoralog *w) {
-                        EXPECT_EQ(w->udQty->value(), 20);
-                        EXPECT_EQ(w->udMaxBetween->value(), 200);
-                    }},
-        HostileCase{"OverflowTakesTheDefault", "[Settings]\nQty=99999999999\n",
-                    [](THoralog *w) { EXPECT_EQ(w->udQty->value(), 20); }},
-        // 70000 keeps its low 16 bits, 4464, which the spinner then bounds to 100.
-        HostileCase{"SixteenBitsThenTheBound", "[Settings]\nQty=70000\nValidStartHour=65541\n",
-                    [](THoralog *w) {
-                        EXPECT_EQ(w->udQty->value(), 100);
-                        EXPECT_EQ(w->udValidStart->value(), 5);
-                    }},
-        HostileCase{"MinimumAboveMaximumIsBroughtDown", "[Settings]\nMinBetween=300\nMaxBetween=200\n",
-                    [](THoralog *w) {
-                        EXPECT_EQ(w->udMaxBetween->value(), 200);
-                        EXPECT_EQ(w->udMinBetween->value(), 200);
-                    }},
-        HostileCase{"NegativeGapsAreBounded", "[Settings]\nMinBetween=-5\nMaxBetween=-1\n",
-                    [](THoralog *w) {
-                        EXPECT_EQ(w->udMinBetween->value(), 0);
-                        EXPECT_EQ(w->udMaxBetween->value(), 0);
-                    }},
-        HostileCase{"FirstElementSevenIsNeither", "[FormatTab]\nFirstElement=7\n",
-                    [](THoralog *) {
-                        EXPECT_EQ(DlgFormatting->rgFirstElement->ItemIndex(), 2);
-                        EXPECT_EQ(DlgFormatting->FormatStamp(*EncodeDate(2057, 8, 9) + 0.6667),
-                                  QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
-                    }},
-        HostileCase{"FirstElementMinusThreeIsNoSelection", "[FormatTab]\nFirstElement=-3\n",
-                    [](THoralog *) {
-                        EXPECT_EQ(DlgFormatting->rgFirstElement->ItemIndex(), -1);
-                        EXPECT_EQ(DlgFormatting->FormatStamp(*EncodeDate(2057, 8, 9) + 0.6667),
-                                  QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
-                    }},
-        HostileCase{"NoDayOfWeekOptionGivesTheLongPrefix",
-                    "[DateFormatTab]\nDOWNotUsed=0\nDOWAbbreviated=0\nDOWFull=0\n",
-                    [](THoralog *) {
-                        EXPECT_TRUE(DlgFormatting->DatePattern.Text().startsWith(QStringLiteral("dddd, ")));
-                        EXPECT_FALSE(DlgFormatting->rbDOWNotUsed->isChecked());
-                        EXPECT_FALSE(DlgFormatting->rbDOWFull->isChecked());
-                    }},
-        HostileCase{"TwoTrueKeysTheLaterWins", "[TimeFormatTab]\nTimeFormatAMPM=1\nTimeFormatMilitary=1\n",
-                    [](THoralog *) {
-                        EXPECT_TRUE(DlgFormatting->rbTimeFormatMilitary->isChecked());
-                        EXPECT_FALSE(DlgFormatting->rbTimeFormatAMPM->isChecked());
-                        EXPECT_FALSE(DlgFormatting->rbTimeFormat24Hour->isChecked());
-                        EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hhnnss"));
-                    }},
-        HostileCase{"LongTextIsCut", "[FormatTab]\nInFront=\"" + QByteArray(5000, 'x') + "\"\n",
-                    [](THoralog *) { EXPECT_EQ(DlgFormatting->eInFront->text(), QString(1023, u'x')); }},
-        HostileCase{"CrLfFile", "[Settings]\r\nQty=9\r\n[FormatTab]\r\nAfter=\"]\"\r\n",
-                    [](THoralog *w) {
-                        EXPECT_EQ(w->udQty->value(), 9);
-                        EXPECT_EQ(DlgFormatting->eAfter->text(), QStringLiteral("]"));
-                    }},
-        HostileCase{"MissingSectionGivesDefaults", "[Nothing]\nQty=9\n",
-                    [](THoralog *w) { EXPECT_EQ(w->udQty->value(), 20); }},
-        HostileCase{"BinaryGarbage",
-                    QByteArray(1, '\0') + "\xff[Settings" + QByteArray(1, '\0') + "]\n=\n\xfe\xfe==[[\nQty=\xff\n",
-                    [](THoralog *w) { EXPECT_EQ(w->udQty->value(), 20); }}),
-    [](const ::testing::TestParamInfo<HostileCase> &info) { return std::string(info.param.name); });
+// The windows hold exactly what the engine loads from the file, however odd the file: the
+// spinners' coupled bounds, groups with no option checked, elements and dates out of range.
+TEST_F(Settings, TheWindowsHoldWhatTheFileLoads) {
+    const QByteArray files[] = {
+        "[Settings]\nMinBetween=450\nMaxBetween=900\nQty=70000\n",
+        "[Settings]\nMinBetween=300\nMaxBetween=200\nValidStartHour=-4\nStartDate=01/01/1800\n",
+        "[DateFormatTab]\nDay1=1\nMonth1=0\nDOWNotUsed=0\n[TimeFormatTab]\nSeconds2Digit=0\n"
+        "[FormatTab]\nFirstElement=-3\nLastElement=7\nBetween=\" | \"\n",
+    };
+    for (const QByteArray &content : files) {
+        SCOPED_TRACE(content.toStdString());
+        WriteIni(content);
+        THoralog *w = Start();
+        EXPECT_TRUE(seams.messages.isEmpty());
+        const SettingsValue loaded = LoadSettingsFile(ProfileFile(iniPath)).value;
+        EXPECT_EQ(w->SettingsFromControls(), loaded);
+        EXPECT_EQ(w->CurrentStamp, loaded.startDate);
+        EXPECT_EQ(DlgFormatting->DatePattern.Text(), StampFormatOf(loaded.format).datePattern.Text());
+        EXPECT_EQ(DlgFormatting->TimePattern.Text(), StampFormatOf(loaded.format).timePattern.Text());
+        // The gap spinners' bounds follow each other from the loaded positions.
+        EXPECT_EQ(w->udMaxBetween->minimum(), loaded.minBetween);
+        EXPECT_EQ(w->udMinBetween->maximum(), loaded.maxBetween);
+        windows.reset();
+    }
+}
 
 TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     WriteIni("[Settings]\nStartDate=13/45/2057\nQty=9\n[TimeFormatTab]\nTimeFormatMilitary=1\n");

@@ -94,13 +94,11 @@ void WriteDate(ProfileFile &file, QAnyStringView section, QAnyStringView key, TD
     file.WriteString(section, key, FormatProfileDate(date, settings));
 }
 
-TDateTime ReadDate(const ProfileFile &file, QAnyStringView section, QAnyStringView key, QAnyStringView defaultText,
+TDateTime ReadDate(const ProfileFile &file, QAnyStringView section, QAnyStringView key, TDateTime defaultValue,
                    const FormatSettings &settings) {
     if (const std::optional<QString> text = file.ReadValue(section, key))
         return ParseProfileDate(*text, settings);
-    FormatSettings slashed = settings;
-    slashed.dateSeparator = u'/';
-    return ParseProfileDate(defaultText.toString(), slashed);
+    return defaultValue;
 }
 
 } // namespace horalog

@@ -44,10 +44,9 @@ TDateTime ParseProfileDate(const QString &text, const FormatSettings &settings =
 
 void WriteDate(ProfileFile &file, QAnyStringView section, QAnyStringView key, TDateTime date,
                const FormatSettings &settings = CurrentFormatSettings());
-// The stored date; a missing key gives defaultText, which is written with "/" ("1/1/2050")
-// and so is read with "/" as the separator whatever the locale's. Throws ConversionError for
-// a stored text the parser rejects.
-TDateTime ReadDate(const ProfileFile &file, QAnyStringView section, QAnyStringView key, QAnyStringView defaultText,
+// The stored date; a missing key gives defaultValue. Throws ConversionError for a stored text
+// the parser rejects.
+TDateTime ReadDate(const ProfileFile &file, QAnyStringView section, QAnyStringView key, TDateTime defaultValue,
                    const FormatSettings &settings = CurrentFormatSettings());
 
 } // namespace horalog

@@ -1,140 +1,195 @@
 #pragma once
-// The one home of every persisted value: its INI section and key, its encoding, the
-// control that holds it, its designed default and, for spinners, its designed bounds.
-// Windows take their initial state from here and the settings file falls back to it.
+// The one home of every persisted value: its INI section and key, where it lives in a
+// settings value, its designed default as a typed value and, for numbers, its bounds. The
+// windows take their initial state from here and the settings file falls back to it.
+#include "engine/DateTime.h"
 #include "engine/FormatChoices.h"
+#include "engine/Generator.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <array>
-#include <cassert>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
+#include <variant>
 
 namespace horalog {
 
-enum class SettingType { Boolean, Integer, Text, Date };
+// Everything the settings file keeps: the generator's inputs, the save-on-exit option, the
+// start date and the format choices.
+struct SettingsValue : GeneratorInputs {
+    bool saveSettingsOnExit = false;
+    TDateTime startDate = 0; // a day number, no time of day
+    FormatChoices format;
+
+    friend bool operator==(const SettingsValue &, const SettingsValue &) = default;
+};
+
+// Where a row's value lives in a SettingsValue, with its designed default.
+struct FlagField { // a boolean option
+    bool SettingsValue::*field;
+    bool defaultValue;
+};
+struct DateField { // a date, kept within the dates the date picker offers
+    TDateTime SettingsValue::*field;
+    Date defaultValue;
+    Date minimum;
+    Date maximum;
+};
+struct PositionField { // a spinner's position, kept within its designed bounds
+    std::int16_t SettingsValue::*field;
+    std::int16_t defaultValue;
+    std::int16_t minimum;
+    std::int16_t maximum;
+};
+struct OptionField { // an option of the format dialog
+    FormatOption option;
+    bool defaultValue;
+};
+struct ElementField { // an element of the line, by its item index
+    std::int32_t LineTemplate::*field;
+    std::int32_t defaultValue;
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+struct TextField { // a text of the line
+    QString LineTemplate::*field;
+    std::string_view defaultValue; // UTF-8
+};
+using SettingField = std::variant<FlagField, DateField, PositionField, OptionField, ElementField, TextField>;
 
 struct Setting {
     std::string_view section;
     std::string_view key;
-    SettingType type;
-    std::string_view target; // objectName of the control or menu item holding the value
-    std::string_view defaultValue; // as the settings file would hold it
-    std::int32_t minimum = 0; // spinner bounds (Integer settings of the main window)
-    std::int32_t maximum = 0;
+    SettingField field;
 };
+
+// How the file spells a row's value (IniValues.h).
+enum class SettingType { Boolean, Integer, Text, Date };
+constexpr SettingType TypeOf(const Setting &setting) {
+    switch (setting.field.index()) {
+    case 0: // FlagField
+    case 3: // OptionField
+        return SettingType::Boolean;
+    case 1: return SettingType::Date;
+    case 2: // PositionField
+    case 4: // ElementField
+        return SettingType::Integer;
+    default: return SettingType::Text;
+    }
+}
 
 inline constexpr std::string_view kSectionSettings = "Settings";
 inline constexpr std::string_view kSectionDate = "DateFormatTab";
 inline constexpr std::string_view kSectionTime = "TimeFormatTab";
 inline constexpr std::string_view kSectionFormat = "FormatTab";
 
+namespace settings_rows {
+using S = SettingsValue;
+using L = LineTemplate;
+using O = FormatOption;
+constexpr Setting Option(std::string_view section, std::string_view key, O option, bool defaultValue) {
+    return {section, key, OptionField{option, defaultValue}};
+}
+constexpr Setting DateOption(std::string_view key, O option, bool defaultValue) {
+    return Option(kSectionDate, key, option, defaultValue);
+}
+constexpr Setting TimeOption(std::string_view key, O option, bool defaultValue) {
+    return Option(kSectionTime, key, option, defaultValue);
+}
+} // namespace settings_rows
+
 // In the order in which loading and saving process them.
-inline constexpr std::array kSettings = {
-    Setting{kSectionSettings, "ClearListWhenGenerating", SettingType::Boolean, "Clearlistwhengenerating1", "0"},
-    Setting{kSectionSettings, "KeepFinalTimeStamp", SettingType::Boolean, "Keepfinaltimestamp1", "1"},
-    Setting{kSectionSettings, "SaveSettingsOnExit", SettingType::Boolean, "Savesettingsonexit1", "1"},
-    Setting{kSectionSettings, "StartDate", SettingType::Date, "dtStartDate", "1/1/2050"},
-    Setting{kSectionSettings, "ValidateHourRange", SettingType::Boolean, "cbValidStart", "1"},
-    Setting{kSectionSettings, "ValidStartHour", SettingType::Integer, "udValidStart", "22", 0, 23},
-    Setting{kSectionSettings, "ValidEndHour", SettingType::Integer, "udValidEnd", "4", 0, 23},
-    Setting{kSectionSettings, "MinBetween", SettingType::Integer, "udMinBetween", "30", 0, 100},
-    Setting{kSectionSettings, "MaxBetween", SettingType::Integer, "udMaxBetween", "120", 0, 1440},
-    Setting{kSectionSettings, "Qty", SettingType::Integer, "udQty", "20", 1, 100},
-    Setting{kSectionDate, "Day1", SettingType::Boolean, "rbDay1", "0"},
-    Setting{kSectionDate, "Month1", SettingType::Boolean, "rbMonth1", "1"},
-    Setting{kSectionDate, "Year1", SettingType::Boolean, "rbYear1", "0"},
-    Setting{kSectionDate, "Day2", SettingType::Boolean, "rbDay2", "1"},
-    Setting{kSectionDate, "Month2", SettingType::Boolean, "rbMonth2", "0"},
-    Setting{kSectionDate, "Year2", SettingType::Boolean, "rbYear2", "0"},
-    Setting{kSectionDate, "Day3", SettingType::Boolean, "rbDay3", "0"},
-    Setting{kSectionDate, "Month3", SettingType::Boolean, "rbMonth3", "0"},
-    Setting{kSectionDate, "Year3", SettingType::Boolean, "rbYear3", "1"},
-    Setting{kSectionDate, "Slash1", SettingType::Boolean, "rbSlash1", "0"},
-    Setting{kSectionDate, "Hyphen1", SettingType::Boolean, "rbHyphen1", "1"},
-    Setting{kSectionDate, "Period1", SettingType::Boolean, "rbPeriod1", "0"},
-    Setting{kSectionDate, "Comma1", SettingType::Boolean, "rbComma1", "0"},
-    Setting{kSectionDate, "Space1", SettingType::Boolean, "rbSpace1", "0"},
-    Setting{kSectionDate, "Slash2", SettingType::Boolean, "rbSlash2", "0"},
-    Setting{kSectionDate, "Hyphen2", SettingType::Boolean, "rbHyphen2", "1"},
-    Setting{kSectionDate, "Period2", SettingType::Boolean, "rbPeriod2", "0"},
-    Setting{kSectionDate, "Comma2", SettingType::Boolean, "rbComma2", "0"},
-    Setting{kSectionDate, "Space2", SettingType::Boolean, "rbSpace2", "0"},
-    Setting{kSectionDate, "Month1Digit", SettingType::Boolean, "rbMonth1Digit", "0"},
-    Setting{kSectionDate, "Month2Digit", SettingType::Boolean, "rbMonth2Digit", "1"},
-    Setting{kSectionDate, "MonthAbbreviated", SettingType::Boolean, "rbMonthAbbreviated", "0"},
-    Setting{kSectionDate, "MonthFull", SettingType::Boolean, "rbMonthFull", "0"},
-    Setting{kSectionDate, "Day1Digit", SettingType::Boolean, "rbDay1Digit", "0"},
-    Setting{kSectionDate, "Day2Digit", SettingType::Boolean, "rbDay2Digit", "1"},
-    Setting{kSectionDate, "Year2Digit", SettingType::Boolean, "rbYear2Digit", "1"},
-    Setting{kSectionDate, "Year4Digit", SettingType::Boolean, "rbYear4Digit", "0"},
-    Setting{kSectionDate, "DOWNotUsed", SettingType::Boolean, "rbDOWNotUsed", "1"},
-    Setting{kSectionDate, "DOWAbbreviated", SettingType::Boolean, "rbDOWAbbreviated", "0"},
-    Setting{kSectionDate, "DOWFull", SettingType::Boolean, "rbDOWFull", "0"},
-    Setting{kSectionTime, "Hours1Digit", SettingType::Boolean, "rbHours1Digit", "0"},
-    Setting{kSectionTime, "Hours2Digit", SettingType::Boolean, "rbHours2Digit", "1"},
-    Setting{kSectionTime, "Minutes1Digit", SettingType::Boolean, "rbMinutes1Digit", "0"},
-    Setting{kSectionTime, "Minutes2Digit", SettingType::Boolean, "rbMinutes2Digit", "1"},
-    Setting{kSectionTime, "SecondsNone", SettingType::Boolean, "rbSecondsNone", "0"},
-    Setting{kSectionTime, "Seconds1Digit", SettingType::Boolean, "rbSeconds1Digit", "0"},
-    Setting{kSectionTime, "Seconds2Digit", SettingType::Boolean, "rbSeconds2Digit", "1"},
-    Setting{kSectionTime, "TimeFormatAMPM", SettingType::Boolean, "rbTimeFormatAMPM", "0"},
-    Setting{kSectionTime, "TimeFormat24Hour", SettingType::Boolean, "rbTimeFormat24Hour", "1"},
-    Setting{kSectionTime, "TimeFormatMilitary", SettingType::Boolean, "rbTimeFormatMilitary", "0"},
-    Setting{kSectionFormat, "InFront", SettingType::Text, "eInFront", ">>>>>[comment]<<<<< - name ("},
-    Setting{kSectionFormat, "FirstElement", SettingType::Integer, "rgFirstElement", "0", -1, 2},
-    Setting{kSectionFormat, "Between", SettingType::Text, "eBetween", "/"},
-    Setting{kSectionFormat, "LastElement", SettingType::Integer, "rgLastElement", "1", -1, 2},
-    Setting{kSectionFormat, "After", SettingType::Text, "eAfter", ")"},
-};
+inline constexpr std::array kSettings = [] {
+    using namespace settings_rows;
+    // The upper bound 100 of the minimum gap and the quantity is the spinner's own default.
+    return std::array{
+        Setting{kSectionSettings, "ClearListWhenGenerating", FlagField{&S::clearListWhenGenerating, false}},
+        Setting{kSectionSettings, "KeepFinalTimeStamp", FlagField{&S::keepFinalTimeStamp, true}},
+        Setting{kSectionSettings, "SaveSettingsOnExit", FlagField{&S::saveSettingsOnExit, true}},
+        Setting{kSectionSettings, "StartDate", DateField{&S::startDate, {2050, 1, 1}, {1900, 1, 1}, {9999, 12, 31}}},
+        Setting{kSectionSettings, "ValidateHourRange", FlagField{&S::validateHourRange, true}},
+        Setting{kSectionSettings, "ValidStartHour", PositionField{&S::validStartHour, 22, 0, 23}},
+        Setting{kSectionSettings, "ValidEndHour", PositionField{&S::validEndHour, 4, 0, 23}},
+        Setting{kSectionSettings, "MinBetween", PositionField{&S::minBetween, 30, 0, 100}},
+        Setting{kSectionSettings, "MaxBetween", PositionField{&S::maxBetween, 120, 0, 1440}},
+        Setting{kSectionSettings, "Qty", PositionField{&S::quantity, 20, 1, 100}},
+        DateOption("Day1", O::Day1, false),
+        DateOption("Month1", O::Month1, true),
+        DateOption("Year1", O::Year1, false),
+        DateOption("Day2", O::Day2, true),
+        DateOption("Month2", O::Month2, false),
+        DateOption("Year2", O::Year2, false),
+        DateOption("Day3", O::Day3, false),
+        DateOption("Month3", O::Month3, false),
+        DateOption("Year3", O::Year3, true),
+        DateOption("Slash1", O::Slash1, false),
+        DateOption("Hyphen1", O::Hyphen1, true),
+        DateOption("Period1", O::Period1, false),
+        DateOption("Comma1", O::Comma1, false),
+        DateOption("Space1", O::Space1, false),
+        DateOption("Slash2", O::Slash2, false),
+        DateOption("Hyphen2", O::Hyphen2, true),
+        DateOption("Period2", O::Period2, false),
+        DateOption("Comma2", O::Comma2, false),
+        DateOption("Space2", O::Space2, false),
+        DateOption("Month1Digit", O::Month1Digit, false),
+        DateOption("Month2Digit", O::Month2Digit, true),
+        DateOption("MonthAbbreviated", O::MonthAbbreviated, false),
+        DateOption("MonthFull", O::MonthFull, false),
+        DateOption("Day1Digit", O::Day1Digit, false),
+        DateOption("Day2Digit", O::Day2Digit, true),
+        DateOption("Year2Digit", O::Year2Digit, true),
+        DateOption("Year4Digit", O::Year4Digit, false),
+        DateOption("DOWNotUsed", O::DOWNotUsed, true),
+        DateOption("DOWAbbreviated", O::DOWAbbreviated, false),
+        DateOption("DOWFull", O::DOWFull, false),
+        TimeOption("Hours1Digit", O::Hours1Digit, false),
+        TimeOption("Hours2Digit", O::Hours2Digit, true),
+        TimeOption("Minutes1Digit", O::Minutes1Digit, false),
+        TimeOption("Minutes2Digit", O::Minutes2Digit, true),
+        TimeOption("SecondsNone", O::SecondsNone, false),
+        TimeOption("Seconds1Digit", O::Seconds1Digit, false),
+        TimeOption("Seconds2Digit", O::Seconds2Digit, true),
+        TimeOption("TimeFormatAMPM", O::TimeFormatAMPM, false),
+        TimeOption("TimeFormat24Hour", O::TimeFormat24Hour, true),
+        TimeOption("TimeFormatMilitary", O::TimeFormatMilitary, false),
+        Setting{kSectionFormat, "InFront", TextField{&L::inFront, ">>>>>[comment]<<<<< - name ("}},
+        Setting{kSectionFormat, "FirstElement", ElementField{&L::firstElement, kTimeElement, kNoElement, kNeitherElement}},
+        Setting{kSectionFormat, "Between", TextField{&L::between, "/"}},
+        Setting{kSectionFormat, "LastElement", ElementField{&L::lastElement, kDateElement, kNoElement, kNeitherElement}},
+        Setting{kSectionFormat, "After", TextField{&L::after, ")"}},
+    };
+}();
 
 // Keys of earlier versions that saving removes from the Settings section.
 inline constexpr std::array<std::string_view, 3> kObsoleteSettingsKeys = {"4DigitYear", "2DigitMonth",
                                                                          "AddSRQuoteDecorations"};
 
-// The entry whose target control has this objectName (nullptr when none).
-constexpr const Setting *FindSetting(std::string_view target) {
-    for (const Setting &s : kSettings)
-        if (s.target == target)
-            return &s;
-    return nullptr;
+// Visits a row's field with one lambda a kind: std::visit(Overloaded{...}, setting.field).
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// A section or key name of the table (plain ASCII) as the profile file takes it.
+inline QLatin1StringView View(std::string_view name) {
+    return QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// The entry of a control the table names; callers pass targets they know to be there.
-constexpr const Setting &SettingOf(std::string_view target) {
-    const Setting *setting = FindSetting(target);
-    assert(setting);
-    return *setting;
+// The field of the row that holds member (a PositionField for &SettingsValue::quantity, a
+// DateField for &SettingsValue::startDate); every such member of SettingsValue has one.
+template <class Field>
+constexpr const Field &FieldOf(decltype(Field::field) member) {
+    for (const Setting &setting : kSettings)
+        if (const auto *field = std::get_if<Field>(&setting.field); field && field->field == member)
+            return *field;
+    throw std::logic_error("no row of the settings table holds this member");
 }
 
-// Whether a boolean setting's control starts checked.
-constexpr bool DefaultChecked(std::string_view target) { return SettingOf(target).defaultValue == "1"; }
-
-// The format choices as designed: the defaults of the DateFormatTab, TimeFormatTab and
-// FormatTab rows (the option rows are in the order of FormatOption).
-inline const FormatChoices &DefaultFormatChoices() {
-    static const FormatChoices choices = [] {
-        FormatChoices c;
-        int option = 0;
-        const auto text = [](const Setting &s) { return QString::fromUtf8(s.defaultValue.data(), s.defaultValue.size()); };
-        for (const Setting &s : kSettings) {
-            if (s.section == kSectionDate || s.section == kSectionTime)
-                c.checked[option++] = s.defaultValue == "1";
-            else if (s.key == "InFront")
-                c.line.inFront = text(s);
-            else if (s.key == "Between")
-                c.line.between = text(s);
-            else if (s.key == "After")
-                c.line.after = text(s);
-            else if (s.key == "FirstElement")
-                c.line.firstElement = text(s).toInt();
-            else if (s.key == "LastElement")
-                c.line.lastElement = text(s).toInt();
-        }
-        return c;
-    }();
-    return choices;
-}
+// Every row's designed default: the state of a first run.
+const SettingsValue &DefaultSettings();
 
 } // namespace horalog

@@ -3,15 +3,16 @@
 // Input: one byte choosing the key to write, the value's bytes up to a NUL (a text as UTF-8;
 // the first bytes of it for a boolean, an integer or a date), then the file's bytes.
 // Properties: no crash and no failure other than a stored date the parser refuses; a value
-// read is at most kMaxProfileValueLength characters; the written value reads back (a text
-// as its first line); every line of the file but the key's own survives, in order;
-// writing the same value again leaves the file alone; a batch stores the same bytes.
+// read is at most kMaxProfileValueLength characters; the settings loaded from any file keep
+// every number within its bounds; the written value reads back (a text as its first line);
+// every line of the file but the key's own survives, in order; writing the same value again
+// leaves the file alone; a batch stores the same bytes.
 #include "FuzzSupport.h"
 
-#include "engine/SettingsTable.h"
 #include "engine/Errors.h"
 #include "engine/IniValues.h"
 #include "engine/ProfileFile.h"
+#include "engine/SettingsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,8 +22,6 @@ using namespace horalog;
 using horalog::fuzz::Check;
 
 namespace {
-
-QAnyStringView View(std::string_view text) { return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())); }
 
 qsizetype Characters(QStringView text) {
     qsizetype count = 0;
@@ -45,23 +44,22 @@ void WriteAll(const QString &path, const QByteArray &bytes) {
 }
 
 void ReadEveryKey(const ProfileFile &file) {
-    for (const Setting &s : kSettings) {
-        const QAnyStringView section = View(s.section), key = View(s.key);
-        if (const std::optional<QString> value = file.ReadValue(section, key))
+    for (const Setting &s : kSettings)
+        if (const std::optional<QString> value = file.ReadValue(View(s.section), View(s.key)))
             Check(Characters(*value) <= kMaxProfileValueLength, "a value read is cut at the length limit", *value);
-        switch (s.type) {
-        case SettingType::Boolean: ReadBool(file, section, key, true); break;
-        case SettingType::Integer: ReadInteger(file, section, key, 0); break;
-        case SettingType::Text: file.ReadString(section, key, View(s.defaultValue)); break;
-        case SettingType::Date:
-            try {
-                ReadDate(file, section, key, View(s.defaultValue));
-            } catch (const ConversionError &) {
-                // A stored text that is no date is reported to the user, not a fault.
-            }
-            break;
-        }
+    // Every reading rule at once; a stored date the parser refuses is reported, not thrown.
+    const SettingsValue v = LoadSettingsFile(file).value;
+    for (const Setting &s : kSettings) {
+        if (const auto *p = std::get_if<PositionField>(&s.field))
+            Check(v.*p->field >= p->minimum && (v.*p->field <= p->maximum || p->field == &SettingsValue::minBetween),
+                  "a loaded position is within its bounds", QString::number(v.*p->field));
+        if (const auto *e = std::get_if<ElementField>(&s.field))
+            Check(v.format.line.*e->field >= e->minimum && v.format.line.*e->field <= e->maximum,
+                  "a loaded element is within its bounds", QString::number(v.format.line.*e->field));
     }
+    Check(v.minBetween <= v.maxBetween, "the loaded minimum gap is at most the maximum");
+    Check(v.startDate >= *EncodeDate(1900, 1, 1) && v.startDate <= *EncodeDate(9999, 12, 31),
+          "the loaded start date is one the date picker offers", QString::number(v.startDate));
 }
 
 // Writes the setting from the value's bytes and checks that it reads back.
@@ -69,7 +67,7 @@ void WriteAndReadBack(ProfileFile &file, const Setting &s, const QByteArray &val
     const QAnyStringView section = View(s.section), key = View(s.key);
     std::int32_t number = 0;
     std::memcpy(&number, value.constData(), std::min<std::size_t>(sizeof number, value.size()));
-    switch (s.type) {
+    switch (TypeOf(s)) {
     case SettingType::Boolean: {
         const bool on = number & 1;
         WriteBool(file, section, key, on);
@@ -94,7 +92,7 @@ void WriteAndReadBack(ProfileFile &file, const Setting &s, const QByteArray &val
         const auto span = static_cast<std::uint32_t>(kMaxDayNumber - kMinDayNumber + 1);
         const TDateTime date = kMinDayNumber + static_cast<std::int32_t>(static_cast<std::uint32_t>(number) % span);
         WriteDate(file, section, key, date);
-        Check(ReadDate(file, section, key, u"1/1/2050") == date, "a date reads back", QString::number(date));
+        Check(ReadDate(file, section, key, *EncodeDate(2050, 1, 1)) == date, "a date reads back", QString::number(date));
         break;
     }
     }

@@ -3,6 +3,7 @@
 // a test's lifetime: whatever the test sets is restored when it ends.
 #include "engine/FormatSettings.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ private:
 
 // Readable failure messages for Qt values.
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &bytes, std::ostream *os) { *os << '"' << bytes.toStdString() << '"'; }
 inline void PrintTo(const QStringList &list, std::ostream *os) {
     *os << '{';
     for (const QString &text : list)
