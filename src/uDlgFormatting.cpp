@@ -3,6 +3,7 @@
 #include "uDlgFormatting.h"
 
 #include "engine/SettingsTable.h"
+#include "platform/Application.h"
 #include "platform/DialogFrame.h"
 #include "uHoralog.h"
 
@@ -137,7 +138,7 @@ void TDlgFormatting::AddGroupRow(QBoxLayout *column, const std::vector<GroupDef>
             option->setChecked(horalog::DefaultSettings().format.IsChecked(def.option));
             if (def.hint)
                 option->setAccessibleDescription(QString::fromUtf8(def.hint));
-            connect(option, &QAbstractButton::clicked, this, [this, option] { CheckOption(option); });
+            horalog::ConnectGuarded(option, &QAbstractButton::clicked, this, [this, option] { CheckOption(option); });
             this->*def.member = option;
             options_[horalog::IndexOf(def.option)] = option;
         }
@@ -176,8 +177,8 @@ void TDlgFormatting::CreateControls() {
     buttons->addWidget(bHelp);
     outer->addLayout(buttons);
     // Both close the dialog and nothing else: every change has taken effect already.
-    connect(bOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+    horalog::ConnectGuarded(bOK, &QPushButton::clicked, this, &QDialog::accept);
+    horalog::ConnectGuarded(bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget *TDlgFormatting::CreateDatePage() {
@@ -297,10 +298,10 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
     grid->addWidget(lExample, row, 0, 1, 2);
 
     // eBetween has no handler of its own: its text counts from the next refresh on.
-    connect(eInFront, &QLineEdit::textChanged, this, [this] { FormatClick(); });
-    connect(eAfter, &QLineEdit::textChanged, this, [this] { FormatClick(); });
-    connect(rgFirstElement, &horalog::TRadioGroup::ItemIndexChanged, this, [this] { FormatClick(); });
-    connect(rgLastElement, &horalog::TRadioGroup::ItemIndexChanged, this, [this] { FormatClick(); });
+    horalog::ConnectGuarded(eInFront, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
+    horalog::ConnectGuarded(eAfter, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
+    horalog::ConnectGuarded(rgFirstElement, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::FormatClick);
+    horalog::ConnectGuarded(rgLastElement, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::FormatClick);
     return page;
 }
 

@@ -335,11 +335,11 @@ void THoralog::CreateList() {
 }
 
 void THoralog::ConnectHandlers() {
-    connect(udMinBetween, &QSpinBox::textChanged, this, Guarded(this, &THoralog::eMinBetweenChange));
-    connect(udMaxBetween, &QSpinBox::textChanged, this, Guarded(this, &THoralog::eMaxBetweenChange));
-    connect(cbValidStart, &QCheckBox::toggled, this, Guarded(this, &THoralog::cbValidStartClick));
-    connect(bClearList, &QPushButton::clicked, this, Guarded(this, &THoralog::Clear1Click));
-    connect(bGo, &QPushButton::clicked, this, Guarded(this, &THoralog::bGoClick));
+    ConnectGuarded(udMinBetween, &QSpinBox::textChanged, this, &THoralog::eMinBetweenChange);
+    ConnectGuarded(udMaxBetween, &QSpinBox::textChanged, this, &THoralog::eMaxBetweenChange);
+    ConnectGuarded(cbValidStart, &QCheckBox::toggled, this, &THoralog::cbValidStartClick);
+    ConnectGuarded(bClearList, &QPushButton::clicked, this, &THoralog::Clear1Click);
+    ConnectGuarded(bGo, &QPushButton::clicked, this, &THoralog::bGoClick);
 }
 
 void THoralog::CreateMenus() {
@@ -384,13 +384,13 @@ void THoralog::CreateMenus() {
     Usage1 = action(help, "Usage1", QStringLiteral("&Usage"));
     About1 = action(help, "About1", QStringLiteral("&About"));
 
-    connect(Savesettings1, &QAction::triggered, this, Guarded(this, &THoralog::Savesettings1Click));
-    connect(Exit1, &QAction::triggered, this, Guarded(this, &THoralog::Exit1Click));
-    connect(SetFormat1, &QAction::triggered, this, Guarded(this, &THoralog::SetFormat1Click));
-    connect(Clear1, &QAction::triggered, this, Guarded(this, &THoralog::Clear1Click));
-    connect(Generatealistnow1, &QAction::triggered, this, Guarded(this, &THoralog::bGoClick));
-    connect(Usage1, &QAction::triggered, this, Guarded(this, &THoralog::Usage1Click));
-    connect(About1, &QAction::triggered, this, Guarded(this, &THoralog::About1Click));
+    ConnectGuarded(Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
+    ConnectGuarded(Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
+    ConnectGuarded(SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
+    ConnectGuarded(Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
+    ConnectGuarded(Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
+    ConnectGuarded(Usage1, &QAction::triggered, this, &THoralog::Usage1Click);
+    ConnectGuarded(About1, &QAction::triggered, this, &THoralog::About1Click);
 }
 
 bool THoralog::EditKeyPress(QChar &key) {

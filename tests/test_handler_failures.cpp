@@ -2,12 +2,14 @@
 // without exception support: a failure unwinding through it would skip its clean-up (the
 // sanitizer build reports the leaked events and guarded pointers), so it must never get there.
 #include "TestSeams.h"
+#include "engine/Errors.h"
 #include "uHoralog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -37,6 +39,33 @@ TEST(HandlerFailures, EndAtTheHandlerOnEveryRoadToGenerate) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     EXPECT_TRUE(QCoreApplication::sendEvent(w->udQty, &enter));
     EXPECT_EQ(seams.messages.size(), 3);
+}
+
+// Every connection of the windows goes through ConnectGuarded; a handler that throws, given
+// as a callable or as a member function, ends in the error box and the rest of it is skipped.
+class Thrower : public QObject {
+public:
+    int runs = 0;
+    void Fail() {
+        ++runs;
+        throw horalog::Error(QStringLiteral("handler failed"));
+    }
+};
+
+TEST(HandlerFailures, ConnectGuardedShowsWhatAHandlerThrows) {
+    SeamRecorder seams;
+    QLineEdit edit;
+    Thrower receiver;
+    bool after = false;
+    horalog::ConnectGuarded(&edit, &QLineEdit::textChanged, &receiver, &Thrower::Fail);
+    horalog::ConnectGuarded(&edit, &QLineEdit::textChanged, &receiver, [&] {
+        throw horalog::ConversionError(QStringLiteral("'x' is not a valid date"));
+        after = true;
+    });
+    EXPECT_NO_THROW(edit.setText(QStringLiteral("a")));
+    EXPECT_EQ(receiver.runs, 1);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(seams.messages, (QStringList{QStringLiteral("handler failed."), QStringLiteral("'x' is not a valid date.")}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace horalog {
@@ -43,14 +44,22 @@ bool RunGuarded(F &&body) {
     }
 }
 
-// Qt's GUI and widget libraries are built without exception support, so a failure that
-// unwinds through them skips their clean-up: events and guarded pointers leak, a button or a
-// shortcut is left half handled. A handler that may fail is therefore connected as
-// Guarded(this, &T::Handler): its failure ends in the error box before it reaches Qt's code,
-// as the event loop would show it.
-template <class T>
-auto Guarded(T *object, void (T::*handler)()) {
-    return [object, handler] { RunGuarded([object, handler] { (object->*handler)(); }); };
+// Connects signal of sender to a handler that runs as the event loop runs handlers: what it
+// throws ends in the error box (the rest of the handler abandoned) before it reaches Qt's
+// code. Qt's GUI and widget libraries are built without exception support, so a failure
+// that unwound through them would skip their clean-up: events and guarded pointers leak, a
+// button or a shortcut is left half handled. Every handler of every window is connected so.
+// handler is a member function of receiver taking nothing, or any callable taking nothing.
+template <class Sender, class Signal, class Receiver, class Handler>
+QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, Receiver *receiver, Handler handler) {
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        RunGuarded([&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                (receiver->*handler)();
+            else
+                handler();
+        });
+    });
 }
 
 void Beep();

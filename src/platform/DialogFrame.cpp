@@ -1,6 +1,8 @@
 // Fixed-size dialogs centred on the screen.
 #include "platform/DialogFrame.h"
 
+#include "platform/Application.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGuiApplication>
@@ -28,7 +30,7 @@ QPushButton *AddOkButton(QDialog &dialog, QBoxLayout &layout, const QString &obj
     auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
     button->setObjectName(objectName);
     button->setDefault(true);
-    QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+    ConnectGuarded(button, &QPushButton::clicked, &dialog, &QDialog::accept);
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(button);

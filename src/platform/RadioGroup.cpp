@@ -1,6 +1,8 @@
 // Option buttons, their group box and the radio group: exclusivity, arrow keys, mnemonics.
 #include "platform/RadioGroup.h"
 
+#include "platform/Application.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -119,7 +121,7 @@ TRadioGroup::TRadioGroup(const QString &title, const QStringList &items, int col
     : OptionGroupBox(title, columns, parent) {
     for (int i = 0; i < items.size(); ++i) {
         OptionButton *option = AddOption(items[i]);
-        connect(option, &QAbstractButton::clicked, this, [this, i] { SetItemIndex(i); });
+        ConnectGuarded(option, &QAbstractButton::clicked, this, [this, i] { SetItemIndex(i); });
     }
 }
 
