@@ -1,17 +1,17 @@
 // The main window and the Generate command.
 #include "uHoralog.h"
 
-#include "platform/Application.h"
 #include "engine/Errors.h"
 #include "engine/FormatSettings.h"
+#include "engine/Generator.h"
 #include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
-#include "engine/SettingsFile.h"
-#include "engine/Generator.h"
 #include "engine/Random.h"
+#include "engine/SettingsFile.h"
+#include "platform/Application.h"
+#include "platform/RadioGroup.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
-#include "platform/RadioGroup.h"
 #include "uUsage.h"
 
 #include <QAbstractItemView>
@@ -52,8 +52,10 @@ constexpr int kLeftColumnWidth = 121;
 const QColor kNeighbourMonthDays(0x00, 0x80, 0x80); // teal
 
 QDate ToQDate(const Date &d) { return QDate(d.year, d.month, d.day); }
-TDateTime ToDayNumber(const QDate &d) { return static_cast<TDateTime>(EncodeDate(d.year(), d.month(), d.day()).value_or(0)); }
 QDate ToQDate(TDateTime value) { return ToQDate(DecodeDate(static_cast<std::int32_t>(DatePart(value)))); }
+TDateTime ToDayNumber(const QDate &d) {
+    return static_cast<TDateTime>(EncodeDate(d.year(), d.month(), d.day()).value_or(0));
+}
 
 // The picker shows the locale's order and separator, always with a four-digit year:
 // a two-digit year would turn 2050 into 1950 on editing.
@@ -116,15 +118,16 @@ struct SpinnerRowDef {
 
 using T = THoralog;
 const SpinnerRowDef kSpinnerRows[] = {
-    {&SettingsValue::validStartHour, &T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart", nullptr, nullptr, nullptr, &T::Label8, "Label8",
-     "(hours)", 0},
-    {&SettingsValue::validEndHour, &T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd", &T::lValidEnd, "lValidEnd", "Valid &hours end:",
-     &T::Label9, "Label9", "(hours)", 0},
-    {&SettingsValue::minBetween, &T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween", &T::Label3, "Label3", "&Min. time between:",
-     &T::Label4, "Label4", "(minutes)", 6},
-    {&SettingsValue::maxBetween, &T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween", &T::Label5, "Label5", "Max. time &between:",
-     &T::Label6, "Label6", "(minutes)", 0},
-    {&SettingsValue::quantity, &T::udQty, &T::eQty, "udQty", "eQty", &T::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
+    {&SettingsValue::validStartHour, &T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart",
+     nullptr, nullptr, nullptr, &T::Label8, "Label8", "(hours)", 0},
+    {&SettingsValue::validEndHour, &T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd",
+     &T::lValidEnd, "lValidEnd", "Valid &hours end:", &T::Label9, "Label9", "(hours)", 0},
+    {&SettingsValue::minBetween, &T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween",
+     &T::Label3, "Label3", "&Min. time between:", &T::Label4, "Label4", "(minutes)", 6},
+    {&SettingsValue::maxBetween, &T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween",
+     &T::Label5, "Label5", "Max. time &between:", &T::Label6, "Label6", "(minutes)", 0},
+    {&SettingsValue::quantity, &T::udQty, &T::eQty, "udQty", "eQty",
+     &T::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
 };
 
 // The checkable items of the Settings menu, in menu order, and the flag each holds.
