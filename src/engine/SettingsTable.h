@@ -173,6 +173,8 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>; // clang 14 deduces aggregates only with a guide
 
 // A section or key name of the table (plain ASCII) as the profile file takes it.
 inline QLatin1StringView View(std::string_view name) {

@@ -54,10 +54,12 @@ template <class Sender, class Signal, class Receiver, class Handler>
 QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, Receiver *receiver, Handler handler) {
     return QObject::connect(sender, signal, receiver, [receiver, handler] {
         RunGuarded([&] {
-            if constexpr (std::is_member_function_pointer_v<Handler>)
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
                 (receiver->*handler)();
-            else
+            } else {
+                static_cast<void>(receiver); // the context of the connection only
                 handler();
+            }
         });
     });
 }
