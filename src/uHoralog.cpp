@@ -430,6 +430,7 @@ void THoralog::AppendLines(const QString &lines) {
     QTextCursor cursor(mTimes->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
+    ShowLastLine();
 }
 
 void THoralog::bGoClick() {

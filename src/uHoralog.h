@@ -115,6 +115,8 @@ private:
     void CreateMenus();
     QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit);
     void AppendLines(const QString &lines);
+    // Desktop integration (uHoralogDesktop.cpp).
+    void ShowLastLine();
 };
 
 // The application's title, which captions the error box.

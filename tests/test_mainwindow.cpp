@@ -185,6 +185,33 @@ TEST_F(MainWindow, ListLinesCanBeSelectedAndCopiedWithTheKeyboard) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(">>>>>"));
 }
 
+// True when the whole of the list's line holding position lies within the visible part.
+bool LineInView(const QPlainTextEdit *list, int position) {
+    QTextCursor cursor(list->document());
+    cursor.setPosition(position);
+    return list->viewport()->rect().contains(list->cursorRect(cursor));
+}
+
+TEST_F(MainWindow, EachGenerateScrollsTheNewestLineIntoView) {
+    w->Generatealistnow1->trigger(); // 20 lines, more than the designed window shows
+    const int lastLineEnd = w->mTimes->document()->characterCount() - 2;
+    ASSERT_FALSE(LineInView(w->mTimes, 0)) << "the list should not fit; the test shows nothing";
+    EXPECT_TRUE(LineInView(w->mTimes, lastLineEnd));
+
+    // A selection for copying survives the next Generate, which shows its own last line.
+    w->mTimes->setFocus();
+    QTest::keyClick(w->mTimes, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(w->mTimes, Qt::Key_Right, Qt::ShiftModifier);
+    w->udQty->setValue(3);
+    w->Generatealistnow1->trigger();
+    EXPECT_EQ(LineCount(), 23);
+    EXPECT_TRUE(LineInView(w->mTimes, w->mTimes->document()->characterCount() - 2));
+    EXPECT_FALSE(LineInView(w->mTimes, 0));
+    EXPECT_EQ(w->mTimes->textCursor().selectedText(), QStringLiteral(">>>>>"));
+    EXPECT_EQ(w->mTimes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
 TEST_F(MainWindow, NeverSmallerThanItsInputs) {
     w->resize(100, 100);
     QApplication::processEvents();
