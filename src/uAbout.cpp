@@ -38,6 +38,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     ProgramIcon->setFixedSize(65, 57);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(horalog::ProgramIcon().pixmap(QSize(128, 128)));
+    ProgramIcon->setAccessibleName(QStringLiteral("Horalog icon"));
 
     ProductName = NewLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Kelvar & Pellam's Horalog"));
     QFont nameFont = ProductName->font();

@@ -105,6 +105,7 @@ THoralog::THoralog(QWidget *parent) : QMainWindow(parent) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    CreateAccessibility();
 }
 
 THoralog::~THoralog() {

@@ -117,6 +117,7 @@ private:
     void AppendLines(const QString &lines);
     // Desktop integration (uHoralogDesktop.cpp).
     void ShowLastLine();
+    void CreateAccessibility();
 };
 
 // The application's title, which captions the error box.
