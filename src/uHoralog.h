@@ -118,6 +118,7 @@ private:
     // Desktop integration (uHoralogDesktop.cpp).
     void ShowLastLine();
     void CreateAccessibility();
+    void CreateKeyboardCommands();
 };
 
 // The application's title, which captions the error box.

@@ -2,9 +2,11 @@
 #include "TestSeams.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
+#include "uUsage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,55 @@ TEST_F(MainWindow, EachGenerateScrollsTheNewestLineIntoView) {
     EXPECT_FALSE(LineInView(w->mTimes, 0));
     EXPECT_EQ(w->mTimes->textCursor().selectedText(), QStringLiteral(">>>>>"));
     EXPECT_EQ(w->mTimes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The calendar is a popup window of its own around the calendar widget.
+bool CalendarOpen(const THoralog *w) { return w->dtStartDate->calendarWidget()->window()->isVisible(); }
+
+TEST_F(MainWindow, F4AndAltDownOpenTheStartDateCalendar) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    for (const Key &k : {Key{Qt::Key_F4, Qt::NoModifier, true}, Key{Qt::Key_Down, Qt::AltModifier, true},
+                         Key{Qt::Key_Down, Qt::NoModifier, false}, Key{Qt::Key_F4, Qt::ControlModifier, false},
+                         Key{Qt::Key_F5, Qt::NoModifier, false}}) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        w->dtStartDate->setFocus();
+        QTest::keyClick(w->dtStartDate, k.key, k.modifiers);
+        EXPECT_EQ(CalendarOpen(w), k.opens);
+        if (CalendarOpen(w))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(CalendarOpen(w));
+    }
+    // Escape left the date alone; the keyboard alone picks another one.
+    w->dtStartDate->setDate(QDate(2050, 1, 1));
+    w->dtStartDate->setFocus();
+    QTest::keyClick(w->dtStartDate, Qt::Key_F4);
+    ASSERT_TRUE(CalendarOpen(w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(CalendarOpen(w));
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 2));
+}
+
+TEST_F(MainWindow, F1OpensTheHelpWindow) {
+    EXPECT_EQ(w->Usage1->text(), QStringLiteral("&Usage"));
+    EXPECT_EQ(w->Usage1->shortcut(), QKeySequence(Qt::Key_F1));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    bool seen = false;
+    QTimer::singleShot(0, w, [this, &seen] {
+        auto *box = w->findChild<TUsageBox *>();
+        seen = box && box->isVisible() && box->isModal();
+        if (box)
+            box->OKBtn->click();
+    });
+    QTest::keyClick(w->udQty, Qt::Key_F1);
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(MainWindow, NeverSmallerThanItsInputs) {
