@@ -3,6 +3,7 @@
 
 #include "platform/DialogFrame.h"
 #include "platform/ProgramIcon.h"
+#include "platform/Version.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -45,7 +46,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     nameFont.setBold(true);
     ProductName->setFont(nameFont);
-    Version = NewLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version 2.0"));
+    Version = NewLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version ") + QLatin1StringView(kVersion));
     Credits = NewLabel(Panel1, QStringLiteral("Credits"), QStringLiteral("Made by the Horalog developers"));
     Contact = NewLabel(Panel1, QStringLiteral("Contact"),
                        QStringLiteral("Questions and suggestions: horalog@example.org"));
