@@ -105,6 +105,8 @@ THoralog::THoralog(QWidget *parent) : QMainWindow(parent) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    CreateAccessibility();
+    CreateKeyboardCommands();
 }
 
 THoralog::~THoralog() {
@@ -303,7 +305,7 @@ void THoralog::CreateMenus() {
     Savesettingsonexit1 = option(settings, "Savesettingsonexit1", QStringLiteral("&Save settings on exit"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Usage1 = action(help, "Usage1", QStringLiteral("&Usage"));
+    Usage1 = action(help, "Usage1", QStringLiteral("&Usage"), QKeySequence(Qt::Key_F1));
     About1 = action(help, "About1", QStringLiteral("&About"));
 
     connect(Savesettings1, &QAction::triggered, this, Guarded(this, &THoralog::Savesettings1Click));
@@ -430,6 +432,7 @@ void THoralog::AppendLines(const QString &lines) {
     QTextCursor cursor(mTimes->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
+    ShowLastLine();
 }
 
 void THoralog::bGoClick() {

@@ -115,6 +115,10 @@ private:
     void CreateMenus();
     QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit);
     void AppendLines(const QString &lines);
+    // Desktop integration (uHoralogDesktop.cpp).
+    void ShowLastLine();
+    void CreateAccessibility();
+    void CreateKeyboardCommands();
 };
 
 // The application's title, which captions the error box.

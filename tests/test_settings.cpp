@@ -275,6 +275,16 @@ TEST_F(Settings, StartDateUsesTheLocaleSeparatorButAlwaysMonthFirst) {
     EXPECT_EQ(w->dtStartDate->date(), QDate(2057, 8, 9));
 }
 
+TEST_F(Settings, AStartDateSavedUnderAnotherLanguageStillLoads) {
+    WriteIni("[Settings]\nStartDate=06/09/2050\n");
+    SetCurrentFormatSettings(FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    ASSERT_EQ(CurrentFormatSettings().dateSeparator, u'.');
+    THoralog *w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'|').toStdString();
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 6, 9));
+    EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 6, 9)));
+}
+
 TEST_F(Settings, AReadOnlyFileRefusesTheSaveAndKeepsTheWindowOpen) {
     WriteIni("[Settings]\nQty=9\n");
     QFile::setPermissions(iniPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);

@@ -256,7 +256,7 @@ TEST(AboutBox, ShowAboutBoxIsModalOverItsOwnerAndDestroyedAfterwards) {
 TEST(ProgramIcon, LoadsEveryDrawnSize) {
     const QIcon icon = ProgramIcon();
     ASSERT_FALSE(icon.isNull());
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
         // A size that lists but does not load would give a null pixmap.
         EXPECT_FALSE(QPixmap(QStringLiteral(":/icons/horalog-%1.png").arg(size)).isNull()) << size;

@@ -3,10 +3,17 @@
 
 #include "platform/DateFormatter.h"
 #include "platform/DateParser.h"
+#include "platform/Errors.h"
+
+#include <array>
 
 namespace horalog {
 
 namespace {
+
+// Besides the locale's own: a file saved under one desktop language stays readable under
+// another.
+constexpr std::array<char16_t, 4> kStoredDateSeparators = {u'/', u'.', u'-', u' '};
 
 int DigitValue(QChar c, int base) {
     if (c >= u'0' && c <= u'9')
@@ -86,7 +93,23 @@ QString FormatProfileDate(TDateTime date, const FormatSettings &settings) {
 }
 
 TDateTime ParseProfileDate(const QString &text, const FormatSettings &settings) {
-    return StrToDate(text, settings, DateOrder::MDY);
+    try {
+        return StrToDate(text, settings, DateOrder::MDY);
+    } catch (const ConversionError &) {
+        // A text holds one kind of separator, so at most one of these reads it; when none
+        // does, the refusal under the locale's own separator is the one reported.
+        FormatSettings other = settings;
+        for (const char16_t separator : kStoredDateSeparators) {
+            if (separator == settings.dateSeparator)
+                continue;
+            other.dateSeparator = separator;
+            try {
+                return StrToDate(text, other, DateOrder::MDY);
+            } catch (const ConversionError &) {
+            }
+        }
+        throw;
+    }
 }
 
 void WriteDate(ProfileFile &file, QAnyStringView section, QAnyStringView key, TDateTime date,
@@ -96,11 +119,7 @@ void WriteDate(ProfileFile &file, QAnyStringView section, QAnyStringView key, TD
 
 TDateTime ReadDate(const ProfileFile &file, QAnyStringView section, QAnyStringView key, QAnyStringView defaultText,
                    const FormatSettings &settings) {
-    if (const std::optional<QString> text = file.ReadValue(section, key))
-        return ParseProfileDate(*text, settings);
-    FormatSettings slashed = settings;
-    slashed.dateSeparator = u'/';
-    return ParseProfileDate(defaultText.toString(), slashed);
+    return ParseProfileDate(file.ReadValue(section, key).value_or(defaultText.toString()), settings);
 }
 
 } // namespace horalog

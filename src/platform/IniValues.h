@@ -38,15 +38,16 @@ void WriteText(ProfileFile &file, QAnyStringView section, QAnyStringView key, QS
 // "mm/dd/yyyy" with the settings' date separator (08/09/2057 for 9 August 2057). Throws
 // ConversionError for a value the formatter cannot render.
 QString FormatProfileDate(TDateTime date, const FormatSettings &settings = CurrentFormatSettings());
-// Month, day, year whatever the settings' own date order. Throws ConversionError
-// ("'<text>' is not a valid date").
+// Month, day, year whatever the settings' own date order, joined by the settings' date
+// separator or by any of "/", ".", "-" and a blank: the file is written with the locale's
+// separator and must stay readable when the desktop's language changes. Throws
+// ConversionError ("'<text>' is not a valid date").
 TDateTime ParseProfileDate(const QString &text, const FormatSettings &settings = CurrentFormatSettings());
 
 void WriteDate(ProfileFile &file, QAnyStringView section, QAnyStringView key, TDateTime date,
                const FormatSettings &settings = CurrentFormatSettings());
-// The stored date; a missing key gives defaultText, which is written with "/" ("1/1/2050")
-// and so is read with "/" as the separator whatever the locale's. Throws ConversionError for
-// a stored text the parser rejects.
+// The stored date read by ParseProfileDate; a missing key gives defaultText ("1/1/2050").
+// Throws ConversionError for a stored text it rejects.
 TDateTime ReadDate(const ProfileFile &file, QAnyStringView section, QAnyStringView key, QAnyStringView defaultText,
                    const FormatSettings &settings = CurrentFormatSettings());
 
