@@ -1,0 +1,44 @@
+#pragma once
+// What a user, an accident or a full disk may put where the program expects its own files,
+// and the measures that keep a test that meets them from hanging or guessing: special
+// files, a watch on blocked FIFO readers, the bytes this process has read, and a child
+// process whose files cannot grow.
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace horalog::test {
+
+// Makes a FIFO, or a symbolic link to target, at path.
+bool MakeFifo(const QString &path);
+bool MakeLink(const QString &target, const QString &path);
+
+// The bytes this process has read with read() and its kin so far, all files together.
+qint64 BytesReadSoFar();
+
+// While it lives, anyone who has the FIFO at path open for reading (or waits to open it) is
+// released with an end of file, so that code that reads a FIFO ends with a failing test
+// instead of a hang; released() counts those readers.
+class FifoReleaser {
+public:
+    explicit FifoReleaser(const QString &path);
+    ~FifoReleaser();
+    FifoReleaser(const FifoReleaser &) = delete;
+    FifoReleaser &operator=(const FifoReleaser &) = delete;
+    int released() const { return released_; }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<int> released_{0};
+    std::thread thread_;
+};
+
+// Runs body in a child process in which no file may grow past maxFileSize bytes (a write
+// beyond fails with EFBIG, as on a full disk) and returns the child's exit code (what body
+// returned), or -1 when it did not exit normally.
+int RunWithFileSizeLimit(qint64 maxFileSize, const std::function<int()> &body);
+
+} // namespace horalog::test
