@@ -46,17 +46,6 @@ QByteArray WithCr(QByteArray lf) { return lf.replace("\n", "\r"); }
 // A CR LF file that went through a converter which turned each LF into CR LF once more.
 QByteArray WithCrCrLf(QByteArray lf) { return lf.replace("\n", "\r\r\n"); }
 
-// The text in UTF-16 of the given byte order, behind its byte order mark.
-QByteArray Utf16(const QString &text, QSysInfo::Endian order) {
-    QByteArray bytes = order == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : text) {
-        const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
-        bytes += order == QSysInfo::LittleEndian ? low : high;
-        bytes += order == QSysInfo::LittleEndian ? high : low;
-    }
-    return bytes;
-}
-
 // Everything a hand-edited or foreign file may hold around the keys the program reads.
 const QByteArray kReadFixture = "Orphan=before any section\n"
                                 "; settings\n"
@@ -395,7 +384,7 @@ TEST_F(ProfileFileTest, Utf16FilesAreReadAndWrittenInTheirOwnEncoding) {
     for (const QSysInfo::Endian order : {QSysInfo::LittleEndian, QSysInfo::BigEndian}) {
         for (const bool batch : {false, true}) {
             SCOPED_TRACE(std::string(order == QSysInfo::LittleEndian ? "LE" : "BE") + (batch ? " batch" : ""));
-            Put(Utf16(kUnicodeBefore, order));
+            Put(Utf16WithBom(kUnicodeBefore, order));
             ProfileFile file(Path());
             EXPECT_EQ(file.ReadString("settings", "QTY", ""), QStringLiteral("20"));
             EXPECT_EQ(file.ReadString("Settings", "InFront", ""), QStringLiteral("caf\u00E9 \u2713 \U0001F600 "));
@@ -405,11 +394,11 @@ TEST_F(ProfileFileTest, Utf16FilesAreReadAndWrittenInTheirOwnEncoding) {
             file.WriteString("Settings", "New", QStringLiteral("\u00FC"));
             file.WriteString("FormatTab", "After", "\")\"");
             file.CommitBatch();
-            EXPECT_EQ(Bytes(), Utf16(kUnicodeAfter, order));
+            EXPECT_EQ(Bytes(), Utf16WithBom(kUnicodeAfter, order));
             EXPECT_EQ(ProfileFile(Path()).ReadString("Settings", "New", ""), QStringLiteral("\u00FC"));
             // Writing what the file holds leaves it alone.
             file.WriteString("Settings", "Qty", "21");
-            EXPECT_EQ(Bytes(), Utf16(kUnicodeAfter, order));
+            EXPECT_EQ(Bytes(), Utf16WithBom(kUnicodeAfter, order));
         }
     }
 }
@@ -418,12 +407,12 @@ TEST_F(ProfileFileTest, Utf16FileKeepsWhatIsNotText) {
     // A surrogate without its partner in a comment, and an odd last byte.
     const QString text = QStringLiteral("; x") + QChar(0xD800) + QStringLiteral("y\n[S]\nK=1\n");
     for (const QSysInfo::Endian order : {QSysInfo::LittleEndian, QSysInfo::BigEndian}) {
-        Put(Utf16(text, order) + '\x7F');
+        Put(Utf16WithBom(text, order) + '\x7F');
         ProfileFile file(Path());
         file.WriteString("S", "K", "2");
         QString expected = text;
         expected.replace(QStringLiteral("K=1"), QStringLiteral("K=2"));
-        EXPECT_EQ(Bytes(), Utf16(expected, order) + '\x7F');
+        EXPECT_EQ(Bytes(), Utf16WithBom(expected, order) + '\x7F');
     }
 }
 

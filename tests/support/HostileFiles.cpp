@@ -18,6 +18,17 @@ bool MakeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).con
 
 bool MakeLink(const QString &target, const QString &path) { return QFile::link(target, path); }
 
+QByteArray Utf16WithBom(const QString &text, QSysInfo::Endian order) {
+    const bool little = order == QSysInfo::LittleEndian;
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
+    return bytes;
+}
+
 qint64 BytesReadSoFar() {
     QFile io(QStringLiteral("/proc/self/io"));
     if (!io.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -3,7 +3,9 @@
 // and the measures that keep a test that meets them from hanging or guessing: special
 // files, a watch on blocked FIFO readers, the bytes this process has read, and a child
 // process whose files cannot grow.
+#include <QByteArray>
 #include <QString>
+#include <QSysInfo>
 #include <QtGlobal>
 
 #include <atomic>
@@ -15,6 +17,10 @@ namespace horalog::test {
 // Makes a FIFO, or a symbolic link to target, at path.
 bool MakeFifo(const QString &path);
 bool MakeLink(const QString &target, const QString &path);
+
+// The text in UTF-16 of the given byte order behind its byte order mark, as a Windows
+// editor saves "Unicode" (little endian) or "Unicode big endian".
+QByteArray Utf16WithBom(const QString &text, QSysInfo::Endian order);
 
 // The bytes this process has read with read() and its kin so far, all files together.
 qint64 BytesReadSoFar();
