@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 using namespace horalog;
@@ -419,30 +417,13 @@ TEST_F(ProfileFileTest, Utf16FileKeepsWhatIsNotText) {
 // Names that lead somewhere a settings file cannot be: read as no file, never written, and
 // never read byte by byte (a FIFO would block for ever, a device never end).
 TEST_F(ProfileFileTest, SpecialFilesAreNeitherReadNorWritten) {
-    struct Case {
-        const char *name;
-        std::function<bool(const QString &)> make;
-    };
-    const Case cases[] = {
-        {"FIFO", MakeFifo},
-        {"link to /dev/zero", [](const QString &path) { return MakeLink(QStringLiteral("/dev/zero"), path); }},
-        {"link to a FIFO",
-         [](const QString &path) { return MakeFifo(path + ".fifo") && MakeLink(path + ".fifo", path); }},
-        {"folder", [](const QString &path) { return QDir().mkdir(path); }},
-        {"sparse file past the size limit",
-         [](const QString &path) {
-             QFile file(path);
-             return file.open(QIODevice::WriteOnly) && file.write("[Settings]\nQty=5\n") > 0 &&
-                    file.resize(kMaxProfileFileSize + 1);
-         }},
-    };
     int number = 0;
-    for (const Case &c : cases) {
+    for (const SpecialFile &c : SpecialFiles(kMaxProfileFileSize)) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir(Folder()).mkdir(QString::number(++number)));
         const QString path = Folder() + QStringLiteral("/%1/horalog.INI").arg(number);
         ASSERT_TRUE(c.make(path));
-        const QFileInfo before(path);
+        const QString before = Describe(path);
         FifoReleaser releaser(path);
         const qint64 bytesRead = BytesReadSoFar();
         {
@@ -460,10 +441,7 @@ TEST_F(ProfileFileTest, SpecialFilesAreNeitherReadNorWritten) {
         }
         EXPECT_LT(BytesReadSoFar() - bytesRead, 64 * 1024);
         EXPECT_EQ(releaser.released(), 0);
-        const QFileInfo after(path);
-        EXPECT_EQ(after.isSymLink(), before.isSymLink());
-        EXPECT_EQ(after.isFile(), before.isFile());
-        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(Describe(path), before);
     }
 }
 

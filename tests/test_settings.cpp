@@ -15,7 +15,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -285,25 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
 // What is not a settings file at all: start-up gives the designed defaults at once (no FIFO
 // is read, no device read to its end), and a save refuses it rather than writing into it.
 TEST_F(Settings, SpecialFilesStartWithTheDefaultsAndRefuseTheSave) {
-    struct Case {
-        const char *name;
-        std::function<bool(const QString &)> make;
-    };
-    const Case cases[] = {
-        {"FIFO", MakeFifo},
-        {"link to /dev/zero", [](const QString &path) { return MakeLink(QStringLiteral("/dev/zero"), path); }},
-        {"folder", [](const QString &path) { return QDir().mkdir(path); }},
-        {"sparse file past the size limit",
-         [](const QString &path) {
-             QFile file(path);
-             return file.open(QIODevice::WriteOnly) && file.write("[Settings]\nQty=5\n") > 0 &&
-                    file.resize(kMaxProfileFileSize + 1);
-         }},
-    };
-    for (const Case &c : cases) {
+    for (const SpecialFile &c : SpecialFiles(kMaxProfileFileSize)) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.make(iniPath));
-        const QFileInfo before(iniPath);
+        const QString before = Describe(iniPath);
         {
             FifoReleaser releaser(iniPath);
             const qint64 bytesRead = BytesReadSoFar();
@@ -318,10 +302,7 @@ TEST_F(Settings, SpecialFilesStartWithTheDefaultsAndRefuseTheSave) {
             EXPECT_EQ(releaser.released(), 0);
             windows.reset();
         }
-        const QFileInfo after(iniPath);
-        EXPECT_EQ(after.isSymLink(), before.isSymLink());
-        EXPECT_EQ(after.isFile(), before.isFile());
-        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(Describe(iniPath), before);
         seams.messages.clear();
         ASSERT_TRUE(QFile::remove(iniPath) || QDir().rmdir(iniPath));
     }

@@ -1,7 +1,9 @@
 // Special files, a FIFO watch, the read counter and the file-size-limited child process.
 #include "HostileFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <csignal>
@@ -17,6 +19,35 @@ namespace horalog::test {
 bool MakeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 
 bool MakeLink(const QString &target, const QString &path) { return QFile::link(target, path); }
+
+std::vector<SpecialFile> SpecialFiles(qint64 sizeLimit) {
+    return {
+        {"FIFO", MakeFifo},
+        {"link to /dev/zero", [](const QString &path) { return MakeLink(QStringLiteral("/dev/zero"), path); }},
+        {"link to a FIFO", [](const QString &path) { return MakeFifo(path + ".fifo") && MakeLink(path + ".fifo", path); }},
+        {"folder", [](const QString &path) { return QDir().mkdir(path); }},
+        {"sparse file past the size limit",
+         [sizeLimit](const QString &path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write("[Settings]\nQty=5\n") > 0 && file.resize(sizeLimit + 1);
+         }},
+    };
+}
+
+QString Describe(const QString &path) {
+    const QFileInfo info(path);
+    struct stat status {};
+    const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    const char *kind = !found                    ? "missing"
+                       : S_ISREG(status.st_mode) ? "file"
+                       : S_ISDIR(status.st_mode) ? "folder"
+                       : S_ISFIFO(status.st_mode) ? "FIFO"
+                                                  : "device";
+    return QStringLiteral("%1 of %2 bytes%3")
+        .arg(QLatin1StringView(kind))
+        .arg(found ? qint64(status.st_size) : -1)
+        .arg(info.isSymLink() ? QStringLiteral(", linked from ") + info.symLinkTarget() : QString());
+}
 
 QByteArray Utf16WithBom(const QString &text, QSysInfo::Endian order) {
     const bool little = order == QSysInfo::LittleEndian;

@@ -11,12 +11,26 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace horalog::test {
 
 // Makes a FIFO, or a symbolic link to target, at path.
 bool MakeFifo(const QString &path);
 bool MakeLink(const QString &target, const QString &path);
+
+// What may stand where a file of at most sizeLimit bytes is expected and must not be read:
+// a FIFO (reading waits for ever), a link to /dev/zero (never ends), a link to a FIFO, a
+// folder, and a sparse regular file one byte past the limit.
+struct SpecialFile {
+    const char *name;
+    std::function<bool(const QString &path)> make;
+};
+std::vector<SpecialFile> SpecialFiles(qint64 sizeLimit);
+
+// What is at path, after following links and without reading it: its kind, the link's
+// target, the size; equal before and after means it was left alone.
+QString Describe(const QString &path);
 
 // The text in UTF-16 of the given byte order behind its byte order mark, as a Windows
 // editor saves "Unicode" (little endian) or "Unicode big endian".
