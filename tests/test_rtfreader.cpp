@@ -312,6 +312,7 @@ TEST(RichOrPlain, DocumentsPastTheLimitsAreRefused) {
         {"a paragraph past the limit", "abc\nabcdef", false},
         {"RTF: three paragraphs", "{\\rtf1 a\\par b\\par c}", true},
         {"RTF: four paragraphs", "{\\rtf1 a\\par b\\par c\\par d}", false},
+        {"RTF: a final \\par starts no paragraph", "{\\rtf1 a\\par b\\par c\\par}", true},
         {"RTF: paragraph separators in the text", "{\\rtf1 a\\u8233 b\\u8233 c\\u8233 d}", false},
         {"RTF: a paragraph over several runs at the limit", "{\\rtf1 {\\b abc}de\\par x}", true},
         {"RTF: a paragraph over several runs past the limit", "{\\rtf1 {\\b abc}def\\par x}", false},

@@ -499,6 +499,7 @@ private:
     void FlushRun() {
         if (run_.isEmpty())
             return;
+        CountParagraph();
         budget_.Text(run_);
         cursor_.insertText(WithoutLoneSurrogates(run_), runFormat_);
         run_.clear();
@@ -550,11 +551,20 @@ private:
             return;
         FlushBytes();
         FlushRun();
-        budget_.Break();
+        CountParagraph();
+        paragraphStarted_ = true;
         cursor_.setBlockFormat(BlockFormat(state_.para));
         cursor_.insertBlock();
         paragraphEmpty_ = true;
         endedWithParagraph_ = true;
+    }
+
+    // A paragraph that \par starts counts once something follows it: a final \par starts
+    // none (Finish).
+    void CountParagraph() {
+        if (paragraphStarted_)
+            budget_.Break();
+        paragraphStarted_ = false;
     }
 
     void Finish() {
@@ -603,6 +613,7 @@ private:
     QString run_;
     bool paragraphEmpty_ = true;
     bool endedWithParagraph_ = false;
+    bool paragraphStarted_ = false; // by a \par not yet counted
 };
 
 } // namespace
