@@ -162,6 +162,20 @@ quint32 NameHash(QByteArrayView utf8) {
     return hasher.Result();
 }
 
+// Tells whether names found in the text are one wanted name, comparing hashes first, so
+// that most names cost no string of their own.
+class NameMatcher {
+public:
+    explicit NameMatcher(QAnyStringView name) : wanted_(NameKey(name)), hash_(NameHash(QStringView(wanted_))) {}
+    quint32 hash() const { return hash_; }
+    bool Matches(quint32 hash, QByteArrayView name) const { return hash == hash_ && NameKey(name) == wanted_; }
+    bool Matches(QByteArrayView name) const { return Matches(NameHash(name), name); }
+
+private:
+    QString wanted_;
+    quint32 hash_;
+};
+
 // Names found in the text, looked up case-insensitively. A file may hold millions of them,
 // so each is kept as the hash of its folded form and the position of its line, sorted by
 // hash and then position; a look-up compares the names of equal hashes only, and the
@@ -174,11 +188,10 @@ public:
     // The position of the first line whose name (as nameAt reads it) is name.
     template <class NameAt>
     std::optional<qsizetype> Find(QAnyStringView name, NameAt nameAt) const {
-        const QString wanted = NameKey(name);
-        const quint32 hash = NameHash(QStringView(wanted));
-        for (auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{hash, 0});
-             it != entries_.end() && it->hash == hash; ++it)
-            if (NameKey(nameAt(it->lineBegin)) == wanted)
+        const NameMatcher matcher(name);
+        for (auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{matcher.hash(), 0});
+             it != entries_.end() && it->hash == matcher.hash(); ++it)
+            if (matcher.Matches(it->hash, nameAt(it->lineBegin)))
                 return it->lineBegin;
         return std::nullopt;
     }
@@ -192,53 +205,77 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The keys of one section, and where a new key goes: after the section's last key line (or
-// after its header), taking that line's line end.
-struct SectionKeys {
-    NameTable names;
-    Line insertAfter;
-};
+QByteArrayView TextOf(QByteArrayView text, const Line &line) { return text.sliced(line.begin, line.end - line.begin); }
 
-// Where the sections are, found in one pass over the lines; the keys of a section are read
-// when a key of it is first looked up, so that foreign sections cost that one pass.
+// Where the sections are, found in one pass over the lines, for reading; the keys of a
+// section are read when a key of it is first looked up, so that foreign sections cost that
+// one pass.
 struct Index {
-    NameTable sections;             // header lines
-    QByteArray firstLineEnd = "\n"; // LF when no line has an end
-    std::optional<Line> lastLine;
-    mutable std::map<qsizetype, SectionKeys> keys; // by header line, for the sections looked up
+    NameTable sections; // header lines
+    mutable std::map<qsizetype, NameTable> keys; // by header line, for the sections looked up
 };
 
 Index BuildIndex(QByteArrayView text) {
     Index index;
-    bool lineEndSeen = false;
     LineReader lines(text, BodyStart(text));
-    for (Line line; lines.Next(line);) {
-        if (!lineEndSeen && line.next > line.end) {
-            index.firstLineEnd = text.sliced(line.end, line.next - line.end).toByteArray();
-            lineEndSeen = true;
-        }
-        index.lastLine = line;
-        if (const std::optional<QByteArrayView> name = SectionName(text.sliced(line.begin, line.end - line.begin)))
+    for (Line line; lines.Next(line);)
+        if (const std::optional<QByteArrayView> name = SectionName(TextOf(text, line)))
             index.sections.Add(*name, line.begin);
-    }
     index.sections.Sort();
     return index;
 }
 
 // The keys of the section whose header starts at a position: its lines up to the next header.
-SectionKeys ReadKeys(QByteArrayView text, qsizetype headerBegin) {
-    SectionKeys found;
+NameTable ReadKeys(QByteArrayView text, qsizetype headerBegin) {
+    NameTable keys;
     LineReader lines(text, headerBegin);
-    lines.Next(found.insertAfter);
+    Line line;
+    lines.Next(line); // the header
+    while (lines.Next(line) && !SectionName(TextOf(text, line)))
+        if (const std::optional<KeyLine> key = KeyOf(text, line))
+            keys.Add(key->name, line.begin);
+    keys.Sort();
+    return keys;
+}
+
+// Where a key is, or where it would go, found for a write in one pass that stops at the key:
+// cheaper than an index when the text changes after each write.
+struct Position {
+    std::optional<KeyLine> key;
+    // After the section's last key line, or after its header; nullopt when there is no such
+    // section. A new key line takes that line's line end.
+    std::optional<Line> insertAfter;
+    // What a new section at the end needs, known when the pass went to the end.
+    std::optional<Line> lastLine;
+    QByteArray firstLineEnd = "\n"; // LF when no line has an end
+};
+
+Position Locate(QByteArrayView text, QAnyStringView section, QAnyStringView key) {
+    const NameMatcher isSection(section), isKey(key);
+    Position found;
+    bool lineEndSeen = false;
+    LineReader lines(text, BodyStart(text));
     for (Line line; lines.Next(line);) {
-        if (SectionName(text.sliced(line.begin, line.end - line.begin)))
-            break;
-        if (const std::optional<KeyLine> key = KeyOf(text, line)) {
-            found.names.Add(key->name, line.begin);
-            found.insertAfter = line;
+        if (!lineEndSeen && line.next > line.end) {
+            found.firstLineEnd = text.sliced(line.end, line.next - line.end).toByteArray();
+            lineEndSeen = true;
+        }
+        found.lastLine = line;
+        if (const std::optional<QByteArrayView> name = SectionName(TextOf(text, line))) {
+            if (found.insertAfter)
+                break; // the first section of that name is the only one that counts
+            if (isSection.Matches(*name))
+                found.insertAfter = line;
+        } else if (found.insertAfter) {
+            if (const std::optional<KeyLine> keyLine = KeyOf(text, line)) {
+                if (isKey.Matches(keyLine->name)) {
+                    found.key = keyLine;
+                    break;
+                }
+                found.insertAfter = line;
+            }
         }
     }
-    found.names.Sort();
     return found;
 }
 
@@ -420,32 +457,25 @@ struct ProfileFile::Content {
     // The same file with other text.
     Content With(QByteArray newText) const { return Content{encoding, std::move(newText), oddByte, std::nullopt}; }
 
-    const Index &Lines() const {
+    const Index &Indexed() const {
         if (!index)
             index = BuildIndex(text);
         return *index;
     }
 
-    QByteArrayView LineText(const Line &line) const { return Slice(line.begin, line.end); }
-
-    // The keys of the first section of that name, or null when there is none.
-    const SectionKeys *FindSection(QAnyStringView section) const {
-        const Index &index = Lines();
+    // The key's line as reads see it: the first section of that name, the first key of that
+    // name in it.
+    std::optional<KeyLine> FindKey(QAnyStringView section, QAnyStringView key) const {
+        const Index &index = Indexed();
         const std::optional<qsizetype> header =
-            index.sections.Find(section, [this](qsizetype begin) { return *SectionName(LineText(LineAt(text, begin))); });
+            index.sections.Find(section, [this](qsizetype begin) { return *SectionName(TextOf(text, LineAt(text, begin))); });
         if (!header)
-            return nullptr;
+            return std::nullopt;
         auto keys = index.keys.find(*header);
         if (keys == index.keys.end())
             keys = index.keys.emplace(*header, ReadKeys(text, *header)).first;
-        return &keys->second;
-    }
-
-    std::optional<KeyLine> FindKey(QAnyStringView section, QAnyStringView key) const {
-        const SectionKeys *keys = FindSection(section);
-        if (!keys)
-            return std::nullopt;
-        const std::optional<qsizetype> line = keys->names.Find(key, [this](qsizetype begin) { return KeyOf(text, LineAt(text, begin))->name; });
+        const std::optional<qsizetype> line =
+            keys->second.Find(key, [this](qsizetype begin) { return KeyOf(text, LineAt(text, begin))->name; });
         return line ? KeyOf(text, LineAt(text, *line)) : std::nullopt;
     }
 
@@ -455,29 +485,29 @@ struct ProfileFile::Content {
     // The text with the key's value set: replaced in place, added to its section, or added
     // in a new section at the end.
     QByteArray WithValue(QAnyStringView section, QAnyStringView key, const QByteArray &newValue) const {
+        const Position found = Locate(text, section, key);
         QByteArray updated = text;
-        if (const std::optional<KeyLine> found = FindKey(section, key)) {
-            updated.replace(found->valueBegin, found->line.end - found->valueBegin, newValue);
+        if (found.key) {
+            updated.replace(found.key->valueBegin, found.key->line.end - found.key->valueBegin, newValue);
             return updated;
         }
         const QByteArray keyLine = Utf8(key) + '=' + newValue;
-        if (const SectionKeys *found = FindSection(section)) {
-            const Line &before = found->insertAfter;
-            QByteArray end = LineEnd(before).toByteArray();
+        if (found.insertAfter) {
+            QByteArray end = LineEnd(*found.insertAfter).toByteArray();
             QByteArray lines;
             if (end.isEmpty()) // the last line of the file, without a line end
-                lines += end = Lines().firstLineEnd;
+                lines += end = found.firstLineEnd;
             lines += keyLine + end;
-            updated.insert(before.next, lines);
+            updated.insert(found.insertAfter->next, lines);
             return updated;
         }
-        const std::optional<Line> &last = Lines().lastLine;
+        const std::optional<Line> &last = found.lastLine;
         QByteArray end = last ? LineEnd(*last).toByteArray() : QByteArray();
         if (last && end.isEmpty())
-            updated += end = Lines().firstLineEnd;
+            updated += end = found.firstLineEnd;
         if (end.isEmpty())
-            end = Lines().firstLineEnd;
-        if (last && !Trimmed(LineText(*last)).isEmpty())
+            end = found.firstLineEnd;
+        if (last && !Trimmed(TextOf(text, *last)).isEmpty())
             updated += end; // a blank line between sections
         updated += '[' + Utf8(section) + ']' + end + keyLine + end;
         return updated;
@@ -486,7 +516,7 @@ struct ProfileFile::Content {
     // The text without the key's line (unchanged when there is no such key).
     QByteArray WithoutKey(QAnyStringView section, QAnyStringView key) const {
         QByteArray updated = text;
-        if (const std::optional<KeyLine> found = FindKey(section, key))
+        if (const std::optional<KeyLine> found = Locate(text, section, key).key)
             updated.remove(found->line.begin, found->line.next - found->line.begin);
         return updated;
     }

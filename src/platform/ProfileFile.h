@@ -2,7 +2,7 @@
 // The settings file in the common INI profile format, read and written one key at a time.
 // An object lives for one load or one save: the file is read once, on the first look-up, and
 // later look-ups are answered from an index of that reading (or of what the object wrote
-// since); every write reads the file afresh and stores it at once.
+// since); a write outside a batch reads the file afresh and stores it at once.
 //
 // How the file is read:
 // - Only a regular file (after following links) of at most the size limit is read; a
