@@ -210,9 +210,11 @@ TEST_F(IniValuesTest, StoredDateTheParserRejectsIsAConversionError) {
         EXPECT_EQ(e.message(), "'13/45/2057' is not a valid date");
     }
     EXPECT_THROW(ReadDate(file, "Settings", "Empty", "1/1/2050", FormatSettings::UsEnglish()), ConversionError);
-    // Written under "/", read where the separator is ".".
+    // Written under "/", read where the separator is "." (a new accessor: one reads its
+    // file once).
     Put("[Settings]\nStartDate=08/09/2057\n");
-    EXPECT_EQ(ReadDate(file, "Settings", "StartDate", "1/1/2050", DayFirst(u'.')), Day(2057, 8, 9));
+    const ProfileFile rewritten(Path());
+    EXPECT_EQ(ReadDate(rewritten, "Settings", "StartDate", "1/1/2050", DayFirst(u'.')), Day(2057, 8, 9));
 }
 
 // A file saved under one desktop language is read under another: month, day and year joined
