@@ -88,6 +88,8 @@ THoralog::THoralog(QWidget *parent) : QMainWindow(parent) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    CreateAccessibility();
+    CreateKeyboardCommands();
 }
 
 THoralog::~THoralog() {
@@ -384,7 +386,7 @@ void THoralog::CreateMenus() {
     Keepfinaltimestamp1->setToolTip(QStringLiteral("Keep final timestamp as next starting time"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Usage1 = action(help, "Usage1", QStringLiteral("&Usage"));
+    Usage1 = action(help, "Usage1", QStringLiteral("&Usage"), QKeySequence(Qt::Key_F1));
     About1 = action(help, "About1", QStringLiteral("&About"));
 
     ConnectGuarded(Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
@@ -488,6 +490,7 @@ void THoralog::AppendLines(const QString &lines) {
     QTextCursor cursor(mTimes->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
+    ShowLastLine();
 }
 
 void THoralog::bGoClick() {

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <new>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,14 @@ TEST(HandlerFailures, ConnectGuardedShowsWhatAHandlerThrows) {
     EXPECT_EQ(receiver.runs, 1);
     EXPECT_FALSE(after);
     EXPECT_EQ(seams.messages, (QStringList{QStringLiteral("handler failed."), QStringLiteral("'x' is not a valid date.")}));
+}
+
+// Out of memory shows a plain message; no internal text such as "std::bad_alloc" reaches the
+// user.
+TEST(HandlerFailures, OutOfMemoryShowsAPlainMessage) {
+    SeamRecorder seams;
+    EXPECT_FALSE(horalog::RunGuarded([] { throw std::bad_alloc(); }));
+    EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Not enough memory to complete the command.")});
 }
 
 } // namespace
