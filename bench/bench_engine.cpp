@@ -114,47 +114,40 @@ auto StrftimeRound(const EngineInput &in) {
     };
 }
 
-// NextStamp makes the same stamps as the baseline renders, round by round. Generate reads its
-// inputs once per command (at most 100 stamps); here once per round of 1,000.
-void BM_EngineNextStamp(benchmark::State &state) {
+// The window's NextStamp makes the same stamps as the baseline renders, round by round;
+// round(window) makes one round's stamps from the window's running stamp.
+template <class Round>
+void TimeWindowStamps(benchmark::State &state, Round round) {
     THoralog &window = MainWindow();
     const EngineInput &in = Input();
     for (auto _ : state) {
         RestartStamps(window, in.start);
-        TimePaired(
-            state, kRounds, kPerRound,
-            [&window](int) {
-                const GeneratorInputs inputs = window.Inputs();
-                for (int i = 0; i < kPerRound; ++i) {
-                    QString line = window.NextStamp(window.CurrentStamp, inputs);
-                    benchmark::DoNotOptimize(line);
-                }
-            },
-            StrftimeRound(in));
+        TimePaired(state, kRounds, kPerRound, [&](int) { round(window); }, StrftimeRound(in));
         if (window.CurrentStamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
 }
 
-// The same with NextStamp called on its own, which reads the inputs from the controls on every
-// call (as the figure above did before Generate took one snapshot per command).
+// Generate reads its inputs once per command (at most 100 stamps); here once per round of 1,000.
+void BM_EngineNextStamp(benchmark::State &state) {
+    TimeWindowStamps(state, [](THoralog &window) {
+        const GeneratorInputs inputs = window.Inputs();
+        for (int i = 0; i < kPerRound; ++i) {
+            QString line = window.NextStamp(window.CurrentStamp, inputs);
+            benchmark::DoNotOptimize(line);
+        }
+    });
+}
+
+// NextStamp called on its own reads the inputs from the controls on every call (as the figure
+// above did before Generate took one snapshot per command).
 void BM_EngineNextStampReadingControls(benchmark::State &state) {
-    THoralog &window = MainWindow();
-    const EngineInput &in = Input();
-    for (auto _ : state) {
-        RestartStamps(window, in.start);
-        TimePaired(
-            state, kRounds, kPerRound,
-            [&window](int) {
-                for (int i = 0; i < kPerRound; ++i) {
-                    QString line = window.NextStamp(window.CurrentStamp);
-                    benchmark::DoNotOptimize(line);
-                }
-            },
-            StrftimeRound(in));
-        if (window.CurrentStamp != in.stamps.back())
-            state.SkipWithError("the stamps differ from the baseline's");
-    }
+    TimeWindowStamps(state, [](THoralog &window) {
+        for (int i = 0; i < kPerRound; ++i) {
+            QString line = window.NextStamp(window.CurrentStamp);
+            benchmark::DoNotOptimize(line);
+        }
+    });
 }
 
 // The line alone, from the same stamps: the formatter's part of the figure above, like for
