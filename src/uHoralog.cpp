@@ -634,7 +634,9 @@ std::unique_ptr<THoralog> CreateHoralogWindows() {
     auto mainWindow = std::make_unique<THoralog>();
     Horalog = mainWindow.get();
     DlgFormatting = new TDlgFormatting(mainWindow.get());
-    mainWindow->BindSettings(*DlgFormatting);
+    // A control missing for a row (a fault of the program, which the tests catch) is shown,
+    // and the windows still open.
+    RunGuarded([&mainWindow] { mainWindow->BindSettings(*DlgFormatting); });
     RunGuarded([] { DlgFormatting->FormCreate(); });
     return mainWindow;
 }
