@@ -1,10 +1,15 @@
-// The engine: one stamp made by the main window's NextStamp (gap draw, valid-hours window,
-// FormatStamp with the default line) against glibc's strftime rendering the same stamps in
-// the same format, each from a struct tm filled by the same date arithmetic, into a
-// std::string line.
+// The engine: one stamp as Generate makes it (the main window's NextStamp on the inputs read
+// once for the command: gap draw, valid-hours window, FormatStamp with the default line)
+// against glibc's strftime rendering the same stamps in the same format, each from a struct
+// tm filled by the same date arithmetic, into a std::string line. Other figures: NextStamp
+// reading the controls on every call, FormatStamp alone, and the same stamps and lines made
+// by the engine alone from values taken once from the windows, as a program without windows
+// would make them.
 #include "BenchSupport.h"
 
 #include "engine/DateTime.h"
+#include "engine/FormatChoices.h"
+#include "engine/Generator.h"
 #include "engine/Random.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
@@ -109,24 +114,40 @@ auto StrftimeRound(const EngineInput &in) {
     };
 }
 
-// NextStamp makes the same stamps as the baseline renders, round by round.
-void BM_EngineNextStamp(benchmark::State &state) {
+// The window's NextStamp makes the same stamps as the baseline renders, round by round;
+// round(window) makes one round's stamps from the window's running stamp.
+template <class Round>
+void TimeWindowStamps(benchmark::State &state, Round round) {
     THoralog &window = MainWindow();
     const EngineInput &in = Input();
     for (auto _ : state) {
         RestartStamps(window, in.start);
-        TimePaired(
-            state, kRounds, kPerRound,
-            [&window](int) {
-                for (int i = 0; i < kPerRound; ++i) {
-                    QString line = window.NextStamp(window.CurrentStamp);
-                    benchmark::DoNotOptimize(line);
-                }
-            },
-            StrftimeRound(in));
+        TimePaired(state, kRounds, kPerRound, [&](int) { round(window); }, StrftimeRound(in));
         if (window.CurrentStamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
+}
+
+// Generate reads its inputs once per command (at most 100 stamps); here once per round of 1,000.
+void BM_EngineNextStamp(benchmark::State &state) {
+    TimeWindowStamps(state, [](THoralog &window) {
+        const GeneratorInputs inputs = window.Inputs();
+        for (int i = 0; i < kPerRound; ++i) {
+            QString line = window.NextStamp(window.CurrentStamp, inputs);
+            benchmark::DoNotOptimize(line);
+        }
+    });
+}
+
+// NextStamp called on its own reads the inputs from the controls on every call (as the figure
+// above did before Generate took one snapshot per command).
+void BM_EngineNextStampReadingControls(benchmark::State &state) {
+    TimeWindowStamps(state, [](THoralog &window) {
+        for (int i = 0; i < kPerRound; ++i) {
+            QString line = window.NextStamp(window.CurrentStamp);
+            benchmark::DoNotOptimize(line);
+        }
+    });
 }
 
 // The line alone, from the same stamps: the formatter's part of the figure above, like for
@@ -147,15 +168,58 @@ void BM_EngineFormatStamp(benchmark::State &state) {
     }
 }
 
+// horalog::NextStamp and StampFormat::Line on the inputs and choices the windows hold, with
+// a random source of its own: no control is read while the stamps are made.
+void BM_EngineAlone(benchmark::State &state) {
+    THoralog &window = MainWindow();
+    const EngineInput &in = Input();
+    const GeneratorInputs inputs = window.Inputs();
+    const StampFormat format = StampFormatOf(DlgFormatting->Choices());
+    RandomSource random;
+    TDateTime stamp = 0;
+    for (auto _ : state) {
+        random.SetSeed(kSeed);
+        stamp = in.start;
+        TimePaired(
+            state, kRounds, kPerRound,
+            [&](int) {
+                for (int i = 0; i < kPerRound; ++i) {
+                    NextStamp(inputs, stamp, random);
+                    QString line = format.Line(stamp);
+                    benchmark::DoNotOptimize(line);
+                }
+            },
+            StrftimeRound(in));
+        if (stamp != in.stamps.back())
+            state.SkipWithError("the stamps differ from the baseline's");
+    }
+    // The same lines as the window's: the first thousand compared.
+    random.SetSeed(kSeed);
+    stamp = in.start;
+    for (int i = 0; i < kPerRound; ++i) {
+        NextStamp(inputs, stamp, random);
+        if (format.Line(stamp).toStdString() != StrftimeLine(in.stamps[i], in.texts))
+            state.SkipWithError("a line differs from the baseline's");
+    }
+}
+
 // One iteration goes through the whole million stamps on each side.
 BENCHMARK(BM_EngineNextStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineNextStampReadingControls)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineFormatStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineAlone)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 [[maybe_unused]] const int registered =
     RegisterComparison({"engine: NextStamp+FormatStamp vs strftime", "BM_EngineNextStamp/ours",
                         "BM_EngineNextStamp/baseline", 0, 1.0, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredReading =
+    RegisterComparison({"  NextStamp reading the controls each call", "BM_EngineNextStampReadingControls/ours",
+                        "BM_EngineNextStampReadingControls/baseline", 0, 0, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredFormat =
     RegisterComparison({"  of which FormatStamp alone vs strftime", "BM_EngineFormatStamp/ours",
                         "BM_EngineFormatStamp/baseline", 0, 0, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredAlone =
+    RegisterComparison({"engine alone, no window, vs strftime", "BM_EngineAlone/ours", "BM_EngineAlone/baseline", 0, 0,
+                        1e9, "ns/stamp"});
 
 } // namespace

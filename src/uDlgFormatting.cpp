@@ -1,5 +1,5 @@
-// The format dialog: its pages of choices, the rules that turn them into patterns, the
-// worked examples, and the composition of one output line.
+// The format dialog: its pages of choices, which the engine's rules (FormatChoices.h) turn
+// into the patterns, the worked examples, and the line of a stamp in the format it holds.
 #include "uDlgFormatting.h"
 
 #include "engine/SettingsTable.h"

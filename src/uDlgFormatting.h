@@ -1,6 +1,6 @@
 #pragma once
-// The format dialog: its controls are the live format choices; it turns them into the date
-// and time patterns, shows worked examples, and composes the output line of each stamp.
+// The format dialog: its controls are the live format choices; it has the engine turn them
+// into the date and time patterns, shows worked examples, and makes the line of each stamp.
 #include "engine/DateTime.h"
 #include "engine/FormatChoices.h"
 #include "engine/StampFormat.h"

@@ -147,6 +147,13 @@ const OptionItemDef kOptionItems[] = {
     {&T::Savesettingsonexit1, "Savesettingsonexit1", "&Save settings on exit", &SettingsValue::saveSettingsOnExit},
 };
 
+// The check box that switches the window of valid hours on and off.
+struct CheckBoxDef {
+    QCheckBox *THoralog::*box;
+    bool SettingsValue::*setting;
+};
+const CheckBoxDef kValidHoursSwitch = {&T::cbValidStart, &SettingsValue::validateHourRange};
+
 // A row's value into its control. A position beyond the spinner's bounds widens them: the
 // value is bounded already (the minimum gap may pass the spinner's own 100 up to the maximum).
 void ShowSetting(const SettingBinding &binding, const SettingsValue &value) {
@@ -464,14 +471,14 @@ TDateTime THoralog::StartDateValue() const { return ToDayNumber(dtStartDate->dat
 void THoralog::SetStartDateValue(TDateTime value) { dtStartDate->setDate(ToQDate(value)); }
 
 GeneratorInputs THoralog::Inputs() const {
+    // Read for every stamp of a NextStamp called on its own: straight from the controls the
+    // settings bindings are made from, without the bindings' dispatch.
     SettingsValue value;
-    // The rows of the Settings section are this window's; all but the start date are inputs.
-    for (const SettingBinding &binding : SettingBindings()) {
-        if (binding.setting->section != kSectionSettings)
-            break;
-        if (!std::holds_alternative<QDateEdit *>(binding.control))
-            TakeSetting(binding, value);
-    }
+    for (const OptionItemDef &def : kOptionItems)
+        value.*def.setting = (this->*def.item)->isChecked();
+    value.*kValidHoursSwitch.setting = (this->*kValidHoursSwitch.box)->isChecked();
+    for (const SpinnerRowDef &def : kSpinnerRows)
+        value.*def.setting = static_cast<std::int16_t>((this->*def.spinner)->value());
     return value;
 }
 
@@ -561,8 +568,8 @@ void THoralog::BindSettings(TDlgFormatting &dialog) {
         return std::visit(
             Overloaded{
                 [&](const FlagField &f) -> decltype(SettingBinding::control) {
-                    if (f.field == &SettingsValue::validateHourRange)
-                        return cbValidStart;
+                    if (f.field == kValidHoursSwitch.setting)
+                        return this->*kValidHoursSwitch.box;
                     for (const OptionItemDef &def : kOptionItems)
                         if (def.setting == f.field)
                             return this->*def.item;
@@ -630,7 +637,9 @@ std::unique_ptr<THoralog> CreateHoralogWindows() {
     auto mainWindow = std::make_unique<THoralog>();
     Horalog = mainWindow.get();
     DlgFormatting = new TDlgFormatting(mainWindow.get());
-    mainWindow->BindSettings(*DlgFormatting);
+    // A control missing for a row (a fault of the program, which the tests catch) is shown,
+    // and the windows still open.
+    RunGuarded([&mainWindow] { mainWindow->BindSettings(*DlgFormatting); });
     RunGuarded([] { DlgFormatting->FormCreate(); });
     return mainWindow;
 }

@@ -109,7 +109,7 @@ public:
     void bGoClick();
     void FormResize();
 
-    // Generation: the engine's (Generator.h) on what the controls hold now.
+    // Generation, by the engine (Generator.h) on what the controls hold now.
     horalog::GeneratorInputs Inputs() const;
     // Advances stamp and returns its line in the format the dialog holds now.
     QString NextStamp(horalog::TDateTime &stamp);
