@@ -59,9 +59,10 @@ QString NumberMessage(NumberFault fault, const QString &text, const QString &acc
     return QStringLiteral("%1 is out of range; give %2").arg(text, accepted);
 }
 
-// Reads a whole number from 0 to maximum into target.
+// Reads a whole number from 0 to maximum into target; what names the unit ("whole minutes").
 template <class T>
-Apply Whole(std::optional<T> CliOptions::*target, std::uint64_t maximum, QString accepted) {
+Apply Whole(std::optional<T> CliOptions::*target, std::uint64_t maximum, const QString &what) {
+    const QString accepted = QStringLiteral("%1 from 0 to %2").arg(what).arg(maximum);
     return [target, maximum, accepted](CliOptions &options, const QString &text) {
         std::uint64_t value = 0;
         if (const NumberFault fault = ReadWhole(text, maximum, value); fault != NumberFault::None)
@@ -190,13 +191,13 @@ const std::vector<OptionSpec> &Options() {
              QStringLiteral("Print N stamps, a whole number from 0 up (not limited to the window's 100). "
                             "Default: the settings file's quantity."),
              QStringLiteral("-n 1000"), Whole(&CliOptions::count, std::numeric_limits<std::uint64_t>::max(),
-                                              QStringLiteral("a whole number from 0 up"))},
+                                              QStringLiteral("a whole number"))},
             {QStringLiteral("seed"), {}, QStringLiteral("N"),
              QStringLiteral("Seed the random generator with N, from 0 to 4294967295: the same seed and "
                             "settings give the same lines again, here and in the window (horalog --seed N). "
                             "Default: the clock, as the window seeds itself."),
              QStringLiteral("--seed 42"), Whole(&CliOptions::seed, std::numeric_limits<std::uint32_t>::max(),
-                                                QStringLiteral("a whole number from 0 to 4294967295"))},
+                                                QStringLiteral("a whole number"))},
             {QStringLiteral("start"), {}, QStringLiteral("DATE"),
              QStringLiteral("Start at midnight of DATE (yyyy-mm-dd), or continue after an exact stamp "
                             "(yyyy-mm-ddThh:mm:ss), from %1 to %2. Default: the settings file's start date.")
@@ -204,11 +205,11 @@ const std::vector<OptionSpec> &Options() {
              QStringLiteral("--start 2050-01-03T01:22:10"), ApplyStart},
             {QStringLiteral("min"), {}, QStringLiteral("MINUTES"),
              QStringLiteral("The shortest gap between two stamps, %1, at most the longest gap.").arg(minutes),
-             QStringLiteral("--min 30"), Whole(&CliOptions::minBetween, static_cast<std::uint64_t>(GapField().maximum), minutes)},
+             QStringLiteral("--min 30"), Whole(&CliOptions::minBetween, static_cast<std::uint64_t>(GapField().maximum), QStringLiteral("whole minutes"))},
             {QStringLiteral("max"), {}, QStringLiteral("MINUTES"),
              QStringLiteral("The longest gap between two stamps, %1, at least the shortest gap. A gap is drawn "
                             "in whole seconds from MIN*60 to MAX*60-1.").arg(minutes),
-             QStringLiteral("--max 120"), Whole(&CliOptions::maxBetween, static_cast<std::uint64_t>(GapField().maximum), minutes)},
+             QStringLiteral("--max 120"), Whole(&CliOptions::maxBetween, static_cast<std::uint64_t>(GapField().maximum), QStringLiteral("whole minutes"))},
             {QStringLiteral("window"), {}, QStringLiteral("START-END"),
              QStringLiteral("Keep the stamps within the daily window of valid hours from START:00:00 to "
                             "END:00:00, whole hours from %1 to %2; a window whose END comes before its START "
@@ -376,8 +377,8 @@ QString HelpText() {
         names += spec.Name();
         if (!spec.valueName.isEmpty())
             names += u' ' + spec.valueName;
-        text += QStringLiteral("  %1\n").arg(names) + Wrapped(spec.description, 6, 79) +
-                QStringLiteral("      Example: %1 %2\n").arg(program, spec.example);
+        text += QStringLiteral("  %1\n").arg(names) + Wrapped(spec.description, 8, 79) +
+                QStringLiteral("        Example: %1 %2\n").arg(program, spec.example);
     }
     text += QStringLiteral(
         "\n"
