@@ -1,14 +1,25 @@
-// Program entry: seed the generator, title the application, create the main window and
-// then the hidden format dialog (which loads the settings), and run until the main
-// window closes.
+// Program entry: answer the command line's own options without opening anything; then
+// seed the generator, title the application, create the main window and then the hidden
+// format dialog (which loads the settings), and run until the main window closes.
 #include "platform/Application.h"
+#include "platform/CommandLine.h"
 #include "platform/ProgramIcon.h"
 #include "engine/Random.h"
 #include "uHoralog.h"
 
+#include <vector>
+
 int main(int argc, char **argv) {
+    const horalog::CommandLine commandLine = horalog::ReadCommandLine(horalog::ArgumentList(argc, argv));
+    if (!commandLine.run)
+        return horalog::Finish(commandLine);
+    std::vector<char *> toolkitArgv = horalog::ToolkitArgv(commandLine, argv);
+    int toolkitArgc = int(toolkitArgv.size()) - 1;
+
     horalog::Randomize();
-    horalog::Application app(argc, argv);
+    horalog::Application app(toolkitArgc, toolkitArgv.data());
+    if (const horalog::CommandLine left = horalog::RefuseLeftArguments(app.arguments()); !left.run)
+        return horalog::Finish(left);
     horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
     app.setWindowIcon(horalog::ProgramIcon());
     std::unique_ptr<THoralog> mainWindow = CreateHoralogWindows();

@@ -3,6 +3,7 @@
 
 #include "platform/DialogFrame.h"
 #include "platform/ProgramIcon.h"
+#include "engine/Version.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,13 +39,14 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     ProgramIcon->setFixedSize(65, 57);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(horalog::ProgramIcon().pixmap(QSize(128, 128)));
+    ProgramIcon->setAccessibleName(QStringLiteral("Horalog icon"));
 
     ProductName = NewLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Kelvar & Pellam's Horalog"));
     QFont nameFont = ProductName->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     nameFont.setBold(true);
     ProductName->setFont(nameFont);
-    Version = NewLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version 2.0"));
+    Version = NewLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version ") + QLatin1StringView(kVersion));
     Credits = NewLabel(Panel1, QStringLiteral("Credits"), QStringLiteral("Made by the Horalog developers"));
     Contact = NewLabel(Panel1, QStringLiteral("Contact"),
                        QStringLiteral("Questions and suggestions: horalog@example.org"));

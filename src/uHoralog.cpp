@@ -86,6 +86,8 @@ THoralog::THoralog(QWidget *parent) : QMainWindow(parent) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    CreateAccessibility();
+    CreateKeyboardCommands();
 }
 
 THoralog::~THoralog() {
@@ -381,7 +383,7 @@ void THoralog::CreateMenus() {
     Keepfinaltimestamp1->setToolTip(QStringLiteral("Keep final timestamp as next starting time"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Usage1 = action(help, "Usage1", QStringLiteral("&Usage"));
+    Usage1 = action(help, "Usage1", QStringLiteral("&Usage"), QKeySequence(Qt::Key_F1));
     About1 = action(help, "About1", QStringLiteral("&About"));
 
     connect(Savesettings1, &QAction::triggered, this, Guarded(this, &THoralog::Savesettings1Click));
@@ -485,6 +487,7 @@ void THoralog::AppendLines(const QString &lines) {
     QTextCursor cursor(mTimes->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
+    ShowLastLine();
 }
 
 void THoralog::bGoClick() {

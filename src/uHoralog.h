@@ -156,6 +156,10 @@ private:
     QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit,
                             std::int16_t horalog::SettingsValue::*setting);
     void AppendLines(const QString &lines);
+    // Desktop integration (uHoralogDesktop.cpp).
+    void ShowLastLine();
+    void CreateAccessibility();
+    void CreateKeyboardCommands();
 
     std::vector<SettingBinding> settingBindings_;
 };

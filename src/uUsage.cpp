@@ -3,11 +3,9 @@
 
 #include "platform/Application.h"
 #include "platform/DialogFrame.h"
-#include "engine/Errors.h"
 #include "engine/ProgramPaths.h"
 #include "platform/RtfReader.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
@@ -46,14 +44,7 @@ TUsageBox::TUsageBox(QWidget *owner) : QDialog(owner) {
 
 void TUsageBox::FormCreate() {
     reUsage->clear();
-    const QString path = HelpFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file ") + path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot open file ") + path);
-    LoadRichOrPlainText(bytes, *reUsage->document());
+    LoadDocumentFile(HelpFilePath(), *reUsage->document());
     reUsage->moveCursor(QTextCursor::Start);
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -404,13 +405,44 @@ TEST_F(DlgFormattingShown, ArrowKeysMoveAndCheckWithinAGroup) {
     EXPECT_EQ(dialog->lExample->text(), QStringLiteral("Example: >>>>>[comment]<<<<< - name (08-57-57/08-57-57)"));
 }
 
-// Tab leaves a group in one step and comes back to the option that had the focus.
-TEST_F(DlgFormattingShown, TabStopsOncePerGroup) {
-    dialog->rbDay1->setFocus();
-    QTest::keyClick(dialog->rbDay1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->rbSlash1);
-    QTest::keyClick(dialog->rbSlash1, Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->rbDay1);
+// Tab leaves a group in one step and enters the next at its checked option, so that Space
+// there changes nothing; a group with none checked is entered at its first option.
+TEST_F(DlgFormattingShown, TabStopsOncePerGroupAtItsCheckedOption) {
+    auto tab = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return QApplication::focusWidget();
+    };
+    dialog->pcFormat->tabBar()->setFocus();
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rbMonth1);
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rbHyphen1);
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rbDay2);
+    EXPECT_EQ(tab(Qt::Key_Backtab), dialog->rbHyphen1);
+    EXPECT_EQ(tab(Qt::Key_Backtab), dialog->rbMonth1);
+    const QStringList before = Snapshot(*dialog);
+    QTest::keyClick(dialog->rbMonth1, Qt::Key_Space);
+    EXPECT_EQ(Snapshot(*dialog), before);
+
+    // A group whose choice changed, by a click or by the program, is entered at the new one.
+    // The option that last had the focus does not win over the checked one.
+    ClickOption(dialog->rbPeriod1);
+    dialog->CheckOption(dialog->rbYear1);
+    dialog->rbYear1->setFocus();
+    dialog->CheckOption(dialog->rbDay1);
+    dialog->pcFormat->tabBar()->setFocus();
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rbDay1);
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rbPeriod1);
+    dialog->UncheckOption(dialog->rbMonth2); // the Between group had Month after the fix-up
+    dialog->UncheckOption(dialog->rbDay2);
+    dialog->UncheckOption(dialog->rbYear2);
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rbDay2);
+
+    // The same on the line page's radio groups, set by item index.
+    ShowPage(dialog->tsPutItAllTogether);
+    dialog->rgFirstElement->SetItemIndex(2);
+    dialog->eInFront->setFocus();
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rgFirstElement->Options()[2]);
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->eBetween);
+    EXPECT_EQ(tab(Qt::Key_Tab), dialog->rgLastElement->Options()[1]);
 }
 
 TEST_F(DlgFormattingShown, MnemonicsFocusCheckedOrFirstOptionAndSwitchPages) {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <new>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,14 @@ TEST(HandlerFailures, EndAtTheHandlerOnEveryRoadToGenerate) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     EXPECT_TRUE(QCoreApplication::sendEvent(w->udQty, &enter));
     EXPECT_EQ(seams.messages.size(), 3);
+}
+
+// Out of memory shows a plain message; no internal text such as "std::bad_alloc" reaches the
+// user.
+TEST(HandlerFailures, OutOfMemoryShowsAPlainMessage) {
+    SeamRecorder seams;
+    EXPECT_FALSE(horalog::RunGuarded([] { throw std::bad_alloc(); }));
+    EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Not enough memory to complete the command.")});
 }
 
 } // namespace

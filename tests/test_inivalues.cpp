@@ -194,9 +194,58 @@ TEST_F(IniValuesTest, StoredDateTheParserRejectsIsAConversionError) {
         EXPECT_EQ(e.message(), "'13/45/2057' is not a valid date");
     }
     EXPECT_THROW(ReadDate(file, "Settings", "Empty", Day(2050, 1, 1), FormatSettings::UsEnglish()), ConversionError);
-    // Written under "/", read where the separator is ".".
+    // Written under "/", read where the separator is "." (a new accessor: one reads its
+    // file once).
     Put("[Settings]\nStartDate=08/09/2057\n");
-    EXPECT_THROW(ReadDate(file, "Settings", "StartDate", Day(2050, 1, 1), DayFirst(u'.')), ConversionError);
+    const ProfileFile rewritten(Path());
+    EXPECT_EQ(ReadDate(rewritten, "Settings", "StartDate", Day(2050, 1, 1), DayFirst(u'.')), Day(2057, 8, 9));
+}
+
+// A file saved under one desktop language is read under another: month, day and year joined
+// by the locale's separator, "/", ".", "-" or blanks, one kind per text.
+TEST(ProfileDate, ReadWithAnyCommonSeparatorWhateverTheLocale) {
+    struct Case {
+        const char *text;
+        char16_t localeSeparator;
+        std::optional<Date> date; // nullopt: rejected
+    };
+    const Case cases[] = {
+        {"06/09/2050", u'.', Date{2050, 6, 9}},  // US English file, German desktop
+        {"06.09.2050", u'/', Date{2050, 6, 9}},  // and the other way round
+        {"06-09-2050", u'.', Date{2050, 6, 9}},
+        {"06 09 2050", u'/', Date{2050, 6, 9}},
+        {"6  9  2050", u'-', Date{2050, 6, 9}},  // a run of blanks is one separator
+        {" 06 . 09 . 2050 ", u'/', Date{2050, 6, 9}},
+        {"06/09/2050", u' ', Date{2050, 6, 9}},
+        {"06\u00B709\u00B72050", u'\u00B7', Date{2050, 6, 9}}, // the locale's own, whatever it is
+        {"12.31.2050", u'/', Date{2050, 12, 31}}, // always month first
+        {"31.12.2050", u'/', std::nullopt},       // a day-first text is not misread
+        {"06/09.2050", u'/', std::nullopt},       // mixed separators
+        {"06.09/2050", u'.', std::nullopt},
+        {"06,09,2050", u'/', std::nullopt},
+        {"06:09:2050", u'/', std::nullopt},
+        {"06\t09\t2050", u'/', std::nullopt},
+        {"06 / 09 2050", u'.', std::nullopt},
+        {"06\u00B709\u00B72050", u'/', std::nullopt},
+        {"13.45.2057", u'/', std::nullopt},
+        {"", u'/', std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        FormatSettings settings = FormatSettings::UsEnglish();
+        settings.dateSeparator = c.localeSeparator;
+        try {
+            const TDateTime date = ParseProfileDate(text, settings);
+            if (c.date)
+                EXPECT_EQ(date, *EncodeDate(*c.date));
+            else
+                ADD_FAILURE() << "accepted";
+        } catch (const ConversionError &e) {
+            EXPECT_FALSE(c.date) << "rejected";
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid date").arg(text));
+        }
+    }
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "TestSeams.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
+#include "uUsage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,82 @@ TEST_F(MainWindow, ListLinesCanBeSelectedAndCopiedWithTheKeyboard) {
         QTest::keyClick(w->mTimes, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(w->mTimes, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(">>>>>"));
+}
+
+// True when the whole of the list's line holding position lies within the visible part.
+bool LineInView(const QPlainTextEdit *list, int position) {
+    QTextCursor cursor(list->document());
+    cursor.setPosition(position);
+    return list->viewport()->rect().contains(list->cursorRect(cursor));
+}
+
+TEST_F(MainWindow, EachGenerateScrollsTheNewestLineIntoView) {
+    w->Generatealistnow1->trigger(); // 20 lines, more than the designed window shows
+    const int lastLineEnd = w->mTimes->document()->characterCount() - 2;
+    ASSERT_FALSE(LineInView(w->mTimes, 0)) << "the list should not fit; the test shows nothing";
+    EXPECT_TRUE(LineInView(w->mTimes, lastLineEnd));
+
+    // A selection for copying survives the next Generate, which shows its own last line.
+    w->mTimes->setFocus();
+    QTest::keyClick(w->mTimes, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(w->mTimes, Qt::Key_Right, Qt::ShiftModifier);
+    w->udQty->setValue(3);
+    w->Generatealistnow1->trigger();
+    EXPECT_EQ(LineCount(), 23);
+    EXPECT_TRUE(LineInView(w->mTimes, w->mTimes->document()->characterCount() - 2));
+    EXPECT_FALSE(LineInView(w->mTimes, 0));
+    EXPECT_EQ(w->mTimes->textCursor().selectedText(), QStringLiteral(">>>>>"));
+    EXPECT_EQ(w->mTimes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The calendar is a popup window of its own around the calendar widget.
+bool CalendarOpen(const THoralog *w) { return w->dtStartDate->calendarWidget()->window()->isVisible(); }
+
+TEST_F(MainWindow, F4AndAltDownOpenTheStartDateCalendar) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    for (const Key &k : {Key{Qt::Key_F4, Qt::NoModifier, true}, Key{Qt::Key_Down, Qt::AltModifier, true},
+                         Key{Qt::Key_Down, Qt::NoModifier, false}, Key{Qt::Key_F4, Qt::ControlModifier, false},
+                         Key{Qt::Key_F5, Qt::NoModifier, false}}) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        w->dtStartDate->setFocus();
+        QTest::keyClick(w->dtStartDate, k.key, k.modifiers);
+        EXPECT_EQ(CalendarOpen(w), k.opens);
+        if (CalendarOpen(w))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(CalendarOpen(w));
+    }
+    // Escape left the date alone; the keyboard alone picks another one.
+    w->dtStartDate->setDate(QDate(2050, 1, 1));
+    w->dtStartDate->setFocus();
+    QTest::keyClick(w->dtStartDate, Qt::Key_F4);
+    ASSERT_TRUE(CalendarOpen(w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(CalendarOpen(w));
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 2));
+}
+
+TEST_F(MainWindow, F1OpensTheHelpWindow) {
+    EXPECT_EQ(w->Usage1->text(), QStringLiteral("&Usage"));
+    EXPECT_EQ(w->Usage1->shortcut(), QKeySequence(Qt::Key_F1));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    bool seen = false;
+    QTimer::singleShot(0, w, [this, &seen] {
+        auto *box = w->findChild<TUsageBox *>();
+        seen = box && box->isVisible() && box->isModal();
+        if (box)
+            box->OKBtn->click();
+    });
+    QTest::keyClick(w->udQty, Qt::Key_F1);
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(MainWindow, NeverSmallerThanItsInputs) {

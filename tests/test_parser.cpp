@@ -104,6 +104,16 @@ TEST(StrToDate, SeparatorAndOrderComeFromTheSettings) {
     ExpectRejected("2057/08/09", yearFirst);
 }
 
+TEST(StrToDate, ABlankSeparatorIsTheRunOfBlanksBetweenNumbers) {
+    FormatSettings blank = FormatSettings::UsEnglish();
+    blank.dateSeparator = u' ';
+    ExpectParses({"8 9 2057", std::nullopt, {2057, 8, 9}}, blank);
+    ExpectParses({"  08   09 2057  ", std::nullopt, {2057, 8, 9}}, blank);
+    ExpectParses({"8 9", std::nullopt, {kThisYear, 8, 9}}, blank);
+    for (const char *text : {"8", " 8 ", "8/9/2057", "8 / 9 / 2057", "8 9 2057 1", "8 9 2057/", "8\t9\t2057", ""})
+        ExpectRejected(text, blank);
+}
+
 TEST(StrToDate, CenturyFollowsTheCurrentYear) {
     ExpectParses({"8/9/57", std::nullopt, {1957, 8, 9}}, FormatSettings::UsEnglish(), 1999);
     ExpectParses({"8/9/57", std::nullopt, {2157, 8, 9}}, FormatSettings::UsEnglish(), 2150);

@@ -1,4 +1,6 @@
 // The settings file's key access: what is read, and that a write changes nothing but its key.
+#include "EngineSeams.h"
+#include "HostileFiles.h"
 #include "engine/Errors.h"
 #include "engine/ProfileFile.h"
 
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace horalog;
+using namespace horalog::test;
 
 namespace {
 
@@ -37,6 +40,9 @@ private:
 };
 
 QByteArray WithCrLf(QByteArray lf) { return lf.replace("\n", "\r\n"); }
+QByteArray WithCr(QByteArray lf) { return lf.replace("\n", "\r"); }
+// A CR LF file that went through a converter which turned each LF into CR LF once more.
+QByteArray WithCrCrLf(QByteArray lf) { return lf.replace("\n", "\r\r\n"); }
 
 // Everything a hand-edited or foreign file may hold around the keys the program reads.
 const QByteArray kReadFixture = "Orphan=before any section\n"
@@ -61,7 +67,7 @@ const QByteArray kReadFixture = "Orphan=before any section\n"
                                 "[Last]\n"
                                 "Tail=unterminated";
 
-TEST_F(ProfileFileTest, ReadsValuesOfLfAndCrLfFiles) {
+TEST_F(ProfileFileTest, ReadsValuesWhateverTheLineEndings) {
     struct Case {
         const char *section;
         const char *key;
@@ -85,11 +91,17 @@ TEST_F(ProfileFileTest, ReadsValuesOfLfAndCrLfFiles) {
         {"Nowhere", "Qty", "default"},
         {"Last", "Tail", "unterminated"},
     };
-    for (const QByteArray &bytes : {kReadFixture, WithCrLf(kReadFixture)}) {
+    const std::pair<const char *, QByteArray> files[] = {
+        {"LF", kReadFixture},
+        {"CR LF", WithCrLf(kReadFixture)},
+        {"CR", WithCr(kReadFixture)},
+        {"CR CR LF", WithCrCrLf(kReadFixture)},
+    };
+    for (const auto &[endings, bytes] : files) {
         Put(bytes);
         const ProfileFile file(Path());
         for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(c.section) + "/" + c.key + (bytes.contains('\r') ? " CR LF" : " LF"));
+            SCOPED_TRACE(std::string(c.section) + "/" + c.key + " " + endings);
             EXPECT_EQ(file.ReadString(c.section, c.key, u"default"), c.expected);
         }
     }
@@ -211,6 +223,14 @@ TEST_F(ProfileFileTest, WritesFitTheFileAroundThem) {
         {"quoted value replaced whole", "[S]\nK=\"old\"\n", "S", "K", "[S]\nK=v\n"},
         {"comment is no key", "[S]\n;K=1\n", "S", "K", "[S]\nK=v\n;K=1\n"},
         {"key before any section", "K=1\n", "S", "K", "K=1\n\n[S]\nK=v\n"},
+        // A new line ends as the line before it does; a lone CR is a line end of its own.
+        {"CR file: replace", "[S]\rK=1\rB=2\r", "S", "K", "[S]\rK=v\rB=2\r"},
+        {"CR file: append key", "[S]\rA=1\r", "S", "K", "[S]\rA=1\rK=v\r"},
+        {"CR file: new section", "[A]\rx=1\r", "S", "K", "[A]\rx=1\r\r[S]\rK=v\r"},
+        {"CR file: after unterminated line", "[A]\rx=1", "S", "K", "[A]\rx=1\r\r[S]\rK=v\r"},
+        {"CR CR LF file: replace", "[S]\r\r\nK=1\r\r\n", "S", "K", "[S]\r\r\nK=v\r\r\n"},
+        {"mixed: the line before decides", "[S]\r\nA=1\n", "S", "K", "[S]\r\nA=1\nK=v\n"},
+        {"mixed: no CR before an LF line", "[S]\rA=1\n\n[T]\r", "S", "K", "[S]\rA=1\nK=v\n\n[T]\r"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,6 +362,170 @@ TEST_F(ProfileFileTest, VeryLongValueIsStoredWholeAndReadCut) {
     file.WriteString("S", "K", value);
     EXPECT_EQ(Bytes(), "[S]\nK=" + value.toUtf8() + "\n");
     EXPECT_EQ(file.ReadString("S", "K", ""), value.left(kMaxProfileValueLength));
+}
+
+// The same file in UTF-8 and, as a Windows editor saves "Unicode", in UTF-16.
+const QString kUnicodeBefore = QStringLiteral("; Einstellungen\r\n"
+                                              "[Settings]\r\n"
+                                              "Qty=20\r\n"
+                                              "InFront=\"caf\u00E9 \u2713 \U0001F600 \"\r\n");
+const QString kUnicodeAfter = QStringLiteral("; Einstellungen\r\n"
+                                             "[Settings]\r\n"
+                                             "Qty=21\r\n"
+                                             "InFront=\"caf\u00E9 \u2713 \U0001F600 \"\r\n"
+                                             "New=\u00FC\r\n"
+                                             "\r\n"
+                                             "[FormatTab]\r\n"
+                                             "After=\")\"\r\n");
+
+TEST_F(ProfileFileTest, Utf16FilesAreReadAndWrittenInTheirOwnEncoding) {
+    for (const QSysInfo::Endian order : {QSysInfo::LittleEndian, QSysInfo::BigEndian}) {
+        for (const bool batch : {false, true}) {
+            SCOPED_TRACE(std::string(order == QSysInfo::LittleEndian ? "LE" : "BE") + (batch ? " batch" : ""));
+            Put(Utf16WithBom(kUnicodeBefore, order));
+            ProfileFile file(Path());
+            EXPECT_EQ(file.ReadString("settings", "QTY", ""), QStringLiteral("20"));
+            EXPECT_EQ(file.ReadString("Settings", "InFront", ""), QStringLiteral("caf\u00E9 \u2713 \U0001F600 "));
+            if (batch)
+                file.BeginBatch();
+            file.WriteString("Settings", "Qty", "21");
+            file.WriteString("Settings", "New", QStringLiteral("\u00FC"));
+            file.WriteString("FormatTab", "After", "\")\"");
+            file.CommitBatch();
+            EXPECT_EQ(Bytes(), Utf16WithBom(kUnicodeAfter, order));
+            EXPECT_EQ(ProfileFile(Path()).ReadString("Settings", "New", ""), QStringLiteral("\u00FC"));
+            // Writing what the file holds leaves it alone.
+            file.WriteString("Settings", "Qty", "21");
+            EXPECT_EQ(Bytes(), Utf16WithBom(kUnicodeAfter, order));
+        }
+    }
+}
+
+TEST_F(ProfileFileTest, Utf16FileKeepsWhatIsNotText) {
+    // A surrogate without its partner in a comment, and an odd last byte.
+    const QString text = QStringLiteral("; x") + QChar(0xD800) + QStringLiteral("y\n[S]\nK=1\n");
+    for (const QSysInfo::Endian order : {QSysInfo::LittleEndian, QSysInfo::BigEndian}) {
+        Put(Utf16WithBom(text, order) + '\x7F');
+        ProfileFile file(Path());
+        file.WriteString("S", "K", "2");
+        QString expected = text;
+        expected.replace(QStringLiteral("K=1"), QStringLiteral("K=2"));
+        EXPECT_EQ(Bytes(), Utf16WithBom(expected, order) + '\x7F');
+    }
+}
+
+// Names that lead somewhere a settings file cannot be: read as no file, never written, and
+// never read byte by byte (a FIFO would block for ever, a device never end).
+TEST_F(ProfileFileTest, SpecialFilesAreNeitherReadNorWritten) {
+    int number = 0;
+    for (const SpecialFile &c : SpecialFiles(kMaxProfileFileSize)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(Folder()).mkdir(QString::number(++number)));
+        const QString path = Folder() + QStringLiteral("/%1/horalog.INI").arg(number);
+        ASSERT_TRUE(c.make(path));
+        const QString before = Describe(path);
+        FifoReleaser releaser(path);
+        const qint64 bytesRead = BytesReadSoFar();
+        {
+            ProfileFile file(path);
+            for (const char *key : {"Qty", "MinBetween", "MaxBetween", "InFront", "StartDate"})
+                EXPECT_FALSE(file.ReadValue("Settings", key).has_value()) << key;
+            try {
+                file.WriteString("Settings", "Qty", "20");
+                ADD_FAILURE() << "written";
+            } catch (const FileError &e) {
+                EXPECT_EQ(e.message(), "Unable to write to " + path);
+            }
+            EXPECT_THROW(file.BeginBatch(), FileError);
+            EXPECT_NO_THROW(file.DeleteKey("Settings", "Qty"));
+        }
+        EXPECT_LT(BytesReadSoFar() - bytesRead, 64 * 1024);
+        EXPECT_EQ(releaser.released(), 0);
+        EXPECT_EQ(Describe(path), before);
+    }
+}
+
+// Every key of a load comes from one reading of the file, however large it is.
+TEST_F(ProfileFileTest, FileIsReadOnceForAllItsKeys) {
+    QByteArray bytes = "[Foreign]\n";
+    const QByteArray filler = "Line=" + QByteArray(1000, 'x') + "\n";
+    while (bytes.size() < 8 * 1024 * 1024)
+        bytes += filler;
+    bytes += "[Settings]\n";
+    for (int i = 0; i < 50; ++i)
+        bytes += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i * 7) + "\n";
+    Put(bytes);
+    const qint64 bytesRead = BytesReadSoFar();
+    const ProfileFile file(Path());
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(file.ReadString("Settings", QStringLiteral("Key%1").arg(i), ""), QString::number(i * 7));
+    EXPECT_EQ(file.ReadString("Settings", "Missing", "default"), QStringLiteral("default"));
+    EXPECT_LT(BytesReadSoFar() - bytesRead, bytes.size() + 64 * 1024);
+}
+
+// A full disk: the new content cannot be written out whole. The file stays as it was,
+// and no temporary file is left beside it. A child process whose files cannot grow past a
+// few bytes sees the write fail (EFBIG) on the same path a full disk takes (ENOSPC).
+TEST_F(ProfileFileTest, FailedWriteLeavesTheFileAsItWasAndNoTemporaryFile) {
+    QByteArray settings = "; kept by hand\n[Settings]\nQty=20\nMinBetween=30\n\n[Foreign]\n";
+    for (int i = 0; i < 30; ++i)
+        settings += "Remark" + QByteArray::number(i) + "=keep me, all of me\n";
+    QByteArray large = settings;
+    while (large.size() < 40000) // more than the write buffer: written out at once
+        large += "Padding=" + QByteArray(100, 'p') + "\n";
+    struct Case {
+        const char *name;
+        QByteArray before;
+        qint64 room;
+        bool batch;
+    };
+    const Case cases[] = {
+        {"no room", settings, 0, false},
+        {"no room, batch", settings, 0, true},
+        {"room for a part", settings, 100, true},
+        {"room for a page of a larger file", large.left(6000), 4096, true},
+        {"room for a page of a file past the write buffer", large, 4096, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.before);
+        const int outcome = RunWithFileSizeLimit(c.room, [&] {
+            try {
+                ProfileFile file(Path());
+                if (c.batch)
+                    file.BeginBatch();
+                file.WriteString("Settings", "Qty", "21");
+                file.CommitBatch();
+                return 1;
+            } catch (const FileError &e) {
+                return e.message() == "Unable to write to " + Path() ? 0 : 2;
+            } catch (...) {
+                return 3;
+            }
+        });
+        EXPECT_EQ(outcome, 0) << "0: refused as it should be, 1: reported as written, 2: other message";
+        EXPECT_EQ(Bytes(), c.before);
+        EXPECT_EQ(QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("horalog.INI")});
+    }
+}
+
+// A write that would take the file past the size limit is refused, so that the next start
+// can still read it.
+TEST_F(ProfileFileTest, WriteBeyondTheSizeLimitIsRefused) {
+    Put("[S]\nK=1\n");
+    ProfileFile file(Path(), 12);
+    file.WriteString("S", "K", "12345"); // 12 bytes, the limit
+    EXPECT_EQ(Bytes(), "[S]\nK=12345\n");
+    EXPECT_THROW(file.WriteString("S", "K", "123456"), FileError);
+    file.BeginBatch();
+    file.WriteString("S", "K", "1");
+    file.WriteString("S", "J", "12"); // 13 bytes
+    EXPECT_THROW(file.CommitBatch(), FileError);
+    EXPECT_EQ(Bytes(), "[S]\nK=12345\n");
+    Put("[S]\nK=123456\n");
+    EXPECT_FALSE(ProfileFile(Path(), 12).ReadValue("S", "K").has_value());
+    EXPECT_EQ(ProfileFile(Path(), 13).ReadString("S", "K", ""), QStringLiteral("123456"));
 }
 
 TEST_F(ProfileFileTest, OversizedFileIsNeitherReadNorReplaced) {

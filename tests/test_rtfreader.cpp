@@ -292,4 +292,48 @@ TEST(RichOrPlain, BinaryIsRefusedAndLeavesTheDocumentEmpty) {
     EXPECT_TRUE(doc.isEmpty());
 }
 
+// The limits count paragraphs as the document makes them (LF, CR, CR LF, U+2029 in plain
+// text; \\par and the same characters in RTF) and the characters of the longest one.
+TEST(RichOrPlain, DocumentsPastTheLimitsAreRefused) {
+    const DocumentLimits limits{1024, 3, 5};
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"three lines", "a\nb\ncc", true},
+        {"four lines", "a\nb\nc\n", false},
+        {"CR LF is one break", "a\r\nb\r\nc", true},
+        {"lone CRs", "a\rb\rc\rd", false},
+        {"paragraph separators", "a\xE2\x80\xA9" "b\xE2\x80\xA9" "c\xE2\x80\xA9" "d", false},
+        {"line separators stay in the paragraph", "a\xE2\x80\xA8" "b\xE2\x80\xA8" "c", true},
+        {"longest paragraph at the limit", "abcde\nabcde", true},
+        {"a paragraph past the limit", "abc\nabcdef", false},
+        {"RTF: three paragraphs", "{\\rtf1 a\\par b\\par c}", true},
+        {"RTF: four paragraphs", "{\\rtf1 a\\par b\\par c\\par d}", false},
+        {"RTF: a final \\par starts no paragraph", "{\\rtf1 a\\par b\\par c\\par}", true},
+        {"RTF: paragraph separators in the text", "{\\rtf1 a\\u8233 b\\u8233 c\\u8233 d}", false},
+        {"RTF: a paragraph over several runs at the limit", "{\\rtf1 {\\b abc}de\\par x}", true},
+        {"RTF: a paragraph over several runs past the limit", "{\\rtf1 {\\b abc}def\\par x}", false},
+        {"RTF: skipped text does not count", "{\\rtf1 {\\*\\x abcdefgh}ab}", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        doc.setPlainText("old content");
+        try {
+            LoadRichOrPlainText(c.bytes, doc, limits);
+            EXPECT_TRUE(c.accepted) << "accepted";
+            EXPECT_LE(doc.blockCount(), limits.paragraphs);
+            for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+                EXPECT_LE(block.length() - 1, limits.paragraphLength);
+        } catch (const Error &e) {
+            EXPECT_FALSE(c.accepted) << "refused";
+            EXPECT_EQ(e.message(), "Failed to Load Stream");
+            EXPECT_TRUE(doc.isEmpty());
+        }
+    }
+}
+
 } // namespace

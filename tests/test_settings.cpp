@@ -1,10 +1,12 @@
 // Settings loaded at start-up and saved on request and on exit, through the real windows
 // and a settings file in a scratch folder.
+#include "HostileFiles.h"
 #include "engine/FormatChoices.h"
 #include "engine/SettingsFile.h"
 #include "TestSeams.h"
 #include "engine/DateTime.h"
 #include "engine/FormatSettings.h"
+#include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
@@ -12,14 +14,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +33,7 @@
 #include <string>
 
 using namespace horalog;
+using namespace horalog::test;
 
 namespace {
 
@@ -216,6 +223,73 @@ TEST_F(Settings, TheWindowsHoldWhatTheFileLoads) {
     }
 }
 
+// What is not a settings file at all: start-up gives the designed defaults at once (no FIFO
+// is read, no device read to its end), and a save refuses it rather than writing into it.
+TEST_F(Settings, SpecialFilesStartWithTheDefaultsAndRefuseTheSave) {
+    for (const SpecialFile &c : SpecialFiles(kMaxProfileFileSize)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(iniPath));
+        const QString before = Describe(iniPath);
+        {
+            FifoReleaser releaser(iniPath);
+            const qint64 bytesRead = BytesReadSoFar();
+            THoralog *w = Start();
+            // Less than one reading of the size limit: the settings file is not read at all.
+            EXPECT_LT(BytesReadSoFar() - bytesRead, kMaxProfileFileSize);
+            EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+            EXPECT_EQ(w->udQty->value(), 20);
+            EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
+            w->Savesettings1->trigger();
+            EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Unable to write to ") + iniPath + u'.'});
+            EXPECT_EQ(releaser.released(), 0);
+            windows.reset();
+        }
+        EXPECT_EQ(Describe(iniPath), before);
+        seams.messages.clear();
+        ASSERT_TRUE(QFile::remove(iniPath) || QDir().rmdir(iniPath));
+    }
+}
+
+// A save keeps the file's own line ends and encoding: no LF goes into a CR file and no
+// UTF-8 line into a UTF-16 one.
+TEST_F(Settings, SaveKeepsTheFilesLineEndsAndEncoding) {
+    const QString text = QStringLiteral("; mine\r[Settings]\rQty=9\r");
+    struct Case {
+        const char *name;
+        QByteArray before;
+        std::function<QString(const QByteArray &)> decode;
+    };
+    const auto utf16 = [](QSysInfo::Endian order) {
+        return [order](const QByteArray &bytes) -> QString {
+            if (!bytes.startsWith(Utf16WithBom(QString(), order)))
+                return QStringLiteral("(no byte order mark)");
+            QStringDecoder decoder(order == QSysInfo::LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            return decoder.decode(bytes.sliced(2));
+        };
+    };
+    const Case cases[] = {
+        {"CR", text.toUtf8(), [](const QByteArray &bytes) { return QString::fromUtf8(bytes); }},
+        {"UTF-16 LE", Utf16WithBom(text, QSysInfo::LittleEndian), utf16(QSysInfo::LittleEndian)},
+        {"UTF-16 BE", Utf16WithBom(text, QSysInfo::BigEndian), utf16(QSysInfo::BigEndian)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIni(c.before);
+        THoralog *w = Start();
+        EXPECT_EQ(w->udQty->value(), 9);
+        w->udQty->setValue(10);
+        w->Savesettings1->trigger();
+        EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+        windows.reset();
+        const QString saved = c.decode(ReadIni());
+        EXPECT_TRUE(saved.startsWith(QStringLiteral("; mine\r[Settings]\rQty=10\r"))) << saved.toStdString();
+        EXPECT_TRUE(saved.contains(QStringLiteral("\r[FormatTab]\rInFront=")));
+        EXPECT_FALSE(saved.contains(u'\n'));
+        EXPECT_EQ(Start()->udQty->value(), 10);
+        windows.reset();
+    }
+}
+
 TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     WriteIni("[Settings]\nStartDate=13/45/2057\nQty=9\n[TimeFormatTab]\nTimeFormatMilitary=1\n");
     THoralog *w = Start();
@@ -241,6 +315,16 @@ TEST_F(Settings, StartDateUsesTheLocaleSeparatorButAlwaysMonthFirst) {
     THoralog *w = Start();
     EXPECT_TRUE(seams.messages.isEmpty());
     EXPECT_EQ(w->dtStartDate->date(), QDate(2057, 8, 9));
+}
+
+TEST_F(Settings, AStartDateSavedUnderAnotherLanguageStillLoads) {
+    WriteIni("[Settings]\nStartDate=06/09/2050\n");
+    SetCurrentFormatSettings(FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    ASSERT_EQ(CurrentFormatSettings().dateSeparator, u'.');
+    THoralog *w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'|').toStdString();
+    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 6, 9));
+    EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 6, 9)));
 }
 
 TEST_F(Settings, AReadOnlyFileRefusesTheSaveAndKeepsTheWindowOpen) {

@@ -1,6 +1,7 @@
 // The settings table and the settings file's reading and writing rules, on plain values and
 // a settings file in a scratch folder.
 #include "EngineSeams.h"
+#include "HostileFiles.h"
 #include "ScratchIniTest.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
@@ -200,6 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const SettingsValue &v) {
                         EXPECT_EQ(v.quantity, 9);
                         EXPECT_EQ(v.format.line.after, QStringLiteral("]"));
+                    }},
+        // An old editor's lone CR, and CR LF that a converter turned into CR CR LF.
+        HostileCase{"CrFile", "[Settings]\rQty=9\rStartDate=08/09/2057\r[FormatTab]\rAfter=\"]\"\r",
+                    [](const SettingsValue &v) {
+                        EXPECT_EQ(v.quantity, 9);
+                        EXPECT_EQ(v.startDate, Day(2057, 8, 9));
+                        EXPECT_EQ(v.format.line.after, QStringLiteral("]"));
+                    }},
+        HostileCase{"CrCrLfFile", "[Settings]\r\r\nQty=9\r\r\nStartDate=08/09/2057\r\r\n",
+                    [](const SettingsValue &v) {
+                        EXPECT_EQ(v.quantity, 9);
+                        EXPECT_EQ(v.startDate, Day(2057, 8, 9));
+                    }},
+        HostileCase{"Utf16LeFile",
+                    test::Utf16WithBom(QStringLiteral("[Settings]\r\nQty=9\r\n[FormatTab]\r\nAfter=\"\u00BB\"\r\n"),
+                                       QSysInfo::LittleEndian),
+                    [](const SettingsValue &v) {
+                        EXPECT_EQ(v.quantity, 9);
+                        EXPECT_EQ(v.format.line.after, QStringLiteral("\u00BB"));
+                    }},
+        HostileCase{"Utf16BeFile",
+                    test::Utf16WithBom(QStringLiteral("[Settings]\nQty=9\n[FormatTab]\nAfter=\"\u00BB\"\n"),
+                                       QSysInfo::BigEndian),
+                    [](const SettingsValue &v) {
+                        EXPECT_EQ(v.quantity, 9);
+                        EXPECT_EQ(v.format.line.after, QStringLiteral("\u00BB"));
                     }},
         HostileCase{"MissingSectionGivesDefaults", "[Nothing]\nQty=9\n",
                     [](const SettingsValue &v) { EXPECT_EQ(v, DefaultSettings()); }},

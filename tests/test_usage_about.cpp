@@ -2,9 +2,11 @@
 #include "uAbout.h"
 #include "uUsage.h"
 
+#include "HostileFiles.h"
 #include "TestSeams.h"
 #include "platform/ProgramIcon.h"
 #include "engine/ProgramPaths.h"
+#include "platform/RtfReader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace horalog;
+using namespace horalog::test;
 
 namespace {
 
@@ -117,6 +120,51 @@ TEST_F(HelpFolder, BinaryDocumentIsRefusedWithAnEmptyView) {
     TUsageBox box(nullptr);
     EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Failed to Load Stream.")});
     EXPECT_TRUE(box.reUsage->document()->isEmpty());
+}
+
+// What is not a help document: the window opens empty at once, and nothing is read that
+// would block (a FIFO) or never end (a device).
+TEST_F(HelpFolder, SpecialFilesAreRefusedWithAnEmptyView) {
+    for (const SpecialFile &c : SpecialFiles(kHelpDocumentLimits.bytes)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(HelpFilePath()));
+        const QString before = Describe(HelpFilePath());
+        const QString expected = c.name == std::string("folder") ? QStringLiteral("Cannot open file ") + HelpFilePath() + u'.'
+                                                                 : QStringLiteral("Failed to Load Stream.");
+        FifoReleaser releaser(HelpFilePath());
+        SeamRecorder seams;
+        const qint64 bytesRead = BytesReadSoFar();
+        {
+            TUsageBox box(nullptr);
+            EXPECT_EQ(seams.messages, QStringList{expected});
+            EXPECT_TRUE(box.reUsage->document()->isEmpty());
+        }
+        EXPECT_LT(BytesReadSoFar() - bytesRead, kHelpDocumentLimits.bytes);
+        EXPECT_EQ(releaser.released(), 0);
+        EXPECT_EQ(Describe(HelpFilePath()), before);
+        ASSERT_TRUE(QFile::remove(HelpFilePath()) || QDir().rmdir(HelpFilePath()));
+    }
+}
+
+// Documents that Qt would spend many seconds on: too many paragraphs, or one that is too long.
+TEST_F(HelpFolder, DocumentsPastTheLimitsAreRefusedWithAnEmptyView) {
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"400,000 RTF paragraphs", "{\\rtf1 " + QByteArray("a\\par ").repeated(400000) + "}"},
+        {"4,000,000 empty lines", QByteArray(4000000, '\n')},
+        {"one line of 4,000,000 characters", QByteArray(4000000, 'x')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteDocument(c.bytes);
+        SeamRecorder seams;
+        TUsageBox box(nullptr);
+        EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Failed to Load Stream.")});
+        EXPECT_TRUE(box.reUsage->document()->isEmpty());
+    }
 }
 
 TEST_F(HelpFolder, WindowLayout) {
@@ -256,7 +304,7 @@ TEST(AboutBox, ShowAboutBoxIsModalOverItsOwnerAndDestroyedAfterwards) {
 TEST(ProgramIcon, LoadsEveryDrawnSize) {
     const QIcon icon = ProgramIcon();
     ASSERT_FALSE(icon.isNull());
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
         // A size that lists but does not load would give a null pixmap.
         EXPECT_FALSE(QPixmap(QStringLiteral(":/icons/horalog-%1.png").arg(size)).isNull()) << size;

@@ -4,14 +4,11 @@
 
 #include "engine/SettingsTable.h"
 #include "engine/StampFormat.h"
+#include "engine/Version.h"
 
 #include <functional>
 #include <limits>
 #include <vector>
-
-#ifndef HORALOG_VERSION
-#error "HORALOG_VERSION (the project's version) must be defined by the build"
-#endif
 
 namespace horalog::cli {
 
@@ -390,7 +387,7 @@ QString HelpText() {
 }
 
 QString VersionText() {
-    return QStringLiteral("%1 (Horalog) %2\n").arg(QLatin1StringView(kProgramName), QStringLiteral(HORALOG_VERSION));
+    return QStringLiteral("%1 (Horalog) %2\n").arg(QLatin1StringView(kProgramName), QLatin1StringView(kVersion));
 }
 
 } // namespace horalog::cli

@@ -26,7 +26,7 @@ struct Numbers {
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Reads up to three numbers joined by the separator, blanks allowed around each; nullopt
-// unless the text is exactly that.
+// unless the text is exactly that. A blank separator is the run of blanks between two numbers.
 std::optional<Numbers> ScanNumbers(const QString &text, QChar separator) {
     Numbers numbers;
     qsizetype i = 0;
@@ -48,12 +48,20 @@ std::optional<Numbers> ScanNumbers(const QString &text, QChar separator) {
         if (number.digits == 0)
             return std::nullopt;
         numbers.number[numbers.count++] = number;
+        const qsizetype numberEnd = i;
         skipBlanks();
         if (i == size)
             return numbers;
-        if (numbers.count == 3 || text[i] != separator)
+        if (numbers.count == 3)
             return std::nullopt;
-        ++i;
+        if (separator == u' ') {
+            if (i == numberEnd)
+                return std::nullopt;
+        } else if (text[i] != separator) {
+            return std::nullopt;
+        } else {
+            ++i;
+        }
     }
 }
 

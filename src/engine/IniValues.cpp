@@ -3,10 +3,17 @@
 
 #include "engine/DateFormatter.h"
 #include "engine/DateParser.h"
+#include "engine/Errors.h"
+
+#include <array>
 
 namespace horalog {
 
 namespace {
+
+// Besides the locale's own: a file saved under one desktop language stays readable under
+// another.
+constexpr std::array<char16_t, 4> kStoredDateSeparators = {u'/', u'.', u'-', u' '};
 
 int DigitValue(QChar c, int base) {
     if (c >= u'0' && c <= u'9')
@@ -86,7 +93,23 @@ QString FormatProfileDate(TDateTime date, const FormatSettings &settings) {
 }
 
 TDateTime ParseProfileDate(const QString &text, const FormatSettings &settings) {
-    return StrToDate(text, settings, DateOrder::MDY);
+    try {
+        return StrToDate(text, settings, DateOrder::MDY);
+    } catch (const ConversionError &) {
+        // A text holds one kind of separator, so at most one of these reads it; when none
+        // does, the refusal under the locale's own separator is the one reported.
+        FormatSettings other = settings;
+        for (const char16_t separator : kStoredDateSeparators) {
+            if (separator == settings.dateSeparator)
+                continue;
+            other.dateSeparator = separator;
+            try {
+                return StrToDate(text, other, DateOrder::MDY);
+            } catch (const ConversionError &) {
+            }
+        }
+        throw;
+    }
 }
 
 void WriteDate(ProfileFile &file, QAnyStringView section, QAnyStringView key, TDateTime date,

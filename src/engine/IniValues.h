@@ -38,8 +38,10 @@ void WriteText(ProfileFile &file, QAnyStringView section, QAnyStringView key, QS
 // "mm/dd/yyyy" with the settings' date separator (08/09/2057 for 9 August 2057). Throws
 // ConversionError for a value the formatter cannot render.
 QString FormatProfileDate(TDateTime date, const FormatSettings &settings = CurrentFormatSettings());
-// Month, day, year whatever the settings' own date order. Throws ConversionError
-// ("'<text>' is not a valid date").
+// Month, day, year whatever the settings' own date order, joined by the settings' date
+// separator or by any of "/", ".", "-" and a blank: the file is written with the locale's
+// separator and must stay readable when the desktop's language changes. Throws
+// ConversionError ("'<text>' is not a valid date").
 TDateTime ParseProfileDate(const QString &text, const FormatSettings &settings = CurrentFormatSettings());
 
 void WriteDate(ProfileFile &file, QAnyStringView section, QAnyStringView key, TDateTime date,

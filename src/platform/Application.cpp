@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <new>
+
 namespace horalog {
 
 namespace {
@@ -52,6 +54,9 @@ void ShowCurrentException() {
         throw;
     } catch (const Error &e) {
         ShowErrorMessage(e.message());
+    } catch (const std::bad_alloc &) {
+        // The library's own text ("std::bad_alloc") means nothing to the user.
+        ShowErrorMessage(QStringLiteral("Not enough memory to complete the command"));
     } catch (const std::exception &e) {
         ShowErrorMessage(QString::fromLocal8Bit(e.what()));
     } catch (...) {

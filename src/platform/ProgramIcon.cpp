@@ -1,14 +1,17 @@
 // The program icon from the embedded resources, one file per drawn size.
 #include "platform/ProgramIcon.h"
 
+#include <QDir>
 #include <QString>
 
 namespace horalog {
 
 QIcon ProgramIcon() {
+    // The resources hold what resources/CMakeLists.txt lists; each file knows its own size.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/horalog-%1.png").arg(size), QSize(size, size));
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString &name : folder.entryList({QStringLiteral("horalog-*.png")}, QDir::Files))
+        icon.addFile(folder.filePath(name));
     return icon;
 }
 

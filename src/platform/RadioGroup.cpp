@@ -1,14 +1,20 @@
 // Option buttons, their group box and the radio group: exclusivity, arrow keys, mnemonics.
 #include "platform/RadioGroup.h"
 
+#include "platform/Accessibility.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace horalog {
 
 OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent) {
     setAutoExclusive(false);
+    InstallOptionButtonAccessibility();
+    PlaceGroupTabStop();
 }
 
 QList<OptionButton *> OptionButton::GroupOptions() const {
@@ -49,13 +55,20 @@ void OptionButton::keyPressEvent(QKeyEvent *event) {
     }
 }
 
-void OptionButton::focusInEvent(QFocusEvent *event) {
-    for (OptionButton *option : GroupOptions()) {
-        const Qt::FocusPolicy policy = option == this ? Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus)
+void OptionButton::checkStateSet() {
+    QRadioButton::checkStateSet();
+    PlaceGroupTabStop();
+}
+
+void OptionButton::PlaceGroupTabStop() const {
+    const QList<OptionButton *> group = GroupOptions();
+    const auto checked = std::find_if(group.begin(), group.end(), [](OptionButton *o) { return o->isChecked(); });
+    const OptionButton *stop = checked != group.end() ? *checked : group.first();
+    for (OptionButton *option : group) {
+        const Qt::FocusPolicy policy = option == stop ? Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus)
                                                       : Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus);
         option->setFocusPolicy(policy);
     }
-    QRadioButton::focusInEvent(event);
 }
 
 bool CheckExclusive(QRadioButton *option) {

@@ -14,7 +14,8 @@ namespace horalog {
 // check it through CheckExclusive and run its handler, so that a click and a programmatic
 // check take the same road. The arrow keys move to the previous or next option of its
 // group (the option buttons sharing its parent), wrapping round, and click it; Tab stops
-// only at the option of a group that last had the focus, as with ordinary radio buttons.
+// once per group, at its checked option (the first when none is checked), so that Space
+// after Tab changes nothing.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -25,8 +26,11 @@ public:
 
 protected:
     void nextCheckState() override;
+    void checkStateSet() override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void PlaceGroupTabStop() const;
 };
 
 // Checks option and unchecks the other radio buttons that share its parent. Returns false,

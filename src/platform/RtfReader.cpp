@@ -5,6 +5,7 @@
 #include "platform/RtfReader.h"
 
 #include "engine/Errors.h"
+#include "engine/WholeFile.h"
 
 #include <QColor>
 #include <QList>
@@ -155,9 +156,44 @@ char16_t SpecialCharacter(const QByteArray &word) {
     return 0;
 }
 
+Error LoadStreamError() { return Error(QStringLiteral("Failed to Load Stream")); }
+
+// Follows the paragraphs of text on its way into a document and refuses it, before Qt spends
+// its time on it, once they pass the limits. A paragraph ends where QTextCursor::insertText
+// ends one: at LF, CR, CR LF, U+2029 and the two frame marks U+FDD0 and U+FDD1.
+class ParagraphBudget {
+public:
+    explicit ParagraphBudget(const DocumentLimits &limits) : limits_(limits) {}
+
+    // Text that goes into the document in one piece.
+    void Text(QStringView text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                continue; // CR LF is one break, counted at the LF
+            if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == 0xFDD0 || c == 0xFDD1)
+                Break();
+            else if (++length_ > limits_.paragraphLength)
+                throw LoadStreamError();
+        }
+    }
+
+    void Break() {
+        length_ = 0;
+        if (++paragraphs_ > limits_.paragraphs)
+            throw LoadStreamError();
+    }
+
+private:
+    const DocumentLimits &limits_;
+    qsizetype paragraphs_ = 1;
+    qsizetype length_ = 0;
+};
+
 class RtfParser {
 public:
-    RtfParser(const QByteArray &in, QTextDocument &doc) : in_(in), cursor_(&doc) {}
+    RtfParser(const QByteArray &in, QTextDocument &doc, const DocumentLimits &limits)
+        : in_(in), cursor_(&doc), budget_(limits) {}
 
     void Run() {
         while (pos_ < in_.size()) {
@@ -463,6 +499,8 @@ private:
     void FlushRun() {
         if (run_.isEmpty())
             return;
+        CountParagraph();
+        budget_.Text(run_);
         cursor_.insertText(WithoutLoneSurrogates(run_), runFormat_);
         run_.clear();
     }
@@ -513,10 +551,20 @@ private:
             return;
         FlushBytes();
         FlushRun();
+        CountParagraph();
+        paragraphStarted_ = true;
         cursor_.setBlockFormat(BlockFormat(state_.para));
         cursor_.insertBlock();
         paragraphEmpty_ = true;
         endedWithParagraph_ = true;
+    }
+
+    // A paragraph that \par starts counts once something follows it: a final \par starts
+    // none (Finish).
+    void CountParagraph() {
+        if (paragraphStarted_)
+            budget_.Break();
+        paragraphStarted_ = false;
     }
 
     void Finish() {
@@ -545,6 +593,7 @@ private:
     const QByteArray &in_;
     qsizetype pos_ = 0;
     QTextCursor cursor_;
+    ParagraphBudget budget_;
 
     std::vector<GroupState> stack_;
     GroupState state_;
@@ -564,15 +613,21 @@ private:
     QString run_;
     bool paragraphEmpty_ = true;
     bool endedWithParagraph_ = false;
+    bool paragraphStarted_ = false; // by a \par not yet counted
 };
 
 } // namespace
 
-bool LoadRtf(const QByteArray &bytes, QTextDocument &doc) {
+bool LoadRtf(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &limits) {
     if (!bytes.startsWith("{\\rtf"))
         return false;
     doc.clear();
-    RtfParser(bytes, doc).Run();
+    try {
+        RtfParser(bytes, doc, limits).Run();
+    } catch (const Error &) {
+        doc.clear();
+        throw;
+    }
     return true;
 }
 
@@ -599,13 +654,32 @@ QString DecodePlainText(const QByteArray &bytes) {
     return out;
 }
 
-void LoadRichOrPlainText(const QByteArray &bytes, QTextDocument &doc) {
-    if (LoadRtf(bytes, doc))
+void LoadRichOrPlainText(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &limits) {
+    if (LoadRtf(bytes, doc, limits))
         return;
     doc.clear();
     if (!IsPlainText(bytes))
-        throw Error(QStringLiteral("Failed to Load Stream"));
-    doc.setPlainText(DecodePlainText(bytes));
+        throw LoadStreamError();
+    const QString text = DecodePlainText(bytes);
+    ParagraphBudget(limits).Text(text);
+    doc.setPlainText(text);
+}
+
+void LoadDocumentFile(const QString &path, QTextDocument &doc, const DocumentLimits &limits) {
+    doc.clear();
+    WholeFile file = ReadWholeFile(path, limits.bytes);
+    switch (file.status) {
+    case WholeFile::Status::Read:
+        LoadRichOrPlainText(file.bytes, doc, limits);
+        return;
+    case WholeFile::Status::Missing:
+    case WholeFile::Status::CannotOpen:
+        throw FileError(QStringLiteral("Cannot open file ") + path);
+    case WholeFile::Status::NotAFile:
+    case WholeFile::Status::TooLarge:
+        break;
+    }
+    throw LoadStreamError();
 }
 
 } // namespace horalog

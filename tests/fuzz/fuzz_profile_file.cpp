@@ -1,12 +1,17 @@
 // Fuzzes the settings file: any file content, every key read with its encoding, one key
 // written and read back.
-// Input: one byte choosing the key to write, the value's bytes up to a NUL (a text as UTF-8;
-// the first bytes of it for a boolean, an integer or a date), then the file's bytes.
+// Input: one byte choosing the key to write (the byte modulo the number of keys) and the form
+// of the file (the byte divided by it: as it stands, UTF-16 LE or BE with a byte order mark,
+// LF turned into CR or into CR CR LF), the value's bytes up to a NUL (a text as UTF-8; the
+// first bytes of it for a boolean, an integer or a date), then the file's bytes.
 // Properties: no crash and no failure other than a stored date the parser refuses; a value
 // read is at most kMaxProfileValueLength characters; the settings loaded from any file keep
-// every number within its bounds; the written value reads back (a text as its first line);
-// every line of the file but the key's own survives, in order; writing the same value again
-// leaves the file alone; a batch stores the same bytes.
+// every number within its bounds; the written value reads back, also from a fresh reading of
+// the file (a text as its first line); the file keeps its encoding, and every line of it but
+// the key's own survives, in order; writing the same value again leaves the file alone; a
+// batch stores the same bytes; a file one byte past the size limit is neither read nor
+// written, a write that would pass the limit is refused and leaves the file alone, and one
+// that reaches it exactly is made.
 #include "FuzzSupport.h"
 
 #include "engine/Errors.h"
@@ -15,6 +20,7 @@
 #include "engine/SettingsFile.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUtf8StringView>
 
@@ -98,57 +104,140 @@ void WriteAndReadBack(ProfileFile &file, const Setting &s, const QByteArray &val
     }
 }
 
-// The file's lines, each with its line break (LF or CR LF; the last line may have none).
-QList<QByteArrayView> Lines(const QByteArray &bytes) {
-    QList<QByteArrayView> lines;
+// A file's text as units to compare line by line: a UTF-8 file byte for byte (as Latin-1), a
+// UTF-16 file unit for unit between its byte order mark and an odd last byte, which belongs
+// to no line and stays last.
+struct FileText {
+    QString units;
+    bool utf16 = false;
+    QByteArray bom;
+    QByteArray oddByte;
+};
+
+FileText TextOf(const QByteArray &bytes) {
+    const bool le = bytes.startsWith("\xFF\xFE"), be = bytes.startsWith("\xFE\xFF");
+    if (!le && !be)
+        return {QString::fromLatin1(bytes), false, {}};
+    FileText text{{}, true, bytes.first(2)};
+    for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        text.units += QChar(le ? char16_t(first | second << 8) : char16_t(first << 8 | second));
+    }
+    if (bytes.size() % 2)
+        text.oddByte = bytes.last(1);
+    return text;
+}
+
+// The file's lines, each with its line end (CR LF, LF or a lone CR; the last line may have none).
+QList<QStringView> Lines(QStringView text) {
+    QList<QStringView> lines;
     qsizetype pos = 0;
-    while (pos < bytes.size()) {
-        const qsizetype feed = bytes.indexOf('\n', pos);
-        const qsizetype next = feed < 0 ? bytes.size() : feed + 1;
-        lines.append(QByteArrayView(bytes).sliced(pos, next - pos));
-        pos = next;
+    while (pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        if (end < text.size())
+            end += text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1;
+        lines.append(text.sliced(pos, end - pos));
+        pos = end;
     }
     return lines;
 }
 
-// A line kept as it was. A last line without a line break may gain one of either kind; a
-// file that holds nothing but a byte order mark has no line yet, and the first follows it.
-bool Kept(QByteArrayView old, QByteArrayView now) {
+bool EndsLine(QStringView line) { return line.endsWith(u'\n') || line.endsWith(u'\r'); }
+
+// A line kept as it was. A last line without a line end may gain one; a file that holds
+// nothing but a byte order mark has no line yet, and the first follows it.
+bool Kept(QStringView old, QStringView now, const FileText &file) {
     if (old == now)
         return true;
-    if (old.endsWith('\n') || !now.startsWith(old))
+    if (EndsLine(old) || !now.startsWith(old))
         return false;
-    const QByteArrayView added = now.sliced(old.size());
-    return added == "\n" || added == "\r\n" || old == "\xEF\xBB\xBF";
+    const QStringView added = now.sliced(old.size());
+    const QString bom = file.utf16 ? QStringLiteral("\uFEFF") : QStringLiteral("\u00EF\u00BB\u00BF");
+    return added == u"\n" || added == u"\r\n" || added == u"\r" || old == bom;
 }
 
 // "key =" after optional blanks, the name compared case-insensitively as the reader does.
-bool IsKeyLine(QByteArrayView line, std::string_view key) {
-    const QByteArrayView trimmed = line.trimmed();
-    const qsizetype equals = trimmed.indexOf('=');
+bool IsKeyLine(QStringView line, std::string_view key, const FileText &file) {
+    const QStringView trimmed = line.trimmed();
+    const qsizetype equals = trimmed.indexOf(u'=');
     if (equals <= 0)
         return false;
-    const QByteArrayView name = trimmed.first(equals).trimmed();
-    return QAnyStringView::compare(QUtf8StringView(name.data(), name.size()), View(key), Qt::CaseInsensitive) == 0;
+    const QStringView name = trimmed.first(equals).trimmed();
+    const QString decoded = file.utf16 ? name.toString() : QString::fromUtf8(name.toLatin1());
+    return QAnyStringView::compare(decoded, View(key), Qt::CaseInsensitive) == 0;
 }
 
-// Every line of before is in after, in order, except at most the key's own line; lines
-// may only be added. Kept leading and trailing lines are matched first; what remains of
-// before must then be that one line at the most.
+// The file keeps its encoding, and every line of before is in after, in order, except at
+// most the key's own line; lines may only be added. Kept leading and trailing lines are
+// matched first; what remains of before must then be that one line at the most.
 void CheckForeignContentKept(const QByteArray &before, const QByteArray &after, std::string_view key) {
-    const QList<QByteArrayView> old = Lines(before), now = Lines(after);
+    const FileText oldText = TextOf(before), newText = TextOf(after);
+    Check(oldText.bom == newText.bom || before.isEmpty(), "the file keeps its encoding");
+    Check(oldText.oddByte == newText.oddByte, "an odd last byte of a UTF-16 file stays last");
+    const QList<QStringView> old = Lines(oldText.units), now = Lines(newText.units);
     qsizetype head = 0;
-    while (head < old.size() && head < now.size() && Kept(old[head], now[head]))
+    while (head < old.size() && head < now.size() && Kept(old[head], now[head], oldText))
         ++head;
     qsizetype tail = 0;
     while (tail < old.size() - head && tail < now.size() - head &&
-           Kept(old[old.size() - 1 - tail], now[now.size() - 1 - tail]))
+           Kept(old[old.size() - 1 - tail], now[now.size() - 1 - tail], oldText))
         ++tail;
     const qsizetype removed = old.size() - head - tail;
     const QString where = QStringLiteral("line %1 of %2").arg(head + 1).arg(old.size());
     Check(removed <= 1, "the other lines of the file survive in order", where);
     if (removed == 1)
-        Check(IsKeyLine(old[head], key), "only the key's own line is changed", where);
+        Check(IsKeyLine(old[head], key, oldText), "only the key's own line is changed", where);
+}
+
+// The file in the form the input chose.
+QByteArray InForm(int form, QByteArray bytes) {
+    switch (form) {
+    case 1:
+    case 2: {
+        QStringEncoder utf16(form == 1 ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        return (form == 1 ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + QByteArray(utf16.encode(QString::fromUtf8(bytes)));
+    }
+    case 3:
+        return bytes.replace('\n', '\r');
+    case 4:
+        return bytes.replace("\n", "\r\r\n");
+    default:
+        return bytes;
+    }
+}
+
+bool WriteRefused(ProfileFile &file, const Setting &setting, const QByteArray &value) {
+    try {
+        WriteAndReadBack(file, setting, value);
+    } catch (const FileError &) {
+        return true;
+    }
+    return false;
+}
+
+// The size limit, at one byte below what the file or the write needs, and exactly there.
+void CheckSizeLimit(const QString &path, const Setting &setting, const QByteArray &value, const QByteArray &before,
+                    const QByteArray &after) {
+    if (!before.isEmpty()) {
+        WriteAll(path, before);
+        ProfileFile past(path, before.size() - 1);
+        for (const Setting &s : kSettings)
+            Check(!past.ReadValue(View(s.section), View(s.key)), "a file past the size limit reads as none");
+        Check(WriteRefused(past, setting, value), "a file past the size limit is not written");
+        Check(ReadAll(path) == before, "a file past the size limit is left alone");
+    }
+    if (after != before) {
+        WriteAll(path, before);
+        ProfileFile tight(path, after.size() - 1);
+        Check(WriteRefused(tight, setting, value), "a write past the size limit is refused");
+        Check(ReadAll(path) == before, "a refused write leaves the file alone");
+    }
+    WriteAll(path, before);
+    ProfileFile exact(path, std::max(before.size(), after.size()));
+    WriteAndReadBack(exact, setting, value);
+    Check(ReadAll(path) == after, "a write that reaches the size limit is made");
 }
 
 } // namespace
@@ -157,9 +246,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static QTemporaryDir folder;
     static const QString path = folder.filePath(QStringLiteral("fuzz.INI"));
     fuzz::InputReader input(data, size);
-    const Setting &setting = kSettings[input.Byte() % kSettings.size()];
+    const std::uint8_t choice = input.Byte();
+    const Setting &setting = kSettings[choice % kSettings.size()];
     const QByteArray value = input.UntilNul();
-    const QByteArray before = input.Rest();
+    const QByteArray before = InForm(int(choice / kSettings.size()), input.Rest());
     WriteAll(path, before);
 
     ProfileFile file(path);
@@ -167,6 +257,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     WriteAndReadBack(file, setting, value);
     const QByteArray after = ReadAll(path);
     CheckForeignContentKept(before, after, setting.key);
+    const QAnyStringView section = View(setting.section), key = View(setting.key);
+    Check(ProfileFile(path).ReadValue(section, key) == file.ReadValue(section, key),
+          "a fresh reading of the file sees what was written");
 
     WriteAndReadBack(file, setting, value);
     Check(ReadAll(path) == after, "writing the same value again leaves the file alone");
@@ -177,5 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     WriteAndReadBack(file, setting, value);
     file.CommitBatch();
     Check(ReadAll(path) == after, "a batch stores what a single write stores");
+
+    CheckSizeLimit(path, setting, value, before, after);
     return 0;
 }

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Lays out `cmake --install` of the build folder given in a scratch prefix (whose name has
+# a blank and a "%", which the menu entry must escape) and checks it as a desktop reads
+# it: the program folder, the icon theme's sizes, the menu entry and the software
+# centre's description, the last two through their validators.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/horalog install 100%.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+program="$prefix/opt/horalog/horalog"
+[ -x "$program" ] || fail "no program at $program"
+[ -f "$prefix/opt/horalog/horalog.DOC" ] || fail "no help document beside the program"
+version=$(QT_QPA_PLATFORM=offscreen "$program" --version)
+[ "$version" = "Horalog 2.0" ] || fail "the installed program says '$version'"
+
+# The command line beside the window, sharing the settings file of the program folder.
+cli="$prefix/opt/horalog/horalog-cli"
+[ -x "$cli" ] || fail "no horalog-cli beside the program"
+[ "$("$cli" --version)" = "horalog-cli (Horalog) ${version#Horalog }" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
+printf '[Settings]\nQty=2\n' >"$prefix/opt/horalog/horalog.INI"
+lines=$("$cli" --seed 0 | wc -l)
+[ "$lines" = 2 ] || fail "horalog-cli made $lines lines, not the 2 of the settings file beside it"
+rm "$prefix/opt/horalog/horalog.INI"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/horalog.png"
+  [ -f "$icon" ] || fail "no icon of $size pixels"
+  [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $(png_size "$icon")"
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/horalog.svg" || fail "no scalable icon"
+
+entry="$prefix/share/applications/horalog.desktop"
+[ -f "$entry" ] || fail "no menu entry"
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+grep -qx 'Icon=horalog' "$entry" || fail "the menu entry does not name the theme icon"
+grep -qxF "Exec=\"${program//%/%%}\"" "$entry" || fail "the menu entry does not start $program: $(grep ^Exec "$entry")"
+grep -qxF "Path=$prefix/opt/horalog" "$entry" || fail "the menu entry does not start in the program folder"
+
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file: ${metainfo[*]}"
+report=$(appstreamcli validate --no-net "${metainfo[0]}" 2>&1) || fail "appstreamcli validate: $report"
+grep -q '<launchable type="desktop-id">horalog.desktop</launchable>' "${metainfo[0]}" || fail "the metainfo does not launch horalog.desktop"
+grep -q "<release version=\"${version#Horalog }\"" "${metainfo[0]}" || fail "the metainfo's release is not $version"
+echo "install layout checked in $prefix"
