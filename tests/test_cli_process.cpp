@@ -19,6 +19,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -54,6 +55,18 @@ Outcome RunCli(const QStringList &arguments, const QString &program = kProgram) 
     outcome.out = process.readAllStandardOutput();
     outcome.err = process.readAllStandardError();
     return outcome;
+}
+
+// An empty settings file: the designed settings, whatever horalog.INI stands beside the
+// program under test (the window run from the build folder saves one there).
+QString Designed() {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.INI"));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    return path;
 }
 
 QByteArray Line(const QString &text) { return (QStringLiteral("horalog-cli: ") + text + u'\n').toUtf8(); }
@@ -161,14 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DateOutsideTheCalendar", {"--start", "1899-12-31"},
                   "--start: 1899-12-31 is out of range; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
                   "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
-        UsageCase{"MinimumAboveMaximum", {"--settings", "/dev/null", "--min", "121"},
+        UsageCase{"MinimumAboveMaximum", {"--settings", Designed(), "--min", "121"},
                   "the minimum gap, 121 minutes from --min, is above the maximum gap, 120 minutes from the settings "
                   "file; give a minimum at most the maximum (as in --min 30 --max 120)"},
         UsageCase{"MissingSettingsFile", {"--settings", "/nonexistent/horalog.INI"},
                   "--settings: cannot read /nonexistent/horalog.INI (No such file or directory); give a settings "
                   "file that can be read"},
         UsageCase{"SettingsFolder", {"--settings", "/"},
-                  "--settings: cannot read / (it is a folder); give a settings file that can be read"}),
+                  "--settings: cannot read / (it is a folder); give a settings file that can be read"},
+        // The window's reader would take it for no file and give the defaults; named on
+        // purpose, it is refused.
+        UsageCase{"SettingsDevice", {"--settings", "/dev/null"},
+                  "--settings: cannot read /dev/null (it is not a regular file); give a settings file that can be "
+                  "read"}),
     [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
 
 TEST(Process, UnreadableSettingsFile) {
@@ -183,6 +201,29 @@ TEST(Process, UnreadableSettingsFile) {
     EXPECT_EQ(outcome.out, QByteArray());
     EXPECT_EQ(outcome.err, Line(QStringLiteral("--settings: cannot read %1 (Permission denied); give a settings file "
                                                "that can be read").arg(path)));
+}
+
+// A pipe named as the settings file is refused without being opened (opening it would wait
+// for a writer), and so is a file past the size limit, without being read.
+TEST(Process, SpecialAndHugeSettingsFilesAreRefused) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo.INI"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Outcome piped = RunCli({QStringLiteral("--settings"), fifo});
+    EXPECT_EQ(piped.exitCode, 2);
+    EXPECT_EQ(piped.out, QByteArray());
+    EXPECT_EQ(piped.err, Line(QStringLiteral("--settings: cannot read %1 (it is not a regular file); give a settings "
+                                             "file that can be read").arg(fifo)));
+    const QString huge = folder.filePath(QStringLiteral("huge.INI"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1)); // sparse: no disk is spent on it
+    file.close();
+    const Outcome large = RunCli({QStringLiteral("--settings"), huge});
+    EXPECT_EQ(large.exitCode, 2);
+    EXPECT_EQ(large.out, QByteArray());
+    EXPECT_EQ(large.err, Line(QStringLiteral("--settings: cannot read %1 (it holds more than 16777216 bytes); give a "
+                                             "settings file that can be read").arg(huge)));
 }
 
 TEST(Process, HelpAndVersionOnStandardOutput) {
@@ -265,7 +306,7 @@ TEST_F(InstalledFolder, StartDateTheParserRejects) {
 // Without --seed the clock seeds the run; --verbose tells the seed, and that seed makes the
 // same lines again.
 TEST(Process, ToldSeedMakesTheListAgain) {
-    const QStringList arguments = {QStringLiteral("--settings"), QStringLiteral("/dev/null"), QStringLiteral("-n"),
+    const QStringList arguments = {QStringLiteral("--settings"), Designed(), QStringLiteral("-n"),
                                    QStringLiteral("50"), QStringLiteral("--iso")};
     const Outcome first = RunCli(arguments + QStringList{QStringLiteral("--verbose")});
     ASSERT_EQ(first.exitCode, 0);
@@ -285,7 +326,7 @@ TEST(Process, LastDateEndsTheRunAfterItsLines) {
     int ends[2];
     ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
     // Standard output and error into one pipe, so that their order shows.
-    Child child({"--settings", "/dev/null", "--iso", "--no-window", "--min", "1440", "--max", "1440", "--start",
+    Child child({"--settings", Designed(), "--iso", "--no-window", "--min", "1440", "--max", "1440", "--start",
                  "9990-01-01", "-n", "1000000"},
                 ends[1], ends[1]);
     ::close(ends[1]);
@@ -312,7 +353,7 @@ TEST(Process, ClosedPipeEndsQuietly) {
     int err[2];
     ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
     ASSERT_EQ(::pipe2(err, O_CLOEXEC), 0);
-    Child child({"--settings", "/dev/null", "--min", "0", "--max", "0", "-n", "18446744073709551615"}, out[1], err[1]);
+    Child child({"--settings", Designed(), "--min", "0", "--max", "0", "-n", "18446744073709551615"}, out[1], err[1]);
     ::close(out[1]);
     ::close(err[1]);
     ASSERT_TRUE(child.Started());
@@ -331,7 +372,7 @@ TEST(Process, FullOutputIsAFailure) {
     int err[2];
     ASSERT_GE(full, 0);
     ASSERT_EQ(::pipe2(err, O_CLOEXEC), 0);
-    Child child({"--settings", "/dev/null", "-n", "100000"}, full, err[1]);
+    Child child({"--settings", Designed(), "-n", "100000"}, full, err[1]);
     ::close(full);
     ::close(err[1]);
     ASSERT_TRUE(child.Started());
@@ -347,7 +388,7 @@ TEST(Process, FullOutputIsAFailure) {
 TEST(Process, MemoryDoesNotGrowWithTheCount) {
     const auto peak = [](const char *count) {
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        Child child({"--settings", "/dev/null", "--seed", "1", "-n", count}, null, STDERR_FILENO);
+        Child child({"--settings", Designed(), "--seed", "1", "-n", count}, null, STDERR_FILENO);
         ::close(null);
         EXPECT_TRUE(child.Started());
         EXPECT_TRUE(child.Wait());

@@ -7,6 +7,7 @@
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
 #include "engine/SettingsFile.h"
+#include "engine/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,14 +50,26 @@ void Tell(const QString &message) {
 
 QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Why a settings file named on the command line cannot be read, or an empty text.
+// Why a settings file named on the command line cannot be read, or an empty text. The window's
+// reader takes only a regular file within the size limit and reads anything else as no file
+// at all; a file named on purpose is refused instead, rather than giving the defaults.
 QString UnreadableReason(const QString &path) {
     if (QFileInfo(path).isDir())
         return QStringLiteral("it is a folder");
-    // Asked without opening it, so that a pipe given as the file (<(...)) is left for the reader.
     if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
         return ErrorText(errno);
-    return QString();
+    switch (ReadWholeFile(path, kMaxProfileFileSize).status) {
+    case WholeFile::Status::Read:
+        return QString();
+    case WholeFile::Status::NotAFile:
+        return QStringLiteral("it is not a regular file");
+    case WholeFile::Status::TooLarge:
+        return QStringLiteral("it holds more than %1 bytes").arg(kMaxProfileFileSize);
+    case WholeFile::Status::Missing:
+    case WholeFile::Status::CannotOpen:
+        break;
+    }
+    return QStringLiteral("it cannot be opened");
 }
 
 // Where a gap came from, for the message when the two clash.
