@@ -5,6 +5,7 @@
 #include "engine/SettingsTable.h"
 #include "engine/StampFormat.h"
 #include "engine/Version.h"
+#include "engine/WholeNumber.h"
 
 #include <functional>
 #include <limits>
@@ -28,42 +29,14 @@ struct OptionSpec {
     QString Name() const { return QStringLiteral("--") + longName; }
 };
 
-// A whole number in decimal digits, nothing else (no sign, no blank).
-enum class NumberFault { None, NotANumber, OutOfRange };
-NumberFault ReadWhole(QStringView text, std::uint64_t maximum, std::uint64_t &value) {
-    if (text.isEmpty())
-        return NumberFault::NotANumber;
-    std::uint64_t result = 0;
-    bool tooLarge = false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return NumberFault::NotANumber;
-        const unsigned digit = c.unicode() - u'0';
-        if (result > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
-            tooLarge = true;
-        else
-            result = result * 10 + digit;
-    }
-    if (tooLarge || result > maximum)
-        return NumberFault::OutOfRange;
-    value = result;
-    return NumberFault::None;
-}
-
-QString NumberMessage(NumberFault fault, const QString &text, const QString &accepted) {
-    if (fault == NumberFault::NotANumber)
-        return QStringLiteral("'%1' is not a whole number; give %2").arg(text, accepted);
-    return QStringLiteral("%1 is out of range; give %2").arg(text, accepted);
-}
-
 // Reads a whole number from 0 to maximum into target; what names the unit ("whole minutes").
 template <class T>
 Apply Whole(std::optional<T> CliOptions::*target, std::uint64_t maximum, const QString &what) {
-    const QString accepted = QStringLiteral("%1 from 0 to %2").arg(what).arg(maximum);
+    const QString accepted = WholeNumberRange(what, maximum);
     return [target, maximum, accepted](CliOptions &options, const QString &text) {
         std::uint64_t value = 0;
-        if (const NumberFault fault = ReadWhole(text, maximum, value); fault != NumberFault::None)
-            return NumberMessage(fault, text, accepted);
+        if (const NumberFault fault = ReadWholeNumber(text, maximum, value); fault != NumberFault::None)
+            return WholeNumberMessage(fault, text, accepted);
         options.*target = static_cast<T>(value);
         return QString();
     };
@@ -83,7 +56,7 @@ QString StartAccepted() {
 // The digits of text[from, from + count) as a number, or -1.
 int Digits(QStringView text, qsizetype from, qsizetype count) {
     std::uint64_t value = 0;
-    if (ReadWhole(text.mid(from, count), 9999, value) != NumberFault::None)
+    if (ReadWholeNumber(text.mid(from, count), 9999, value) != NumberFault::None)
         return -1;
     return static_cast<int>(value);
 }
@@ -126,7 +99,7 @@ QString ApplyWindow(CliOptions &options, const QString &text) {
     if (hours.size() != 2)
         return QStringLiteral("'%1' is not a range of hours; give %2").arg(text, accepted);
     for (const auto &[hour, value] : {std::pair{hours[0], &start}, std::pair{hours[1], &end}}) {
-        const NumberFault fault = ReadWhole(hour, static_cast<std::uint64_t>(HourField().maximum), *value);
+        const NumberFault fault = ReadWholeNumber(hour, static_cast<std::uint64_t>(HourField().maximum), *value);
         if (fault == NumberFault::NotANumber)
             return QStringLiteral("'%1' is not a range of hours; give %2").arg(text, accepted);
         if (fault == NumberFault::OutOfRange)
