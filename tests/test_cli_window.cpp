@@ -1,9 +1,9 @@
-// The window and horalog-cli make the same lines: the window started with a seed, after
+// The window and horalog-cli make the same lines: the window started with --seed N, after
 // Generates that make K stamps in a row ("Keep final timestamp" on), shows the lines that
 // horalog-cli --seed N --count K prints from the same settings file.
 #include "TestSeams.h"
 #include "engine/ProgramPaths.h"
-#include "engine/Random.h"
+#include "platform/CommandLine.h"
 #include "uHoralog.h"
 
 #include <QAction>
@@ -37,9 +37,14 @@ protected:
     }
     void TearDown() override { SetProgramFilePath(savedProgramPath_); }
 
-    // The window started with the seed, then Generate after Generate: every line each one made.
+    // The window started as "horalog --seed N" starts (its command line read and the generator
+    // seeded by the calls of the program's entry), then Generate after Generate: every line
+    // each one made.
     QStringList WindowLines(std::uint32_t seed, int generates) {
-        SetRandSeed(seed);
+        const CommandLine commandLine =
+            ReadCommandLine({QStringLiteral("horalog"), QStringLiteral("--seed"), QString::number(seed)});
+        EXPECT_TRUE(commandLine.run);
+        SeedRandom(commandLine);
         const std::unique_ptr<THoralog> window = CreateHoralogWindows();
         QStringList made;
         for (int i = 0; i < generates; ++i) {
@@ -92,7 +97,6 @@ TEST_P(WindowAndCommandLine, SameLines) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.settings);
     }
-    // The seed through the seam that the window's start-up seeding writes.
     const QStringList window = WindowLines(c.seed, c.generates);
     EXPECT_EQ(seams.messages, *c.windowMessage ? QStringList{QString::fromUtf8(c.windowMessage)} : QStringList());
     ASSERT_FALSE(window.isEmpty());
