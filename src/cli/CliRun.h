@@ -8,6 +8,7 @@
 #include "engine/StampFormat.h"
 
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <cstdint>
@@ -59,6 +60,7 @@ private:
     int fd_;
     qsizetype capacity_;
     std::unique_ptr<char[]> buffer_;
+    QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
     qsizetype used_ = 0;
     int failure_ = 0;
 };
