@@ -149,7 +149,7 @@ const std::vector<OptionSpec> &Options() {
         return std::vector<OptionSpec>{
             {QStringLiteral("settings"), {}, QStringLiteral("FILE"),
              QStringLiteral("Read the settings from FILE instead of horalog.INI beside this program. "
-                            "The file is only read, never written; it must exist."),
+                            "The file is only read, never written; it must be a regular file."),
              QStringLiteral("--settings fixtures/horalog.INI"),
              [](CliOptions &options, const QString &path) {
                  if (path.isEmpty())
