@@ -1,10 +1,10 @@
 // Program entry: answer the command line's own options without opening anything; then
-// seed the generator, title the application, create the main window and then the hidden
-// format dialog (which loads the settings), and run until the main window closes.
+// seed the generator (from --seed, or the clock), title the application, create the main
+// window and then the hidden format dialog (which loads the settings), and run until the
+// main window closes.
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/ProgramIcon.h"
-#include "engine/Random.h"
 #include "uHoralog.h"
 
 #include <vector>
@@ -16,7 +16,7 @@ int main(int argc, char **argv) {
     std::vector<char *> toolkitArgv = horalog::ToolkitArgv(commandLine, argv);
     int toolkitArgc = int(toolkitArgv.size()) - 1;
 
-    horalog::Randomize();
+    horalog::SeedRandom(commandLine);
     horalog::Application app(toolkitArgc, toolkitArgv.data());
     if (const horalog::CommandLine left = horalog::RefuseLeftArguments(app.arguments()); !left.run)
         return horalog::Finish(left);

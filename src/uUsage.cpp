@@ -3,7 +3,6 @@
 
 #include "platform/Application.h"
 #include "platform/DialogFrame.h"
-#include "engine/Errors.h"
 #include "engine/ProgramPaths.h"
 #include "platform/RtfReader.h"
 

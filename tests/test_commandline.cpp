@@ -1,11 +1,16 @@
 // The window program's command line: its own options, the arguments left to Qt, the texts
 // and exit statuses, read directly and from the real program.
+#include "EngineSeams.h"
+#include "engine/Random.h"
 #include "platform/CommandLine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
 
 using namespace horalog;
 
@@ -18,6 +23,9 @@ const QString kHelp = QStringLiteral(
     "\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
+    "  --seed N    start the random generator from N (0 to 4294967295) instead of the\n"
+    "              clock, to make the same lists again; horalog-cli --seed N makes\n"
+    "              them too\n"
     "\n"
     "Qt's own options, such as -style NAME, are passed to Qt.\n");
 const QString kVersionText = QStringLiteral("Horalog 2.0\n");
@@ -29,11 +37,15 @@ struct Case {
     QString output;
     QString error;
     std::vector<int> toolkit; // with run
+    std::optional<std::uint32_t> seed = std::nullopt;
 };
 
 TEST(CommandLine, OwnOptionsEndTheProgramAndTheRestIsLeftToQt) {
     const auto unknown = [](const char *option) {
         return QStringLiteral("horalog: unknown option '%1'; see horalog --help\n").arg(QString::fromUtf8(option));
+    };
+    const auto seedFault = [](const char *fault) {
+        return QStringLiteral("horalog: --seed: %1; give a whole number from 0 to 4294967295\n").arg(QString::fromUtf8(fault));
     };
     const Case cases[] = {
         {{}, true, 0, {}, {}, {0}},
@@ -48,6 +60,18 @@ TEST(CommandLine, OwnOptionsEndTheProgramAndTheRestIsLeftToQt) {
         {{"-style", "fusion"}, true, 0, {}, {}, {0, 1, 2}}, // Qt's, or refused once Qt has had them
         {{"-style", "fusion", "--version"}, false, 0, kVersionText, {}, {}},
         {{"file.txt"}, true, 0, {}, {}, {0, 1}},
+        // The seed of the generator: its value is the program's, not Qt's.
+        {{"--seed", "42"}, true, 0, {}, {}, {0}, 42u},
+        {{"--seed=0"}, true, 0, {}, {}, {0}, 0u},
+        {{"-style", "fusion", "--seed", "4294967295", "x"}, true, 0, {}, {}, {0, 1, 2, 5}, 4294967295u},
+        {{"--seed", "1", "--seed", "2"}, true, 0, {}, {}, {0}, 2u},
+        {{"--seed", "7", "--version"}, false, 0, kVersionText, {}, {}},
+        {{"--seed", "4294967296"}, false, 2, {}, seedFault("4294967296 is out of range"), {}},
+        {{"--seed", "-1"}, false, 2, {}, seedFault("'-1' is not a whole number"), {}},
+        {{"--seed="}, false, 2, {}, seedFault("'' is not a whole number"), {}},
+        {{"--seed", "12 "}, false, 2, {}, seedFault("'12 ' is not a whole number"), {}},
+        {{"--seed"}, false, 2, {}, QStringLiteral("horalog: --seed needs a value N; see horalog --help\n"), {}},
+        {{"--Seed", "1"}, false, 2, {}, unknown("--Seed"), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -58,7 +82,22 @@ TEST(CommandLine, OwnOptionsEndTheProgramAndTheRestIsLeftToQt) {
         EXPECT_EQ(result.standardError, c.error);
         if (c.run) {
             EXPECT_EQ(result.toolkitArguments, c.toolkit);
+            EXPECT_EQ(result.seed, c.seed);
         }
+    }
+}
+
+// The generator starts from the seed given, else from the clock as before.
+TEST(CommandLine, SeedsTheGenerator) {
+    EngineStateGuard seedRestored;
+    SeedRandom(ReadCommandLine({QStringLiteral("horalog"), QStringLiteral("--seed"), QStringLiteral("123")}));
+    EXPECT_EQ(RandSeed(), 123u);
+    const std::uint32_t before = MillisecondsSinceMidnightUtc();
+    SeedRandom(ReadCommandLine({QStringLiteral("horalog")}));
+    const std::uint32_t after = MillisecondsSinceMidnightUtc();
+    if (after >= before) { // not across midnight
+        EXPECT_GE(RandSeed(), before);
+        EXPECT_LE(RandSeed(), after);
     }
 }
 
@@ -121,6 +160,12 @@ TEST(CommandLineProgram, AnswersWithoutOpeningAWindow) {
     const ProgramRun version = RunProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, kVersionText);
+
+    const ProgramRun seed = RunProgram({QStringLiteral("--seed"), QStringLiteral("x")});
+    EXPECT_EQ(seed.status, 2);
+    EXPECT_EQ(seed.output, QString());
+    EXPECT_EQ(seed.error,
+              QStringLiteral("horalog: --seed: 'x' is not a whole number; give a whole number from 0 to 4294967295\n"));
 
     const ProgramRun unknown = RunProgram({QStringLiteral("--bogus")});
     EXPECT_EQ(unknown.status, 2);

@@ -17,6 +17,15 @@ program="$prefix/opt/horalog/horalog"
 version=$(QT_QPA_PLATFORM=offscreen "$program" --version)
 [ "$version" = "Horalog 2.0" ] || fail "the installed program says '$version'"
 
+# The command line beside the window, sharing the settings file of the program folder.
+cli="$prefix/opt/horalog/horalog-cli"
+[ -x "$cli" ] || fail "no horalog-cli beside the program"
+[ "$("$cli" --version)" = "horalog-cli (Horalog) ${version#Horalog }" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
+printf '[Settings]\nQty=2\n' >"$prefix/opt/horalog/horalog.INI"
+lines=$("$cli" --seed 0 | wc -l)
+[ "$lines" = 2 ] || fail "horalog-cli made $lines lines, not the 2 of the settings file beside it"
+rm "$prefix/opt/horalog/horalog.INI"
+
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
 for size in 16 22 24 32 48 64 128 256; do

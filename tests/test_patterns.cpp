@@ -311,6 +311,22 @@ TEST(StampLine, FromPatternsWrittenOut) {
     EXPECT_EQ(iso.Line(ExampleStamp()), QStringLiteral("2057-08-09T16:00:02"));
 }
 
+// A line appended after others in one buffer is the line made alone: the cut of an element
+// at the length limit counts from that element's own start, not from the buffer's.
+TEST(StampLine, AppendedAfterEarlierLinesAsMadeAlone) {
+    const QString longText(kMaxFormattedLength + 40, u'x');
+    const StampFormat format{StampPattern(u'"' + longText + u'"'), StampPattern(QStringLiteral("hh:nn:ss")),
+                             LineTemplate{QStringLiteral("<"), QStringLiteral("|"), QStringLiteral(">"),
+                                          kDateElement, kTimeElement}};
+    const QString alone = format.Line(ExampleStamp());
+    ASSERT_EQ(alone, u'<' + QString(kMaxFormattedLength, u'x') + QStringLiteral("|16:00:02>"));
+    RenderBuffer buffer;
+    const QString earlier(300, u'e');
+    buffer.append(reinterpret_cast<const char16_t *>(earlier.constData()), earlier.size());
+    format.AppendLine(buffer, ExampleStamp());
+    EXPECT_EQ(RenderedText(buffer), earlier + alone);
+}
+
 // The patterns are read once when made, but names and separators come from the settings in
 // force when the line is made.
 TEST(StampLine, UsesTheSettingsInForceNow) {

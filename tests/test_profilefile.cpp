@@ -1,6 +1,6 @@
 // The settings file's key access: what is read, and that a write changes nothing but its key.
-#include "HostileFiles.h"
 #include "EngineSeams.h"
+#include "HostileFiles.h"
 #include "engine/Errors.h"
 #include "engine/ProfileFile.h"
 

@@ -12,7 +12,9 @@ QString ChangeFileExt(const QString &path, const QString &ext);
 QString ProgramFilePath();
 void SetProgramFilePath(const QString &path);
 
-inline QString SettingsFilePath() { return ChangeFileExt(ProgramFilePath(), QStringLiteral(".INI")); }
+// The settings file of the program at programPath.
+inline QString SettingsFilePathOf(const QString &programPath) { return ChangeFileExt(programPath, QStringLiteral(".INI")); }
+inline QString SettingsFilePath() { return SettingsFilePathOf(ProgramFilePath()); }
 inline QString HelpFilePath() { return ChangeFileExt(ProgramFilePath(), QStringLiteral(".DOC")); }
 
 } // namespace horalog

@@ -25,19 +25,24 @@ void AppendText(RenderBuffer &line, const QString &text) {
 
 } // namespace
 
-QString ComposeStampLine(TDateTime value, const StampPattern &datePattern, const StampPattern &timePattern,
-                         const LineTemplate &line, const FormatSettings &settings) {
-    // Runs for every stamp: the value is decoded once for both elements, and the line is
-    // gathered in one buffer that becomes a QString once.
+void AppendStampLine(RenderBuffer &out, TDateTime value, const StampPattern &datePattern,
+                     const StampPattern &timePattern, const LineTemplate &line, const FormatSettings &settings) {
+    // Runs for every stamp: the value is decoded once for both elements.
     const auto shown = [](std::int32_t itemIndex) { return itemIndex == kTimeElement || itemIndex == kDateElement; };
     const DateTimeParts parts =
         shown(line.firstElement) || shown(line.lastElement) ? DecodeForFormatting(value) : DateTimeParts{};
-    RenderBuffer out;
     AppendText(out, line.inFront);
     AppendElement(out, line.firstElement, datePattern, timePattern, parts, settings);
     AppendText(out, line.between);
     AppendElement(out, line.lastElement, datePattern, timePattern, parts, settings);
     AppendText(out, line.after);
+}
+
+QString ComposeStampLine(TDateTime value, const StampPattern &datePattern, const StampPattern &timePattern,
+                         const LineTemplate &line, const FormatSettings &settings) {
+    // The line is gathered in one buffer that becomes a QString once.
+    RenderBuffer out;
+    AppendStampLine(out, value, datePattern, timePattern, line, settings);
     return RenderedText(out);
 }
 

@@ -53,6 +53,11 @@ struct LineTemplate {
 // not look at the value.
 QString ComposeStampLine(TDateTime value, const StampPattern &datePattern, const StampPattern &timePattern,
                          const LineTemplate &line, const FormatSettings &settings = CurrentFormatSettings());
+// The same line appended to out, for a caller that writes many lines and wants no QString
+// for each (each element is still cut at kMaxFormattedLength characters of its own).
+void AppendStampLine(RenderBuffer &out, TDateTime value, const StampPattern &datePattern,
+                     const StampPattern &timePattern, const LineTemplate &line,
+                     const FormatSettings &settings = CurrentFormatSettings());
 
 // Everything a line needs, as one value.
 struct StampFormat {
@@ -62,6 +67,9 @@ struct StampFormat {
 
     QString Line(TDateTime value, const FormatSettings &settings = CurrentFormatSettings()) const {
         return ComposeStampLine(value, datePattern, timePattern, line, settings);
+    }
+    void AppendLine(RenderBuffer &out, TDateTime value, const FormatSettings &settings = CurrentFormatSettings()) const {
+        AppendStampLine(out, value, datePattern, timePattern, line, settings);
     }
 };
 

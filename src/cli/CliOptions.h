@@ -1,0 +1,69 @@
+#pragma once
+// The command line of horalog-cli: every option in one table (its names, its value, what it
+// accepts, an example), the parser that turns the arguments into options or a one-line
+// message, and the help and version texts made from the same table.
+#include "engine/DateTime.h"
+#include "engine/StampFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace horalog::cli {
+
+inline constexpr char kProgramName[] = "horalog-cli";
+
+enum class Command { Run, Help, Version };
+
+// What the arguments ask for. An option that is not given leaves its input as the settings
+// file has it; given twice, the later one counts.
+struct CliOptions {
+    Command command = Command::Run;
+    std::optional<QString> settingsFile;
+    std::optional<std::uint64_t> count;
+    std::optional<std::uint32_t> seed;
+    // The running stamp the first stamp follows: a midnight for a date alone.
+    std::optional<TDateTime> start;
+    std::optional<std::int16_t> minBetween;
+    std::optional<std::int16_t> maxBetween;
+    std::optional<bool> validateHourRange;
+    std::optional<std::int16_t> validStartHour;
+    std::optional<std::int16_t> validEndHour;
+    // The ISO preset is applied first; the pattern, text and element options then apply on
+    // top of it, wherever they stand on the line.
+    bool iso = false;
+    std::optional<QString> datePattern;
+    std::optional<QString> timePattern;
+    std::optional<QString> inFront;
+    std::optional<QString> between;
+    std::optional<QString> after;
+    std::optional<std::int32_t> firstElement;
+    std::optional<std::int32_t> lastElement;
+    bool crlf = false;
+    bool verbose = false;
+
+    friend bool operator==(const CliOptions &, const CliOptions &) = default;
+};
+
+struct ParsedArguments {
+    CliOptions options;
+    QString error; // one line naming the option and what it accepts; empty when accepted
+};
+
+// The --iso preset: the date, "T", the time, no other text (2050-01-01T00:52:22). Its patterns
+// use no token of the locale's separators, so every locale renders it alike.
+StampFormat IsoStampFormat();
+// A stamp as the preset renders it; a midnight as its date alone (2050-01-01).
+QString IsoText(TDateTime stamp);
+
+// arguments: what follows the program's name. "--name value" and "--name=value" both give a
+// value (which may start with "-"), and so do "-n 5" and "-n5". The first fault ends the
+// parse; --help and --version end it as soon as they are read.
+ParsedArguments ParseArguments(const QStringList &arguments);
+
+QString HelpText();
+QString VersionText();
+
+} // namespace horalog::cli

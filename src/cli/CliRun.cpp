@@ -1,0 +1,253 @@
+// One run of horalog-cli, from the arguments to the exit status.
+#include "cli/CliRun.h"
+
+#include "engine/Errors.h"
+#include "engine/FormatChoices.h"
+#include "engine/ProfileFile.h"
+#include "engine/ProgramPaths.h"
+#include "engine/Random.h"
+#include "engine/SettingsFile.h"
+#include "engine/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#ifndef HORALOG_WINDOW_PROGRAM
+#error "HORALOG_WINDOW_PROGRAM (the file name of the window program) must be defined by the build"
+#endif
+
+namespace horalog::cli {
+
+namespace {
+
+// Writes all of bytes to fd, through interrupted and partial writes. Returns 0 or the errno.
+int WriteFully(int fd, const char *data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+// A message on standard error, one line, after the program's name.
+void Tell(const QString &message) {
+    const QByteArray line = QStringLiteral("%1: %2\n").arg(QLatin1StringView(kProgramName), message).toUtf8();
+    WriteFully(STDERR_FILENO, line.constData(), line.size());
+}
+
+QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Why a settings file named on the command line cannot be read, or an empty text. The window's
+// reader takes only a regular file within the size limit and reads anything else as no file
+// at all; a file named on purpose is refused instead, rather than giving the defaults.
+QString UnreadableReason(const QString &path) {
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("it is a folder");
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        return ErrorText(errno);
+    switch (ReadWholeFile(path, kMaxProfileFileSize).status) {
+    case WholeFile::Status::Read:
+        return QString();
+    case WholeFile::Status::NotAFile:
+        return QStringLiteral("it is not a regular file");
+    case WholeFile::Status::TooLarge:
+        return QStringLiteral("it holds more than %1 bytes").arg(kMaxProfileFileSize);
+    case WholeFile::Status::Missing:
+    case WholeFile::Status::CannotOpen:
+        break;
+    }
+    return QStringLiteral("it cannot be opened");
+}
+
+// Where a gap came from, for the message when the two clash.
+QString GapSource(bool fromOption, const char *option) {
+    return fromOption ? QLatin1StringView(option) : QStringLiteral("the settings file");
+}
+
+} // namespace
+
+std::variant<StampRun, QString> PlanRun(const CliOptions &options, const SettingsValue &settings) {
+    StampRun run;
+    run.inputs = settings;
+    GeneratorInputs &inputs = run.inputs;
+    inputs.minBetween = options.minBetween.value_or(inputs.minBetween);
+    inputs.maxBetween = options.maxBetween.value_or(inputs.maxBetween);
+    inputs.validateHourRange = options.validateHourRange.value_or(inputs.validateHourRange);
+    inputs.validStartHour = options.validStartHour.value_or(inputs.validStartHour);
+    inputs.validEndHour = options.validEndHour.value_or(inputs.validEndHour);
+    if (inputs.minBetween > inputs.maxBetween)
+        return QStringLiteral("the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; "
+                              "give a minimum at most the maximum (as in --min 30 --max 120)")
+            .arg(inputs.minBetween)
+            .arg(GapSource(options.minBetween.has_value(), "--min"))
+            .arg(inputs.maxBetween)
+            .arg(GapSource(options.maxBetween.has_value(), "--max"));
+
+    run.format = options.iso ? IsoStampFormat() : StampFormatOf(settings.format);
+    if (options.datePattern)
+        run.format.datePattern = StampPattern(*options.datePattern);
+    if (options.timePattern)
+        run.format.timePattern = StampPattern(*options.timePattern);
+    LineTemplate &line = run.format.line;
+    line.inFront = options.inFront.value_or(line.inFront);
+    line.between = options.between.value_or(line.between);
+    line.after = options.after.value_or(line.after);
+    line.firstElement = options.firstElement.value_or(line.firstElement);
+    line.lastElement = options.lastElement.value_or(line.lastElement);
+
+    run.start = options.start.value_or(settings.startDate);
+    run.count = options.count.value_or(static_cast<std::uint64_t>(std::max<std::int16_t>(settings.quantity, 0)));
+    run.crlf = options.crlf;
+    return run;
+}
+
+QString DefaultSettingsFilePath() {
+    const QDir folder = QFileInfo(ProgramFilePath()).absoluteDir();
+    return SettingsFilePathOf(folder.filePath(QStringLiteral(HORALOG_WINDOW_PROGRAM)));
+}
+
+LineWriter::LineWriter(int fd, qsizetype capacity)
+    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))) {}
+
+bool LineWriter::Append(const RenderBuffer &line) {
+    if (failure_ != 0)
+        return false;
+    // A UTF-16 unit takes at most three bytes of UTF-8 (a surrogate pair four for its two).
+    const qsizetype room = 3 * line.size();
+    if (capacity_ - used_ < room && !Flush())
+        return false;
+    if (capacity_ < room) {
+        // A line longer than the whole buffer (very long texts) goes out on its own.
+        const QByteArray bytes = QStringView(line.constData(), line.size()).toUtf8();
+        return WriteAll(bytes.constData(), bytes.size());
+    }
+    // Qt's encoder copies runs of ASCII many characters at a time, faster than a loop of ours
+    // (measured: about 100 instructions a line less on the designed line). Stateless: a lone
+    // surrogate becomes U+FFFD at once rather than waiting for the next line.
+    char *out = encoder_.appendToBuffer(buffer_.get() + used_, QStringView(line.constData(), line.size()));
+    used_ = out - buffer_.get();
+    return true;
+}
+
+bool LineWriter::Flush() {
+    if (failure_ != 0)
+        return false;
+    const qsizetype size = used_;
+    used_ = 0;
+    return WriteAll(buffer_.get(), size);
+}
+
+bool LineWriter::WriteAll(const char *data, qsizetype size) {
+    failure_ = WriteFully(fd_, data, size);
+    return failure_ == 0;
+}
+
+void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
+    const FormatSettings &settings = CurrentFormatSettings();
+    const std::u16string_view ending = run.crlf ? u"\r\n" : u"\n";
+    RenderBuffer line;
+    for (std::uint64_t i = 0; i < run.count; ++i) {
+        NextStamp(run.inputs, stamp, random);
+        line.clear();
+        run.format.AppendLine(line, stamp, settings);
+        line.append(ending.data(), static_cast<qsizetype>(ending.size()));
+        if (!out.Append(line))
+            return;
+    }
+}
+
+namespace {
+
+int Print(const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    const int failure = WriteFully(STDOUT_FILENO, bytes.constData(), bytes.size());
+    if (failure != 0 && failure != EPIPE) {
+        Tell(QStringLiteral("cannot write to standard output: %1").arg(ErrorText(failure)));
+        return kExitUnfinished;
+    }
+    return kExitDone;
+}
+
+} // namespace
+
+int RunCli(const QStringList &arguments) {
+    const ParsedArguments parsed = ParseArguments(arguments);
+    if (!parsed.error.isEmpty()) {
+        Tell(parsed.error);
+        return kExitUsage;
+    }
+    const CliOptions &options = parsed.options;
+    if (options.command == Command::Help)
+        return Print(HelpText());
+    if (options.command == Command::Version)
+        return Print(VersionText());
+
+    // The window's reading rules: a missing default file gives the designed defaults, and so
+    // does every missing or unreadable key. A file named on purpose must be there.
+    const QString path = options.settingsFile.value_or(DefaultSettingsFilePath());
+    if (options.settingsFile) {
+        if (const QString reason = UnreadableReason(path); !reason.isEmpty()) {
+            Tell(QStringLiteral("--settings: cannot read %1 (%2); give a settings file that can be read")
+                     .arg(path, reason));
+            return kExitUsage;
+        }
+    }
+    const LoadedSettings loaded = LoadSettingsFile(ProfileFile(path));
+    // As in the window: the fault is told and the designed start date stands in for it.
+    if (loaded.startDateError && !options.start)
+        Tell(QStringLiteral("%1: %2; starting from %3 instead")
+                 .arg(path, loaded.startDateError->message(), IsoText(loaded.value.startDate)));
+
+    const std::variant<StampRun, QString> planned = PlanRun(options, loaded.value);
+    if (const QString *fault = std::get_if<QString>(&planned)) {
+        Tell(*fault);
+        return kExitUsage;
+    }
+    const StampRun &run = std::get<StampRun>(planned);
+
+    const std::uint32_t seed = options.seed.value_or(MillisecondsSinceMidnightUtc());
+    if (options.verbose) {
+        Tell(QFileInfo::exists(path) ? QStringLiteral("settings from %1").arg(path)
+                                     : QStringLiteral("no settings file at %1: the designed settings").arg(path));
+        Tell(QStringLiteral("seed %1 (make the same lines again with --seed %1)").arg(seed));
+    }
+
+    RandomSource random(seed);
+    LineWriter out(STDOUT_FILENO);
+    TDateTime stamp = run.start;
+    QString stopped;
+    try {
+        StreamStamps(run, random, out, stamp);
+    } catch (const Error &e) {
+        stopped = WithFullStop(e.message());
+    }
+    out.Flush();
+    // A reader that stops early (| head) is no failure of this run: end quietly.
+    if (out.Failure() == EPIPE)
+        return kExitDone;
+    if (out.Failure() != 0) {
+        Tell(QStringLiteral("cannot write to standard output: %1").arg(ErrorText(out.Failure())));
+        return kExitUnfinished;
+    }
+    if (!stopped.isEmpty()) {
+        Tell(stopped);
+        return kExitUnfinished;
+    }
+    if (options.verbose && run.count > 0)
+        Tell(QStringLiteral("the last stamp is %1 (continue after it with --start %1)").arg(IsoText(stamp)));
+    return kExitDone;
+}
+
+} // namespace horalog::cli

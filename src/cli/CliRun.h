@@ -1,0 +1,78 @@
+#pragma once
+// One run of horalog-cli: the settings file read by the window's rules, the options laid over
+// it, and the stamps streamed to standard output.
+#include "cli/CliOptions.h"
+#include "engine/DateFormatter.h"
+#include "engine/Generator.h"
+#include "engine/SettingsTable.h"
+#include "engine/StampFormat.h"
+
+#include <QString>
+#include <QStringEncoder>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+namespace horalog::cli {
+
+// The exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitUnfinished = 1; // the stamps would pass 9999-12-31, or the output failed
+inline constexpr int kExitUsage = 2;      // a fault in the options, or an unreadable settings file
+
+// ISO 8601 lines: the date, "T", the time (2050-01-01T00:52:22).
+StampFormat IsoStampFormat();
+
+// Everything the stamps of a run are made from.
+struct StampRun {
+    GeneratorInputs inputs; // the gaps and the window of valid hours
+    StampFormat format;
+    TDateTime start = 0; // the running stamp before the first stamp
+    std::uint64_t count = 0;
+    bool crlf = false;
+};
+
+// The run the options ask for on the settings read from the file, or the one-line fault when
+// they leave the minimum gap above the maximum.
+std::variant<StampRun, QString> PlanRun(const CliOptions &options, const SettingsValue &settings);
+
+// horalog.INI beside this program: the file the window finds beside itself, so that one
+// installed folder shares one file.
+QString DefaultSettingsFilePath();
+
+// Lines gathered in one large buffer, encoded to UTF-8 once each, written to a file
+// descriptor when the buffer fills. A write that fails stops all later writing.
+class LineWriter {
+public:
+    explicit LineWriter(int fd, qsizetype capacity = 1 << 16);
+    // Appends the line (which holds its own line ending). False once the output has failed.
+    bool Append(const RenderBuffer &line);
+    // Writes what is gathered. False once the output has failed.
+    bool Flush();
+    // The errno of the failed write, or 0.
+    int Failure() const { return failure_; }
+
+private:
+    bool WriteAll(const char *data, qsizetype size);
+
+    int fd_;
+    qsizetype capacity_;
+    std::unique_ptr<char[]> buffer_;
+    QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    qsizetype used_ = 0;
+    int failure_ = 0;
+};
+
+// Makes run.count stamps from run.start with random, writing each line as it is made. Stops
+// at the first failed write. Throws Error(LastDateMessage()) when a stamp would pass
+// 31 December 9999, after the lines before it have been handed to out; stamp is then the last
+// stamp made.
+void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp);
+
+// The whole program on arguments (those after its name): returns the exit status. Writes the
+// lines, the help or the version to fd 1 and messages to standard error.
+int RunCli(const QStringList &arguments);
+
+} // namespace horalog::cli

@@ -1,0 +1,299 @@
+// horalog-cli's options: which values the parser takes and what it makes of them, which it
+// refuses and with what message, and the help made from the same table.
+#include "EngineSeams.h"
+#include "cli/CliOptions.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace horalog;
+using namespace horalog::cli;
+
+namespace {
+
+TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
+// A stamp as the generator would reach it: the day plus the seconds as a gap is added.
+TDateTime Stamp(int year, int month, int day, int seconds) {
+    return static_cast<TDateTime>(static_cast<long double>(Day(year, month, day)) + SecondsToDays(seconds));
+}
+
+struct AcceptedCase {
+    const char *name;
+    QStringList arguments;
+    std::function<void(CliOptions &)> expect; // the change from the options of no argument
+};
+
+const std::vector<AcceptedCase> &AcceptedCases() {
+    static const std::vector<AcceptedCase> cases = {
+        {"Nothing", {}, [](CliOptions &) {}},
+        {"CountZero", {"-n", "0"}, [](CliOptions &o) { o.count = 0; }},
+        {"CountAttachedToShortName", {"-n5"}, [](CliOptions &o) { o.count = 5; }},
+        {"CountLeadingZeros", {"--count", "007"}, [](CliOptions &o) { o.count = 7; }},
+        {"CountLargest", {"--count=18446744073709551615"},
+         [](CliOptions &o) { o.count = std::numeric_limits<std::uint64_t>::max(); }},
+        {"CountGivenTwiceLaterWins", {"-n", "3", "--count", "4"}, [](CliOptions &o) { o.count = 4; }},
+        {"SeedZero", {"--seed", "0"}, [](CliOptions &o) { o.seed = 0u; }},
+        {"SeedLargest", {"--seed=4294967295"}, [](CliOptions &o) { o.seed = 4294967295u; }},
+        {"StartDate", {"--start", "2050-01-01"}, [](CliOptions &o) { o.start = Day(2050, 1, 1); }},
+        {"StartFirstDate", {"--start", "1900-01-01"}, [](CliOptions &o) { o.start = Day(1900, 1, 1); }},
+        {"StartLeapDay", {"--start", "2000-02-29"}, [](CliOptions &o) { o.start = Day(2000, 2, 29); }},
+        {"StartExactStamp", {"--start", "2050-01-03T01:22:10"},
+         [](CliOptions &o) { o.start = Stamp(2050, 1, 3, 3600 + 22 * 60 + 10); }},
+        {"StartLastSecond", {"--start=9999-12-31T23:59:59"}, [](CliOptions &o) { o.start = Stamp(9999, 12, 31, 86399); }},
+        {"GapsAtTheirBounds", {"--min", "0", "--max", "1440"},
+         [](CliOptions &o) {
+             o.minBetween = 0;
+             o.maxBetween = 1440;
+         }},
+        // Checked against each other only with the settings file's values (PlanRun).
+        {"MinimumAboveMaximumIsNotTheParsersCall", {"--min", "200", "--max", "100"},
+         [](CliOptions &o) {
+             o.minBetween = 200;
+             o.maxBetween = 100;
+         }},
+        {"WindowPastMidnight", {"--window", "22-4"},
+         [](CliOptions &o) {
+             o.validateHourRange = true;
+             o.validStartHour = 22;
+             o.validEndHour = 4;
+         }},
+        {"WindowWholeDay", {"--window=0-23"},
+         [](CliOptions &o) {
+             o.validateHourRange = true;
+             o.validStartHour = 0;
+             o.validEndHour = 23;
+         }},
+        {"WindowThenNoWindow", {"--window", "8-17", "--no-window"},
+         [](CliOptions &o) {
+             o.validateHourRange = false;
+             o.validStartHour = 8;
+             o.validEndHour = 17;
+         }},
+        {"NoWindowThenWindow", {"--no-window", "--window", "5-5"},
+         [](CliOptions &o) {
+             o.validateHourRange = true;
+             o.validStartHour = 5;
+             o.validEndHour = 5;
+         }},
+        {"Iso", {"--iso"}, [](CliOptions &o) { o.iso = true; }},
+        {"Patterns", {"--date-pattern", "dddd, d mmmm yyyy", "--time-pattern=h:nn ampm"},
+         [](CliOptions &o) {
+             o.datePattern = QStringLiteral("dddd, d mmmm yyyy");
+             o.timePattern = QStringLiteral("h:nn ampm");
+         }},
+        {"EmptyPattern", {"--date-pattern", ""}, [](CliOptions &o) { o.datePattern = QString(); }},
+        {"TextsWithBlanksAndADash", {"--in-front", "- ", "--between=", "--after", " ü ☕"},
+         [](CliOptions &o) {
+             o.inFront = QStringLiteral("- ");
+             o.between = QString();
+             o.after = QStringLiteral(" ü ☕");
+         }},
+        {"ValueThatLooksLikeAnOption", {"--in-front", "--iso"}, [](CliOptions &o) { o.inFront = QStringLiteral("--iso"); }},
+        {"Elements", {"--first", "neither", "--last", "date"},
+         [](CliOptions &o) {
+             o.firstElement = 2;
+             o.lastElement = 1;
+         }},
+        {"ElementTime", {"--first=time"}, [](CliOptions &o) { o.firstElement = 0; }},
+        {"SettingsFile", {"--settings", "fixtures/horalog.INI"},
+         [](CliOptions &o) { o.settingsFile = QStringLiteral("fixtures/horalog.INI"); }},
+        {"Switches", {"--crlf", "--verbose"},
+         [](CliOptions &o) {
+             o.crlf = true;
+             o.verbose = true;
+         }},
+        {"EndOfOptions", {"-n", "1", "--"}, [](CliOptions &o) { o.count = 1; }},
+        {"Help", {"--help"}, [](CliOptions &o) { o.command = Command::Help; }},
+        {"HelpShort", {"-n", "2", "-h"},
+         [](CliOptions &o) {
+             o.count = 2;
+             o.command = Command::Help;
+         }},
+        // Help ends the parse as soon as it is read: what follows is not looked at.
+        {"HelpBeforeAFault", {"--help", "--bogus"}, [](CliOptions &o) { o.command = Command::Help; }},
+        {"Version", {"--version"}, [](CliOptions &o) { o.command = Command::Version; }},
+    };
+    return cases;
+}
+
+class Accepted : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(Accepted, GivesTheOptions) {
+    const AcceptedCase &c = GetParam();
+    const ParsedArguments parsed = ParseArguments(c.arguments);
+    EXPECT_EQ(parsed.error, QString());
+    CliOptions expected;
+    c.expect(expected);
+    EXPECT_TRUE(parsed.options == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, Accepted, ::testing::ValuesIn(AcceptedCases()),
+                         [](const ::testing::TestParamInfo<AcceptedCase> &info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char *name;
+    QStringList arguments;
+    const char *message;
+};
+
+const std::vector<RefusedCase> &RefusedCases() {
+    static const std::vector<RefusedCase> cases = {
+        {"UnknownLongOption", {"--bogus"}, "unknown option '--bogus' (see horalog-cli --help)"},
+        {"UnknownWithValue", {"--bogus=1"}, "unknown option '--bogus=1' (see horalog-cli --help)"},
+        {"UnknownShortOption", {"-x"}, "unknown option '-x' (see horalog-cli --help)"},
+        {"AbbreviatedName", {"--coun", "5"}, "unknown option '--coun' (see horalog-cli --help)"},
+        {"BundledSwitches", {"-hn"}, "unknown option '-hn' (see horalog-cli --help)"},
+        {"StrayArgument", {"-n", "5", "20"},
+         "unexpected argument '20'; every input is given by an option (see horalog-cli --help)"},
+        {"LoneDash", {"-"}, "unexpected argument '-'; every input is given by an option (see horalog-cli --help)"},
+        {"OptionAfterEndOfOptions", {"--", "-n", "5"},
+         "unexpected argument '-n'; every input is given by an option (see horalog-cli --help)"},
+        {"FirstFaultCounts", {"-n", "x", "--bogus"},
+         "--count: 'x' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        {"CountMissing", {"-n"}, "--count needs a value N, as in -n 1000"},
+        {"CountNegative", {"-n", "-1"},
+         "--count: '-1' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        {"CountEmpty", {"--count="},
+         "--count: '' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        {"CountWithSign", {"-n", "+5"},
+         "--count: '+5' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        {"CountWithBlank", {"-n", " 5"},
+         "--count: ' 5' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        {"CountExponent", {"-n", "1e3"},
+         "--count: '1e3' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        {"CountBeyond64Bits", {"-n", "18446744073709551616"},
+         "--count: 18446744073709551616 is out of range; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        {"SeedBeyond32Bits", {"--seed", "4294967296"},
+         "--seed: 4294967296 is out of range; give a whole number from 0 to 4294967295 (as in --seed 42)"},
+        {"SeedNegative", {"--seed", "-1"},
+         "--seed: '-1' is not a whole number; give a whole number from 0 to 4294967295 (as in --seed 42)"},
+        {"SeedMissing", {"--seed"}, "--seed needs a value N, as in --seed 42"},
+        {"MinimumAboveBound", {"--min", "1441"},
+         "--min: 1441 is out of range; give whole minutes from 0 to 1440 (as in --min 30)"},
+        {"MaximumAboveBound", {"--max=99999"},
+         "--max: 99999 is out of range; give whole minutes from 0 to 1440 (as in --max 120)"},
+        {"MaximumFraction", {"--max", "90.5"},
+         "--max: '90.5' is not a whole number; give whole minutes from 0 to 1440 (as in --max 120)"},
+        {"WindowOneHour", {"--window", "22"},
+         "--window: '22' is not a range of hours; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
+        {"WindowHourAboveBound", {"--window", "22-24"},
+         "--window: 22-24 is out of range; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
+        {"WindowThreeHours", {"--window", "1-2-3"},
+         "--window: '1-2-3' is not a range of hours; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
+        {"WindowNoStart", {"--window", "-4"},
+         "--window: '-4' is not a range of hours; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
+        {"WindowWords", {"--window", "night"},
+         "--window: 'night' is not a range of hours; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
+        {"NoWindowWithValue", {"--no-window=1"}, "--no-window takes no value; write it alone, as in --no-window --min 1 --max 5"},
+        {"StartNoDay", {"--start", "2050-02-30"},
+         "--start: '2050-02-30' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "(as in --start 2050-01-03T01:22:10)"},
+        {"StartNotLeap", {"--start", "2100-02-29"},
+         "--start: '2100-02-29' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "(as in --start 2050-01-03T01:22:10)"},
+        {"StartBeforeFirstDate", {"--start", "1899-12-31"},
+         "--start: 1899-12-31 is out of range; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "(as in --start 2050-01-03T01:22:10)"},
+        {"StartFiveDigitYear", {"--start", "10000-01-01"},
+         "--start: '10000-01-01' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "(as in --start 2050-01-03T01:22:10)"},
+        {"StartOneDigitMonth", {"--start", "2050-1-01"},
+         "--start: '2050-1-01' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "(as in --start 2050-01-03T01:22:10)"},
+        {"StartLocaleOrder", {"--start", "01/01/2050"},
+         "--start: '01/01/2050' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "(as in --start 2050-01-03T01:22:10)"},
+        {"StartHour24", {"--start", "2050-01-01T24:00:00"},
+         "--start: '2050-01-01T24:00:00' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
+         "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+        {"StartBlankForT", {"--start", "2050-01-01 12:00:00"},
+         "--start: '2050-01-01 12:00:00' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
+         "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+        {"StartNoSeconds", {"--start", "2050-01-01T12:00"},
+         "--start: '2050-01-01T12:00' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
+         "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+        {"ElementUnknown", {"--first", "hour"},
+         "--first: 'hour' is not an element; give time, date or neither (as in --first date)"},
+        {"ElementCapital", {"--last", "Time"},
+         "--last: 'Time' is not an element; give time, date or neither (as in --last time)"},
+        {"ElementIndex", {"--last", "1"}, "--last: '1' is not an element; give time, date or neither (as in --last time)"},
+        {"TextOfTwoLines", {"--in-front", "a\nb"},
+         "--in-front: the text must be one line; give it without line breaks (as in --in-front '- ')"},
+        {"PatternWithCarriageReturn", {"--date-pattern", "\"a\rb\""},
+         "--date-pattern: the date pattern must be one line; give it without line breaks "
+         "(as in --date-pattern 'dddd, d mmmm yyyy')"},
+        {"SettingsEmpty", {"--settings="},
+         "--settings: the file name is empty; give the path of a settings file (as in --settings fixtures/horalog.INI)"},
+        {"IsoWithValue", {"--iso=yes"}, "--iso takes no value; write it alone, as in --iso -n 3"},
+        {"HelpWithValue", {"--help=me"}, "--help takes no value; write it alone, as in --help"},
+    };
+    return cases;
+}
+
+class Refused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, WithItsMessage) {
+    const RefusedCase &c = GetParam();
+    const ParsedArguments parsed = ParseArguments(c.arguments);
+    EXPECT_EQ(parsed.error, QString::fromUtf8(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, Refused, ::testing::ValuesIn(RefusedCases()),
+                         [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
+
+// Every option of the help has a description and an example that the parser takes.
+TEST(Help, EveryOptionWithAnExampleThatParses) {
+    const QStringList lines = HelpText().split(u'\n');
+    int options = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // "  -n, --count N" or "      --seed N"; descriptions and examples stand further in.
+        static const QRegularExpression header(QStringLiteral("^(  -\\w, |      )--\\w"));
+        if (!header.match(lines[i]).hasMatch())
+            continue;
+        ++options;
+        qsizetype example = i + 1;
+        while (example < lines.size() && !lines[example].startsWith(QStringLiteral("        Example: horalog-cli ")))
+            ++example;
+        ASSERT_LT(example, lines.size()) << lines[i].toStdString();
+        EXPECT_GT(example, i + 1) << "no description: " << lines[i].toStdString();
+        // The example's arguments, without a redirection, parse without a fault.
+        QString arguments = lines[example].mid(QStringLiteral("        Example: horalog-cli ").size());
+        arguments = arguments.left(arguments.indexOf(u'>')).trimmed();
+        QStringList split;
+        for (const QString &part : arguments.split(u' ', Qt::SkipEmptyParts))
+            split << part;
+        // The quoted examples are one value each.
+        if (arguments.contains(u'\''))
+            split = {arguments.left(arguments.indexOf(u' ')), arguments.section(u'\'', 1, 1)};
+        EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
+    }
+    EXPECT_EQ(options, 20);
+    EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
+    for (const QString &line : lines)
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+}
+
+TEST(Version, NamesTheProgramAndTheProjectVersion) {
+    EXPECT_EQ(VersionText(), QStringLiteral("horalog-cli (Horalog) " HORALOG_VERSION "\n"));
+}
+
+// The preset's lines read the same under any locale: it uses no separator token.
+TEST(IsoPreset, SameUnderEveryLocale) {
+    const TDateTime stamp = Stamp(2050, 1, 1, 52 * 60 + 22);
+    FormatSettings odd = FormatSettings::UsEnglish();
+    odd.dateSeparator = u'.';
+    odd.timeSeparator = u'h';
+    for (const FormatSettings &settings : {FormatSettings::UsEnglish(), odd})
+        EXPECT_EQ(IsoStampFormat().Line(stamp, settings), QStringLiteral("2050-01-01T00:52:22"));
+    EXPECT_EQ(IsoText(Day(2050, 1, 1)), QStringLiteral("2050-01-01"));
+    EXPECT_EQ(IsoText(stamp), QStringLiteral("2050-01-01T00:52:22"));
+}
+
+} // namespace

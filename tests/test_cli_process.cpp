@@ -1,0 +1,406 @@
+// horalog-cli as a user runs it: the real program as a child process, its standard output,
+// standard error and exit status; the settings file beside it; a reader that stops early;
+// the last date; and memory that stays flat however many lines it writes.
+#include "EngineSeams.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const QString kProgram = QStringLiteral(HORALOG_CLI_PATH);
+
+struct Outcome {
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program (kProgram unless given) under the C locale, so that names and separators
+// are the same on every machine.
+Outcome RunCli(const QStringList &arguments, const QString &program = kProgram) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << "did not finish: " << arguments.join(u' ').toStdString();
+        process.kill();
+        process.waitForFinished();
+    }
+    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
+    outcome.exitCode = process.exitCode();
+    outcome.out = process.readAllStandardOutput();
+    outcome.err = process.readAllStandardError();
+    return outcome;
+}
+
+// An empty settings file: the designed settings, whatever horalog.INI stands beside the
+// program under test (the window run from the build folder saves one there).
+QString Designed() {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.INI"));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    return path;
+}
+
+QByteArray Line(const QString &text) { return (QStringLiteral("horalog-cli: ") + text + u'\n').toUtf8(); }
+
+void Put(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A child started directly (posix_spawn), for what QProcess does not give: its standard
+// output and error on descriptors of the test's choosing, SIGPIPE at its default (killing)
+// disposition, and its resource usage when it ends. Every other descriptor the test opens is
+// close-on-exec, so that the child holds no end of a pipe but the ones it is given.
+class Child {
+public:
+    Child(const QStringList &arguments, int outFd, int errFd) {
+        std::vector<std::string> strings{kProgram.toStdString()};
+        for (const QString &argument : arguments)
+            strings.push_back(argument.toStdString());
+        std::vector<char *> argv;
+        for (std::string &s : strings)
+            argv.push_back(s.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        started_ = posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+
+    bool Started() const { return started_; }
+
+    // Waits up to timeout; a child still running then is killed and counts as not ended.
+    bool Wait(std::chrono::seconds timeout = std::chrono::seconds(120)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const pid_t ended = wait4(pid_, &status_, WNOHANG, &usage_);
+            if (ended == pid_)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        kill(pid_, SIGKILL);
+        wait4(pid_, &status_, 0, &usage_);
+        return false;
+    }
+
+    bool ExitedWith(int code) const { return WIFEXITED(status_) && WEXITSTATUS(status_) == code; }
+    bool Signalled() const { return WIFSIGNALED(status_); }
+    long PeakRssKiB() const { return usage_.ru_maxrss; }
+
+private:
+    pid_t pid_ = -1;
+    bool started_ = false;
+    int status_ = 0;
+    rusage usage_{};
+};
+
+QByteArray ReadAll(int fd) {
+    QByteArray all;
+    char chunk[65536];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0)
+        all.append(chunk, n);
+    return all;
+}
+
+struct UsageCase {
+    const char *name;
+    QStringList arguments;
+    const char *message;
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+// A fault in the options is one line on standard error, status 2, and nothing on standard
+// output, not even the lines the run would have made before it.
+TEST_P(UsageErrors, OneLineOnStandardErrorAndNothingElse) {
+    const UsageCase &c = GetParam();
+    const Outcome outcome = RunCli(c.arguments);
+    EXPECT_FALSE(outcome.crashed);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, QByteArray());
+    EXPECT_EQ(outcome.err, Line(QString::fromUtf8(c.message)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageErrors,
+    ::testing::Values(
+        UsageCase{"UnknownOption", {"-n", "3", "--colour"}, "unknown option '--colour' (see horalog-cli --help)"},
+        UsageCase{"MalformedValue", {"--seed", "42x"},
+                  "--seed: '42x' is not a whole number; give a whole number from 0 to 4294967295 (as in --seed 42)"},
+        UsageCase{"MissingValue", {"--start"}, "--start needs a value DATE, as in --start 2050-01-03T01:22:10"},
+        UsageCase{"OutOfRange", {"--window", "8-24"},
+                  "--window: 8-24 is out of range; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
+        UsageCase{"DateOutsideTheCalendar", {"--start", "1899-12-31"},
+                  "--start: 1899-12-31 is out of range; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
+                  "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+        UsageCase{"MinimumAboveMaximum", {"--settings", Designed(), "--min", "121"},
+                  "the minimum gap, 121 minutes from --min, is above the maximum gap, 120 minutes from the settings "
+                  "file; give a minimum at most the maximum (as in --min 30 --max 120)"},
+        UsageCase{"MissingSettingsFile", {"--settings", "/nonexistent/horalog.INI"},
+                  "--settings: cannot read /nonexistent/horalog.INI (No such file or directory); give a settings "
+                  "file that can be read"},
+        UsageCase{"SettingsFolder", {"--settings", "/"},
+                  "--settings: cannot read / (it is a folder); give a settings file that can be read"},
+        // The window's reader would take it for no file and give the defaults; named on
+        // purpose, it is refused.
+        UsageCase{"SettingsDevice", {"--settings", "/dev/null"},
+                  "--settings: cannot read /dev/null (it is not a regular file); give a settings file that can be "
+                  "read"}),
+    [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+TEST(Process, UnreadableSettingsFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("locked.INI"));
+    Put(path, "[Settings]\nQty=3\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const Outcome outcome = RunCli({QStringLiteral("--settings"), path});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, QByteArray());
+    EXPECT_EQ(outcome.err, Line(QStringLiteral("--settings: cannot read %1 (Permission denied); give a settings file "
+                                               "that can be read").arg(path)));
+}
+
+// A pipe named as the settings file is refused without being opened (opening it would wait
+// for a writer), and so is a file past the size limit, without being read.
+TEST(Process, SpecialAndHugeSettingsFilesAreRefused) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo.INI"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Outcome piped = RunCli({QStringLiteral("--settings"), fifo});
+    EXPECT_EQ(piped.exitCode, 2);
+    EXPECT_EQ(piped.out, QByteArray());
+    EXPECT_EQ(piped.err, Line(QStringLiteral("--settings: cannot read %1 (it is not a regular file); give a settings "
+                                             "file that can be read").arg(fifo)));
+    const QString huge = folder.filePath(QStringLiteral("huge.INI"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1)); // sparse: no disk is spent on it
+    file.close();
+    const Outcome large = RunCli({QStringLiteral("--settings"), huge});
+    EXPECT_EQ(large.exitCode, 2);
+    EXPECT_EQ(large.out, QByteArray());
+    EXPECT_EQ(large.err, Line(QStringLiteral("--settings: cannot read %1 (it holds more than 16777216 bytes); give a "
+                                             "settings file that can be read").arg(huge)));
+}
+
+TEST(Process, HelpAndVersionOnStandardOutput) {
+    const Outcome help = RunCli({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: horalog-cli [OPTION]...\n")) << help.out.left(80).toStdString();
+    EXPECT_TRUE(help.out.contains("  -n, --count N\n"));
+    EXPECT_EQ(help.err, QByteArray());
+    const Outcome version = RunCli({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("horalog-cli (Horalog) " HORALOG_VERSION "\n"));
+    EXPECT_EQ(version.err, QByteArray());
+}
+
+// The program copied into a folder of its own, as an installed folder holds it.
+class InstalledFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QFile::copy(kProgram, Program()));
+    }
+    QString Program() const { return folder_.filePath(QStringLiteral("horalog-cli")); }
+    QString Settings() const { return folder_.filePath(QStringLiteral("horalog.INI")); }
+    QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files, QDir::Name); }
+    QByteArray Bytes(const QString &path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir folder_;
+};
+
+// horalog.INI beside the program is the window's file, read by the window's rules; the
+// program's own name with .INI is not looked at; nothing is written.
+TEST_F(InstalledFolder, ReadsTheWindowsSettingsFileBesideIt) {
+    const QByteArray settings = "[Settings]\r\nQty=3\r\nValidateHourRange=0\r\nMinBetween=60\r\nMaxBetween=60\r\n"
+                                "[FormatTab]\r\nInFront=\"> \"\r\nAfter=\" <\"\r\n";
+    Put(Settings(), settings);
+    Put(folder_.filePath(QStringLiteral("horalog-cli.INI")), "[Settings]\nQty=5\n");
+    const Outcome outcome = RunCli({QStringLiteral("--verbose"), QStringLiteral("--seed"), QStringLiteral("9")}, Program());
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, QByteArray("> 01:00:00/01-01-50 <\n> 02:00:00/01-01-50 <\n> 03:00:00/01-01-50 <\n"));
+    EXPECT_EQ(outcome.err, Line(QStringLiteral("settings from %1").arg(Settings())) +
+                               Line(QStringLiteral("seed 9 (make the same lines again with --seed 9)")) +
+                               Line(QStringLiteral("the last stamp is 2050-01-01T03:00:00 (continue after it with "
+                                                   "--start 2050-01-01T03:00:00)")));
+    EXPECT_EQ(Bytes(Settings()), settings);
+    EXPECT_EQ(Files(), (QStringList{"horalog-cli", "horalog-cli.INI", "horalog.INI"}));
+}
+
+// Without a file the designed settings hold, as on the window's first run, and none is made.
+TEST_F(InstalledFolder, WithoutASettingsFileTheDesignedSettings) {
+    const Outcome outcome = RunCli({QStringLiteral("--seed"), QStringLiteral("0")}, Program());
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, QByteArray());
+    const QList<QByteArray> lines = outcome.out.split('\n');
+    ASSERT_EQ(lines.size(), 21); // the quantity 20, and what follows the last line break
+    EXPECT_EQ(lines[0], QByteArray(">>>>>[comment]<<<<< - name (00:30:00/01-01-50)"));
+    EXPECT_EQ(lines[20], QByteArray());
+    EXPECT_EQ(Files(), QStringList{"horalog-cli"});
+}
+
+// A start date the parser rejects is told, and the designed start date stands in for it as
+// in the window; every other setting of the file still counts.
+TEST_F(InstalledFolder, StartDateTheParserRejects) {
+    Put(Settings(), "[Settings]\nStartDate=13/45/2057\nQty=2\n[FormatTab]\nInFront=\"\"\n");
+    const Outcome outcome = RunCli({QStringLiteral("--seed"), QStringLiteral("0")}, Program());
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, QByteArray("00:30:00/01-01-50)\n01:02:49/01-01-50)\n"));
+    EXPECT_EQ(outcome.err, Line(QStringLiteral("%1: '13/45/2057' is not a valid date; starting from 2050-01-01 instead")
+                                    .arg(Settings())));
+    // With a start date of its own, the run does not need the file's.
+    const Outcome started =
+        RunCli({QStringLiteral("--seed"), QStringLiteral("0"), QStringLiteral("--start"), QStringLiteral("2060-05-05")}, Program());
+    EXPECT_EQ(started.exitCode, 0);
+    EXPECT_EQ(started.out, QByteArray("00:30:00/05-05-60)\n01:02:49/05-05-60)\n"));
+    EXPECT_EQ(started.err, QByteArray());
+}
+
+// Without --seed the clock seeds the run; --verbose tells the seed, and that seed makes the
+// same lines again.
+TEST(Process, ToldSeedMakesTheListAgain) {
+    const QStringList arguments = {QStringLiteral("--settings"), Designed(), QStringLiteral("-n"),
+                                   QStringLiteral("50"), QStringLiteral("--iso")};
+    const Outcome first = RunCli(arguments + QStringList{QStringLiteral("--verbose")});
+    ASSERT_EQ(first.exitCode, 0);
+    const QList<QByteArray> told = first.err.split('\n');
+    ASSERT_GE(told.size(), 2);
+    ASSERT_TRUE(told[1].startsWith("horalog-cli: seed ")) << first.err.toStdString();
+    const QByteArray seed = told[1].mid(18, told[1].indexOf(' ', 18) - 18);
+    const Outcome again = RunCli(arguments + QStringList{QStringLiteral("--seed"), QString::fromLatin1(seed)});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.out.count('\n'), 50);
+}
+
+// Stamps that would pass 31 December 9999: every line before it is printed (more than one
+// buffer's worth), then the window's message, then status 1.
+TEST(Process, LastDateEndsTheRunAfterItsLines) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    // Standard output and error into one pipe, so that their order shows.
+    Child child({"--settings", Designed(), "--iso", "--no-window", "--min", "1440", "--max", "1440", "--start",
+                 "9990-01-01", "-n", "1000000"},
+                ends[1], ends[1]);
+    ::close(ends[1]);
+    ASSERT_TRUE(child.Started());
+    const QByteArray all = ReadAll(ends[0]);
+    ::close(ends[0]);
+    ASSERT_TRUE(child.Wait());
+    EXPECT_TRUE(child.ExitedWith(1));
+    const QByteArray message = "horalog-cli: The stamps would pass 31 December 9999, the last date Horalog can show; "
+                               "pick an earlier start date or fewer stamps.\n";
+    ASSERT_TRUE(all.endsWith(message)) << all.right(200).toStdString();
+    const QByteArray lines = all.left(all.size() - message.size());
+    EXPECT_GT(lines.size(), 65536);
+    EXPECT_TRUE(lines.startsWith("9990-01-02T00:00:00\n9990-01-03T00:00:00\n"));
+    EXPECT_TRUE(lines.endsWith("9999-12-30T00:00:00\n9999-12-31T00:00:00\n"));
+    // One line a day from 9990-01-02 to 9999-12-31.
+    EXPECT_EQ(lines.count('\n'), 3651);
+}
+
+// A reader that stops early closes the pipe: the program ends at once, quietly and with
+// status 0, although its count would never end, and although SIGPIPE would kill it.
+TEST(Process, ClosedPipeEndsQuietly) {
+    int out[2];
+    int err[2];
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(err, O_CLOEXEC), 0);
+    Child child({"--settings", Designed(), "--min", "0", "--max", "0", "-n", "18446744073709551615"}, out[1], err[1]);
+    ::close(out[1]);
+    ::close(err[1]);
+    ASSERT_TRUE(child.Started());
+    char first[64];
+    EXPECT_GT(::read(out[0], first, sizeof first), 0);
+    ::close(out[0]);
+    EXPECT_TRUE(child.Wait(std::chrono::seconds(60))) << "still running after its reader left";
+    EXPECT_FALSE(child.Signalled());
+    EXPECT_TRUE(child.ExitedWith(0));
+    EXPECT_EQ(ReadAll(err[0]), QByteArray());
+    ::close(err[0]);
+}
+
+TEST(Process, FullOutputIsAFailure) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    int err[2];
+    ASSERT_GE(full, 0);
+    ASSERT_EQ(::pipe2(err, O_CLOEXEC), 0);
+    Child child({"--settings", Designed(), "-n", "100000"}, full, err[1]);
+    ::close(full);
+    ::close(err[1]);
+    ASSERT_TRUE(child.Started());
+    const QByteArray told = ReadAll(err[0]);
+    ::close(err[0]);
+    ASSERT_TRUE(child.Wait());
+    EXPECT_TRUE(child.ExitedWith(1));
+    EXPECT_EQ(told, Line(QStringLiteral("cannot write to standard output: No space left on device")));
+}
+
+// The lines are streamed: a run of two million lines peaks at the memory of a run of ten.
+// A byte kept per line would add about 2 MiB; the margin is 1 MiB.
+TEST(Process, MemoryDoesNotGrowWithTheCount) {
+    const auto peak = [](const char *count) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        Child child({"--settings", Designed(), "--seed", "1", "-n", count}, null, STDERR_FILENO);
+        ::close(null);
+        EXPECT_TRUE(child.Started());
+        EXPECT_TRUE(child.Wait());
+        EXPECT_TRUE(child.ExitedWith(0));
+        return child.PeakRssKiB();
+    };
+    const long small = peak("10");
+    const long large = peak("2000000");
+    RecordProperty("PeakRssKiB10", std::to_string(small));
+    RecordProperty("PeakRssKiB2000000", std::to_string(large));
+    EXPECT_GT(small, 0);
+    EXPECT_LE(large, small + 1024) << "10 lines: " << small << " KiB, 2,000,000 lines: " << large << " KiB";
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// horalog-cli's run in the same process: the options laid over the settings, the writer that
+// gathers lines into UTF-8, and the stream of stamps with its stops.
+#include "EngineSeams.h"
+#include "cli/CliRun.h"
+#include "engine/Errors.h"
+#include "engine/FormatChoices.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <limits>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace horalog;
+using namespace horalog::cli;
+
+namespace {
+
+TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
+
+TEST(PlanRun, WithoutOptionsIsTheSettingsFile) {
+    SettingsValue settings = DefaultSettings();
+    settings.quantity = 7;
+    settings.startDate = Day(2099, 12, 30);
+    ClickOption(settings.format, FormatOption::MonthFull);
+    const auto planned = PlanRun(CliOptions{}, settings);
+    ASSERT_TRUE(std::holds_alternative<StampRun>(planned)) << std::get<QString>(planned).toStdString();
+    const StampRun &run = std::get<StampRun>(planned);
+    EXPECT_EQ(run.inputs, static_cast<const GeneratorInputs &>(settings));
+    EXPECT_EQ(run.format.datePattern.Text(), QStringLiteral(R"(mmmm"-"dd"-"yy)"));
+    EXPECT_EQ(run.format.timePattern.Text(), QStringLiteral("hh:nn:ss"));
+    EXPECT_EQ(run.format.line, settings.format.line);
+    EXPECT_EQ(run.start, Day(2099, 12, 30));
+    EXPECT_EQ(run.count, 7u);
+    EXPECT_FALSE(run.crlf);
+}
+
+TEST(PlanRun, OptionsReplaceSingleInputs) {
+    CliOptions options;
+    options.count = 100000;
+    options.start = Day(1900, 1, 1) + 0.5;
+    options.minBetween = 0;
+    options.maxBetween = 1440;
+    options.validateHourRange = false;
+    options.validStartHour = 8;
+    options.validEndHour = 17;
+    options.timePattern = QStringLiteral("h:nn ampm");
+    options.inFront = QString();
+    options.firstElement = kDateElement;
+    options.lastElement = kTimeElement;
+    options.crlf = true;
+    const StampRun run = std::get<StampRun>(PlanRun(options, DefaultSettings()));
+    EXPECT_EQ(run.count, 100000u);
+    EXPECT_EQ(run.start, Day(1900, 1, 1) + 0.5);
+    EXPECT_EQ(run.inputs.minBetween, 0);
+    EXPECT_EQ(run.inputs.maxBetween, 1440);
+    EXPECT_FALSE(run.inputs.validateHourRange);
+    EXPECT_EQ(run.inputs.validStartHour, 8);
+    EXPECT_EQ(run.inputs.validEndHour, 17);
+    EXPECT_EQ(run.inputs.keepFinalTimeStamp, DefaultSettings().keepFinalTimeStamp);
+    EXPECT_EQ(run.format.datePattern.Text(), QStringLiteral(R"(mm"-"dd"-"yy)"));
+    EXPECT_EQ(run.format.Line(Day(2050, 8, 9) + 0.75), QStringLiteral("08-09-50/6:00 PM)"));
+    EXPECT_TRUE(run.crlf);
+}
+
+// The preset replaces the whole format; the format options then apply on top of it.
+TEST(PlanRun, IsoPresetThenFormatOptions) {
+    CliOptions options;
+    options.iso = true;
+    const TDateTime stamp = Day(2050, 1, 1) + 0.5;
+    EXPECT_EQ(std::get<StampRun>(PlanRun(options, DefaultSettings())).format.Line(stamp),
+              QStringLiteral("2050-01-01T12:00:00"));
+    options.between = QStringLiteral(" ");
+    options.lastElement = kNeitherElement;
+    options.after = QStringLiteral("|");
+    EXPECT_EQ(std::get<StampRun>(PlanRun(options, DefaultSettings())).format.Line(stamp), QStringLiteral("2050-01-01 |"));
+}
+
+struct GapCase {
+    const char *name;
+    std::int16_t fileMin, fileMax;
+    std::optional<std::int16_t> min, max;
+    const char *message; // empty when the gaps are taken
+};
+
+class Gaps : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(Gaps, MinimumAtMostMaximum) {
+    const GapCase &c = GetParam();
+    SettingsValue settings = DefaultSettings();
+    settings.minBetween = c.fileMin;
+    settings.maxBetween = c.fileMax;
+    CliOptions options;
+    options.minBetween = c.min;
+    options.maxBetween = c.max;
+    const auto planned = PlanRun(options, settings);
+    if (*c.message == '\0') {
+        ASSERT_TRUE(std::holds_alternative<StampRun>(planned));
+        EXPECT_EQ(std::get<StampRun>(planned).inputs.minBetween, c.min.value_or(c.fileMin));
+        EXPECT_EQ(std::get<StampRun>(planned).inputs.maxBetween, c.max.value_or(c.fileMax));
+    } else {
+        ASSERT_TRUE(std::holds_alternative<QString>(planned));
+        EXPECT_EQ(std::get<QString>(planned), QString::fromUtf8(c.message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Gaps,
+    ::testing::Values(
+        GapCase{"Equal", 30, 120, 90, 90, ""},
+        GapCase{"MinimumUpToTheFilesMaximum", 30, 120, 120, std::nullopt, ""},
+        GapCase{"MaximumDownToTheFilesMinimum", 30, 120, std::nullopt, 30, ""},
+        GapCase{"MinimumBeyondTheSpinnersHundred", 30, 1440, 1000, std::nullopt, ""},
+        GapCase{"MaximumBelowTheFilesMinimum", 30, 120, std::nullopt, 20,
+                "the minimum gap, 30 minutes from the settings file, is above the maximum gap, 20 minutes from "
+                "--max; give a minimum at most the maximum (as in --min 30 --max 120)"},
+        GapCase{"MinimumAboveTheFilesMaximum", 30, 120, 200, std::nullopt,
+                "the minimum gap, 200 minutes from --min, is above the maximum gap, 120 minutes from the settings "
+                "file; give a minimum at most the maximum (as in --min 30 --max 120)"},
+        GapCase{"BothGiven", 30, 120, 101, 100,
+                "the minimum gap, 101 minutes from --min, is above the maximum gap, 100 minutes from --max; give a "
+                "minimum at most the maximum (as in --min 30 --max 120)"}),
+    [](const ::testing::TestParamInfo<GapCase> &info) { return std::string(info.param.name); });
+
+RenderBuffer Buffer(const QString &text) {
+    RenderBuffer buffer;
+    buffer.append(reinterpret_cast<const char16_t *>(text.constData()), text.size());
+    return buffer;
+}
+
+// What a writer wrote into a scratch file.
+class WriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(file_.open()); }
+    int Fd() const { return file_.handle(); }
+    QByteArray Written() {
+        QFile reader(file_.fileName());
+        return reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray("<unreadable>");
+    }
+
+private:
+    QTemporaryFile file_;
+};
+
+TEST_F(WriterTest, EncodesUtf8) {
+    LineWriter writer(Fd());
+    const QString texts[] = {
+        QStringLiteral("plain ASCII\n"),
+        QStringLiteral("Aoû 09 ☕ ") + QString::fromUcs4(U"\U0001D11E") + u'\n', // two, three and four bytes
+        QStringLiteral("x") + QChar(0xD800) + u'\n', // a lone surrogate is no character
+        QStringLiteral("é at the start, then ASCII\r\n"),
+    };
+    for (const QString &text : texts)
+        ASSERT_TRUE(writer.Append(Buffer(text)));
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(Written(), QByteArray("plain ASCII\n"
+                                    "Ao\xC3\xBB 09 \xE2\x98\x95 \xF0\x9D\x84\x9E\n"
+                                    "x\xEF\xBF\xBD\n"
+                                    "\xC3\xA9 at the start, then ASCII\r\n"));
+}
+
+// Lines that fill the buffer many times over, some of them longer than the buffer itself,
+// come out whole and in order.
+TEST_F(WriterTest, LinesAcrossFlushesAndLongerThanTheBuffer) {
+    LineWriter writer(Fd(), 16);
+    QString all;
+    for (int i = 0; i < 50; ++i) {
+        QString line = QStringLiteral("%1:").arg(i) + QString(i % 9, u'ü') + u'\n';
+        if (i % 10 == 7)
+            line = QString(40, u'x') + QStringLiteral("é\n");
+        ASSERT_TRUE(writer.Append(Buffer(line)));
+        all += line;
+    }
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(Written(), all.toUtf8());
+}
+
+TEST(LineWriter, FullDeviceFailsAndStaysFailed) {
+    const int fd = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    LineWriter writer(fd, 16);
+    bool accepted = true;
+    for (int i = 0; i < 10 && accepted; ++i)
+        accepted = writer.Append(Buffer(QStringLiteral("0123456789\n")));
+    EXPECT_FALSE(accepted && writer.Flush());
+    EXPECT_EQ(writer.Failure(), ENOSPC);
+    EXPECT_FALSE(writer.Append(Buffer(QStringLiteral("more\n"))));
+    EXPECT_FALSE(writer.Flush());
+    ::close(fd);
+}
+
+TEST(LineWriter, ClosedPipeIsEpipe) {
+    const auto previous = std::signal(SIGPIPE, SIG_IGN); // as the program's main does
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    LineWriter writer(ends[1]);
+    ASSERT_TRUE(writer.Append(Buffer(QStringLiteral("line\n"))));
+    EXPECT_FALSE(writer.Flush());
+    EXPECT_EQ(writer.Failure(), EPIPE);
+    ::close(ends[1]);
+    std::signal(SIGPIPE, previous);
+}
+
+class StreamTest : public WriterTest {
+protected:
+    StampRun IsoRun(TDateTime start, std::int16_t gap, std::uint64_t count) {
+        CliOptions options;
+        options.iso = true;
+        options.start = start;
+        options.minBetween = gap;
+        options.maxBetween = gap;
+        options.validateHourRange = false;
+        options.count = count;
+        return std::get<StampRun>(PlanRun(options, DefaultSettings()));
+    }
+};
+
+// The designed settings and seed 0: the gaps draw 0, 169, 4649 and 1093 seconds above 30
+// minutes, all within the window 22 to 4.
+TEST_F(StreamTest, DesignedSettingsWithSeedZero) {
+    StampRun run = std::get<StampRun>(PlanRun(CliOptions{}, DefaultSettings()));
+    run.count = 4;
+    RandomSource random(0);
+    LineWriter writer(Fd());
+    TDateTime stamp = run.start;
+    StreamStamps(run, random, writer, stamp);
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(Written(), QByteArray(">>>>>[comment]<<<<< - name (00:30:00/01-01-50)\n"
+                                    ">>>>>[comment]<<<<< - name (01:02:49/01-01-50)\n"
+                                    ">>>>>[comment]<<<<< - name (02:50:18/01-01-50)\n"
+                                    ">>>>>[comment]<<<<< - name (03:38:31/01-01-50)\n"));
+}
+
+TEST_F(StreamTest, CrLfEndings) {
+    StampRun run = IsoRun(Day(2050, 1, 1), 90, 2);
+    run.crlf = true;
+    RandomSource random(0);
+    LineWriter writer(Fd());
+    TDateTime stamp = run.start;
+    StreamStamps(run, random, writer, stamp);
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(Written(), QByteArray("2050-01-01T01:30:00\r\n2050-01-01T03:00:00\r\n"));
+}
+
+// The stamp that would pass the last date stops the stream; the lines before it are in the
+// writer, and the running stamp is the last one made.
+TEST_F(StreamTest, StopsBeforePassingTheLastDate) {
+    const StampRun run = IsoRun(Day(9999, 12, 29), 1440, 5);
+    RandomSource random(0);
+    LineWriter writer(Fd());
+    TDateTime stamp = run.start;
+    try {
+        StreamStamps(run, random, writer, stamp);
+        ADD_FAILURE() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), LastDateMessage());
+    }
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(Written(), QByteArray("9999-12-30T00:00:00\n9999-12-31T00:00:00\n"));
+    EXPECT_EQ(stamp, Day(9999, 12, 31));
+}
+
+// A failed write ends the stream at once: an endless count does not keep it running.
+TEST(Stream, EndsAtAFailedWrite) {
+    const int fd = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    CliOptions options;
+    options.count = std::numeric_limits<std::uint64_t>::max();
+    options.minBetween = 0;
+    options.maxBetween = 0; // the stamp never moves, so only the count or a failure ends it
+    const StampRun run = std::get<StampRun>(PlanRun(options, DefaultSettings()));
+    RandomSource random(0);
+    LineWriter writer(fd, 4096);
+    TDateTime stamp = run.start;
+    StreamStamps(run, random, writer, stamp);
+    EXPECT_EQ(writer.Failure(), ENOSPC);
+    EXPECT_EQ(stamp, run.start);
+    ::close(fd);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The window and horalog-cli make the same lines: the window started with --seed N, after
+// Generates that make K stamps in a row ("Keep final timestamp" on), shows the lines that
+// horalog-cli --seed N --count K prints from the same settings file.
+#include "TestSeams.h"
+#include "engine/ProgramPaths.h"
+#include "platform/CommandLine.h"
+#include "uHoralog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace horalog;
+
+namespace {
+
+struct SameLinesCase {
+    const char *name;
+    std::uint32_t seed;
+    int generates;
+    const char *settings; // the settings file, UTF-8; empty for none
+    const char *windowMessage; // the error box the window shows while it loads, if any
+};
+
+class WindowAndCommandLine : public ::testing::TestWithParam<SameLinesCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        savedProgramPath_ = ProgramFilePath();
+        SetProgramFilePath(folder_.filePath(QStringLiteral("horalog")));
+    }
+    void TearDown() override { SetProgramFilePath(savedProgramPath_); }
+
+    // The window started as "horalog --seed N" starts (its command line read and the generator
+    // seeded by the calls of the program's entry), then Generate after Generate: every line
+    // each one made.
+    QStringList WindowLines(std::uint32_t seed, int generates) {
+        const CommandLine commandLine =
+            ReadCommandLine({QStringLiteral("horalog"), QStringLiteral("--seed"), QString::number(seed)});
+        EXPECT_TRUE(commandLine.run);
+        SeedRandom(commandLine);
+        const std::unique_ptr<THoralog> window = CreateHoralogWindows();
+        QStringList made;
+        for (int i = 0; i < generates; ++i) {
+            // With "Clear list when generating" the list holds this Generate's lines alone.
+            const qsizetype kept = window->Clearlistwhengenerating1->isChecked() ? 0 : Lines(*window).size();
+            window->bGoClick();
+            made += Lines(*window).mid(kept);
+        }
+        return made;
+    }
+
+    static QStringList Lines(const THoralog &window) {
+        QStringList lines = window.mTimes->toPlainText().split(u'\n');
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    // horalog-cli in the window's folder, on the file it finds there as the window does, under
+    // the C locale (US English, as the tests' window).
+    QStringList CommandLineLines(std::uint32_t seed, qsizetype count, QString *told) {
+        const QString program = folder_.filePath(QStringLiteral("horalog-cli"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(HORALOG_CLI_PATH), program));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        process.setProcessEnvironment(environment);
+        process.start(program, {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--count"),
+                                QString::number(count)});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        *told = QString::fromUtf8(process.readAllStandardError());
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_TRUE(out.isEmpty() || out.endsWith('\n'));
+        QStringList lines = QString::fromUtf8(out).split(u'\n');
+        lines.removeLast();
+        return lines;
+    }
+
+    QTemporaryDir folder_;
+    QString savedProgramPath_;
+};
+
+TEST_P(WindowAndCommandLine, SameLines) {
+    const SameLinesCase &c = GetParam();
+    SeamRecorder seams;
+    if (*c.settings != '\0') {
+        QFile file(SettingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.settings);
+    }
+    const QStringList window = WindowLines(c.seed, c.generates);
+    EXPECT_EQ(seams.messages, *c.windowMessage ? QStringList{QString::fromUtf8(c.windowMessage)} : QStringList());
+    ASSERT_FALSE(window.isEmpty());
+    QString told;
+    const QStringList commandLine = CommandLineLines(c.seed, window.size(), &told);
+    EXPECT_EQ(commandLine, window);
+    // Where the window shows the start date's fault, the command line tells it.
+    EXPECT_EQ(told.isEmpty(), *c.windowMessage == '\0') << told.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, WindowAndCommandLine,
+    ::testing::Values(
+        SameLinesCase{"DesignedSettings", 42, 3, "", ""},
+        // A diary: a day window, long gaps, names, the 12-hour clock, texts beyond ASCII.
+        SameLinesCase{"Diary", 20240229, 4,
+                      "[Settings]\n"
+                      "StartDate=12/30/2099\nValidateHourRange=1\nValidStartHour=8\nValidEndHour=17\n"
+                      "MinBetween=45\nMaxBetween=600\nQty=7\n"
+                      // A missing key takes its default, so every option of a changed group is written.
+                      "[DateFormatTab]\n"
+                      "Day1=1\nMonth1=0\nYear1=0\nDay2=0\nMonth2=1\nYear2=0\nDay3=0\nMonth3=0\nYear3=1\n"
+                      "Hyphen1=0\nSpace1=1\nHyphen2=0\nSpace2=1\n"
+                      "Month2Digit=0\nMonthFull=1\nDay1Digit=1\nDay2Digit=0\nYear2Digit=0\nYear4Digit=1\n"
+                      "DOWNotUsed=0\nDOWFull=1\n"
+                      "[TimeFormatTab]\n"
+                      "Hours1Digit=1\nHours2Digit=0\nTimeFormatAMPM=1\nTimeFormat24Hour=0\n"
+                      "[FormatTab]\n"
+                      "InFront=\"Tagebuch – ü ☕ 𝄞 \"\nFirstElement=1\nBetween=\" · \"\nLastElement=0\nAfter=\"\"\n",
+                      ""},
+        // No window, gaps of 0 or 1 minute (equal stamps in a row), military time, the list
+        // cleared by every Generate, 100 stamps a Generate.
+        SameLinesCase{"ClearedListMilitaryTime", 4294967295u, 3,
+                      "[Settings]\r\nClearListWhenGenerating=1\r\nValidateHourRange=0\r\nMinBetween=0\r\n"
+                      "MaxBetween=1\r\nQty=100\r\n"
+                      "[TimeFormatTab]\r\nSecondsNone=1\r\nSeconds2Digit=0\r\nTimeFormat24Hour=0\r\n"
+                      "TimeFormatMilitary=1\r\n"
+                      "[FormatTab]\r\nInFront=\"\"\r\nFirstElement=2\r\nBetween=\"@\"\r\nLastElement=0\r\n",
+                      ""},
+        // Values beyond their bounds, brought within them by the same reading rules; a window
+        // past midnight with the end hour at 0. One Generate, so "Keep final timestamp" off
+        // restarts nothing.
+        SameLinesCase{"ValuesBroughtWithinBounds", 7, 1,
+                      "[Settings]\nKeepFinalTimeStamp=0\nQty=70000\nMinBetween=$1F4\nMaxBetween=300\n"
+                      "ValidStartHour=23\nValidEndHour=0\n"
+                      "[FormatTab]\nFirstElement=7\nLastElement=-3\nAfter=\" end\"\n",
+                      ""},
+        // A start date the parser rejects: the window shows it and starts from the designed
+        // date; the command line tells it and does the same.
+        SameLinesCase{"RejectedStartDate", 1, 2, "[Settings]\nStartDate=13/45/2057\nQty=5\n",
+                      "'13/45/2057' is not a valid date."}),
+    [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
+
+} // namespace
