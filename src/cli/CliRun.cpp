@@ -51,13 +51,15 @@ QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error
 
 // Why a settings file named on the command line cannot be read, or an empty text. The window's
 // reader takes only a regular file within the size limit and reads anything else as no file
-// at all; a file named on purpose is refused instead, rather than giving the defaults.
-QString UnreadableReason(const QString &path) {
+// at all; a file named on purpose is refused instead, rather than giving the defaults. Asking
+// the file's own reader means the file is read once, for this and for the settings.
+QString UnreadableReason(const ProfileFile &file) {
+    const QString &path = file.path();
     if (QFileInfo(path).isDir())
         return QStringLiteral("it is a folder");
     if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
         return ErrorText(errno);
-    switch (ReadWholeFile(path, kMaxProfileFileSize).status) {
+    switch (file.ReadStatus()) {
     case WholeFile::Status::Read:
         return QString();
     case WholeFile::Status::NotAFile:
@@ -197,14 +199,15 @@ int RunCli(const QStringList &arguments) {
     // The window's reading rules: a missing default file gives the designed defaults, and so
     // does every missing or unreadable key. A file named on purpose must be there.
     const QString path = options.settingsFile.value_or(DefaultSettingsFilePath());
+    const ProfileFile file(path);
     if (options.settingsFile) {
-        if (const QString reason = UnreadableReason(path); !reason.isEmpty()) {
+        if (const QString reason = UnreadableReason(file); !reason.isEmpty()) {
             Tell(QStringLiteral("--settings: cannot read %1 (%2); give a settings file that can be read")
                      .arg(path, reason));
             return kExitUsage;
         }
     }
-    const LoadedSettings loaded = LoadSettingsFile(ProfileFile(path));
+    const LoadedSettings loaded = LoadSettingsFile(file);
     // As in the window: the fault is told and the designed start date stands in for it.
     if (loaded.startDateError && !options.start)
         Tell(QStringLiteral("%1: %2; starting from %3 instead")

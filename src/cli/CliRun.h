@@ -22,9 +22,6 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitUnfinished = 1; // the stamps would pass 9999-12-31, or the output failed
 inline constexpr int kExitUsage = 2;      // a fault in the options, or an unreadable settings file
 
-// ISO 8601 lines: the date, "T", the time (2050-01-01T00:52:22).
-StampFormat IsoStampFormat();
-
 // Everything the stamps of a run are made from.
 struct StampRun {
     GeneratorInputs inputs; // the gaps and the window of valid hours

@@ -544,13 +544,18 @@ QStringView FirstLine(QStringView value) {
 const ProfileFile::Content *ProfileFile::Current() const {
     if (batch_)
         return &batch_->current;
-    if (!contentRead_) {
+    ReadStatus();
+    return content_.get();
+}
+
+WholeFile::Status ProfileFile::ReadStatus() const {
+    if (!readStatus_) {
         WholeFile file = ReadWholeFile(path_, maxFileSize_);
         if (file.status == WholeFile::Status::Read)
             content_ = std::make_unique<Content>(Content::FromFile(std::move(file.bytes)));
-        contentRead_ = true;
+        readStatus_ = file.status;
     }
-    return content_.get();
+    return *readStatus_;
 }
 
 std::optional<QString> ProfileFile::ReadValue(QAnyStringView section, QAnyStringView key) const {
@@ -580,7 +585,7 @@ void ProfileFile::WriteString(QAnyStringView section, QAnyStringView key, QAnySt
     Content updated = base.With(base.WithValue(section, key, newValue));
     updated.StoreOver(path_, maxFileSize_, current);
     content_ = std::make_unique<Content>(std::move(updated));
-    contentRead_ = true;
+    readStatus_ = WholeFile::Status::Read;
 }
 
 void ProfileFile::DeleteKey(QAnyStringView section, QAnyStringView key) {
@@ -595,7 +600,7 @@ void ProfileFile::DeleteKey(QAnyStringView section, QAnyStringView key) {
         Content updated = current->With(current->WithoutKey(section, key));
         updated.StoreOver(path_, maxFileSize_, current);
         content_ = std::make_unique<Content>(std::move(updated));
-        contentRead_ = true;
+        readStatus_ = WholeFile::Status::Read;
     } catch (const FileError &) {
         // A key that cannot be deleted simply stays.
     }
@@ -615,7 +620,7 @@ void ProfileFile::CommitBatch() {
     const std::unique_ptr<Batch> batch = std::move(batch_);
     batch->current.StoreOver(path_, maxFileSize_, batch->original);
     content_ = std::make_unique<Content>(std::move(batch->current));
-    contentRead_ = true;
+    readStatus_ = WholeFile::Status::Read;
 }
 
 } // namespace horalog

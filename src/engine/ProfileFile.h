@@ -34,6 +34,8 @@
 // the file's first line does (LF when there is none). The new content replaces the file
 // atomically, keeping its permissions, and only once it has been written out whole.
 // Writing a value the file already holds leaves the file alone.
+#include "engine/WholeFile.h"
+
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
@@ -63,6 +65,9 @@ public:
     // The value with one pair of enclosing quotes removed, or nullopt when the file,
     // the section or the key is missing (or the file cannot be read).
     std::optional<QString> ReadValue(QAnyStringView section, QAnyStringView key) const;
+    // How the file was found when this object first read it (reading it now if nothing has
+    // been read yet): Read, or why every key reads as missing. After a write it is Read.
+    WholeFile::Status ReadStatus() const;
     QString ReadString(QAnyStringView section, QAnyStringView key, QAnyStringView defaultValue) const;
 
     // Replaces the value in place, adds the key after the last key of its section, or adds
@@ -99,7 +104,7 @@ private:
     // The file as read on the first look-up (or as last written); null when there is no
     // readable file.
     mutable std::unique_ptr<Content> content_;
-    mutable bool contentRead_ = false;
+    mutable std::optional<WholeFile::Status> readStatus_; // nullopt until the file is read
     std::unique_ptr<Batch> batch_;
 };
 
