@@ -37,10 +37,7 @@ TDateTime ExampleDate() {
     return date;
 }
 constexpr TDateTime kExampleTime = 0.6667;
-// The sum is formed in extended precision and rounded once, as the generator does.
-TDateTime ExampleStamp() {
-    return static_cast<TDateTime>(static_cast<long double>(ExampleDate()) + static_cast<long double>(kExampleTime));
-}
+TDateTime ExampleStamp() { return horalog::AddDays(ExampleDate(), kExampleTime); }
 
 QString ExampleText(const QString &rendering) { return kExampleCaption + u' ' + rendering; }
 

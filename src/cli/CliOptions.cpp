@@ -85,7 +85,7 @@ QString ApplyStart(CliOptions &options, const QString &text) {
     }
     if (*day < *EncodeDate(StartDateField().minimum) || *day > *EncodeDate(StartDateField().maximum))
         return QStringLiteral("%1 is out of range; give %2").arg(text, StartAccepted());
-    options.start = static_cast<TDateTime>(static_cast<long double>(*day) + SecondsToDays(seconds));
+    options.start = AddDays(*day, SecondsToDays(seconds));
     return QString();
 }
 

@@ -30,6 +30,11 @@ TDateTime DatePart(TDateTime value);
 TDateTime TimeOfDay(TDateTime value);
 // seconds * C60 * C60 * C24, each product in extended precision, rounded once to double.
 TDateTime SecondsToDays(std::int32_t seconds);
+// stamp + days, the sum formed in extended precision and rounded once to double, as every
+// stamp is advanced, so that a stamp is the same bit for bit wherever it is made.
+inline TDateTime AddDays(TDateTime stamp, TDateTime days) {
+    return static_cast<TDateTime>(static_cast<long double>(stamp) + static_cast<long double>(days));
+}
 
 struct Date {
     int year = 0;

@@ -17,7 +17,7 @@ QString LastDateMessage() {
 
 void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &random) {
     const std::int32_t gap = RandomGapSeconds(inputs, random);
-    TDateTime next = static_cast<TDateTime>(static_cast<long double>(stamp) + SecondsToDays(gap));
+    TDateTime next = AddDays(stamp, SecondsToDays(gap));
 
     if (inputs.validateHourRange) {
         const TDateTime day = DatePart(next);
