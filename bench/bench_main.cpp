@@ -3,7 +3,7 @@
 // baseline (medians of the repetitions).
 #include "BenchSupport.h"
 
-#include "platform/Application.h"
+#include "Application.h"
 #include "engine/FormatSettings.h"
 #include "engine/ProgramPaths.h"
 #include "uHoralog.h"

@@ -2,8 +2,8 @@
 // controls, read through Qt's accessibility interfaces as an assistive tool reads them.
 #include "DlgFormattingFixture.h"
 #include "TestSeams.h"
-#include "platform/Accessibility.h"
-#include "platform/RadioGroup.h"
+#include "Accessibility.h"
+#include "RadioGroup.h"
 #include "uAbout.h"
 #include "uHoralog.h"
 

@@ -2,6 +2,7 @@
 // refuses and with what message, and the help made from the same table.
 #include "EngineSeams.h"
 #include "cli/CliOptions.h"
+#include "engine/Version.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -281,7 +282,7 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
 }
 
 TEST(Version, NamesTheProgramAndTheProjectVersion) {
-    EXPECT_EQ(VersionText(), QStringLiteral("horalog-cli (Horalog) " HORALOG_VERSION "\n"));
+    EXPECT_EQ(VersionText(), QStringLiteral("horalog-cli (Horalog) %1\n").arg(QLatin1StringView(horalog::kVersion)));
 }
 
 // The preset's lines read the same under any locale: it uses no separator token.

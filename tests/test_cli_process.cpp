@@ -2,6 +2,7 @@
 // standard error and exit status; the settings file beside it; a reader that stops early;
 // the last date; and memory that stays flat however many lines it writes.
 #include "EngineSeams.h"
+#include "engine/Version.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -234,7 +235,7 @@ TEST(Process, HelpAndVersionOnStandardOutput) {
     EXPECT_EQ(help.err, QByteArray());
     const Outcome version = RunCli({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QByteArray("horalog-cli (Horalog) " HORALOG_VERSION "\n"));
+    EXPECT_EQ(version.out, QByteArray("horalog-cli (Horalog) ") + horalog::kVersion + "\n");
     EXPECT_EQ(version.err, QByteArray());
 }
 

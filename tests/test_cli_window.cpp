@@ -3,7 +3,7 @@
 // horalog-cli --seed N --count K prints from the same settings file.
 #include "TestSeams.h"
 #include "engine/ProgramPaths.h"
-#include "platform/CommandLine.h"
+#include "CommandLine.h"
 #include "uHoralog.h"
 
 #include <QAction>

@@ -2,7 +2,8 @@
 // and exit statuses, read directly and from the real program.
 #include "EngineSeams.h"
 #include "engine/Random.h"
-#include "platform/CommandLine.h"
+#include "engine/Version.h"
+#include "CommandLine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,7 +29,7 @@ const QString kHelp = QStringLiteral(
     "              them too\n"
     "\n"
     "Qt's own options, such as -style NAME, are passed to Qt.\n");
-const QString kVersionText = QStringLiteral("Horalog 2.0\n");
+const QString kVersionText = QStringLiteral("Horalog %1\n").arg(QLatin1StringView(horalog::kVersion));
 
 struct Case {
     QStringList arguments; // after the program's name

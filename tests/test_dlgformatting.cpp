@@ -5,7 +5,7 @@
 #include "engine/SettingsTable.h"
 #include "TestSeams.h"
 #include "engine/FormatSettings.h"
-#include "platform/RadioGroup.h"
+#include "RadioGroup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -5,6 +5,9 @@
 # centre's description, the last two through their validators.
 set -euo pipefail
 build=$1
+# The version the build was given, from the header generated out of the project's VERSION.
+expected=$(sed -n 's/^#define HORALOG_VERSION "\(.*\)"$/\1/p' "$build/generated/engine/HoralogVersion.h")
+[ -n "$expected" ] || { echo "FAIL: no version in $build/generated/engine/HoralogVersion.h" >&2; exit 1; }
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/horalog install 100%.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,7 +18,7 @@ program="$prefix/opt/horalog/horalog"
 [ -x "$program" ] || fail "no program at $program"
 [ -f "$prefix/opt/horalog/horalog.DOC" ] || fail "no help document beside the program"
 version=$(QT_QPA_PLATFORM=offscreen "$program" --version)
-[ "$version" = "Horalog 2.0" ] || fail "the installed program says '$version'"
+[ "$version" = "Horalog $expected" ] || fail "the installed program says '$version'"
 
 # The command line beside the window, sharing the settings file of the program folder.
 cli="$prefix/opt/horalog/horalog-cli"

@@ -1,7 +1,7 @@
 // The help document reader: what RTF text and formatting come out, that damaged files show
 // what they hold without crashing or hanging, and the plain-text fallback.
 #include "engine/Errors.h"
-#include "platform/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -4,9 +4,9 @@
 
 #include "HostileFiles.h"
 #include "TestSeams.h"
-#include "platform/ProgramIcon.h"
+#include "ProgramIcon.h"
 #include "engine/ProgramPaths.h"
-#include "platform/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,8 @@
 #pragma once
-// The program's version; its one home is the project's VERSION in the top CMakeLists.txt.
+// The program's version; its one home is the project's VERSION in the top CMakeLists.txt,
+// which reaches the code through the generated engine/HoralogVersion.h.
 namespace horalog {
 
-inline constexpr const char *kVersion = HORALOG_VERSION;
+extern const char *const kVersion;
 
 } // namespace horalog

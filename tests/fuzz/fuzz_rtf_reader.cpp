@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 
 #include "engine/Errors.h"
-#include "platform/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -4,5 +4,5 @@
 #include <QtGui/QColor>
 #include <QWidget>
 #include <QString>
-#include "platform/Application.h"
+#include "Application.h"
 #include "engine/DateTime.h"

@@ -2,7 +2,7 @@
 // Records the error boxes and beeps a test provokes instead of showing or sounding them,
 // and pins the random seed and the locale for the test's lifetime.
 #include "EngineSeams.h"
-#include "platform/Application.h"
+#include "Application.h"
 
 #include <QDate>
 #include <QString>

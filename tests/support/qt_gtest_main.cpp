@@ -1,7 +1,7 @@
 // Entry point of every test program: a headless application object, then GoogleTest.
 // An error box that no test expected would block a headless run, so the default hook
 // records nothing and fails the running test instead.
-#include "platform/Application.h"
+#include "Application.h"
 #include "engine/FormatSettings.h"
 #include "engine/ProgramPaths.h"
 #include "uHoralog.h"

@@ -1,10 +1,10 @@
 // The help window and the loading of the help document (RTF, else plain text).
 #include "uUsage.h"
 
-#include "platform/Application.h"
-#include "platform/DialogFrame.h"
+#include "Application.h"
+#include "DialogFrame.h"
 #include "engine/ProgramPaths.h"
-#include "platform/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <QFrame>
 #include <QPushButton>

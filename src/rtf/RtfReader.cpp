@@ -2,7 +2,7 @@
 // word-processor document needs to read well (character and paragraph formatting, colours,
 // escapes, Unicode) and passes over everything else. The input is untrusted: every loop
 // advances, numbers saturate and nesting is capped, so damaged files show what they hold.
-#include "platform/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include "engine/Errors.h"
 #include "engine/WholeFile.h"

@@ -3,8 +3,8 @@
 #include "uDlgFormatting.h"
 
 #include "engine/SettingsTable.h"
-#include "platform/Application.h"
-#include "platform/DialogFrame.h"
+#include "Application.h"
+#include "DialogFrame.h"
 #include "uHoralog.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 // The accessible description of option buttons.
-#include "platform/Accessibility.h"
+#include "Accessibility.h"
 
-#include "platform/RadioGroup.h"
+#include "RadioGroup.h"
 
 #include <QAccessibleWidget>
 

@@ -1,8 +1,8 @@
 // The about box.
 #include "uAbout.h"
 
-#include "platform/DialogFrame.h"
-#include "platform/ProgramIcon.h"
+#include "DialogFrame.h"
+#include "ProgramIcon.h"
 #include "engine/Version.h"
 
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "engine/DateTime.h"
 #include "engine/FormatChoices.h"
 #include "engine/StampFormat.h"
-#include "platform/RadioGroup.h"
+#include "RadioGroup.h"
 
 #include <QDialog>
 #include <QString>

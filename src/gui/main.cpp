@@ -2,9 +2,9 @@
 // seed the generator (from --seed, or the clock), title the application, create the main
 // window and then the hidden format dialog (which loads the settings), and run until the
 // main window closes.
-#include "platform/Application.h"
-#include "platform/CommandLine.h"
-#include "platform/ProgramIcon.h"
+#include "Application.h"
+#include "CommandLine.h"
+#include "ProgramIcon.h"
 #include "uHoralog.h"
 
 #include <vector>

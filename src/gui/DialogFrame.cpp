@@ -1,7 +1,7 @@
 // Fixed-size dialogs centred on the screen.
-#include "platform/DialogFrame.h"
+#include "DialogFrame.h"
 
-#include "platform/Application.h"
+#include "Application.h"
 
 #include <QBoxLayout>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // The program icon from the embedded resources, one file per drawn size.
-#include "platform/ProgramIcon.h"
+#include "ProgramIcon.h"
 
 #include <QDir>
 #include <QString>

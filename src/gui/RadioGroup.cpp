@@ -1,8 +1,8 @@
 // Option buttons, their group box and the radio group: exclusivity, arrow keys, mnemonics.
-#include "platform/RadioGroup.h"
+#include "RadioGroup.h"
 
-#include "platform/Accessibility.h"
-#include "platform/Application.h"
+#include "Accessibility.h"
+#include "Application.h"
 
 #include <QEvent>
 #include <QGridLayout>

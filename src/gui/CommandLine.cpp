@@ -1,5 +1,5 @@
 // The window program's options and the texts it prints for them.
-#include "platform/CommandLine.h"
+#include "CommandLine.h"
 
 #include "engine/Random.h"
 #include "engine/Version.h"

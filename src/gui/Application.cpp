@@ -1,5 +1,5 @@
 // The application object and its default failure handler.
-#include "platform/Application.h"
+#include "Application.h"
 
 #include "engine/Errors.h"
 

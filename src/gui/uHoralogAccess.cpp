@@ -1,0 +1,34 @@
+// The main window for a screen reader and the keyboard: the newest lines kept in view, the
+// names and descriptions a screen reader announces, and the keyboard commands beyond the menus.
+#include "uHoralog.h"
+
+#include "Accessibility.h"
+#include "CalendarKeys.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+
+#include <utility>
+
+void THoralog::ShowLastLine() {
+    // The list has no scroll bars, so nothing would tell the user that new lines lie below
+    // the visible part. Scrolling leaves the caret and the selection where they are.
+    QScrollBar *bar = mTimes->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void THoralog::CreateAccessibility() {
+    // The check box in front of the spinner is its caption, but only a label can be a buddy.
+    udValidStart->setAccessibleName(horalog::SpokenCaption(cbValidStart->text()));
+    mTimes->setAccessibleName(QStringLiteral("Generated stamps"));
+    // The unit after a field describes it.
+    for (const auto &[field, unit] : {std::pair{udValidStart, Label8}, std::pair{udValidEnd, Label9},
+                                      std::pair{udMinBetween, Label4}, std::pair{udMaxBetween, Label6}})
+        field->setAccessibleDescription(unit->text());
+}
+
+void THoralog::CreateKeyboardCommands() { dtStartDate->installEventFilter(new CalendarKeys(this)); }
