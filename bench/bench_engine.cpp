@@ -4,8 +4,10 @@
 // tm filled by the same date arithmetic, into a std::string line. Other figures: NextStamp
 // reading the controls on every call, FormatStamp alone, and the same stamps and lines made
 // by the engine alone from values taken once from the windows, as a program without windows
-// would make them.
+// would make them. Generate's step is also set against the floor (FloorLines.h): the plain
+// loop that makes ISO lines of the same job with integer arithmetic of its own.
 #include "BenchSupport.h"
+#include "FloorLines.h"
 
 #include "engine/DateTime.h"
 #include "engine/FormatChoices.h"
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,30 +117,67 @@ auto StrftimeRound(const EngineInput &in) {
     };
 }
 
+// The floor: round after round of its lines from 2050-01-01 with the same gaps and window,
+// into a 64 KiB buffer that is emptied, unread, when the next line would not fit.
+class FloorRounds {
+public:
+    FloorRounds() : lines_(Job()) {}
+    void operator()(int) {
+        for (int i = 0; i < kPerRound; ++i) {
+            if (sizeof buffer_ - used_ < floor_lines::kLineLength)
+                used_ = 0;
+            if (!lines_.Next(buffer_ + used_))
+                BenchFailure("the floor passed 9999-12-31");
+            used_ += floor_lines::kLineLength;
+        }
+        benchmark::DoNotOptimize(buffer_);
+    }
+
+private:
+    static floor_lines::Job Job() {
+        floor_lines::Job job;
+        job.seed = kSeed;
+        job.firstDay = floor_lines::DaysFromCivil(2050, 1, 1);
+        return job;
+    }
+    floor_lines::Lines lines_;
+    char buffer_[1 << 16];
+    std::size_t used_ = 0;
+};
+
 // The window's NextStamp makes the same stamps as the baseline renders, round by round;
-// round(window) makes one round's stamps from the window's running stamp.
+// round(window) makes one round's stamps from the window's running stamp. The baseline is
+// strftime rendering those stamps, or the floor.
 template <class Round>
-void TimeWindowStamps(benchmark::State &state, Round round) {
+void TimeWindowStamps(benchmark::State &state, Round round, bool againstFloor = false) {
     THoralog &window = MainWindow();
     const EngineInput &in = Input();
     for (auto _ : state) {
         RestartStamps(window, in.start);
-        TimePaired(state, kRounds, kPerRound, [&](int) { round(window); }, StrftimeRound(in));
+        if (againstFloor) {
+            auto floor = std::make_unique<FloorRounds>();
+            TimePaired(state, kRounds, kPerRound, [&](int) { round(window); }, *floor);
+        } else {
+            TimePaired(state, kRounds, kPerRound, [&](int) { round(window); }, StrftimeRound(in));
+        }
         if (window.CurrentStamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
 }
 
 // Generate reads its inputs once per command (at most 100 stamps); here once per round of 1,000.
-void BM_EngineNextStamp(benchmark::State &state) {
-    TimeWindowStamps(state, [](THoralog &window) {
-        const GeneratorInputs inputs = window.Inputs();
-        for (int i = 0; i < kPerRound; ++i) {
-            QString line = window.NextStamp(window.CurrentStamp, inputs);
-            benchmark::DoNotOptimize(line);
-        }
-    });
+void GenerateStepRound(THoralog &window) {
+    const GeneratorInputs inputs = window.Inputs();
+    for (int i = 0; i < kPerRound; ++i) {
+        QString line = window.NextStamp(window.CurrentStamp, inputs);
+        benchmark::DoNotOptimize(line);
+    }
 }
+
+void BM_EngineNextStamp(benchmark::State &state) { TimeWindowStamps(state, GenerateStepRound); }
+
+// The same step against the floor's line.
+void BM_EngineNextStampVsFloor(benchmark::State &state) { TimeWindowStamps(state, GenerateStepRound, true); }
 
 // NextStamp called on its own reads the inputs from the controls on every call (as the figure
 // above did before Generate took one snapshot per command).
@@ -205,6 +245,7 @@ void BM_EngineAlone(benchmark::State &state) {
 
 // One iteration goes through the whole million stamps on each side.
 BENCHMARK(BM_EngineNextStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineNextStampVsFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineNextStampReadingControls)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineFormatStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineAlone)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -212,6 +253,9 @@ BENCHMARK(BM_EngineAlone)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(t
 [[maybe_unused]] const int registered =
     RegisterComparison({"engine: NextStamp+FormatStamp vs strftime", "BM_EngineNextStamp/ours",
                         "BM_EngineNextStamp/baseline", 0, 1.0, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredFloor =
+    RegisterComparison({"Generate's step vs the floor", "BM_EngineNextStampVsFloor/ours",
+                        "BM_EngineNextStampVsFloor/baseline", 0, 4.0, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredReading =
     RegisterComparison({"  NextStamp reading the controls each call", "BM_EngineNextStampReadingControls/ours",
                         "BM_EngineNextStampReadingControls/baseline", 0, 0, 1e9, "ns/stamp"});

@@ -10,6 +10,8 @@
 //
 // FIRST_DATE is yyyy-mm-dd (default 2050-01-01); the first stamp follows its midnight.
 // --check runs the stamps worked out by hand and exits 1 when one differs.
+#include "JobArguments.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
@@ -138,18 +140,6 @@ std::int64_t ParseDate(const char *text) {
     return t / 86400 + kUnixEpochDay;
 }
 
-bool ParseNumber(const char *text, std::uint64_t max, std::uint64_t &out) {
-    if (*text < '0' || *text > '9')
-        return false;
-    errno = 0;
-    char *end = nullptr;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value > max)
-        return false;
-    out = value;
-    return true;
-}
-
 // Lines for the stamps of one run, or with "limit" appended when the run stopped at the
 // last day.
 std::vector<std::string> Lines(const Inputs &in, int count) {
@@ -256,30 +246,20 @@ int Usage() {
 int main(int argc, char **argv) {
     if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
         return Check();
-    if (argc < 6)
+    bench_job::JobArguments job;
+    if (!bench_job::ReadJobArguments(argc, argv, job))
         return Usage();
+    const std::uint64_t count = job.count;
     Inputs in;
-    std::uint64_t seed = 0, count = 0, minGap = 0, maxGap = 0, startHour = 0, endHour = 0;
-    int next = 5;
-    if (!ParseNumber(argv[1], UINT32_MAX, seed) || !ParseNumber(argv[2], INT64_MAX, count) ||
-        !ParseNumber(argv[3], INT16_MAX, minGap) || !ParseNumber(argv[4], INT16_MAX, maxGap) || minGap > maxGap)
+    in.firstDay = ParseDate(job.firstDate);
+    if (in.firstDay < 0)
         return Usage();
-    if (std::strcmp(argv[5], "--no-window") == 0) {
-        in.window = false;
-        next = 6;
-    } else {
-        if (argc < 7 || !ParseNumber(argv[5], 23, startHour) || !ParseNumber(argv[6], 23, endHour))
-            return Usage();
-        next = 7;
-    }
-    in.firstDay = ParseDate(next < argc ? argv[next] : "2050-01-01");
-    if (in.firstDay < 0 || next + 1 < argc)
-        return Usage();
-    in.seed = static_cast<std::uint32_t>(seed);
-    in.minGap = static_cast<int>(minGap);
-    in.maxGap = static_cast<int>(maxGap);
-    in.startHour = static_cast<int>(startHour);
-    in.endHour = static_cast<int>(endHour);
+    in.seed = job.seed;
+    in.minGap = job.minGap;
+    in.maxGap = job.maxGap;
+    in.window = job.window;
+    in.startHour = job.startHour;
+    in.endHour = job.endHour;
 
     Generator generator(in);
     char line[kLineRoom];
