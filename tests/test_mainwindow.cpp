@@ -4,6 +4,7 @@
 #include "uHoralog.h"
 #include "uUsage.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -256,6 +259,50 @@ TEST_F(MainWindow, F4AndAltDownOpenTheStartDateCalendar) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(CalendarOpen(w));
     EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 2));
+}
+
+// The calendar is made when it is first opened, not at start-up, and is styled before it shows,
+// whichever way it is opened.
+TEST_F(MainWindow, TheCalendarIsStyledWhenFirstOpened) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const std::function<void(THoralog *)> openings[] = {
+        [](THoralog *window) {
+            window->dtStartDate->setFocus();
+            QTest::keyClick(window->dtStartDate, Qt::Key_F4);
+        },
+        // A click on the arrow at the picker's right end.
+        [](THoralog *window) {
+            QTest::mouseClick(window->dtStartDate, Qt::LeftButton, {},
+                              QPoint(window->dtStartDate->width() - 4, window->dtStartDate->height() / 2));
+        },
+    };
+    for (std::size_t i = 0; i < std::size(openings); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) {
+            windows.reset();
+            windows = CreateHoralogWindows();
+            w = windows.get();
+            w->show();
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        EXPECT_EQ(w->dtStartDate->findChild<QCalendarWidget *>(), nullptr);
+        openings[i](w);
+        ASSERT_TRUE(CalendarOpen(w));
+        QCalendarWidget *calendar = w->dtStartDate->calendarWidget();
+        EXPECT_EQ(calendar->styleSheet(),
+                  QStringLiteral("QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
+                                 "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; "
+                                 "background-color: #0000ff; }"
+                                 "QWidget#qt_calendar_navigationbar QSpinBox { color: #ffff00; "
+                                 "background-color: #0000ff; }"));
+        const QWidget *days = calendar->findChild<QAbstractItemView *>();
+        ASSERT_NE(days, nullptr);
+        EXPECT_EQ(days->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x00, 0x80, 0x80));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(CalendarOpen(w));
+    }
 }
 
 TEST_F(MainWindow, F1OpensTheHelpWindow) {

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -308,6 +309,49 @@ TEST(ProgramIcon, LoadsEveryDrawnSize) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
         // A size that lists but does not load would give a null pixmap.
         EXPECT_FALSE(QPixmap(QStringLiteral(":/icons/horalog-%1.png").arg(size)).isNull()) << size;
+    }
+}
+
+// The program icon reads its files only when first asked; asked, it answers as the icon made
+// from the files at once does: every size, mode and state, device pixel ratio 1 and 2, and
+// painted into rectangles that are not square.
+TEST(ProgramIcon, AnswersAsTheIconOfItsFiles) {
+    // Added in the order the resource folder lists them (by name), which is the order of the
+    // sizes handed to a window manager.
+    QIcon files;
+    for (int size : {128, 16, 22, 24, 256, 32, 48, 64})
+        files.addFile(QStringLiteral(":/icons/horalog-%1.png").arg(size));
+    const QIcon icon = ProgramIcon();
+    const auto image = [](const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", state " << state);
+            EXPECT_EQ(icon.availableSizes(mode, state), files.availableSizes(mode, state));
+            for (int size : {1, 15, 16, 17, 23, 24, 31, 40, 48, 100, 128, 129, 255, 256, 300}) {
+                SCOPED_TRACE(size);
+                const QSize square(size, size);
+                EXPECT_EQ(icon.actualSize(square, mode, state), files.actualSize(square, mode, state));
+                EXPECT_EQ(image(icon.pixmap(square, mode, state)), image(files.pixmap(square, mode, state)));
+                const QPixmap sharp = icon.pixmap(square, 2.0, mode, state);
+                const QPixmap expected = files.pixmap(square, 2.0, mode, state);
+                EXPECT_EQ(image(sharp), image(expected));
+                EXPECT_EQ(sharp.devicePixelRatio(), expected.devicePixelRatio());
+            }
+            for (const QRect rect : {QRect(0, 0, 40, 20), QRect(3, 5, 20, 90), QRect(0, 0, 300, 260)}) {
+                QImage painted(320, 320, QImage::Format_ARGB32);
+                painted.fill(Qt::transparent);
+                QImage expected = painted.copy();
+                {
+                    QPainter painter(&painted);
+                    icon.paint(&painter, rect, Qt::AlignCenter, mode, state);
+                }
+                {
+                    QPainter painter(&expected);
+                    files.paint(&painter, rect, Qt::AlignCenter, mode, state);
+                }
+                EXPECT_EQ(painted, expected) << rect.width() << "x" << rect.height();
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
-// F4 and Alt+Down on a date picker open its calendar.
+// F4 and Alt+Down on a date picker open its calendar; a calendar styled when first opened.
 #include "CalendarKeys.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -10,7 +11,8 @@
 
 namespace {
 
-// Qt opens the calendar only for a press on the picker's arrow, so the key presses there.
+// Qt opens the calendar only for a press on the picker's arrow (and makes it at the first
+// such press), so the key presses there.
 void OpenCalendar(QDateEdit *picker) {
     QStyleOptionComboBox option;
     option.initFrom(picker);
@@ -23,7 +25,34 @@ void OpenCalendar(QDateEdit *picker) {
     QCoreApplication::sendEvent(picker, &press);
 }
 
+// Every way of opening the calendar is a mouse press on the picker (the keys above send one),
+// and the picker's event filters see it before the picker opens the calendar. Made at the
+// first press anywhere on the picker, the calendar is styled before anyone can see it.
+class CalendarStyler : public QObject {
+public:
+    CalendarStyler(QDateEdit *picker, std::function<void(QCalendarWidget *)> style)
+        : QObject(picker), style_(std::move(style)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *picker = qobject_cast<QDateEdit *>(watched);
+        if (!picker || event->type() != QEvent::MouseButtonPress || !picker->calendarPopup())
+            return false;
+        picker->removeEventFilter(this);
+        style_(picker->calendarWidget());
+        deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void(QCalendarWidget *)> style_;
+};
+
 } // namespace
+
+void StyleCalendarWhenOpened(QDateEdit *picker, std::function<void(QCalendarWidget *)> style) {
+    picker->installEventFilter(new CalendarStyler(picker, std::move(style)));
+}
 
 bool CalendarKeys::eventFilter(QObject *watched, QEvent *event) {
     auto *picker = qobject_cast<QDateEdit *>(watched);

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/SettingsFile.h"
 #include "Application.h"
+#include "CalendarKeys.h"
 #include "RadioGroup.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
@@ -266,17 +267,18 @@ void THoralog::CreateStartDate(QVBoxLayout &column) {
     dtStartDate->setDate(ToQDate(DefaultSettings().startDate));
     dtStartDate->installEventFilter(this);
     // Blue title with yellow text; days of the neighbouring months in teal.
-    QCalendarWidget *calendar = dtStartDate->calendarWidget();
-    calendar->setStyleSheet(QStringLiteral(
-        "QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
-        "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; background-color: #0000ff; }"
-        "QWidget#qt_calendar_navigationbar QSpinBox { color: #ffff00; background-color: #0000ff; }"));
-    // The calendar paints the days of other months in its view's disabled text colour;
-    // the style sheet above keeps the view from inheriting a palette set on the calendar.
-    QWidget *days = calendar->findChild<QAbstractItemView *>();
-    QPalette palette = days->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, kNeighbourMonthDays);
-    days->setPalette(palette);
+    StyleCalendarWhenOpened(dtStartDate, [](QCalendarWidget *calendar) {
+        calendar->setStyleSheet(QStringLiteral(
+            "QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
+            "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; background-color: #0000ff; }"
+            "QWidget#qt_calendar_navigationbar QSpinBox { color: #ffff00; background-color: #0000ff; }"));
+        // The calendar paints the days of other months in its view's disabled text colour;
+        // the style sheet above keeps the view from inheriting a palette set on the calendar.
+        QWidget *days = calendar->findChild<QAbstractItemView *>();
+        QPalette palette = days->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, kNeighbourMonthDays);
+        days->setPalette(palette);
+    });
     Label1->setBuddy(dtStartDate);
     column.addWidget(Label1);
     column.addWidget(dtStartDate);
