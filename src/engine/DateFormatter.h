@@ -38,7 +38,7 @@ public:
     // the two halves of a surrogate pair).
     void AppendTo(RenderBuffer &out, const DateTimeParts &parts, const FormatSettings &settings) const;
 
-private:
+    // The steps, for a renderer of another kind that follows them (Utf8Line.h).
     enum class Op : std::uint8_t {
         Text, // text_[textStart, textStart + textLength)
         Day,
@@ -62,6 +62,11 @@ private:
         qsizetype textStart = 0;
         qsizetype textLength = 0;
     };
+    const std::vector<Step> &Steps() const { return steps_; }
+    // The literal runs that Text steps point into.
+    const QString &Texts() const { return text_; }
+
+private:
     class Renderer;
 
     // nested: one of the settings' own formats, rendered for "c"; a "c" inside it is the

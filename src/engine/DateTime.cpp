@@ -89,7 +89,7 @@ int DayOfWeek(std::int32_t dayNumber) {
     return sinceSunday + 1;
 }
 
-std::optional<DateTimeParts> DecodeDateTime(TDateTime value) {
+std::optional<DisplayedDay> DisplayedDayOf(TDateTime value) {
     // The bound keeps the millisecond count well inside int64; the day range check below
     // is the real limit.
     if (!std::isfinite(value) || std::fabs(value) > 1e7)
@@ -102,13 +102,17 @@ std::optional<DateTimeParts> DecodeDateTime(TDateTime value) {
     const std::int64_t msOfDay = std::abs(totalMs % kMsPerDay);
     if (day < kMinDayNumber || day > kMaxDayNumber)
         return std::nullopt;
+    return DisplayedDay{static_cast<std::int32_t>(day), static_cast<std::int32_t>(msOfDay)};
+}
+
+std::optional<DateTimeParts> DecodeDateTime(TDateTime value) {
+    const std::optional<DisplayedDay> shown = DisplayedDayOf(value);
+    if (!shown)
+        return std::nullopt;
     DateTimeParts parts;
-    parts.dayNumber = static_cast<std::int32_t>(day);
+    parts.dayNumber = shown->dayNumber;
     parts.date = DecodeDate(parts.dayNumber);
-    parts.hour = static_cast<int>(msOfDay / 3600000);
-    parts.minute = static_cast<int>(msOfDay / 60000 % 60);
-    parts.second = static_cast<int>(msOfDay / 1000 % 60);
-    parts.millisecond = static_cast<int>(msOfDay % 1000);
+    SetTimeOfDay(parts, shown->millisecond);
     return parts;
 }
 

@@ -67,4 +67,22 @@ struct DateTimeParts {
 // nullopt for NaN, infinities and values whose date lies outside years 1 to 9999.
 std::optional<DateTimeParts> DecodeDateTime(TDateTime value);
 
+// DecodeDateTime in two steps, for a caller that decodes many values and works out a date
+// only when the day changes: the day number and the millisecond of that day (0 to
+// 86,399,999) that a value shows, with the same nullopt; and the time of day of a
+// millisecond of a day, into parts.
+struct DisplayedDay {
+    std::int32_t dayNumber = 0;
+    std::int32_t millisecond = 0;
+};
+std::optional<DisplayedDay> DisplayedDayOf(TDateTime value);
+inline void SetTimeOfDay(DateTimeParts &parts, std::int32_t millisecond) {
+    const auto ms = static_cast<std::uint32_t>(millisecond);
+    const std::uint32_t second = ms / 1000;
+    parts.hour = static_cast<int>(second / 3600);
+    parts.minute = static_cast<int>(second / 60 % 60);
+    parts.second = static_cast<int>(second % 60);
+    parts.millisecond = static_cast<int>(ms - second * 1000);
+}
+
 } // namespace horalog

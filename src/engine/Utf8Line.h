@@ -1,0 +1,115 @@
+#pragma once
+// The line of a stamp written straight into UTF-8 bytes, for callers that make lines by the
+// million: a StampFormat compiled once, for one FormatSettings and line ending, into steps
+// that write bytes. The texts, names and separators are encoded once; the parts of the line
+// that depend on the date alone (the date element, and the texts around it) are written again
+// only when the day changes; the rest is a few two-digit numbers a line. The bytes are those
+// of the UTF-16 line (ComposeStampLine) and the ending, encoded by a stateless UTF-8 encoder.
+#include "engine/DateFormatter.h"
+#include "engine/DateTime.h"
+#include "engine/FormatSettings.h"
+#include "engine/StampFormat.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace horalog {
+
+class Utf8LineFormat {
+public:
+    Utf8LineFormat(const StampFormat &format, const FormatSettings &settings, QStringView ending = {});
+
+    // The bytes a Write may touch from where it starts: the longest line and some room more,
+    // as short pieces are copied in whole blocks of 16 bytes.
+    qsizetype Room() const { return room_; }
+
+    // Writes the line of value and the ending at out, which has Room() bytes of room, and
+    // returns the end of what it wrote. Throws as ComposeStampLine does, writing nothing
+    // that counts.
+    char *Write(char *out, TDateTime value);
+
+    // Whether the bytes decode to the UTF-16 line exactly. They do unless a text, name or
+    // literal of the format holds an unpaired surrogate, which UTF-8 writes as U+FFFD.
+    bool RoundTrips() const { return !throughUtf16_; }
+
+private:
+    // The numbers a line shows, by the field that names them: the time's, set for each line,
+    // and the date's, set when the day changes.
+    enum Field : std::uint8_t {
+        kHour,
+        kHour12,
+        kMinute,
+        kSecond,
+        kDay,
+        kMonth,
+        kCentury,       // the year's first two digits
+        kYearOfCentury, // its last two
+        kWeekday,       // 0 for Sunday, for the names
+        kMonthIndex,    // 0 for January
+        kPm,            // 0 before noon, 1 after
+        kFieldCount
+    };
+    using Numbers = std::array<int, kFieldCount>;
+
+    // What a step writes.
+    enum class Kind : std::uint8_t {
+        Template, // bytes_[start, start + length), with numbers of two digits put in it
+        Number,   // numbers[field], of one digit or two
+        Name,     // names_[index][numbers[field]]: a weekday's or a month's, AM or PM
+        DayRun,   // what dayRuns_[index] wrote for the day
+        Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
+    };
+    static constexpr int kPokesAStep = 3;
+    struct Step {
+        Kind kind = Kind::Template;
+        Field field = kHour;
+        std::uint8_t pokes = 0; // Template: how many numbers it takes, and where
+        std::array<std::uint8_t, kPokesAStep> pokeOffset{};
+        std::array<Field, kPokesAStep> pokeField{};
+        std::uint32_t index = 0; // Name: the list; DayRun: the run; Element: kTimeElement or kDateElement
+        std::uint32_t start = 0; // Template: its bytes
+        std::uint32_t length = 0;
+    };
+    struct Text {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    struct DayRun {
+        std::vector<Step> steps;
+        QByteArray written; // the day's bytes, with room for block copies beyond them
+        std::uint32_t length = 0;
+    };
+
+    char *Run(const std::vector<Step> &steps, char *out, const Numbers &numbers);
+    void StartDay(std::int32_t dayNumber);
+    char *WriteThroughUtf16(char *out, TDateTime value);
+
+    StampFormat format_;
+    FormatSettings settings_;
+    QString ending_;
+    bool throughUtf16_ = false; // the whole line is made as UTF-16 and encoded
+    bool decodes_ = false;      // the line shows an element, so the value is decoded
+    bool twelveHour_ = false;   // a step shows the hour on the 12-hour clock
+    qsizetype room_ = 0;
+
+    QByteArray bytes_; // every literal's bytes, with room for block copies beyond the last
+    std::vector<Step> steps_;
+    std::vector<DayRun> dayRuns_;
+    // Short and long weekday names, short and long month names, the AM and the PM strings.
+    enum NameList : std::uint8_t { kShortDays, kLongDays, kShortMonths, kLongMonths, kAmPm, kNameLists };
+    std::array<std::vector<Text>, kNameLists> names_;
+
+    std::int64_t day_ = INT64_MIN; // the day the day runs hold
+    DateTimeParts parts_;
+    Numbers numbers_{};
+    RenderBuffer utf16_;
+    QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+};
+
+} // namespace horalog

@@ -1,0 +1,323 @@
+// The line written straight into UTF-8 (Utf8LineFormat) against the line as the formatter
+// makes it in UTF-16 and a stateless encoder encodes it: the same bytes, or the same error,
+// for formats, locales, texts, endings and stamps drawn at random, and for cases picked by hand.
+#include "EngineSeams.h"
+#include "engine/Errors.h"
+#include "engine/FormatChoices.h"
+#include "engine/Generator.h"
+#include "engine/SettingsTable.h"
+#include "engine/Utf8Line.h"
+
+#include <QLocale>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace horalog;
+
+namespace {
+
+constexpr char kCanary = '\x5A';
+
+// The bytes of one line, or the message of its error.
+struct Outcome {
+    std::string bytes;
+    QString error;
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+void PrintTo(const Outcome &outcome, std::ostream *os) {
+    if (!outcome.error.isEmpty()) {
+        *os << "error \"" << outcome.error.toStdString() << '"';
+        return;
+    }
+    *os << '"';
+    for (unsigned char c : outcome.bytes) {
+        if (c >= 0x20 && c < 0x7F)
+            *os << c;
+        else
+            *os << "\\x" << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+    }
+    *os << '"';
+}
+
+// The UTF-16 line, its ending, and the encoder of horalog-cli's writer.
+Outcome ThroughUtf16(const StampFormat &format, const FormatSettings &settings, const QString &ending,
+                     TDateTime value) {
+    try {
+        RenderBuffer line;
+        format.AppendLine(line, value, settings);
+        line.append(reinterpret_cast<const char16_t *>(ending.constData()), ending.size());
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        std::string bytes(static_cast<std::size_t>(3 * line.size()), '\0');
+        char *end = encoder.appendToBuffer(bytes.data(), QStringView(line.constData(), line.size()));
+        bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+        return {bytes, {}};
+    } catch (const Error &e) {
+        return {{}, e.message()};
+    }
+}
+
+// The line written by lines, which must stay within its room: the bytes beyond it are checked.
+Outcome Written(Utf8LineFormat &lines, TDateTime value) {
+    std::vector<char> buffer(static_cast<std::size_t>(lines.Room()) + 64, kCanary);
+    try {
+        const char *end = lines.Write(buffer.data(), value);
+        EXPECT_LE(end - buffer.data(), lines.Room());
+        for (std::size_t i = static_cast<std::size_t>(lines.Room()); i < buffer.size(); ++i)
+            if (buffer[i] != kCanary) {
+                ADD_FAILURE() << "a write beyond the room, at byte " << i << " of room " << lines.Room();
+                break;
+            }
+        return {std::string(static_cast<const char *>(buffer.data()), end), {}};
+    } catch (const Error &e) {
+        return {{}, e.message()};
+    }
+}
+
+// Every value against both, and the round trip when the format claims it.
+void ExpectSameLines(const StampFormat &format, const FormatSettings &settings, const QString &ending,
+                     const std::vector<TDateTime> &values) {
+    Utf8LineFormat lines(format, settings, ending);
+    for (TDateTime value : values) {
+        const Outcome expected = ThroughUtf16(format, settings, ending, value);
+        const Outcome written = Written(lines, value);
+        ASSERT_EQ(written, expected) << "value " << std::setprecision(17) << value;
+        if (lines.RoundTrips() && expected.error.isEmpty()) {
+            RenderBuffer line;
+            format.AppendLine(line, value, settings);
+            const QString text = RenderedText(line) + ending;
+            ASSERT_EQ(QString::fromUtf8(written.bytes.data(), qsizetype(written.bytes.size())), text);
+        }
+    }
+}
+
+TDateTime At(int year, int month, int day, double timeOfDay = 0) {
+    return AddDays(*EncodeDate(year, month, day), timeOfDay);
+}
+
+const QString kLoneHigh = QString(QChar(0xD83D));
+const QString kLoneLow = QString(QChar(0xDE00));
+const QString kPair = QStringLiteral("\U0001F600");
+
+// Cases worked by hand: each row says what it pins.
+TEST(Utf8Line, HandPickedLines) {
+    const FormatSettings us = FormatSettings::UsEnglish();
+    FormatSettings longNames = us;
+    longNames.longMonthNames[7] = QString(300, u'a'); // August: its element can reach the cut
+    FormatSettings loneAm = us;
+    loneAm.timeAMString = QStringLiteral("A") + kLoneHigh;
+    const LineTemplate iso{QString(), QStringLiteral("T"), QString(), kDateElement, kTimeElement};
+    const LineTemplate designed = DefaultSettings().format.line;
+    struct Case {
+        const char *why;
+        QString date;
+        QString time;
+        LineTemplate line;
+        FormatSettings settings;
+        QString ending;
+        std::string expected; // for the first of the values below
+    };
+    const Case cases[] = {
+        {"the ISO line", "yyyy-mm-dd", "hh\":\"nn\":\"ss", iso, us, "\n", "2057-08-09T16:00:02\n"},
+        {"the designed line", "mm\"-\"dd\"-\"yy", "hh:nn:ss", designed, us, "\r\n",
+         ">>>>>[comment]<<<<< - name (16:00:02/08-09-57)\r\n"},
+        {"12-hour clock, names, a one-digit day", "dddd, mmmm d yyyy", "h:nn ampm",
+         {"<", " at ", ">", kDateElement, kTimeElement}, us, "", "<Thursday, August 9 2057 at 4:00 PM>"},
+        {"a name past the cut: the element is left to the formatter", "mmmm", "h", {"", "|", "", kDateElement, kTimeElement},
+         longNames, "", std::string(256, 'a') + "|16"},
+        {"\"c\": the short date and the long time", "c", "", {"", "", "", kDateElement, kNoElement}, us, "",
+         "8/9/2057 4:00:02 PM"},
+        {"an unpaired surrogate in a text becomes U+FFFD", "yyyy", "", {kLoneHigh, "", "", kDateElement, kNoElement}, us,
+         "", "\xEF\xBF\xBD" "2057"},
+        {"an unpaired marker, as the whole line", "", "h ampm", {"", "", "", kTimeElement, kNoElement}, loneAm, "\n",
+         "4 PM\n"},
+        {"a pair is written whole", "yyyy", "", {kPair, "", "", kDateElement, kNoElement}, us, "", "\xF0\x9F\x98\x80" "2057"},
+        {"neither element: the value is not looked at", "yyyy", "hh", {"a", "b", "c", kNeitherElement, kNoElement}, us, "\n",
+         "abc\n"},
+    };
+    const std::vector<TDateTime> values = {At(2057, 8, 9, 0.6667), At(2057, 8, 9, 0.25), At(1900, 1, 1),
+                                           At(9999, 12, 31, 0.99999), At(2057, 8, 10, 0.0000001)};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const StampFormat format{StampPattern(c.date), StampPattern(c.time), c.line};
+        Utf8LineFormat lines(format, c.settings, c.ending);
+        EXPECT_EQ(Written(lines, values.front()).bytes, c.expected);
+        ExpectSameLines(format, c.settings, c.ending, values);
+    }
+}
+
+// A value the formatter refuses is refused with its message; a line that shows no element
+// takes any value.
+TEST(Utf8Line, RefusedValuesGiveTheFormattersError) {
+    const StampFormat iso{StampPattern(QStringLiteral("yyyy-mm-dd")), StampPattern(QStringLiteral("hh:nn:ss")),
+                          {QString(), QStringLiteral("T"), QString(), kDateElement, kTimeElement}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // Days -693594 and 2958466 are the days either side of the calendar; 1e7 is past the bound.
+    const std::vector<TDateTime> values = {nan, inf, -inf, -693594.5, 2958466.0, 2958465.9999999999, 1e7, -1e7,
+                                           2958465.5, -693593.0, 0.0, -1.25};
+    ExpectSameLines(iso, FormatSettings::UsEnglish(), QStringLiteral("\n"), values);
+    Utf8LineFormat lines(iso, FormatSettings::UsEnglish(), QStringLiteral("\n"));
+    EXPECT_FALSE(Written(lines, 2958466.0).error.isEmpty());
+    const StampFormat neither{iso.datePattern, iso.timePattern, {"x", "", "", kNeitherElement, -1}};
+    ExpectSameLines(neither, FormatSettings::UsEnglish(), QString(), {nan, inf, 1e300});
+}
+
+// Random formats, settings and stamps, drawn from a fixed seed so that a failure repeats.
+class Draw {
+public:
+    explicit Draw(std::uint32_t seed) : engine_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(engine_); }
+    template <class T>
+    const T &Pick(const std::vector<T> &items) {
+        return items[static_cast<std::size_t>(Below(int(items.size())))];
+    }
+
+    QString Piece() {
+        static const std::vector<QString> pieces = {
+            "d", "dd", "ddd", "dddd", "ddddd", "m", "mm", "mmm", "mmmm", "mmmmm", "y", "yy", "yyy", "yyyy", "yyyyy",
+            "h", "hh", "hhh", "n", "nn", "nnn", "s", "ss", "sss", "ampm", "AmPm", "am", "c", "C", "D", "M", "Y", "H",
+            "N", "S", ":", "/", "-", ".", ", ", " ", "\"", "\"-\"", "\":\"", "\"d mm ampm\"", "T", "x", "é", "日",
+            kPair, "\t", "a", "p"};
+        if (Chance(0.01))
+            return Chance(0.5) ? kLoneHigh : kLoneLow;
+        return Pick(pieces);
+    }
+    QString Pattern() {
+        QString pattern;
+        for (int n = Below(10); n > 0; --n)
+            pattern += Piece();
+        return pattern;
+    }
+    QString Text() {
+        static const std::vector<QString> texts = {"",  ">>>>>[comment]<<<<< - name (", "/", ")", " ", "é", "日本",
+                                                   kPair, "\t", "T", QString(300, u'x'), QString(QChar(0))};
+        QString text;
+        for (int n = Below(3); n > 0; --n)
+            text += Chance(0.01) ? (Chance(0.5) ? kLoneHigh : kLoneLow) : Pick(texts);
+        return text;
+    }
+    std::int32_t Element() { return Pick(std::vector<std::int32_t>{kNoElement, kTimeElement, kDateElement, kNeitherElement, 7}); }
+
+    FormatChoices Choices() {
+        FormatChoices choices;
+        for (bool &checked : choices.checked)
+            checked = Chance(0.3);
+        return choices;
+    }
+
+    FormatSettings Settings() {
+        static const std::vector<QLocale> locales = {
+            QLocale::c(),
+            QLocale(QLocale::English, QLocale::UnitedStates),
+            QLocale(QLocale::German, QLocale::Germany),
+            QLocale(QLocale::French, QLocale::France),
+            QLocale(QLocale::Japanese, QLocale::Japan),
+            QLocale(QLocale::Chinese, QLocale::China),
+            QLocale(QLocale::Arabic, QLocale::Egypt),
+            QLocale(QLocale::Russian, QLocale::Russia),
+            QLocale(QLocale::Korean, QLocale::SouthKorea),
+            QLocale(QLocale::Hindi, QLocale::India),
+            QLocale(QLocale::Finnish, QLocale::Finland),
+            QLocale(QLocale::English, QLocale::UnitedKingdom),
+        };
+        FormatSettings settings = FormatSettings::FromLocale(Pick(locales));
+        if (Chance(0.3)) {
+            const auto name = [this] {
+                return Chance(0.05) ? QString(Below(2) ? 120 : 300, u'n') : Text() + (Chance(0.5) ? QString() : kPair);
+            };
+            for (QString &n : settings.shortMonthNames)
+                if (Chance(0.3))
+                    n = name();
+            for (QString &n : settings.longMonthNames)
+                if (Chance(0.3))
+                    n = name();
+            for (QString &n : settings.shortDayNames)
+                if (Chance(0.3))
+                    n = name();
+            for (QString &n : settings.longDayNames)
+                if (Chance(0.3))
+                    n = name();
+            if (Chance(0.5))
+                settings.timeAMString = name();
+            if (Chance(0.5))
+                settings.timePMString = name();
+            if (Chance(0.3))
+                settings.dateSeparator = Pick(std::vector<QChar>{u'.', u'"', u'日', QChar(0xD83D), u'-'});
+            if (Chance(0.3))
+                settings.timeSeparator = Pick(std::vector<QChar>{u'.', u'h', QChar(0xDE00), u':'});
+            if (Chance(0.3))
+                settings.shortDateFormat = Pattern();
+            if (Chance(0.3))
+                settings.longTimeFormat = Pattern();
+        }
+        return settings;
+    }
+
+    StampFormat Format() {
+        if (Chance(0.3)) {
+            StampFormat format = StampFormatOf(Choices());
+            format.line = {Text(), Text(), Text(), Element(), Element()};
+            return format;
+        }
+        return {StampPattern(Pattern()), StampPattern(Pattern()), {Text(), Text(), Text(), Element(), Element()}};
+    }
+
+    // Stamps as a run makes them, from a random start through a random window, and odd values.
+    std::vector<TDateTime> Values(int count) {
+        GeneratorInputs inputs;
+        inputs.minBetween = static_cast<std::int16_t>(Below(200));
+        inputs.maxBetween = static_cast<std::int16_t>(inputs.minBetween + Below(Chance(0.5) ? 200 : 1500));
+        inputs.validateHourRange = Chance(0.7);
+        inputs.validStartHour = static_cast<std::int16_t>(Below(24));
+        inputs.validEndHour = static_cast<std::int16_t>(Below(24));
+        TDateTime stamp = Chance(0.05) ? *EncodeDate(9999, 12, 20) : *EncodeDate(1 + Below(9998), 1 + Below(12), 1);
+        RandomSource random(static_cast<std::uint32_t>(Below(1 << 30)));
+        std::vector<TDateTime> values;
+        for (int i = 0; i < count; ++i) {
+            if (Chance(0.02)) {
+                // Near a midnight, within a millisecond either side; a NaN; a value outside.
+                const double day = std::floor(stamp) + Below(3);
+                values.push_back(Pick(std::vector<TDateTime>{day - 4e-9, day - 7e-9, day + 6e-9, day - 5.787037e-9,
+                                                             std::numeric_limits<double>::quiet_NaN(), 3e6, -stamp}));
+                continue;
+            }
+            try {
+                NextStamp(inputs, stamp, random);
+            } catch (const Error &) {
+                stamp = *EncodeDate(2000, 1, 1);
+            }
+            values.push_back(stamp);
+        }
+        return values;
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+TEST(Utf8Line, SameBytesAsTheUtf16LineOnRandomFormats) {
+    const std::vector<QString> endings = {QString(), QStringLiteral("\n"), QStringLiteral("\r\n")};
+    for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Draw draw(seed);
+        const FormatSettings settings = draw.Settings();
+        const StampFormat format = draw.Format();
+        const QString ending = draw.Pick(endings);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameLines(format, settings, ending, draw.Values(300)))
+            << "date pattern \"" << format.datePattern.Text().toStdString() << "\", time pattern \""
+            << format.timePattern.Text().toStdString() << '"';
+    }
+}
+
+} // namespace
