@@ -1,6 +1,7 @@
 // horalog-cli's run in the same process: the options laid over the settings, the writer that
 // gathers lines into UTF-8, and the stream of stamps with its stops.
 #include "EngineSeams.h"
+#include "Stamps.h"
 #include "cli/CliRun.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
@@ -24,7 +25,6 @@ using namespace horalog::cli;
 
 namespace {
 
-TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
 
 TEST(PlanRun, WithoutOptionsIsTheSettingsFile) {
     SettingsValue settings = DefaultSettings();

@@ -77,12 +77,7 @@ protected:
         }
         return stamps;
     }
-    QStringList Lines() const {
-        QStringList lines = w->mTimes->toPlainText().split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty())
-            lines.removeLast();
-        return lines;
-    }
+    QStringList Lines() const { return ListLines(*w); }
 
     SeamRecorder seams;
     std::unique_ptr<THoralog> windows;

@@ -1,6 +1,8 @@
 // Settings loaded at start-up and saved on request and on exit, through the real windows
 // and a settings file in a scratch folder.
 #include "HostileFiles.h"
+#include "ProgramFolder.h"
+#include "ScratchFiles.h"
 #include "TestSeams.h"
 #include "engine/DateTime.h"
 #include "engine/FormatChoices.h"
@@ -22,7 +24,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -41,32 +42,18 @@ class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        savedProgramPath = ProgramFilePath();
-        SetProgramFilePath(folder.filePath(QStringLiteral("horalog")));
-        iniPath = folder.filePath(QStringLiteral("horalog.INI"));
+        iniPath = SettingsFilePath();
     }
-    void TearDown() override {
-        windows.reset();
-        SetProgramFilePath(savedProgramPath);
-    }
+    void TearDown() override { windows.reset(); }
 
-    void WriteIni(const QByteArray &content) {
-        QFile f(iniPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    QByteArray ReadIni() const {
-        QFile f(iniPath);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void WriteIni(const QByteArray &content) const { PutFile(iniPath, content); }
+    QByteArray ReadIni() const { return FileBytes(iniPath); }
     THoralog *Start() {
         windows = CreateHoralogWindows();
         return windows.get();
     }
-    QRadioButton *Option(const QString &name) const { return DlgFormatting->findChild<QRadioButton *>(name); }
 
-    QTemporaryDir folder;
-    QString savedProgramPath;
+    ProgramFolder folder;
     QString iniPath;
     SeamRecorder seams;
     std::unique_ptr<THoralog> windows;
@@ -100,7 +87,7 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
         w->udQty->setValue(77);
         for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit", "rbYear4Digit",
                                  "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
-            DlgFormatting->CheckOption(Option(QString::fromLatin1(name)));
+            DlgFormatting->CheckOption(OptionNamed(*DlgFormatting, name));
         DlgFormatting->eInFront->setText(QStringLiteral("  \"quoted\" front "));
         DlgFormatting->eBetween->setText(QStringLiteral(" "));
         DlgFormatting->eAfter->setText(QStringLiteral("\""));

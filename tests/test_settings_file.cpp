@@ -3,6 +3,7 @@
 #include "EngineSeams.h"
 #include "HostileFiles.h"
 #include "ScratchIniTest.h"
+#include "Stamps.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
 #include "engine/SettingsFile.h"
@@ -21,7 +22,6 @@ using O = FormatOption;
 
 namespace {
 
-TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
 
 class SettingsFileTest : public ScratchIniTest {
 protected:
@@ -113,8 +113,6 @@ TEST_P(HostileFiles, LoadWhatIsReadableAndNeverFail) {
     EXPECT_GE(v.validEndHour, 0);
 }
 
-const TDateTime kExampleStamp = Day(2057, 8, 9) + 0.6667;
-
 INSTANTIATE_TEST_SUITE_P(
     Table, HostileFiles,
     ::testing::Values(
@@ -162,13 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"FirstElementSevenIsNeither", "[FormatTab]\nFirstElement=7\n",
                     [](const SettingsValue &v) {
                         EXPECT_EQ(v.format.line.firstElement, 2);
-                        EXPECT_EQ(StampFormatOf(v.format).Line(kExampleStamp),
+                        EXPECT_EQ(StampFormatOf(v.format).Line(ExampleStamp()),
                                   QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
                     }},
         HostileCase{"FirstElementMinusThreeIsNoSelection", "[FormatTab]\nFirstElement=-3\n",
                     [](const SettingsValue &v) {
                         EXPECT_EQ(v.format.line.firstElement, -1);
-                        EXPECT_EQ(StampFormatOf(v.format).Line(kExampleStamp),
+                        EXPECT_EQ(StampFormatOf(v.format).Line(ExampleStamp()),
                                   QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
                     }},
         HostileCase{"NoDayOfWeekOptionGivesTheLongPrefix",

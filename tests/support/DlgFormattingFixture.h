@@ -3,15 +3,13 @@
 // through its creation handler, with its options reachable by name.
 #include "TestSeams.h"
 #include "uDlgFormatting.h"
-#include "engine/DateTime.h"
+#include "Stamps.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
-#include <stdexcept>
-#include <string>
 
 class DlgFormattingTest : public ::testing::Test {
 protected:
@@ -22,18 +20,7 @@ protected:
     }
     void TearDown() override { DlgFormatting = nullptr; }
 
-    QRadioButton *Option(const char *name) const {
-        auto *option = dialog->findChild<QRadioButton *>(QString::fromUtf8(name));
-        if (!option) // gtest reports the throw as this test's failure
-            throw std::runtime_error(std::string("no option named ") + name);
-        return option;
-    }
-
-    // 9 August 2057 and that day at 0.6667, summed as the program sums stamps.
-    static horalog::TDateTime ExampleDate() { return *horalog::EncodeDate(2057, 8, 9); }
-    static horalog::TDateTime ExampleStamp() {
-        return static_cast<double>(static_cast<long double>(ExampleDate()) + static_cast<long double>(0.6667));
-    }
+    QRadioButton *Option(const char *name) const { return OptionNamed(*dialog, name); }
 
     std::unique_ptr<TDlgFormatting> dialog;
 };
