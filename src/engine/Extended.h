@@ -66,9 +66,9 @@ public:
     // Rounded to nearest, ties to even.
     explicit operator double() const;
 
-    friend SoftExtended operator+(const SoftExtended &a, const SoftExtended &b);
-    friend SoftExtended operator-(const SoftExtended &a, const SoftExtended &b);
-    friend SoftExtended operator*(const SoftExtended &a, const SoftExtended &b);
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
     constexpr SoftExtended operator-() const {
         SoftExtended value = *this;
         value.negative_ = !negative_;
@@ -76,7 +76,7 @@ public:
     }
     // Rounded to the nearest integer, halves away from zero, as llround; values outside
     // int64 and NaN give INT64_MIN, as glibc's llround does.
-    friend std::int64_t LRound(const SoftExtended &value);
+    friend std::int64_t LRound(SoftExtended value);
 
     bool IsNegative() const { return negative_; }
     bool IsZero() const { return kind_ == Kind::Zero; }
@@ -99,15 +99,130 @@ private:
         significand_ = magnitude << shift;
         exponent_ = exponentOfBit63 - shift;
     }
-    static SoftExtended Round(bool negative, unsigned __int128 magnitude, std::int64_t exponentOfBit0);
-    static SoftExtended EitherNaN(const SoftExtended &a, const SoftExtended &b);
+    using U128 = unsigned __int128;
+    // Half of the last place of a significand, for bits below it held left-aligned in 64 bits.
+    static constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    // 1 when kept, followed by the bits below it (rest, left-aligned), rounds up (to nearest,
+    // ties to even), else 0. Without branches: which way a stamp rounds is a coin toss.
+    static constexpr std::uint64_t RoundsUp(std::uint64_t kept, std::uint64_t rest) {
+        return static_cast<std::uint64_t>(rest > kHalf) | (static_cast<std::uint64_t>(rest == kHalf) & kept & 1);
+    }
+    // kept (leading bit set) * 2^(exponent - 63), rounded by the bits below it.
+    static SoftExtended Rounded(bool negative, std::uint64_t kept, std::uint64_t rest, std::int64_t exponent);
+    static SoftExtended AddSpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended MultiplySpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended EitherNaN(SoftExtended a, SoftExtended b);
     static SoftExtended DefaultNaN();
+    double ToDoubleSlow() const;
 
     std::uint64_t significand_ = 0;
     std::int32_t exponent_ = 0;
     bool negative_ = false;
     Kind kind_ = Kind::Zero;
 };
+
+inline SoftExtended SoftExtended::Rounded(bool negative, std::uint64_t kept, std::uint64_t rest, std::int64_t exponent) {
+    kept += RoundsUp(kept, rest);
+    if (kept == 0) { // 2^64: the carry moves into the exponent
+        kept = kLeadingBit;
+        ++exponent;
+    }
+    SoftExtended value;
+    value.kind_ = Kind::Finite;
+    value.negative_ = negative;
+    value.significand_ = kept;
+    value.exponent_ = static_cast<std::int32_t>(exponent);
+    return value;
+}
+
+inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    using U128 = SoftExtended::U128;
+    if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite)
+        return SoftExtended::AddSpecial(a, b);
+    const bool aIsLarger = a.exponent_ > b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
+    const SoftExtended &large = aIsLarger ? a : b;
+    const SoftExtended &small = aIsLarger ? b : a;
+    const std::int64_t exponent = large.exponent_;
+    const std::int64_t distance = exponent - small.exponent_;
+
+    // Both significands aligned 63 places up in 128 bits: bit 126 is worth 2^exponent. The
+    // smaller one shifted by up to 63 loses nothing; shifted further, what it loses is kept
+    // as a set bit 0, far enough below the rounding point to decide only between "exact"
+    // and "a little more", which is all the rounding needs.
+    const U128 x = U128{large.significand_} << 63;
+    U128 y;
+    if (distance < 64) {
+        y = (U128{small.significand_} << 63) >> distance;
+    } else if (distance < 127) {
+        const auto shift = static_cast<int>(distance - 63);
+        const std::uint64_t lost = small.significand_ & ((std::uint64_t{1} << shift) - 1);
+        y = (small.significand_ >> shift) | (lost != 0 ? 1 : 0);
+    } else {
+        y = 1;
+    }
+
+    const bool negative = large.negative_;
+    if (large.negative_ == small.negative_) {
+        const U128 sum = x + y; // below 2^128, its leading bit 126 or 127
+        const auto carry = static_cast<int>(sum >> 127);
+        return SoftExtended::Rounded(negative, static_cast<std::uint64_t>(sum >> (63 + carry)),
+                                     static_cast<std::uint64_t>(sum) << (1 - carry), exponent + carry);
+    }
+    const U128 difference = x - y;
+    if ((difference >> 125) != 0) { // its leading bit 126, or 125 when one place cancelled
+        const int cancelled = 1 - static_cast<int>(difference >> 126);
+        return SoftExtended::Rounded(negative, static_cast<std::uint64_t>(difference >> (63 - cancelled)),
+                                     static_cast<std::uint64_t>(difference) << (1 + cancelled), exponent - cancelled);
+    }
+    // Two places or more cancelled: only operands at most one place apart do that, and their
+    // difference is exact (a multiple of 2^62 here).
+    if (difference == 0)
+        return SoftExtended(); // x - x is +0 when rounding to nearest
+    SoftExtended value;
+    value.negative_ = negative;
+    value.SetFinite(static_cast<std::uint64_t>(difference >> 62), static_cast<std::int32_t>(exponent - 1));
+    return value;
+}
+
+inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    // A NaN subtrahend comes back as it was, not negated.
+    if (b.IsNaN())
+        return SoftExtended::EitherNaN(a, b);
+    return a + -b;
+}
+
+inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    using U128 = SoftExtended::U128;
+    if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite)
+        return SoftExtended::MultiplySpecial(a, b);
+    // Both significands have their leading bit set, so the product's is bit 126 or 127;
+    // bit 126 is worth 2^(sum of the exponents).
+    const U128 product = U128{a.significand_} * b.significand_;
+    const bool negative = a.negative_ != b.negative_;
+    const std::int64_t exponent = std::int64_t{a.exponent_} + b.exponent_;
+    const auto carry = static_cast<int>(product >> 127);
+    return SoftExtended::Rounded(negative, static_cast<std::uint64_t>(product >> (63 + carry)),
+                                 static_cast<std::uint64_t>(product) << (1 - carry), exponent + carry);
+}
+
+inline SoftExtended::operator double() const {
+    if (kind_ != Kind::Finite || exponent_ < -1022)
+        return ToDoubleSlow();
+    // 53 of the 64 bits are kept.
+    std::uint64_t kept = significand_ >> 11;
+    std::int64_t exponent = exponent_;
+    kept += RoundsUp(kept, significand_ << 53);
+    if (kept == std::uint64_t{1} << 53) {
+        kept >>= 1;
+        ++exponent;
+    }
+    const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
+    if (exponent > 1023)
+        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) | (kept & kDoubleFraction));
+}
 
 // Whether the compiler's long double is the x87 extended format.
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
