@@ -163,6 +163,14 @@ QChar Windows1252Char(unsigned char byte) {
     return QChar(char16_t(byte));
 }
 
+QString DecodeWindows1252(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes)
+        text += Windows1252Char(static_cast<unsigned char>(b));
+    return text;
+}
+
 QString DecodeUtf8OrWindows1252(QByteArrayView bytes) {
     QString out;
     out.reserve(bytes.size());

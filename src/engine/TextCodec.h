@@ -44,8 +44,9 @@ std::optional<QString> DecodeUtf8(QByteArrayView bytes);
 // an 8-bit editor keeps each of its bytes as one character.
 QString DecodeUtf8OrLatin1(QByteArrayView bytes);
 
-// One byte in Windows-1252.
+// One byte in Windows-1252, and bytes in it.
 QChar Windows1252Char(unsigned char byte);
+QString DecodeWindows1252(QByteArrayView bytes);
 
 // UTF-8 wherever the bytes form valid sequences; every byte of an invalid sequence is read as
 // Windows-1252 instead. A leading UTF-8 byte order mark is dropped.

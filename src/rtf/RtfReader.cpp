@@ -413,16 +413,10 @@ private:
     void FlushBytes() {
         if (pendingBytes_.isEmpty())
             return;
-        QString text;
-        if (codePage_ == kUtf8CodePage) {
-            text = DecodeUtf8OrWindows1252(pendingBytes_);
-        } else {
-            // Code pages other than Windows-1252 would need tables Qt does not carry;
-            // their letters in the Latin range still come out right this way.
-            text.reserve(pendingBytes_.size());
-            for (const char b : std::as_const(pendingBytes_))
-                text += Windows1252Char(static_cast<unsigned char>(b));
-        }
+        // Code pages other than Windows-1252 would need tables Qt does not carry; their
+        // letters in the Latin range still come out right as Windows-1252.
+        const QString text =
+            codePage_ == kUtf8CodePage ? DecodeUtf8OrWindows1252(pendingBytes_) : DecodeWindows1252(pendingBytes_);
         pendingBytes_.clear();
         Append(text);
     }
