@@ -328,20 +328,4 @@ Parsed<TDateTime> ParseUntil(QStringView text) {
 
 QString UntilText(TDateTime until) { return IsoStampText(StampSeconds(until)); }
 
-QString NoWorkingTimeFault(const Schedule &schedule) {
-    bool anyHours = false;
-    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
-        anyHours = anyHours || (schedule.days[weekday] && !schedule.hours[weekday].empty());
-    if (!anyHours)
-        return QStringLiteral("the schedule has no working time: no working day has hours");
-    // Open days only are visited, and the first open working day ends the search.
-    for (std::int32_t day = schedule.closed.FirstOpenFrom(kMinDayNumber); day <= kMaxDayNumber;
-         day = schedule.closed.FirstOpenFrom(day + 1)) {
-        const int weekday = WeekdayIndex(day);
-        if (schedule.days[weekday] && !schedule.hours[weekday].empty())
-            return QString();
-    }
-    return QStringLiteral("the schedule has no working time: the closed dates close every working day");
-}
-
 } // namespace horalog

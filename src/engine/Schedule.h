@@ -51,7 +51,7 @@ struct DateSpan {
 class ClosedDates {
 public:
     ClosedDates() = default;
-    // Spans in any order, overlapping or not.
+    // Spans in any order, overlapping or not, each with first <= last.
     explicit ClosedDates(std::vector<DateSpan> spans);
 
     void Add(const ClosedDates &other);
@@ -105,9 +105,6 @@ QString ClosedDatesText(const ClosedDates &closed);
 // yyyy-mm-dd (its midnight) or yyyy-mm-ddThh:mm:ss.
 Parsed<TDateTime> ParseUntil(QStringView text);
 QString UntilText(TDateTime until);
-
-// Empty when some open working day has hours; else why the schedule has no working time.
-QString NoWorkingTimeFault(const Schedule &schedule);
 
 // The English name of a weekday (0 = Monday), as messages say it.
 QString WeekdayName(int weekday);

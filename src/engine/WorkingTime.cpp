@@ -17,6 +17,17 @@ WeekHours WindowHours(const GeneratorInputs &inputs) {
     return hours;
 }
 
+QString NoWorkingTimeFault(const Schedule &schedule) {
+    bool anyHours = false;
+    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+        anyHours = anyHours || (schedule.days[weekday] && !schedule.hours[weekday].empty());
+    if (!anyHours)
+        return QStringLiteral("the schedule has no working time: no working day has hours");
+    if (!WorkingTime(schedule).FirstEndingAfter(std::int64_t{kMinDayNumber} * kSecondsPerDay, kSecondsLimit))
+        return QStringLiteral("the schedule has no working time: the closed dates close every working day");
+    return QString();
+}
+
 WorkingTime::WorkingTime(const Schedule &schedule) : closed_(schedule.closed) {
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         if (!schedule.days[weekday])

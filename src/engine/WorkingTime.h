@@ -21,6 +21,9 @@ namespace horalog {
 // is off.
 WeekHours WindowHours(const GeneratorInputs &inputs);
 
+// Empty when the schedule has working time somewhere in years 1 to 9999; else why it has none.
+QString NoWorkingTimeFault(const Schedule &schedule);
+
 // A schedule's working time, ready to be walked.
 class WorkingTime {
 public:

@@ -6,7 +6,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <vector>
@@ -14,6 +14,14 @@
 namespace horalog {
 
 namespace {
+
+// The processor time this thread has taken, in milliseconds: unlike the wall clock it does not
+// run on while other work has the processor, so a limit on it stops the same files anywhere.
+std::int64_t ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
 
 struct ComponentFree {
     void operator()(icalcomponent *component) const { icalcomponent_free(component); }
@@ -65,8 +73,7 @@ std::int32_t DaysAfterStart(icalcomponent *event, const icaltimetype &start, std
 // The occurrences of a calendar's events as closed spans, within the limits.
 class Expansion {
 public:
-    explicit Expansion(DateSpan horizon)
-        : horizon_(horizon), deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(kMaxCalendarMilliseconds)) {}
+    explicit Expansion(DateSpan horizon) : horizon_(horizon), deadline_(ThreadMilliseconds() + kMaxCalendarMilliseconds) {}
 
     QString AddEvent(icalcomponent *event) {
         if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
@@ -144,11 +151,11 @@ private:
         for (icaltimetype next = icalrecur_iterator_next(iterator.get());
              !icaltime_is_null_time(next) && occurrences_ <= kMaxCalendarOccurrences;
              next = icalrecur_iterator_next(iterator.get())) {
-            if (std::chrono::steady_clock::now() > deadline_)
+            if (ThreadMilliseconds() > deadline_)
                 break;
             occurs(DayOf(next));
         }
-        if (std::chrono::steady_clock::now() > deadline_)
+        if (ThreadMilliseconds() > deadline_)
             return QStringLiteral("its repeating events take more than %1 seconds to follow; give them an end (UNTIL "
                                   "or COUNT), or rules that days match")
                 .arg(kMaxCalendarMilliseconds / 1000);
@@ -167,7 +174,7 @@ private:
     std::vector<DateSpan> spans_;
     std::int64_t ruleDays_ = 0;
     std::int64_t occurrences_ = 0;
-    std::chrono::steady_clock::time_point deadline_;
+    std::int64_t deadline_;
 };
 
 // The bytes after a UTF-8 byte order mark.

@@ -22,7 +22,7 @@ inline constexpr std::int64_t kMaxCalendarRuleDays = 300000;
 inline constexpr std::int64_t kMaxCalendarOccurrences = 100000;
 // Some rules that no day matches make libical search for a long while in one step, whatever
 // the horizon (a monthly rule for 31 April searches some five centuries): following the rules
-// stops with a fault once this much time has passed.
+// stops with a fault once they have taken this much processor time.
 inline constexpr int kMaxCalendarMilliseconds = 2000;
 // Without an end, a run's horizon is ten years from its start.
 inline constexpr std::int32_t kDefaultHorizonDays = 3653;
