@@ -538,6 +538,40 @@ TEST(ScheduledStamps, EveryStampInWorkingTimeAndEveryGapInBounds) {
     }
 }
 
+TEST(ScheduledStamps, EachGapIsTheGeneratorsDrawInWorkingTime) {
+    // A twin source makes the same draws: each stamp's working time since the one before is
+    // exactly the gap RandomGapSeconds drew, one draw a stamp.
+    const Schedule schedule = PropertySchedules().front();
+    const WorkingTime time(schedule);
+    const GeneratorInputs inputs = Gaps(30, 120);
+    const std::int64_t start = SecondsAt("2050-01-03");
+    RandomSource random(5);
+    RandomSource twin(5);
+    ScheduleCursor cursor(time, StampFromSeconds(start));
+    std::int64_t previous = SecondsAt("2050-01-03T09:00:00"); // counting starts at the first range
+    for (int i = 0; i < 500; ++i) {
+        const std::int64_t stamp = StampSeconds(NextScheduledStamp(inputs, cursor, random).value());
+        ASSERT_EQ(WorkingBetween(schedule, previous, stamp), RandomGapSeconds(inputs, twin)) << i;
+        previous = stamp;
+    }
+    EXPECT_EQ(random.Seed(), twin.Seed());
+}
+
+TEST(SpreadStamps, ASeedMakesTheSameStampsAgain) {
+    const WorkingTime time(PropertySchedules().front());
+    const auto stamps = [&](std::uint32_t seed) {
+        std::variant<SpreadRun, QString> plan =
+            SpreadRun::Plan(time, Gaps(30, 120), 100, At("2050-03-01"), At("2050-04-01"));
+        RandomSource random(seed);
+        std::vector<TDateTime> made;
+        for (int i = 0; i < 100; ++i)
+            made.push_back(std::get<SpreadRun>(plan).Next(random));
+        return made;
+    };
+    EXPECT_EQ(stamps(11), stamps(11));
+    EXPECT_NE(stamps(11), stamps(12));
+}
+
 TEST(SpreadStamps, GapsInBoundsAddUpToTheWorkingTime) {
     const std::int64_t start = SecondsAt("2050-01-03T10:17:00");
     const std::int64_t end = SecondsAt("2050-02-01");
