@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -189,6 +190,48 @@ TEST(ScheduleTexts, HoursRefusedWithOneMessageEach) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(FaultOf(ParseHours(QString::fromLatin1(c.text))), c.message) << c.text;
+}
+
+// Whether two ranges share a minute, the second shifted by `days` days: from the definition.
+bool Overlap(const DailyRange &a, const DailyRange &b, int days) {
+    const int bStart = b.start + days * kMinutesPerDay;
+    return a.start < bStart + (b.EndFromItsDay() - b.start) && bStart < a.EndFromItsDay();
+}
+
+TEST(ScheduleTexts, RandomHoursReadBackOrAreRefusedForAnOverlap) {
+    RandomSource random(17);
+    int accepted = 0;
+    for (int round = 0; round < 5000; ++round) {
+        WeekHours hours;
+        for (auto &day : hours) {
+            for (int count = random.Next(3); count > 0; --count) {
+                // Whole quarter hours, so that ranges often touch; ends may be 24:00.
+                const int start = random.Next(96) * 15;
+                day.push_back({start, random.Next(97) * 15});
+            }
+            std::sort(day.begin(), day.end(), [](const DailyRange &a, const DailyRange &b) { return a.start < b.start; });
+        }
+        bool overlaps = false;
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            const auto &day = hours[weekday];
+            const auto &next = hours[(weekday + 1) % kDaysPerWeek];
+            for (std::size_t i = 0; i < day.size(); ++i) {
+                for (std::size_t j = i + 1; j < day.size(); ++j)
+                    overlaps = overlaps || Overlap(day[i], day[j], 0);
+                for (const DailyRange &later : next)
+                    overlaps = overlaps || Overlap(day[i], later, 1);
+            }
+        }
+        const Parsed<WeekHours> read = ParseHours(HoursText(hours));
+        if (overlaps) {
+            ASSERT_TRUE(std::holds_alternative<QString>(read)) << HoursText(hours).toStdString();
+            ASSERT_TRUE(std::get<QString>(read).contains(QStringLiteral("overlap")));
+        } else if (std::any_of(hours.begin(), hours.end(), [](const auto &day) { return !day.empty(); })) {
+            ASSERT_EQ(Get(read), hours) << HoursText(hours).toStdString();
+            ++accepted;
+        }
+    }
+    EXPECT_GT(accepted, 400) << "enough of the weeks are possible ones";
 }
 
 TEST(ScheduleTexts, ClosedDatesMergedAndWrittenBack) {
