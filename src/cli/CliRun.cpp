@@ -7,6 +7,7 @@
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
 #include "engine/SettingsFile.h"
+#include "engine/StampRun.h"
 #include "engine/WholeFile.h"
 
 #include <QDir>
@@ -157,17 +158,11 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
 }
 
 void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
-    const FormatSettings &settings = CurrentFormatSettings();
     const std::u16string_view ending = run.crlf ? u"\r\n" : u"\n";
-    RenderBuffer line;
-    for (std::uint64_t i = 0; i < run.count; ++i) {
-        NextStamp(run.inputs, stamp, random);
-        line.clear();
-        run.format.AppendLine(line, stamp, settings);
+    MakeStamps(run.inputs, run.format, run.count, stamp, random, [&](RenderBuffer &line) {
         line.append(ending.data(), static_cast<qsizetype>(ending.size()));
-        if (!out.Append(line))
-            return;
-    }
+        return out.Append(line);
+    });
 }
 
 namespace {
