@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -196,6 +197,11 @@ TEST_F(Generation, GenerateUsesTheFormatInForceAtTheMoment) {
     w->udQty->setValue(1);
     w->bGoClick();
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 ")});
+    // The text between refreshes no example of its own, and still counts from the next Generate.
+    DlgFormatting->eBetween->setText(QStringLiteral("|"));
+    DlgFormatting->rgFirstElement->findChildren<QRadioButton *>().at(1)->click();
+    w->bGoClick();
+    EXPECT_EQ(Lines().last(), QStringLiteral("01-01-2050|"));
 }
 
 } // namespace

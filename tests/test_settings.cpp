@@ -80,8 +80,8 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(w->udMinBetween->value(), 30);
     EXPECT_EQ(w->udMaxBetween->value(), 120);
-    EXPECT_EQ(DlgFormatting->DatePattern.Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
-    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hh:nn:ss"));
+    EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
+    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(DlgFormatting->lExample->text(), QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
     EXPECT_FALSE(QFile::exists(iniPath)); // loading writes nothing
 }
@@ -132,8 +132,8 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
     EXPECT_EQ(w->udMinBetween->value(), 450);
     EXPECT_EQ(w->udMaxBetween->value(), 900);
     EXPECT_EQ(w->udQty->value(), 77);
-    EXPECT_EQ(DlgFormatting->DatePattern.Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
-    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("h:nn ampm"));
+    EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
+    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("h:nn ampm"));
     EXPECT_EQ(DlgFormatting->eInFront->text(), QStringLiteral("  \"quoted\" front "));
     EXPECT_EQ(DlgFormatting->eBetween->text(), QStringLiteral(" "));
     EXPECT_EQ(DlgFormatting->eAfter->text(), QStringLiteral("\""));
@@ -214,8 +214,8 @@ TEST_F(Settings, TheWindowsHoldWhatTheFileLoads) {
         const SettingsValue loaded = LoadSettingsFile(ProfileFile(iniPath)).value;
         EXPECT_EQ(w->SettingsFromControls(), loaded);
         EXPECT_EQ(w->CurrentStamp, loaded.startDate);
-        EXPECT_EQ(DlgFormatting->DatePattern.Text(), StampFormatOf(loaded.format).datePattern.Text());
-        EXPECT_EQ(DlgFormatting->TimePattern.Text(), StampFormatOf(loaded.format).timePattern.Text());
+        EXPECT_EQ(DlgFormatting->DatePattern().Text(), StampFormatOf(loaded.format).datePattern.Text());
+        EXPECT_EQ(DlgFormatting->TimePattern().Text(), StampFormatOf(loaded.format).timePattern.Text());
         // The gap spinners' bounds follow each other from the loaded positions.
         EXPECT_EQ(w->udMaxBetween->minimum(), loaded.minBetween);
         EXPECT_EQ(w->udMinBetween->maximum(), loaded.maxBetween);
@@ -298,7 +298,7 @@ TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(w->udQty->value(), 9);
-    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hhnnss"));
+    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hhnnss"));
     EXPECT_EQ(DlgFormatting->lTimeExample->text(), QStringLiteral("Example: 160002"));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
 #include "engine/SettingsFile.h"
+#include "engine/StampRun.h"
 #include "Application.h"
 #include "RadioGroup.h"
 #include "uAbout.h"
@@ -458,8 +459,8 @@ void THoralog::Exit1Click() { close(); }
 void THoralog::Savesettings1Click() { SaveSettings(); }
 
 void THoralog::SetFormat1Click() {
-    if (DlgFormatting)
-        DlgFormatting->exec();
+    if (formatDialog_)
+        formatDialog_->exec();
 }
 
 void THoralog::Usage1Click() { ShowUsageBox(this); }
@@ -482,13 +483,18 @@ GeneratorInputs THoralog::Inputs() const {
     return value;
 }
 
-std::int32_t THoralog::RandomGapSeconds() { return horalog::RandomGapSeconds(Inputs(), ProgramRandom()); }
+void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
+    formatDialog_ = &dialog;
+    stampFormat_ = dialog.Format();
+    ConnectGuarded(&dialog, &TDlgFormatting::FormatChanged, this, [this, &dialog] { stampFormat_ = dialog.Format(); });
+}
 
-QString THoralog::NextStamp(TDateTime &stamp) { return NextStamp(stamp, Inputs()); }
-
-QString THoralog::NextStamp(TDateTime &stamp, const GeneratorInputs &inputs) {
-    horalog::NextStamp(inputs, stamp, ProgramRandom());
-    return DlgFormatting->FormatStamp(stamp);
+void THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines) {
+    MakeStamps(inputs, stampFormat_, count, CurrentStamp, ProgramRandom(), [&lines](RenderBuffer &line) {
+        lines.append(reinterpret_cast<const QChar *>(line.constData()), line.size());
+        lines.append(u'\n');
+        return true;
+    });
 }
 
 void THoralog::AppendLines(const QString &lines) {
@@ -509,21 +515,19 @@ void THoralog::bGoClick() {
         CurrentStamp = DatePart(StartDateValue());
 
     QString lines;
-    try {
-        for (int i = 0; i < inputs.quantity; ++i) {
-            lines += NextStamp(CurrentStamp, inputs);
-            lines += u'\n';
-        }
-    } catch (...) {
-        // Keep the list and the picker in step with the stamps that were made.
+    // Also when the stamps stop early: the list and the picker keep in step with those made.
+    const auto showMade = [&] {
         AppendLines(lines);
         if (inputs.keepFinalTimeStamp)
             SetStartDateValue(DatePart(CurrentStamp));
+    };
+    try {
+        MakeLines(inputs, static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)), lines);
+    } catch (...) {
+        showMade();
         throw;
     }
-    AppendLines(lines);
-    if (inputs.keepFinalTimeStamp)
-        SetStartDateValue(DatePart(CurrentStamp));
+    showMade();
 }
 
 int THoralog::MinimumClientHeight() const {
@@ -619,6 +623,8 @@ void THoralog::ShowSettings(const SettingsValue &value) {
 }
 
 void THoralog::LoadSettings() {
+    // Every row in one pass over both windows' controls; the dialog's creation handler then
+    // builds the patterns from the choices loaded.
     const ProfileFile file(SettingsFilePath());
     const LoadedSettings loaded = LoadSettingsFile(file);
     ShowSettings(loaded.value);
@@ -636,10 +642,18 @@ void THoralog::SaveSettings() {
 std::unique_ptr<THoralog> CreateHoralogWindows() {
     auto mainWindow = std::make_unique<THoralog>();
     Horalog = mainWindow.get();
-    DlgFormatting = new TDlgFormatting(mainWindow.get());
+    // The globals name the two windows for start-up alone: the windows reach each other
+    // through what they are given here.
+    auto *dialog = new TDlgFormatting(mainWindow.get());
+    DlgFormatting = dialog;
+    mainWindow->SetFormatDialog(*dialog);
     // A control missing for a row (a fault of the program, which the tests catch) is shown,
     // and the windows still open.
-    RunGuarded([&mainWindow] { mainWindow->BindSettings(*DlgFormatting); });
-    RunGuarded([] { DlgFormatting->FormCreate(); });
+    RunGuarded([&] { mainWindow->BindSettings(*dialog); });
+    // As one handler: a load that fails leaves the patterns and examples unbuilt.
+    RunGuarded([&] {
+        mainWindow->LoadSettings();
+        dialog->FormCreate();
+    });
     return mainWindow;
 }

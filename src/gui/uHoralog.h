@@ -4,6 +4,7 @@
 #include "engine/DateTime.h"
 #include "engine/Generator.h"
 #include "engine/SettingsTable.h"
+#include "engine/StampFormat.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -109,14 +110,20 @@ public:
     void bGoClick();
     void FormResize();
 
+    // The format dialog this window opens, whose line format its Generate uses and whose
+    // choices it loads and saves; given once, at start-up.
+    void SetFormatDialog(TDlgFormatting &dialog);
+
     // Generation, by the engine (Generator.h) on what the controls hold now.
     horalog::GeneratorInputs Inputs() const;
-    // Advances stamp and returns its line in the format the dialog holds now.
-    QString NextStamp(horalog::TDateTime &stamp);
-    QString NextStamp(horalog::TDateTime &stamp, const horalog::GeneratorInputs &inputs);
-    std::int32_t RandomGapSeconds();
+    // The step of a Generate, without the list: count stamps after CurrentStamp, which moves
+    // on to the last of them, in the dialog's line format (MakeStamps, StampRun.h), each line
+    // and its line break added to lines. Throws as MakeStamps does, with the lines made
+    // before in lines.
+    void MakeLines(const horalog::GeneratorInputs &inputs, std::uint64_t count, QString &lines);
 
-    // Settings: the engine's file functions (SettingsFile.h) on what the controls hold.
+    // Settings: the engine's file functions (SettingsFile.h) on what the controls hold. Loading
+    // runs once, at start-up, before the dialog's creation handler builds its patterns.
     void LoadSettings();
     void SaveSettings();
     // Binds every row of the settings table, in table order, to its control here or in the
@@ -162,6 +169,9 @@ private:
     void CreateKeyboardCommands();
 
     std::vector<SettingBinding> settingBindings_;
+    TDlgFormatting *formatDialog_ = nullptr;
+    // The dialog's line format, handed over at every change of it.
+    horalog::StampFormat stampFormat_;
 };
 
 // The application's title, which captions the error box.
@@ -170,6 +180,7 @@ inline constexpr const char *kApplicationTitle = "Kelvar Trisk's Horalog";
 // The single main window, set while it exists.
 extern THoralog *Horalog;
 
-// Creates the main window and then the hidden format dialog in start-up order, and runs
-// the dialog's creation handler (whose failures are shown and end only that handler).
+// Creates the main window and then the hidden format dialog in start-up order, loads the
+// settings into both and runs the dialog's creation handler (a failure in these is shown and
+// ends them; the windows still open).
 std::unique_ptr<THoralog> CreateHoralogWindows();
