@@ -78,7 +78,7 @@ void RestartStamps(THoralog &window, TDateTime start) {
 }
 
 // The inputs Generate reads from the controls, once per command.
-GeneratorInputs WindowInputs(const THoralog &window) { return window.Inputs(); }
+GeneratorInputs WindowInputs(const THoralog &window) { return window.ReadControls().generator; }
 
 // The stamps the window's Generate step makes, for the baseline to render; made once, one at
 // a time so that each line meets its stamp, and every line of the two renderings compared so

@@ -83,14 +83,14 @@ QString GapSource(bool fromOption, const char *option) {
 
 std::variant<StampRun, QString> PlanRun(const CliOptions &options, const SettingsValue &settings) {
     StampRun run;
-    run.inputs = settings;
+    run.inputs = settings.generator;
     GeneratorInputs &inputs = run.inputs;
     inputs.minBetween = options.minBetween.value_or(inputs.minBetween);
     inputs.maxBetween = options.maxBetween.value_or(inputs.maxBetween);
     inputs.validateHourRange = options.validateHourRange.value_or(inputs.validateHourRange);
     inputs.validStartHour = options.validStartHour.value_or(inputs.validStartHour);
     inputs.validEndHour = options.validEndHour.value_or(inputs.validEndHour);
-    if (inputs.minBetween > inputs.maxBetween)
+    if (!GapsInOrder(inputs))
         return QStringLiteral("the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; "
                               "give a minimum at most the maximum (as in --min 30 --max 120)")
             .arg(inputs.minBetween)

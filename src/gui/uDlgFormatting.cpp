@@ -343,20 +343,6 @@ void TDlgFormatting::UpdateTimeExample() {
 
 void TDlgFormatting::UpdateLineExample() { lExample->setText(ExampleText(FormatStamp(ExampleStamp()))); }
 
-QLineEdit *TDlgFormatting::TextEdit(QString L::*text) const {
-    for (const auto &[field, edit] : kTextEdits)
-        if (field == text)
-            return this->*edit;
-    return nullptr;
-}
-
-horalog::TRadioGroup *TDlgFormatting::ElementGroup(std::int32_t L::*element) const {
-    for (const auto &[field, group] : kElementGroups)
-        if (field == element)
-            return this->*group;
-    return nullptr;
-}
-
 horalog::LineTemplate TDlgFormatting::LineFromControls() const {
     horalog::LineTemplate line;
     for (const auto &[field, edit] : kTextEdits)

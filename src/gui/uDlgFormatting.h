@@ -136,10 +136,8 @@ public:
     QString FormatTimePart(horalog::TDateTime value) const;
     QString FormatStamp(horalog::TDateTime value) const;
 
-    // The button of an option, the edit of a text and the group of an element of the line.
+    // The button of an option.
     horalog::OptionButton *Option(horalog::FormatOption option) const { return options_[horalog::IndexOf(option)]; }
-    QLineEdit *TextEdit(QString horalog::LineTemplate::*text) const;
-    horalog::TRadioGroup *ElementGroup(std::int32_t horalog::LineTemplate::*element) const;
     // What the controls hold now: every option's checked state, the texts and the elements.
     horalog::FormatChoices Choices() const;
     horalog::LineTemplate LineFromControls() const;
