@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -320,12 +321,19 @@ void TDlgFormatting::TimeFormatClick() { UpdateTimeExample(); }
 
 void TDlgFormatting::FormatClick() { UpdateLineExample(); }
 
-void TDlgFormatting::CheckOption(QRadioButton *option) {
-    if (!horalog::CheckExclusive(option))
+void TDlgFormatting::CheckOption(QRadioButton *button) {
+    const auto found = std::find(options_.begin(), options_.end(), button);
+    if (found == options_.end() || button->isChecked())
         return;
-    if (tsDateFormat->isAncestorOf(option))
+    // The engine's click: the rest of the group unchecked and, on the Date Format page, the
+    // component order fixed; the options it changed are shown, then the page's handler runs.
+    const auto option = static_cast<FormatOption>(found - options_.begin());
+    horalog::FormatChoices choices = Choices();
+    horalog::ClickOption(choices, option);
+    ShowOptions(choices);
+    if (horalog::IsDateOption(option))
         DateFormatClick();
-    else if (tsTimeFormat->isAncestorOf(option))
+    else
         TimeFormatClick();
 }
 

@@ -118,8 +118,9 @@ public:
     void TimeFormatClick();
     void FormatClick();
 
-    // Checks an unchecked option, unchecks the rest of its group and runs its click handler,
-    // exactly as a click does; an option checked already is left alone.
+    // The road of every click on an option: an unchecked option is clicked by the engine's
+    // rule (ClickOption, FormatChoices.h), the controls show the result and the option's page
+    // handler runs; an option checked already is left alone.
     void CheckOption(QRadioButton *option);
     // Unchecks that option alone and runs nothing.
     void UncheckOption(QRadioButton *option);
