@@ -1,11 +1,12 @@
-// The engine: one stamp as Generate makes it (the main window's NextStamp on the inputs read
-// once for the command: gap draw, valid-hours window, FormatStamp with the default line)
-// against glibc's strftime rendering the same stamps in the same format, each from a struct
-// tm filled by the same date arithmetic, into a std::string line. Other figures: NextStamp
-// reading the controls on every call, FormatStamp alone, and the same stamps and lines made
-// by the engine alone from values taken once from the windows, as a program without windows
-// would make them. Generate's step is also set against the floor (FloorLines.h): the plain
-// loop that makes ISO lines of the same job with integer arithmetic of its own.
+// The engine: one stamp as Generate makes it (the main window's MakeLines, the step of a
+// Generate without the list: gap draw, valid-hours window, the line in the dialog's line
+// format, the default line) against glibc's strftime rendering the same stamps in the same
+// format, each from a struct tm filled by the same date arithmetic, into a std::string line;
+// and the same step against the engine alone (horalog::NextStamp and StampFormat::Line on
+// values taken once from the windows, as a program without windows makes them). Other
+// figures: the dialog's FormatStamp alone, and the engine alone against strftime. Generate's
+// step is also set against the floor (FloorLines.h): the plain loop that makes ISO lines of
+// the same job with integer arithmetic of its own.
 #include "BenchSupport.h"
 #include "FloorLines.h"
 
@@ -13,6 +14,7 @@
 #include "engine/FormatChoices.h"
 #include "engine/Generator.h"
 #include "engine/Random.h"
+#include "engine/StampFormat.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
 
@@ -79,13 +81,17 @@ void RestartStamps(THoralog &window, TDateTime start) {
     window.CurrentStamp = start;
 }
 
-// The stamps NextStamp makes, for the baseline to render; made once, and every line of the
-// two renderings compared so that both sides are known to do the same job.
+// The inputs Generate reads from the controls, once per command.
+GeneratorInputs WindowInputs(const THoralog &window) { return window.ReadControls().generator; }
+
+// The stamps the window's Generate step makes, for the baseline to render; made once, one at
+// a time so that each line meets its stamp, and every line of the two renderings compared so
+// that both sides are known to do the same job.
 const EngineInput &Input() {
     static const EngineInput input = [] {
         THoralog &window = MainWindow();
-        if (DlgFormatting->TimePattern.Text() != QStringLiteral("hh:nn:ss") ||
-            DlgFormatting->DatePattern.Text() != QStringLiteral("mm\"-\"dd\"-\"yy"))
+        if (DlgFormatting->TimePattern().Text() != QStringLiteral("hh:nn:ss") ||
+            DlgFormatting->DatePattern().Text() != QStringLiteral("mm\"-\"dd\"-\"yy"))
             BenchFailure("the format dialog does not hold the default patterns");
         EngineInput in;
         in.start = DatePart(window.StartDateValue());
@@ -93,11 +99,14 @@ const EngineInput &Input() {
                     DlgFormatting->eAfter->text().toStdString()};
         in.stamps.reserve(kStamps);
         RestartStamps(window, in.start);
+        const GeneratorInputs inputs = WindowInputs(window);
         for (int i = 0; i < kStamps; ++i) {
-            const std::string ours = window.NextStamp(window.CurrentStamp).toStdString();
+            QString lines;
+            window.MakeLines(inputs, 1, lines);
+            const std::string ours = lines.chopped(1).toStdString();
             in.stamps.push_back(window.CurrentStamp);
             const std::string theirs = StrftimeLine(window.CurrentStamp, in.texts);
-            if (ours != theirs)
+            if (ours != theirs || !lines.endsWith(u'\n'))
                 BenchFailure("stamp " + std::to_string(i) + " renders as \"" + ours + "\" but strftime gives \"" +
                              theirs + "\"");
         }
@@ -116,6 +125,37 @@ auto StrftimeRound(const EngineInput &in) {
         }
     };
 }
+
+// A round of Generate's step: the window makes kPerRound stamps and their lines, on inputs
+// read once (Generate reads them once per command, of at most 100 stamps).
+void GenerateStepRound(THoralog &window) {
+    QString lines;
+    window.MakeLines(WindowInputs(window), kPerRound, lines);
+    benchmark::DoNotOptimize(lines);
+}
+
+// The engine alone: a round of the same stamps and lines, from values taken once from the
+// windows, with a random source of its own; no control is read while they are made.
+struct EngineAlone {
+    GeneratorInputs inputs;
+    StampFormat format;
+    RandomSource random;
+    TDateTime stamp = 0;
+
+    explicit EngineAlone(const THoralog &window)
+        : inputs(WindowInputs(window)), format(StampFormatOf(DlgFormatting->Choices())) {}
+    void Restart(const EngineInput &in) {
+        random.SetSeed(kSeed);
+        stamp = in.start;
+    }
+    void Round() {
+        for (int i = 0; i < kPerRound; ++i) {
+            NextStamp(inputs, stamp, random);
+            QString line = format.Line(stamp);
+            benchmark::DoNotOptimize(line);
+        }
+    }
+};
 
 // The floor: round after round of its lines from 2050-01-01 with the same gaps and window,
 // into a 64 KiB buffer that is emptied, unread, when the next line would not fit.
@@ -145,49 +185,42 @@ private:
     std::size_t used_ = 0;
 };
 
-// The window's NextStamp makes the same stamps as the baseline renders, round by round;
-// round(window) makes one round's stamps from the window's running stamp. The baseline is
-// strftime rendering those stamps, or the floor.
-template <class Round>
-void TimeWindowStamps(benchmark::State &state, Round round, bool againstFloor = false) {
+void BM_GenerateStep(benchmark::State &state) {
     THoralog &window = MainWindow();
     const EngineInput &in = Input();
     for (auto _ : state) {
         RestartStamps(window, in.start);
-        if (againstFloor) {
-            auto floor = std::make_unique<FloorRounds>();
-            TimePaired(state, kRounds, kPerRound, [&](int) { round(window); }, *floor);
-        } else {
-            TimePaired(state, kRounds, kPerRound, [&](int) { round(window); }, StrftimeRound(in));
-        }
+        TimePaired(state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, StrftimeRound(in));
         if (window.CurrentStamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
 }
 
-// Generate reads its inputs once per command (at most 100 stamps); here once per round of 1,000.
-void GenerateStepRound(THoralog &window) {
-    const GeneratorInputs inputs = window.Inputs();
-    for (int i = 0; i < kPerRound; ++i) {
-        QString line = window.NextStamp(window.CurrentStamp, inputs);
-        benchmark::DoNotOptimize(line);
+// Generate's step against the floor, round for round.
+void BM_GenerateStepVsFloor(benchmark::State &state) {
+    THoralog &window = MainWindow();
+    const EngineInput &in = Input();
+    for (auto _ : state) {
+        RestartStamps(window, in.start);
+        auto floor = std::make_unique<FloorRounds>();
+        TimePaired(state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, *floor);
+        if (window.CurrentStamp != in.stamps.back())
+            state.SkipWithError("the stamps differ from the baseline's");
     }
 }
 
-void BM_EngineNextStamp(benchmark::State &state) { TimeWindowStamps(state, GenerateStepRound); }
-
-// The same step against the floor's line.
-void BM_EngineNextStampVsFloor(benchmark::State &state) { TimeWindowStamps(state, GenerateStepRound, true); }
-
-// NextStamp called on its own reads the inputs from the controls on every call (as the figure
-// above did before Generate took one snapshot per command).
-void BM_EngineNextStampReadingControls(benchmark::State &state) {
-    TimeWindowStamps(state, [](THoralog &window) {
-        for (int i = 0; i < kPerRound; ++i) {
-            QString line = window.NextStamp(window.CurrentStamp);
-            benchmark::DoNotOptimize(line);
-        }
-    });
+// Generate's step against the engine alone, round for round: what the window adds per stamp.
+void BM_GenerateStepVsEngineAlone(benchmark::State &state) {
+    THoralog &window = MainWindow();
+    const EngineInput &in = Input();
+    EngineAlone engine(window);
+    for (auto _ : state) {
+        RestartStamps(window, in.start);
+        engine.Restart(in);
+        TimePaired(state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, [&](int) { engine.Round(); });
+        if (window.CurrentStamp != in.stamps.back() || engine.stamp != in.stamps.back())
+            state.SkipWithError("the stamps differ from the baseline's");
+    }
 }
 
 // The line alone, from the same stamps: the formatter's part of the figure above, like for
@@ -208,57 +241,40 @@ void BM_EngineFormatStamp(benchmark::State &state) {
     }
 }
 
-// horalog::NextStamp and StampFormat::Line on the inputs and choices the windows hold, with
-// a random source of its own: no control is read while the stamps are made.
 void BM_EngineAlone(benchmark::State &state) {
-    THoralog &window = MainWindow();
     const EngineInput &in = Input();
-    const GeneratorInputs inputs = window.Inputs();
-    const StampFormat format = StampFormatOf(DlgFormatting->Choices());
-    RandomSource random;
-    TDateTime stamp = 0;
+    EngineAlone engine(MainWindow());
     for (auto _ : state) {
-        random.SetSeed(kSeed);
-        stamp = in.start;
-        TimePaired(
-            state, kRounds, kPerRound,
-            [&](int) {
-                for (int i = 0; i < kPerRound; ++i) {
-                    NextStamp(inputs, stamp, random);
-                    QString line = format.Line(stamp);
-                    benchmark::DoNotOptimize(line);
-                }
-            },
-            StrftimeRound(in));
-        if (stamp != in.stamps.back())
+        engine.Restart(in);
+        TimePaired(state, kRounds, kPerRound, [&](int) { engine.Round(); }, StrftimeRound(in));
+        if (engine.stamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
     // The same lines as the window's: the first thousand compared.
-    random.SetSeed(kSeed);
-    stamp = in.start;
+    engine.Restart(in);
     for (int i = 0; i < kPerRound; ++i) {
-        NextStamp(inputs, stamp, random);
-        if (format.Line(stamp).toStdString() != StrftimeLine(in.stamps[i], in.texts))
+        NextStamp(engine.inputs, engine.stamp, engine.random);
+        if (engine.format.Line(engine.stamp).toStdString() != StrftimeLine(in.stamps[i], in.texts))
             state.SkipWithError("a line differs from the baseline's");
     }
 }
 
 // One iteration goes through the whole million stamps on each side.
-BENCHMARK(BM_EngineNextStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EngineNextStampVsFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EngineNextStampReadingControls)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GenerateStep)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GenerateStepVsFloor)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GenerateStepVsEngineAlone)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineFormatStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineAlone)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 [[maybe_unused]] const int registered =
-    RegisterComparison({"engine: NextStamp+FormatStamp vs strftime", "BM_EngineNextStamp/ours",
-                        "BM_EngineNextStamp/baseline", 0, 1.0, 1e9, "ns/stamp"});
+    RegisterComparison({"engine: Generate's step vs strftime", "BM_GenerateStep/ours", "BM_GenerateStep/baseline", 0,
+                        1.0, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredFloor =
-    RegisterComparison({"Generate's step vs the floor", "BM_EngineNextStampVsFloor/ours",
-                        "BM_EngineNextStampVsFloor/baseline", 0, 4.0, 1e9, "ns/stamp"});
-[[maybe_unused]] const int registeredReading =
-    RegisterComparison({"  NextStamp reading the controls each call", "BM_EngineNextStampReadingControls/ours",
-                        "BM_EngineNextStampReadingControls/baseline", 0, 0, 1e9, "ns/stamp"});
+    RegisterComparison({"  Generate's step vs the floor", "BM_GenerateStepVsFloor/ours", "BM_GenerateStepVsFloor/baseline",
+                        0, 4.0, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredStep =
+    RegisterComparison({"  Generate's step vs the engine alone", "BM_GenerateStepVsEngineAlone/ours",
+                        "BM_GenerateStepVsEngineAlone/baseline", 0, 1.1, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredFormat =
     RegisterComparison({"  of which FormatStamp alone vs strftime", "BM_EngineFormatStamp/ours",
                         "BM_EngineFormatStamp/baseline", 0, 0, 1e9, "ns/stamp"});

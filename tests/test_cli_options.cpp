@@ -1,6 +1,7 @@
 // horalog-cli's options: which values the parser takes and what it makes of them, which it
 // refuses and with what message, and the help made from the same table.
 #include "EngineSeams.h"
+#include "Stamps.h"
 #include "cli/CliOptions.h"
 #include "engine/Version.h"
 
@@ -19,7 +20,6 @@ using namespace horalog::cli;
 
 namespace {
 
-TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
 // A stamp as the generator would reach it: the day plus the seconds as a gap is added.
 TDateTime Stamp(int year, int month, int day, int seconds) {
     return static_cast<TDateTime>(static_cast<long double>(Day(year, month, day)) + SecondsToDays(seconds));

@@ -2,13 +2,14 @@
 // standard error and exit status; the settings file beside it; a reader that stops early;
 // the last date; and memory that stays flat however many lines it writes.
 #include "EngineSeams.h"
+#include "ProcessRun.h"
+#include "ScratchFiles.h"
 #include "engine/Version.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -30,32 +31,11 @@ namespace {
 
 const QString kProgram = QStringLiteral(HORALOG_CLI_PATH);
 
-struct Outcome {
-    int exitCode = -1;
-    bool crashed = false;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = ProcessRun;
 
-// Runs the program (kProgram unless given) under the C locale, so that names and separators
-// are the same on every machine.
+// Runs the program (kProgram unless given) under the C locale.
 Outcome RunCli(const QStringList &arguments, const QString &program = kProgram) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(120000)) {
-        ADD_FAILURE() << "did not finish: " << arguments.join(u' ').toStdString();
-        process.kill();
-        process.waitForFinished();
-    }
-    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
+    return RunProcess(program, arguments, CLocaleEnvironment(), std::chrono::minutes(2));
 }
 
 // An empty settings file: the designed settings, whatever horalog.INI stands beside the
@@ -63,20 +43,12 @@ Outcome RunCli(const QStringList &arguments, const QString &program = kProgram) 
 QString Designed() {
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("empty.INI"));
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    if (!QFile::exists(path))
+        PutFile(path, QByteArray());
     return path;
 }
 
 QByteArray Line(const QString &text) { return (QStringLiteral("horalog-cli: ") + text + u'\n').toUtf8(); }
-
-void Put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A child started directly (posix_spawn), for what QProcess does not give: its standard
 // output and error on descriptors of the test's choosing, SIGPIPE at its default (killing)
@@ -195,7 +167,7 @@ TEST(Process, UnreadableSettingsFile) {
         GTEST_SKIP() << "root reads every file";
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("locked.INI"));
-    Put(path, "[Settings]\nQty=3\n");
+    PutFile(path, "[Settings]\nQty=3\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     const Outcome outcome = RunCli({QStringLiteral("--settings"), path});
     EXPECT_EQ(outcome.exitCode, 2);
@@ -249,10 +221,6 @@ protected:
     QString Program() const { return folder_.filePath(QStringLiteral("horalog-cli")); }
     QString Settings() const { return folder_.filePath(QStringLiteral("horalog.INI")); }
     QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files, QDir::Name); }
-    QByteArray Bytes(const QString &path) const {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 
     QTemporaryDir folder_;
 };
@@ -262,8 +230,8 @@ protected:
 TEST_F(InstalledFolder, ReadsTheWindowsSettingsFileBesideIt) {
     const QByteArray settings = "[Settings]\r\nQty=3\r\nValidateHourRange=0\r\nMinBetween=60\r\nMaxBetween=60\r\n"
                                 "[FormatTab]\r\nInFront=\"> \"\r\nAfter=\" <\"\r\n";
-    Put(Settings(), settings);
-    Put(folder_.filePath(QStringLiteral("horalog-cli.INI")), "[Settings]\nQty=5\n");
+    PutFile(Settings(), settings);
+    PutFile(folder_.filePath(QStringLiteral("horalog-cli.INI")), "[Settings]\nQty=5\n");
     const Outcome outcome = RunCli({QStringLiteral("--verbose"), QStringLiteral("--seed"), QStringLiteral("9")}, Program());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.out, QByteArray("> 01:00:00/01-01-50 <\n> 02:00:00/01-01-50 <\n> 03:00:00/01-01-50 <\n"));
@@ -271,7 +239,7 @@ TEST_F(InstalledFolder, ReadsTheWindowsSettingsFileBesideIt) {
                                Line(QStringLiteral("seed 9 (make the same lines again with --seed 9)")) +
                                Line(QStringLiteral("the last stamp is 2050-01-01T03:00:00 (continue after it with "
                                                    "--start 2050-01-01T03:00:00)")));
-    EXPECT_EQ(Bytes(Settings()), settings);
+    EXPECT_EQ(FileBytes(Settings()), settings);
     EXPECT_EQ(Files(), (QStringList{"horalog-cli", "horalog-cli.INI", "horalog.INI"}));
 }
 
@@ -290,7 +258,7 @@ TEST_F(InstalledFolder, WithoutASettingsFileTheDesignedSettings) {
 // A start date the parser rejects is told, and the designed start date stands in for it as
 // in the window; every other setting of the file still counts.
 TEST_F(InstalledFolder, StartDateTheParserRejects) {
-    Put(Settings(), "[Settings]\nStartDate=13/45/2057\nQty=2\n[FormatTab]\nInFront=\"\"\n");
+    PutFile(Settings(), "[Settings]\nStartDate=13/45/2057\nQty=2\n[FormatTab]\nInFront=\"\"\n");
     const Outcome outcome = RunCli({QStringLiteral("--seed"), QStringLiteral("0")}, Program());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.out, QByteArray("00:30:00/01-01-50)\n01:02:49/01-01-50)\n"));

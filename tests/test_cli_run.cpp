@@ -1,6 +1,7 @@
 // horalog-cli's run in the same process: the options laid over the settings, the writer that
 // gathers lines into UTF-8, and the stream of stamps with its stops.
 #include "EngineSeams.h"
+#include "Stamps.h"
 #include "cli/CliRun.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
@@ -24,7 +25,6 @@ using namespace horalog::cli;
 
 namespace {
 
-TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
 
 TEST(PlanRun, WithoutOptionsIsTheSettingsFile) {
     SettingsValue settings = DefaultSettings();
@@ -34,7 +34,7 @@ TEST(PlanRun, WithoutOptionsIsTheSettingsFile) {
     const auto planned = PlanRun(CliOptions{}, settings);
     ASSERT_TRUE(std::holds_alternative<StampRun>(planned)) << std::get<QString>(planned).toStdString();
     const StampRun &run = std::get<StampRun>(planned);
-    EXPECT_EQ(run.inputs, static_cast<const GeneratorInputs &>(settings));
+    EXPECT_EQ(run.inputs, settings.generator);
     EXPECT_EQ(run.format.datePattern.Text(), QStringLiteral(R"(mmmm"-"dd"-"yy)"));
     EXPECT_EQ(run.format.timePattern.Text(), QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(run.format.line, settings.format.line);
@@ -65,7 +65,6 @@ TEST(PlanRun, OptionsReplaceSingleInputs) {
     EXPECT_FALSE(run.inputs.validateHourRange);
     EXPECT_EQ(run.inputs.validStartHour, 8);
     EXPECT_EQ(run.inputs.validEndHour, 17);
-    EXPECT_EQ(run.inputs.keepFinalTimeStamp, DefaultSettings().keepFinalTimeStamp);
     EXPECT_EQ(run.format.datePattern.Text(), QStringLiteral(R"(mm"-"dd"-"yy)"));
     EXPECT_EQ(run.format.Line(Day(2050, 8, 9) + 0.75), QStringLiteral("08-09-50/6:00 PM)"));
     EXPECT_TRUE(run.crlf);
@@ -96,8 +95,8 @@ class Gaps : public ::testing::TestWithParam<GapCase> {};
 TEST_P(Gaps, MinimumAtMostMaximum) {
     const GapCase &c = GetParam();
     SettingsValue settings = DefaultSettings();
-    settings.minBetween = c.fileMin;
-    settings.maxBetween = c.fileMax;
+    settings.generator.minBetween = c.fileMin;
+    settings.generator.maxBetween = c.fileMax;
     CliOptions options;
     options.minBetween = c.min;
     options.maxBetween = c.max;

@@ -1,6 +1,9 @@
 // The window and horalog-cli make the same lines: the window started with --seed N, after
 // Generates that make K stamps in a row ("Keep final timestamp" on), shows the lines that
 // horalog-cli --seed N --count K prints from the same settings file.
+#include "ProcessRun.h"
+#include "ProgramFolder.h"
+#include "ScratchFiles.h"
 #include "TestSeams.h"
 #include "engine/ProgramPaths.h"
 #include "CommandLine.h"
@@ -9,11 +12,10 @@
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 using namespace horalog;
@@ -30,12 +32,7 @@ struct SameLinesCase {
 
 class WindowAndCommandLine : public ::testing::TestWithParam<SameLinesCase> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        savedProgramPath_ = ProgramFilePath();
-        SetProgramFilePath(folder_.filePath(QStringLiteral("horalog")));
-    }
-    void TearDown() override { SetProgramFilePath(savedProgramPath_); }
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
     // The window started as "horalog --seed N" starts (its command line read and the generator
     // seeded by the calls of the program's entry), then Generate after Generate: every line
@@ -49,54 +46,37 @@ protected:
         QStringList made;
         for (int i = 0; i < generates; ++i) {
             // With "Clear list when generating" the list holds this Generate's lines alone.
-            const qsizetype kept = window->Clearlistwhengenerating1->isChecked() ? 0 : Lines(*window).size();
+            const qsizetype kept = window->Clearlistwhengenerating1->isChecked() ? 0 : ListLines(*window).size();
             window->bGoClick();
-            made += Lines(*window).mid(kept);
+            made += ListLines(*window).mid(kept);
         }
         return made;
-    }
-
-    static QStringList Lines(const THoralog &window) {
-        QStringList lines = window.mTimes->toPlainText().split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty())
-            lines.removeLast();
-        return lines;
     }
 
     // horalog-cli in the window's folder, on the file it finds there as the window does, under
     // the C locale (US English, as the tests' window).
     QStringList CommandLineLines(std::uint32_t seed, qsizetype count, QString *told) {
-        const QString program = folder_.filePath(QStringLiteral("horalog-cli"));
+        const QString program = folder_.FilePath(QStringLiteral("horalog-cli"));
         EXPECT_TRUE(QFile::copy(QStringLiteral(HORALOG_CLI_PATH), program));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        process.setProcessEnvironment(environment);
-        process.start(program, {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--count"),
-                                QString::number(count)});
-        EXPECT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 0);
-        *told = QString::fromUtf8(process.readAllStandardError());
-        const QByteArray out = process.readAllStandardOutput();
-        EXPECT_TRUE(out.isEmpty() || out.endsWith('\n'));
-        QStringList lines = QString::fromUtf8(out).split(u'\n');
+        const ProcessRun run = RunProcess(
+            program, {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--count"), QString::number(count)},
+            CLocaleEnvironment(), std::chrono::minutes(1));
+        EXPECT_EQ(run.exitCode, 0);
+        *told = QString::fromUtf8(run.err);
+        EXPECT_TRUE(run.out.isEmpty() || run.out.endsWith('\n'));
+        QStringList lines = QString::fromUtf8(run.out).split(u'\n');
         lines.removeLast();
         return lines;
     }
 
-    QTemporaryDir folder_;
-    QString savedProgramPath_;
+    ProgramFolder folder_;
 };
 
 TEST_P(WindowAndCommandLine, SameLines) {
     const SameLinesCase &c = GetParam();
     SeamRecorder seams;
-    if (*c.settings != '\0') {
-        QFile file(SettingsFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.settings);
-    }
+    if (*c.settings != '\0')
+        PutFile(SettingsFilePath(), c.settings);
     const QStringList window = WindowLines(c.seed, c.generates);
     EXPECT_EQ(seams.messages, *c.windowMessage ? QStringList{QString::fromUtf8(c.windowMessage)} : QStringList());
     ASSERT_FALSE(window.isEmpty());

@@ -1,15 +1,16 @@
 // The window program's command line: its own options, the arguments left to Qt, the texts
 // and exit statuses, read directly and from the real program.
 #include "EngineSeams.h"
+#include "ProcessRun.h"
 #include "engine/Random.h"
 #include "engine/Version.h"
 #include "CommandLine.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -132,24 +133,14 @@ struct ProgramRun {
 // Runs the built program. Without a display: a program that tried to open a window would
 // fail to start instead of answering.
 ProgramRun RunProgram(const QStringList &arguments, const char *platform = "xcb") {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromUtf8(platform));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HORALOG_PROGRAM), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the program did not end";
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.error = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    const ProcessRun run = RunProcess(QStringLiteral(HORALOG_PROGRAM), arguments, environment, std::chrono::seconds(10));
+    if (!run.finished)
+        return {};
+    return {run.exitCode, QString::fromLocal8Bit(run.out), QString::fromLocal8Bit(run.err)};
 }
 
 TEST(CommandLineProgram, AnswersWithoutOpeningAWindow) {

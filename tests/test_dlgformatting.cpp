@@ -12,13 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -69,8 +72,8 @@ TEST(DlgFormattingCreation, ExamplesBareUntilCreationHandler) {
 
 TEST(DlgFormattingCreation, PatternsEmptyUntilBuilt) {
     TDlgFormatting dialog;
-    EXPECT_TRUE(dialog.DatePattern.Text().isEmpty());
-    EXPECT_TRUE(dialog.TimePattern.Text().isEmpty());
+    EXPECT_TRUE(dialog.DatePattern().Text().isEmpty());
+    EXPECT_TRUE(dialog.TimePattern().Text().isEmpty());
 }
 
 // The line follows the patterns in force, built from the options the dialog holds now, and
@@ -83,6 +86,42 @@ TEST_F(DlgFormattingTest, StampUsesCurrentPatternsAndTexts) {
     dialog->rgFirstElement->SetItemIndex(1);
     dialog->rgLastElement->SetItemIndex(-1);
     EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral(">>>>>[comment]<<<<< - name (08-09-2057 | )"));
+}
+
+// The line format is the one value Generate takes from the dialog: after every kind of change
+// it is announced and is what the controls make, the patterns as last built. The text between
+// counts although it refreshes no example.
+TEST_F(DlgFormattingTest, FormatFollowsEveryChangeAndIsAnnounced) {
+    using Change = std::function<void(TDlgFormatting &)>;
+    const std::pair<const char *, Change> changes[] = {
+        {"date option", [](TDlgFormatting &d) { d.CheckOption(d.rbDay1); }},
+        {"time option", [](TDlgFormatting &d) { d.CheckOption(d.rbTimeFormatAMPM); }},
+        {"text in front", [](TDlgFormatting &d) { d.eInFront->setText(QStringLiteral("[")); }},
+        {"text between", [](TDlgFormatting &d) { d.eBetween->setText(QStringLiteral(" at ")); }},
+        {"text after", [](TDlgFormatting &d) { d.eAfter->setText(QStringLiteral("]")); }},
+        {"first element", [](TDlgFormatting &d) { d.rgFirstElement->SetItemIndex(horalog::kDateElement); }},
+        {"last element", [](TDlgFormatting &d) { d.rgLastElement->SetItemIndex(horalog::kNoElement); }},
+        {"settings loaded", [](TDlgFormatting &d) {
+             horalog::FormatChoices loaded = horalog::DefaultSettings().format;
+             horalog::ClickOption(loaded, horalog::FormatOption::MonthFull);
+             loaded.line = {QStringLiteral("<"), QStringLiteral("~"), QStringLiteral(">"), horalog::kDateElement,
+                            horalog::kTimeElement};
+             d.ShowChoices(loaded);
+             d.FormCreate();
+         }},
+    };
+    QSignalSpy announced(dialog.get(), &TDlgFormatting::FormatChanged);
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        announced.clear();
+        change(*dialog);
+        EXPECT_FALSE(announced.isEmpty());
+        const horalog::StampFormat made = horalog::StampFormatOf(dialog->Choices());
+        EXPECT_EQ(dialog->Format().datePattern.Text(), made.datePattern.Text());
+        EXPECT_EQ(dialog->Format().timePattern.Text(), made.timePattern.Text());
+        EXPECT_EQ(dialog->Format().line, dialog->LineFromControls());
+    }
+    EXPECT_EQ(dialog->FormatStamp(ExampleStamp()), QStringLiteral("<August-09-57~16:00:02>"));
 }
 
 // Options the dialog holds are the choices its snapshot reports, in the engine's order.
@@ -106,7 +145,7 @@ TEST_F(DlgFormattingTest, MilitaryWhateverTheDigits) {
                 dialog->CheckOption(hours);
                 dialog->CheckOption(minutes);
                 dialog->CheckOption(seconds);
-                SCOPED_TRACE(dialog->TimePattern.Text().toStdString());
+                SCOPED_TRACE(dialog->TimePattern().Text().toStdString());
                 EXPECT_EQ(dialog->lTimeExample->text(), QStringLiteral("Example: 160002"));
             }
 }
@@ -150,11 +189,11 @@ TEST_F(DlgFormattingTest, SameItemIndexRefreshesNothing) {
 
 TEST_F(DlgFormattingTest, CheckOptionOnCheckedDoesNothing) {
     dialog->lDateExample->setText(QStringLiteral("untouched"));
-    const QString pattern = dialog->DatePattern.Text();
+    const QString pattern = dialog->DatePattern().Text();
     dialog->CheckOption(dialog->rbMonth1);
     EXPECT_TRUE(dialog->rbMonth1->isChecked());
     EXPECT_EQ(dialog->lDateExample->text(), QStringLiteral("untouched"));
-    EXPECT_EQ(dialog->DatePattern.Text(), pattern);
+    EXPECT_EQ(dialog->DatePattern().Text(), pattern);
 }
 
 TEST_F(DlgFormattingTest, CheckOptionUnchecksEveryOtherOfItsGroup) {
@@ -178,14 +217,14 @@ TEST_F(DlgFormattingTest, CheckOptionRunsOnlyItsOwnPagesHandler) {
 TEST_F(DlgFormattingTest, UncheckOptionTouchesOnlyThatOption) {
     const QStringList before = Snapshot(*dialog);
     dialog->lDateExample->setText(QStringLiteral("untouched"));
-    const QString pattern = dialog->DatePattern.Text();
+    const QString pattern = dialog->DatePattern().Text();
     dialog->UncheckOption(dialog->rbMonth1);
     dialog->UncheckOption(dialog->rbDay1); // unchecked already: stays so
     EXPECT_FALSE(dialog->rbMonth1->isChecked());
     EXPECT_FALSE(dialog->rbDay1->isChecked());
     EXPECT_FALSE(dialog->rbYear1->isChecked());
     EXPECT_EQ(dialog->lDateExample->text(), QStringLiteral("untouched"));
-    EXPECT_EQ(dialog->DatePattern.Text(), pattern);
+    EXPECT_EQ(dialog->DatePattern().Text(), pattern);
     QStringList expected = before;
     expected.removeOne(QStringLiteral("rbMonth1"));
     expected.replace(expected.size() - 3, QStringLiteral("untouched"));
@@ -481,7 +520,7 @@ TEST_F(DlgFormattingShown, EnterAcceptsEscapeRejectsAndChoicesStay) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(dialog->rbDay1->isChecked());
     EXPECT_TRUE(dialog->rbYear4Digit->isChecked());
-    EXPECT_EQ(dialog->DatePattern.Text(), QStringLiteral(R"(dd"-"mm"-"yyyy)"));
+    EXPECT_EQ(dialog->DatePattern().Text(), QStringLiteral(R"(dd"-"mm"-"yyyy)"));
 }
 
 TEST_F(DlgFormattingTest, ModalShowingEndsWithOkOrCancel) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -77,12 +78,7 @@ protected:
         }
         return stamps;
     }
-    QStringList Lines() const {
-        QStringList lines = w->mTimes->toPlainText().split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty())
-            lines.removeLast();
-        return lines;
-    }
+    QStringList Lines() const { return ListLines(*w); }
 
     SeamRecorder seams;
     std::unique_ptr<THoralog> windows;
@@ -97,7 +93,7 @@ TEST_F(Generation, DefaultsFromSeedZeroFollowTheKnownDraws) {
     EXPECT_EQ(stamps, expected);
 }
 
-// The controls as they stand, read into the engine's inputs.
+// The controls as they stand, read into the engine's inputs in one pass.
 TEST_F(Generation, InputsAreWhatTheControlsHold) {
     Gaps(45, 900);
     Window(8, 17);
@@ -105,14 +101,16 @@ TEST_F(Generation, InputsAreWhatTheControlsHold) {
     w->udQty->setValue(77);
     w->Clearlistwhengenerating1->setChecked(true);
     w->Keepfinaltimestamp1->setChecked(false);
-    const GeneratorInputs in = w->Inputs();
+    w->dtStartDate->setDate(QDate(2061, 2, 3));
+    const SettingsValue in = w->ReadControls();
     EXPECT_TRUE(in.clearListWhenGenerating);
     EXPECT_FALSE(in.keepFinalTimeStamp);
-    EXPECT_FALSE(in.validateHourRange);
-    EXPECT_EQ(in.validStartHour, 8);
-    EXPECT_EQ(in.validEndHour, 17);
-    EXPECT_EQ(in.minBetween, 45);
-    EXPECT_EQ(in.maxBetween, 900);
+    EXPECT_EQ(in.startDate, *EncodeDate(2061, 2, 3));
+    EXPECT_FALSE(in.generator.validateHourRange);
+    EXPECT_EQ(in.generator.validStartHour, 8);
+    EXPECT_EQ(in.generator.validEndHour, 17);
+    EXPECT_EQ(in.generator.minBetween, 45);
+    EXPECT_EQ(in.generator.maxBetween, 900);
     EXPECT_EQ(in.quantity, 77);
 }
 
@@ -130,7 +128,7 @@ TEST_F(Generation, LinesAreTheEnginesForTheSameSeed) {
     const StampFormat format = StampFormatOf(DlgFormatting->Choices());
     QStringList expected;
     for (int i = 0; i < 100; ++i) {
-        NextStamp(w->Inputs(), stamp, random);
+        NextStamp(w->ReadControls().generator, stamp, random);
         expected << format.Line(stamp);
     }
     EXPECT_EQ(Lines(), expected);
@@ -196,6 +194,11 @@ TEST_F(Generation, GenerateUsesTheFormatInForceAtTheMoment) {
     w->udQty->setValue(1);
     w->bGoClick();
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 ")});
+    // The text between refreshes no example of its own, and still counts from the next Generate.
+    DlgFormatting->eBetween->setText(QStringLiteral("|"));
+    DlgFormatting->rgFirstElement->findChildren<QRadioButton *>().at(1)->click();
+    w->bGoClick();
+    EXPECT_EQ(Lines().last(), QStringLiteral("01-01-2050|"));
 }
 
 } // namespace

@@ -21,16 +21,14 @@ std::string Text(TDateTime stamp) {
 
 TDateTime Start() { return *EncodeDate(2050, 1, 1); }
 
-// The window 22 to 4, gaps of 30 to 120 minutes, 20 stamps: the designed inputs.
+// The window 22 to 4 and gaps of 30 to 120 minutes: the designed inputs.
 GeneratorInputs Designed() {
     GeneratorInputs in;
-    in.keepFinalTimeStamp = true;
     in.validateHourRange = true;
     in.validStartHour = 22;
     in.validEndHour = 4;
     in.minBetween = 30;
     in.maxBetween = 120;
-    in.quantity = 20;
     return in;
 }
 
@@ -147,16 +145,6 @@ TEST(NextStamp, BeforeAWindowWithinOneDayMovesToItsStartPlusAFreshDraw) {
     RandomSource random(0);
     EXPECT_EQ(Stamps(in, 1, random), std::vector<std::string>{"2050-01-01 08:02:49"});
     EXPECT_EQ(random.Seed(), 134775813u + 1u); // two draws from seed 0: seeds 1, then 134775813 + 1
-}
-
-// The list options and the quantity are the command's business, not the step's.
-TEST(NextStamp, ListOptionsAndQuantityDoNotChangeTheStep) {
-    GeneratorInputs other = Designed();
-    other.clearListWhenGenerating = true;
-    other.keepFinalTimeStamp = false;
-    other.quantity = -3;
-    RandomSource a(99), b(99);
-    EXPECT_EQ(Stamps(Designed(), 30, a), Stamps(other, 30, b));
 }
 
 TEST(NextStamp, PassingTheLastDateThrowsAndKeepsTheStamp) {

@@ -44,7 +44,8 @@ TEST(HandlerFailures, EndAtTheHandlerOnEveryRoadToGenerate) {
 }
 
 // Every connection of the windows goes through ConnectGuarded; a handler that throws, given
-// as a callable or as a member function, ends in the error box and the rest of it is skipped.
+// as a callable or as a member function, ends in the error box, and the failure stays in that
+// handler: the signal goes on to the handlers connected after it.
 class Thrower : public QObject {
 public:
     int runs = 0;
@@ -58,15 +59,14 @@ TEST(HandlerFailures, ConnectGuardedShowsWhatAHandlerThrows) {
     SeamRecorder seams;
     QLineEdit edit;
     Thrower receiver;
-    bool after = false;
+    QString seenByTheLastHandler;
     horalog::ConnectGuarded(&edit, &QLineEdit::textChanged, &receiver, &Thrower::Fail);
-    horalog::ConnectGuarded(&edit, &QLineEdit::textChanged, &receiver, [&] {
-        throw horalog::ConversionError(QStringLiteral("'x' is not a valid date"));
-        after = true;
-    });
+    horalog::ConnectGuarded(&edit, &QLineEdit::textChanged, &receiver,
+                            [] { throw horalog::ConversionError(QStringLiteral("'x' is not a valid date")); });
+    horalog::ConnectGuarded(&edit, &QLineEdit::textChanged, &receiver, [&] { seenByTheLastHandler = edit.text(); });
     EXPECT_NO_THROW(edit.setText(QStringLiteral("a")));
     EXPECT_EQ(receiver.runs, 1);
-    EXPECT_FALSE(after);
+    EXPECT_EQ(seenByTheLastHandler, QStringLiteral("a"));
     EXPECT_EQ(seams.messages, (QStringList{QStringLiteral("handler failed."), QStringLiteral("'x' is not a valid date.")}));
 }
 

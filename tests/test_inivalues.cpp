@@ -3,6 +3,7 @@
 #include "engine/IniValues.h"
 #include "EngineSeams.h"
 #include "ScratchIniTest.h"
+#include "Stamps.h"
 
 #include <QFile>
 
@@ -144,7 +145,6 @@ FormatSettings DayFirst(QChar separator) {
     return settings;
 }
 
-TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
 
 TEST(ProfileDate, MonthFirstWithTheLocaleSeparator) {
     const TDateTime stamp = Day(2057, 8, 9) + 0.75; // the time of day is not stored

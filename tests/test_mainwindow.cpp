@@ -125,6 +125,46 @@ TEST(MainWindowLocale, ThousandsAreGroupedAsTheFormatSettingsSay) {
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
 }
 
+// The start-date picker shows the locale's order and separator with the year in four
+// digits, whatever the locale's own short format does: a two-digit year cannot tell 2050 from
+// 1950. Typing the year shown over it gives the same date back.
+TEST(MainWindowLocale, StartDatePickerShowsTheYearInFourDigits) {
+    using horalog::FormatSettings;
+    const auto withShortDate = [](FormatSettings settings, QChar separator, const char *format) {
+        settings.dateSeparator = separator;
+        settings.shortDateFormat = QString::fromLatin1(format);
+        return settings;
+    };
+    const FormatSettings us = FormatSettings::UsEnglish();
+    struct Case {
+        const char *why;
+        FormatSettings settings;
+        QDate date;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"month first, as US English", us, QDate(2050, 3, 7), "3/7/2050"},
+        {"a locale that writes two-digit years", withShortDate(us, u'/', "m/d/yy"), QDate(2050, 3, 7), "3/7/2050"},
+        {"day first, German", FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany)), QDate(2050, 3, 7),
+         "7.3.2050"},
+        {"year first, two-digit years", withShortDate(us, u'-', "yy-mm-dd"), QDate(2050, 3, 7), "2050-3-7"},
+        {"the last day the picker takes", withShortDate(us, u'/', "m/d/yy"), QDate(9999, 12, 31), "12/31/9999"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        SeamRecorder seams;
+        horalog::SetCurrentFormatSettings(c.settings);
+        const std::unique_ptr<THoralog> windows = CreateHoralogWindows();
+        QDateEdit *picker = windows->dtStartDate;
+        picker->setDate(c.date);
+        EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+        picker->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(picker, picker->sectionText(QDateTimeEdit::YearSection));
+        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(MainWindow, GapSpinnersFollowEachOther) {
     w->udMinBetween->setValue(200);
     EXPECT_EQ(w->udMinBetween->value(), 120); // the maximum is 120

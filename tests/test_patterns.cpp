@@ -1,6 +1,7 @@
 // The rules that turn the format choices into date and time patterns, the component-order
 // fix, and the composition of an output line: the engine's functions on plain values.
 #include "EngineSeams.h"
+#include "Stamps.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
 #include "engine/SettingsTable.h"
@@ -18,12 +19,6 @@ using O = FormatOption;
 namespace {
 
 using Options = std::vector<FormatOption>;
-
-// 9 August 2057, and that day at 0.6667 (16:00:02.880) summed as the program sums stamps.
-TDateTime ExampleDate() { return *EncodeDate(2057, 8, 9); }
-TDateTime ExampleStamp() {
-    return static_cast<double>(static_cast<long double>(ExampleDate()) + static_cast<long double>(0.6667));
-}
 
 TEST(FormatOptions, GroupsCoverEveryOptionOnceInOrder) {
     int next = 0;

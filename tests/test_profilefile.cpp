@@ -1,12 +1,12 @@
 // The settings file's key access: what is read, and that a write changes nothing but its key.
 #include "EngineSeams.h"
 #include "HostileFiles.h"
+#include "ScratchIniTest.h"
 #include "engine/Errors.h"
 #include "engine/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,29 +15,7 @@ using namespace horalog::test;
 
 namespace {
 
-class ProfileFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    QString Path() const { return dir_.filePath(QStringLiteral("horalog.INI")); }
-    QString Folder() const { return dir_.path(); }
-
-    static void Put(const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    void Put(const QByteArray &bytes) const { Put(Path(), bytes); }
-
-    static QByteArray Bytes(const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    QByteArray Bytes() const { return Bytes(Path()); }
-
-private:
-    QTemporaryDir dir_;
-};
+using ProfileFileTest = ScratchIniTest;
 
 QByteArray WithCrLf(QByteArray lf) { return lf.replace("\n", "\r\n"); }
 QByteArray WithCr(QByteArray lf) { return lf.replace("\n", "\r"); }

@@ -1,5 +1,6 @@
 // The help document reader: what RTF text and formatting come out, that damaged files show
-// what they hold without crashing or hanging, and the plain-text fallback.
+// what they hold without crashing or hanging, and the plain-text fallback (its decoding is
+// tested with the engine's text codec).
 #include "engine/Errors.h"
 #include "rtf/RtfReader.h"
 
@@ -225,45 +226,6 @@ TEST(RtfReader, NotRtfLeavesTheDocumentAlone) {
     EXPECT_TRUE(LoadRtf("{\\rtf1 x}", doc));
     EXPECT_EQ(doc.toPlainText(), "x");
 }
-
-TEST(RtfReader, Windows1252Table) {
-    EXPECT_EQ(Windows1252Char(0x41), QChar(u'A'));
-    EXPECT_EQ(Windows1252Char(0x80), QChar(0x20AC));
-    EXPECT_EQ(Windows1252Char(0x81), QChar(0x0081)); // unassigned: the C1 control
-    EXPECT_EQ(Windows1252Char(0x8A), QChar(0x0160));
-    EXPECT_EQ(Windows1252Char(0x99), QChar(0x2122));
-    EXPECT_EQ(Windows1252Char(0x9F), QChar(0x0178));
-    EXPECT_EQ(Windows1252Char(0xA0), QChar(0x00A0));
-    EXPECT_EQ(Windows1252Char(0xFF), QChar(0x00FF));
-}
-
-struct PlainCase {
-    const char *name;
-    QByteArray bytes;
-    QString text;
-};
-
-void PrintTo(const PlainCase &c, std::ostream *os) { *os << c.name; }
-
-class PlainText : public ::testing::TestWithParam<PlainCase> {};
-
-TEST_P(PlainText, Decodes) {
-    EXPECT_EQ(DecodePlainText(GetParam().bytes), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlainText,
-    ::testing::Values(
-        PlainCase{"Ascii", "Line one\r\nLine two", "Line one\r\nLine two"},
-        PlainCase{"Utf8", "caf\xc3\xa9 \xe2\x82\xac", QString::fromUtf8("café €")},
-        PlainCase{"Utf8FourBytes", "\xf0\x9f\x98\x80", QString::fromUtf8("😀")},
-        PlainCase{"ByteOrderMarkDropped", "\xef\xbb\xbfhi", "hi"},
-        PlainCase{"Windows1252", "caf\xe9 \x80 \x93q\x94", QString::fromUtf8("café € “q”")},
-        PlainCase{"MixedPerSequence", "\xc3\xa9=\xe9", QString::fromUtf8("é=é")},
-        PlainCase{"OverlongIsNotUtf8", "\xc0\xaf", QString::fromUtf8("À¯")},
-        PlainCase{"EncodedSurrogateIsNotUtf8", "\xed\xa0\x80", QString::fromUtf8("í") + QChar(0xA0) + kEuro},
-        PlainCase{"CutSequenceAtTheEnd", "a\xe2\x82", QString::fromUtf8("aâ‚")},
-        PlainCase{"Empty", "", ""}));
 
 TEST(RichOrPlain, RtfAsRichText) {
     QTextDocument doc;

@@ -1,6 +1,8 @@
 // Settings loaded at start-up and saved on request and on exit, through the real windows
 // and a settings file in a scratch folder.
 #include "HostileFiles.h"
+#include "ProgramFolder.h"
+#include "ScratchFiles.h"
 #include "TestSeams.h"
 #include "engine/DateTime.h"
 #include "engine/FormatChoices.h"
@@ -22,7 +24,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -41,32 +42,18 @@ class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        savedProgramPath = ProgramFilePath();
-        SetProgramFilePath(folder.filePath(QStringLiteral("horalog")));
-        iniPath = folder.filePath(QStringLiteral("horalog.INI"));
+        iniPath = SettingsFilePath();
     }
-    void TearDown() override {
-        windows.reset();
-        SetProgramFilePath(savedProgramPath);
-    }
+    void TearDown() override { windows.reset(); }
 
-    void WriteIni(const QByteArray &content) {
-        QFile f(iniPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    QByteArray ReadIni() const {
-        QFile f(iniPath);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void WriteIni(const QByteArray &content) const { PutFile(iniPath, content); }
+    QByteArray ReadIni() const { return FileBytes(iniPath); }
     THoralog *Start() {
         windows = CreateHoralogWindows();
         return windows.get();
     }
-    QRadioButton *Option(const QString &name) const { return DlgFormatting->findChild<QRadioButton *>(name); }
 
-    QTemporaryDir folder;
-    QString savedProgramPath;
+    ProgramFolder folder;
     QString iniPath;
     SeamRecorder seams;
     std::unique_ptr<THoralog> windows;
@@ -80,8 +67,8 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(w->udMinBetween->value(), 30);
     EXPECT_EQ(w->udMaxBetween->value(), 120);
-    EXPECT_EQ(DlgFormatting->DatePattern.Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
-    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hh:nn:ss"));
+    EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
+    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(DlgFormatting->lExample->text(), QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
     EXPECT_FALSE(QFile::exists(iniPath)); // loading writes nothing
 }
@@ -100,7 +87,7 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
         w->udQty->setValue(77);
         for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit", "rbYear4Digit",
                                  "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
-            DlgFormatting->CheckOption(Option(QString::fromLatin1(name)));
+            DlgFormatting->CheckOption(OptionNamed(*DlgFormatting, name));
         DlgFormatting->eInFront->setText(QStringLiteral("  \"quoted\" front "));
         DlgFormatting->eBetween->setText(QStringLiteral(" "));
         DlgFormatting->eAfter->setText(QStringLiteral("\""));
@@ -132,8 +119,8 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
     EXPECT_EQ(w->udMinBetween->value(), 450);
     EXPECT_EQ(w->udMaxBetween->value(), 900);
     EXPECT_EQ(w->udQty->value(), 77);
-    EXPECT_EQ(DlgFormatting->DatePattern.Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
-    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("h:nn ampm"));
+    EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
+    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("h:nn ampm"));
     EXPECT_EQ(DlgFormatting->eInFront->text(), QStringLiteral("  \"quoted\" front "));
     EXPECT_EQ(DlgFormatting->eBetween->text(), QStringLiteral(" "));
     EXPECT_EQ(DlgFormatting->eAfter->text(), QStringLiteral("\""));
@@ -157,33 +144,17 @@ TEST_F(Settings, SavingKeepsForeignContentAndDropsObsoleteKeys) {
     EXPECT_EQ(saved.count("\n"), saved.count("\r\n")); // the file's own line endings
 }
 
-// Every row of the settings table has one control, of the kind its value needs, and shows and
-// takes back its own row and no other.
-TEST_F(Settings, EveryRowIsBoundToOneControlOfItsKind) {
+// Every row of the settings table has a control of its own in one of the two windows: a
+// change of the row alone shows there and is taken back, and no other row moves.
+TEST_F(Settings, EveryRowShowsAndTakesBackItsOwnControl) {
     THoralog *w = Start();
-    const std::vector<SettingBinding> &bindings = w->SettingBindings();
-    ASSERT_EQ(bindings.size(), kSettings.size());
-    std::set<QObject *> controls;
-    for (std::size_t row = 0; row < kSettings.size(); ++row) {
-        const SettingBinding &binding = bindings[row];
-        SCOPED_TRACE(std::string(binding.setting->key));
-        EXPECT_EQ(binding.setting, &kSettings[row]);
-        QObject *control = std::visit([](auto *c) -> QObject * { return c; }, binding.control);
-        ASSERT_NE(control, nullptr);
-        controls.insert(control);
-        // The variant's kinds in the order of the field's: flags have two (menu item, check box).
-        const std::size_t field = binding.setting->field.index(), kind = binding.control.index();
-        EXPECT_TRUE(field == 0 ? kind <= 1 : kind == field + 1) << field << " " << kind;
-    }
-    EXPECT_EQ(controls.size(), kSettings.size());
-
     for (std::size_t row = 0; row < kSettings.size(); ++row) {
         SCOPED_TRACE(std::string(kSettings[row].key));
         SettingsValue value = DefaultSettings();
         std::visit(Overloaded{
-                       [&](const FlagField &f) { value.*f.field = !(value.*f.field); },
+                       [&](const FlagField &f) { f.field.Of(value) = !f.field.Of(value); },
                        [&](const DateField &f) { value.*f.field += 1; },
-                       [&](const PositionField &f) { value.*f.field += value.*f.field < f.maximum ? 1 : -1; },
+                       [&](const PositionField &f) { f.field.Of(value) += f.field.Of(value) < f.maximum ? 1 : -1; },
                        [&](const OptionField &f) { value.format.SetChecked(f.option, !value.format.IsChecked(f.option)); },
                        [&](const ElementField &f) { value.format.line.*f.field += 1; },
                        [&](const TextField &f) { value.format.line.*f.field += u'x'; },
@@ -214,11 +185,11 @@ TEST_F(Settings, TheWindowsHoldWhatTheFileLoads) {
         const SettingsValue loaded = LoadSettingsFile(ProfileFile(iniPath)).value;
         EXPECT_EQ(w->SettingsFromControls(), loaded);
         EXPECT_EQ(w->CurrentStamp, loaded.startDate);
-        EXPECT_EQ(DlgFormatting->DatePattern.Text(), StampFormatOf(loaded.format).datePattern.Text());
-        EXPECT_EQ(DlgFormatting->TimePattern.Text(), StampFormatOf(loaded.format).timePattern.Text());
+        EXPECT_EQ(DlgFormatting->DatePattern().Text(), StampFormatOf(loaded.format).datePattern.Text());
+        EXPECT_EQ(DlgFormatting->TimePattern().Text(), StampFormatOf(loaded.format).timePattern.Text());
         // The gap spinners' bounds follow each other from the loaded positions.
-        EXPECT_EQ(w->udMaxBetween->minimum(), loaded.minBetween);
-        EXPECT_EQ(w->udMinBetween->maximum(), loaded.maxBetween);
+        EXPECT_EQ(w->udMaxBetween->minimum(), loaded.generator.minBetween);
+        EXPECT_EQ(w->udMinBetween->maximum(), loaded.generator.maxBetween);
         windows.reset();
     }
 }
@@ -298,7 +269,7 @@ TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(w->udQty->value(), 9);
-    EXPECT_EQ(DlgFormatting->TimePattern.Text(), QStringLiteral("hhnnss"));
+    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hhnnss"));
     EXPECT_EQ(DlgFormatting->lTimeExample->text(), QStringLiteral("Example: 160002"));
 }
 

@@ -3,6 +3,7 @@
 #include "EngineSeams.h"
 #include "HostileFiles.h"
 #include "ScratchIniTest.h"
+#include "Stamps.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
 #include "engine/SettingsFile.h"
@@ -21,7 +22,6 @@ using O = FormatOption;
 
 namespace {
 
-TDateTime Day(int year, int month, int day) { return *EncodeDate(year, month, day); }
 
 class SettingsFileTest : public ScratchIniTest {
 protected:
@@ -52,18 +52,18 @@ TEST(SettingsTable, DesignedDefaults) {
     EXPECT_FALSE(v.clearListWhenGenerating);
     EXPECT_TRUE(v.keepFinalTimeStamp);
     EXPECT_TRUE(v.saveSettingsOnExit);
-    EXPECT_TRUE(v.validateHourRange);
-    EXPECT_EQ(v.validStartHour, 22);
-    EXPECT_EQ(v.validEndHour, 4);
-    EXPECT_EQ(v.minBetween, 30);
-    EXPECT_EQ(v.maxBetween, 120);
+    EXPECT_TRUE(v.generator.validateHourRange);
+    EXPECT_EQ(v.generator.validStartHour, 22);
+    EXPECT_EQ(v.generator.validEndHour, 4);
+    EXPECT_EQ(v.generator.minBetween, 30);
+    EXPECT_EQ(v.generator.maxBetween, 120);
     EXPECT_EQ(v.quantity, 20);
     const StampFormat format = StampFormatOf(v.format);
     EXPECT_EQ(format.datePattern.Text(), QStringLiteral(R"(mm"-"dd"-"yy)"));
     EXPECT_EQ(format.timePattern.Text(), QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(format.Line(Day(2057, 8, 9) + 0.6667), QStringLiteral(">>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
     EXPECT_EQ(FieldOf<PositionField>(&SettingsValue::quantity).maximum, 100);
-    EXPECT_EQ(FieldOf<PositionField>(&SettingsValue::maxBetween).maximum, 1440);
+    EXPECT_EQ(FieldOf<PositionField>(&GeneratorInputs::maxBetween).maximum, 1440);
     EXPECT_EQ(FieldOf<DateField>(&SettingsValue::startDate).minimum, (Date{1900, 1, 1}));
 }
 
@@ -104,16 +104,14 @@ TEST_P(HostileFiles, LoadWhatIsReadableAndNeverFail) {
     GetParam().check(loaded.value);
     // Whatever was loaded, the positions are within their bounds and the gaps in order.
     const SettingsValue &v = loaded.value;
-    EXPECT_LE(v.minBetween, v.maxBetween);
-    EXPECT_GE(v.minBetween, 0);
-    EXPECT_LE(v.maxBetween, 1440);
+    EXPECT_LE(v.generator.minBetween, v.generator.maxBetween);
+    EXPECT_GE(v.generator.minBetween, 0);
+    EXPECT_LE(v.generator.maxBetween, 1440);
     EXPECT_GE(v.quantity, 1);
     EXPECT_LE(v.quantity, 100);
-    EXPECT_LE(v.validStartHour, 23);
-    EXPECT_GE(v.validEndHour, 0);
+    EXPECT_LE(v.generator.validStartHour, 23);
+    EXPECT_GE(v.generator.validEndHour, 0);
 }
-
-const TDateTime kExampleStamp = Day(2057, 8, 9) + 0.6667;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostileFiles,
@@ -130,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"TrailingBlankTakesTheDefault", "[Settings]\nQty=7 \nMaxBetween=200\n",
                     [](const SettingsValue &v) {
                         EXPECT_EQ(v.quantity, 20);
-                        EXPECT_EQ(v.maxBetween, 200);
+                        EXPECT_EQ(v.generator.maxBetween, 200);
                     }},
         HostileCase{"OverflowTakesTheDefault", "[Settings]\nQty=99999999999\n",
                     [](const SettingsValue &v) { EXPECT_EQ(v.quantity, 20); }},
@@ -138,23 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"SixteenBitsThenTheBound", "[Settings]\nQty=70000\nValidStartHour=65541\n",
                     [](const SettingsValue &v) {
                         EXPECT_EQ(v.quantity, 100);
-                        EXPECT_EQ(v.validStartHour, 5);
+                        EXPECT_EQ(v.generator.validStartHour, 5);
                     }},
         HostileCase{"MinimumAboveMaximumIsBroughtDown", "[Settings]\nMinBetween=300\nMaxBetween=200\n",
                     [](const SettingsValue &v) {
-                        EXPECT_EQ(v.maxBetween, 200);
-                        EXPECT_EQ(v.minBetween, 200);
+                        EXPECT_EQ(v.generator.maxBetween, 200);
+                        EXPECT_EQ(v.generator.minBetween, 200);
                     }},
         // Above the minimum spinner's own bound of 100, within the maximum: kept.
         HostileCase{"MinimumUpToTheMaximum", "[Settings]\nMinBetween=450\nMaxBetween=900\n",
                     [](const SettingsValue &v) {
-                        EXPECT_EQ(v.minBetween, 450);
-                        EXPECT_EQ(v.maxBetween, 900);
+                        EXPECT_EQ(v.generator.minBetween, 450);
+                        EXPECT_EQ(v.generator.maxBetween, 900);
                     }},
         HostileCase{"NegativeGapsAreBounded", "[Settings]\nMinBetween=-5\nMaxBetween=-1\n",
                     [](const SettingsValue &v) {
-                        EXPECT_EQ(v.minBetween, 0);
-                        EXPECT_EQ(v.maxBetween, 0);
+                        EXPECT_EQ(v.generator.minBetween, 0);
+                        EXPECT_EQ(v.generator.maxBetween, 0);
                     }},
         // The date picker offers 1900 to 9999; the parser reads any year from 1.
         HostileCase{"StartDateBeforeTheFirstPickableDate", "[Settings]\nStartDate=01/01/1800\n",
@@ -162,13 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"FirstElementSevenIsNeither", "[FormatTab]\nFirstElement=7\n",
                     [](const SettingsValue &v) {
                         EXPECT_EQ(v.format.line.firstElement, 2);
-                        EXPECT_EQ(StampFormatOf(v.format).Line(kExampleStamp),
+                        EXPECT_EQ(StampFormatOf(v.format).Line(ExampleStamp()),
                                   QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
                     }},
         HostileCase{"FirstElementMinusThreeIsNoSelection", "[FormatTab]\nFirstElement=-3\n",
                     [](const SettingsValue &v) {
                         EXPECT_EQ(v.format.line.firstElement, -1);
-                        EXPECT_EQ(StampFormatOf(v.format).Line(kExampleStamp),
+                        EXPECT_EQ(StampFormatOf(v.format).Line(ExampleStamp()),
                                   QStringLiteral(">>>>>[comment]<<<<< - name (/08-09-57)"));
                     }},
         HostileCase{"NoDayOfWeekOptionGivesTheLongPrefix",
@@ -270,11 +268,11 @@ TEST_F(SettingsFileTest, SaveThenLoadGivesTheSameValue) {
     value.clearListWhenGenerating = true;
     value.keepFinalTimeStamp = false;
     value.startDate = Day(2057, 8, 9);
-    value.validateHourRange = false;
-    value.validStartHour = 8;
-    value.validEndHour = 17;
-    value.minBetween = 450;
-    value.maxBetween = 900;
+    value.generator.validateHourRange = false;
+    value.generator.validStartHour = 8;
+    value.generator.validEndHour = 17;
+    value.generator.minBetween = 450;
+    value.generator.maxBetween = 900;
     value.quantity = 77;
     for (FormatOption option : {O::Year1, O::Month3, O::Comma1, O::Space2, O::MonthFull, O::Day1Digit, O::Year4Digit,
                                 O::DOWFull, O::Hours1Digit, O::SecondsNone, O::TimeFormatAMPM})

@@ -3,6 +3,8 @@
 #include "uUsage.h"
 
 #include "HostileFiles.h"
+#include "ProgramFolder.h"
+#include "ScratchFiles.h"
 #include "TestSeams.h"
 #include "ProgramIcon.h"
 #include "engine/ProgramPaths.h"
@@ -18,7 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -38,17 +39,9 @@ const QString kShippedSentence =
 // document it needs.
 class HelpFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        SetProgramFilePath(folder_.filePath(QStringLiteral("horalog")));
-    }
-    void TearDown() override { SetProgramFilePath(QString()); }
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
-    static void WriteDocument(const QByteArray &bytes) {
-        QFile file(HelpFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    static void WriteDocument(const QByteArray &bytes) { PutFile(HelpFilePath(), bytes); }
 
     static void CopyShippedDocument() {
         QFile shipped(QStringLiteral(HORALOG_SOURCE_DIR "/resources/horalog.DOC"));
@@ -63,7 +56,7 @@ protected:
         return !found.isNull() && found.charFormat().fontWeight() == QFont::Bold;
     }
 
-    QTemporaryDir folder_;
+    ProgramFolder folder_;
 };
 
 void ExpectCentredOnScreen(const QWidget &window) {

@@ -42,8 +42,8 @@ Apply Whole(std::optional<T> CliOptions::*target, std::uint64_t maximum, const Q
     };
 }
 
-const PositionField &GapField() { return FieldOf<PositionField>(&SettingsValue::maxBetween); }
-const PositionField &HourField() { return FieldOf<PositionField>(&SettingsValue::validStartHour); }
+const PositionField &GapField() { return FieldOf<PositionField>(&GeneratorInputs::maxBetween); }
+const PositionField &HourField() { return FieldOf<PositionField>(&GeneratorInputs::validStartHour); }
 const DateField &StartDateField() { return FieldOf<DateField>(&SettingsValue::startDate); }
 
 QString IsoDate(const Date &date) { return IsoText(*EncodeDate(date)); }

@@ -7,6 +7,7 @@
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
 #include "engine/SettingsFile.h"
+#include "engine/StampRun.h"
 #include "engine/WholeFile.h"
 
 #include <QDir>
@@ -82,14 +83,14 @@ QString GapSource(bool fromOption, const char *option) {
 
 std::variant<StampRun, QString> PlanRun(const CliOptions &options, const SettingsValue &settings) {
     StampRun run;
-    run.inputs = settings;
+    run.inputs = settings.generator;
     GeneratorInputs &inputs = run.inputs;
     inputs.minBetween = options.minBetween.value_or(inputs.minBetween);
     inputs.maxBetween = options.maxBetween.value_or(inputs.maxBetween);
     inputs.validateHourRange = options.validateHourRange.value_or(inputs.validateHourRange);
     inputs.validStartHour = options.validStartHour.value_or(inputs.validStartHour);
     inputs.validEndHour = options.validEndHour.value_or(inputs.validEndHour);
-    if (inputs.minBetween > inputs.maxBetween)
+    if (!GapsInOrder(inputs))
         return QStringLiteral("the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; "
                               "give a minimum at most the maximum (as in --min 30 --max 120)")
             .arg(inputs.minBetween)
@@ -157,17 +158,11 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
 }
 
 void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
-    const FormatSettings &settings = CurrentFormatSettings();
     const std::u16string_view ending = run.crlf ? u"\r\n" : u"\n";
-    RenderBuffer line;
-    for (std::uint64_t i = 0; i < run.count; ++i) {
-        NextStamp(run.inputs, stamp, random);
-        line.clear();
-        run.format.AppendLine(line, stamp, settings);
+    MakeStamps(run.inputs, run.format, run.count, stamp, random, [&](RenderBuffer &line) {
         line.append(ending.data(), static_cast<qsizetype>(ending.size()));
-        if (!out.Append(line))
-            return;
-    }
+        return out.Append(line);
+    });
 }
 
 namespace {

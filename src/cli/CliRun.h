@@ -62,10 +62,10 @@ private:
     int failure_ = 0;
 };
 
-// Makes run.count stamps from run.start with random, writing each line as it is made. Stops
-// at the first failed write. Throws Error(LastDateMessage()) when a stamp would pass
-// 31 December 9999, after the lines before it have been handed to out; stamp is then the last
-// stamp made.
+// The run's stamps after stamp (MakeStamps, StampRun.h), each line written with its ending as
+// it is made. Stops at the first failed write. Throws Error(LastDateMessage()) when a stamp
+// would pass 31 December 9999, after the lines before it have been handed to out; stamp is
+// then the last stamp made.
 void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp);
 
 // The whole program on arguments (those after its name): returns the exit status. Writes the

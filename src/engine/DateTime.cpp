@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace horalog {
 
@@ -54,14 +55,14 @@ TDateTime DatePart(TDateTime value) {
 }
 
 TDateTime TimeOfDay(TDateTime value) {
-    return static_cast<double>(static_cast<long double>(value) - DatePart(value));
+    return static_cast<double>(Extended(value) - DatePart(value));
 }
 
 TDateTime SecondsToDays(std::int32_t seconds) {
     // Three roundings to the 64-bit significand, then one to double: the exact steps
     // decide which stamps land on an hour boundary.
-    const long double minutes = static_cast<long double>(seconds) * C60;
-    const long double hours = minutes * C60;
+    const Extended minutes = Extended(seconds) * C60;
+    const Extended hours = minutes * C60;
     return static_cast<double>(hours * C24);
 }
 
@@ -94,8 +95,8 @@ std::optional<DisplayedDay> DisplayedDayOf(TDateTime value) {
     // is the real limit.
     if (!std::isfinite(value) || std::fabs(value) > 1e7)
         return std::nullopt;
-    const long double scaled = static_cast<long double>(value) * kMsPerDay;
-    const std::int64_t totalMs = std::llround(scaled);
+    const Extended scaled = Extended(value) * kMsPerDay;
+    const std::int64_t totalMs = LRound(scaled);
     // A negative value is a day count before 1899-12-30 with a time of day counted forward
     // from that day's midnight, hence the remainder's magnitude.
     const std::int64_t day = totalMs / kMsPerDay;

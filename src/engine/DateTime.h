@@ -1,22 +1,24 @@
 #pragma once
 // Date-time values as the program stores them: days since 1899-12-30 in a double,
 // with the fraction as the time of day. Sums that must match the original
-// arithmetic bit for bit are formed in 80-bit long double and stored once as a double.
+// arithmetic bit for bit are formed in extended precision and stored once as a double.
+#include "engine/Extended.h"
+
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace horalog {
 
 using TDateTime = double;
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the stamp arithmetic needs the x87 80-bit extended format");
-
 // The extended values nearest above 1/60 and 1/24 (significands 8888888888888889 and
-// AAAAAAAAAAAAAAAB, biased exponents 3FF9 and 3FFA).
-inline constexpr long double C60 = 0x8.888888888888889p-9L;
-inline constexpr long double C24 = 0xA.AAAAAAAAAAAAAABp-8L;
+// AAAAAAAAAAAAAAAB, biased exponents 3FF9 and 3FFA), in either form of the arithmetic.
+template <class E>
+inline constexpr E kC60In = ExtendedFromParts<E>(false, 0x8888888888888889, 0x3FF9 - 16383);
+template <class E>
+inline constexpr E kC24In = ExtendedFromParts<E>(false, 0xAAAAAAAAAAAAAAAB, 0x3FFA - 16383);
+inline constexpr Extended C60 = kC60In<Extended>;
+inline constexpr Extended C24 = kC24In<Extended>;
 
 inline constexpr int kMinYear = 1;
 inline constexpr int kMaxYear = 9999;
@@ -33,7 +35,7 @@ TDateTime SecondsToDays(std::int32_t seconds);
 // stamp + days, the sum formed in extended precision and rounded once to double, as every
 // stamp is advanced, so that a stamp is the same bit for bit wherever it is made.
 inline TDateTime AddDays(TDateTime stamp, TDateTime days) {
-    return static_cast<TDateTime>(static_cast<long double>(stamp) + static_cast<long double>(days));
+    return static_cast<TDateTime>(Extended(stamp) + days);
 }
 
 struct Date {

@@ -26,18 +26,16 @@ void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &ra
         const TDateTime end = TimeOfDay(static_cast<TDateTime>(inputs.validEndHour * C24));
         // A fresh draw of 0 .. (max - min) * 60 - 1 seconds; the first gap is discarded.
         auto freshOffset = [&] {
-            return static_cast<long double>(
-                SecondsToDays(RandomGapSeconds(inputs, random) - std::int32_t{inputs.minBetween} * 60));
+            return Extended(SecondsToDays(RandomGapSeconds(inputs, random) - std::int32_t{inputs.minBetween} * 60));
         };
         if (start < end) {
             if (time < start)
-                next = static_cast<TDateTime>((static_cast<long double>(day) + start) + freshOffset());
+                next = static_cast<TDateTime>((Extended(day) + start) + freshOffset());
             else if (time > end)
-                next = static_cast<TDateTime>(((static_cast<long double>(day) + 1.0L) + start) + freshOffset());
+                next = static_cast<TDateTime>(((Extended(day) + 1.0) + start) + freshOffset());
         } else if (end < time && time < start) {
             // The window runs past midnight: the overshoot beyond its end carries over to its start.
-            next = static_cast<TDateTime>((static_cast<long double>(day) + start) +
-                                          (static_cast<long double>(time) - end));
+            next = static_cast<TDateTime>((Extended(day) + start) + (Extended(time) - end));
         }
     }
 

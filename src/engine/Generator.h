@@ -12,21 +12,22 @@
 
 namespace horalog {
 
-// What the main window's controls hold for a Generate. The spinner positions are signed
-// 16-bit values and are used as such; the main window keeps the minimum gap at or below the
-// maximum.
+// What the generator draws its gaps and keeps its stamps by. The spinner positions are signed
+// 16-bit values and are used as such.
 struct GeneratorInputs {
-    bool clearListWhenGenerating = false;
-    bool keepFinalTimeStamp = false;
     bool validateHourRange = false; // whether the window of valid hours applies
     std::int16_t validStartHour = 0; // whole hours, 0 to 23
     std::int16_t validEndHour = 0;   // the end hour means hh:00:00, not the end of that hour
-    std::int16_t minBetween = 0;     // gaps in minutes
+    std::int16_t minBetween = 0;     // gaps in minutes, the minimum at most the maximum (GapsInOrder)
     std::int16_t maxBetween = 0;
-    std::int16_t quantity = 0; // stamps a Generate makes; none when 0 or less
 
     friend bool operator==(const GeneratorInputs &, const GeneratorInputs &) = default;
 };
+
+// The rule the gaps keep: the minimum at most the maximum, so that a gap can be drawn between
+// them. The window's gap spinners bound each other by it, loading a settings file brings a
+// minimum above the maximum down to it, and horalog-cli refuses gaps that break it.
+constexpr bool GapsInOrder(const GeneratorInputs &inputs) { return inputs.minBetween <= inputs.maxBetween; }
 
 // A whole number of seconds from minBetween * 60 to maxBetween * 60 - 1 (exactly
 // minBetween * 60 when the two are equal), drawn from random.

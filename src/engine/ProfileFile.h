@@ -47,6 +47,10 @@
 
 namespace horalog {
 
+namespace profile {
+class ProfileText;
+}
+
 inline constexpr qsizetype kMaxProfileValueLength = 1023;
 inline constexpr qint64 kMaxProfileFileSize = 16 * 1024 * 1024;
 
@@ -95,15 +99,14 @@ public:
     void CommitBatch();
 
 private:
-    struct Content; // the file's text, its encoding and the index of its sections and keys
     struct Batch;
-    const Content *Current() const;
+    const profile::ProfileText *Current() const;
 
     QString path_;
     qint64 maxFileSize_;
     // The file as read on the first look-up (or as last written); null when there is no
     // readable file.
-    mutable std::unique_ptr<Content> content_;
+    mutable std::unique_ptr<profile::ProfileText> content_;
     mutable std::optional<WholeFile::Status> readStatus_; // nullopt until the file is read
     std::unique_ptr<Batch> batch_;
 };

@@ -11,17 +11,22 @@ namespace {
 
 // Positions and dates within the bounds their controls keep them in.
 void BoundValues(SettingsValue &value) {
-    const PositionField &minGap = FieldOf<PositionField>(&SettingsValue::minBetween);
+    const PositionField &minGap = FieldOf<PositionField>(&GeneratorInputs::minBetween);
     for (const Setting &setting : kSettings) {
-        if (const auto *position = std::get_if<PositionField>(&setting.field); position && position != &minGap)
-            value.*position->field = std::clamp(value.*position->field, position->minimum, position->maximum);
-        else if (const auto *date = std::get_if<DateField>(&setting.field))
+        if (const auto *position = std::get_if<PositionField>(&setting.field); position && position != &minGap) {
+            std::int16_t &held = position->field.Of(value);
+            held = std::clamp(held, position->minimum, position->maximum);
+        } else if (const auto *date = std::get_if<DateField>(&setting.field)) {
             value.*date->field = std::clamp<TDateTime>(value.*date->field, *EncodeDate(date->minimum),
                                                        *EncodeDate(date->maximum));
+        }
     }
-    // The bound the two gap spinners give each other: the minimum may reach up to the maximum
-    // (beyond its spinner's own 100), never beyond it.
-    value.minBetween = std::clamp(value.minBetween, minGap.minimum, value.maxBetween);
+    // The minimum gap is bounded by the maximum rather than by its spinner's own 100: it may
+    // reach up to the maximum, never beyond.
+    GeneratorInputs &gaps = value.generator;
+    gaps.minBetween = std::max(gaps.minBetween, minGap.minimum);
+    if (!GapsInOrder(gaps))
+        gaps.minBetween = gaps.maxBetween;
 }
 
 bool LastOfItsSection(std::size_t row) {
@@ -38,7 +43,7 @@ LoadedSettings LoadSettingsFile(const ProfileFile &file, const FormatSettings &s
         const QLatin1StringView key = View(setting.key);
         std::visit(
             Overloaded{
-                [&](const FlagField &f) { value.*f.field = ReadBool(file, section, key, f.defaultValue); },
+                [&](const FlagField &f) { f.field.Of(value) = ReadBool(file, section, key, f.defaultValue); },
                 [&](const DateField &f) {
                     // The error is reported, and loading goes on with the designed date rather
                     // than leaving every later row at its default.
@@ -49,7 +54,7 @@ LoadedSettings LoadSettingsFile(const ProfileFile &file, const FormatSettings &s
                     }
                 },
                 [&](const PositionField &f) {
-                    value.*f.field = static_cast<std::int16_t>(ReadInteger(file, section, key, f.defaultValue));
+                    f.field.Of(value) = static_cast<std::int16_t>(ReadInteger(file, section, key, f.defaultValue));
                 },
                 [&](const OptionField &f) {
                     if (ReadBool(file, section, key, f.defaultValue))
@@ -80,9 +85,9 @@ void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const Forma
         const QLatin1StringView section = View(setting.section);
         const QLatin1StringView key = View(setting.key);
         std::visit(Overloaded{
-                       [&](const FlagField &f) { WriteBool(file, section, key, value.*f.field); },
+                       [&](const FlagField &f) { WriteBool(file, section, key, f.field.Of(value)); },
                        [&](const DateField &f) { WriteDate(file, section, key, value.*f.field, settings); },
-                       [&](const PositionField &f) { WriteInteger(file, section, key, value.*f.field); },
+                       [&](const PositionField &f) { WriteInteger(file, section, key, f.field.Of(value)); },
                        [&](const OptionField &f) { WriteBool(file, section, key, value.format.IsChecked(f.option)); },
                        [&](const ElementField &f) { WriteInteger(file, section, key, value.format.line.*f.field); },
                        [&](const TextField &f) { WriteText(file, section, key, value.format.line.*f.field); },

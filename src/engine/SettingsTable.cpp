@@ -9,9 +9,9 @@ SettingsValue MakeDefaults() {
     SettingsValue value;
     for (const Setting &setting : kSettings) {
         std::visit(Overloaded{
-                       [&](const FlagField &f) { value.*f.field = f.defaultValue; },
+                       [&](const FlagField &f) { f.field.Of(value) = f.defaultValue; },
                        [&](const DateField &f) { value.*f.field = *EncodeDate(f.defaultValue); },
-                       [&](const PositionField &f) { value.*f.field = f.defaultValue; },
+                       [&](const PositionField &f) { f.field.Of(value) = f.defaultValue; },
                        [&](const OptionField &f) { value.format.SetChecked(f.option, f.defaultValue); },
                        [&](const ElementField &f) { value.format.line.*f.field = f.defaultValue; },
                        [&](const TextField &f) {

@@ -17,19 +17,41 @@
 
 namespace horalog {
 
-// Everything the settings file keeps: the generator's inputs, the save-on-exit option, the
-// start date and the format choices.
-struct SettingsValue : GeneratorInputs {
+// Everything the settings file keeps: the main window's three menu options, its start date,
+// the generator's inputs and the quantity, and the format dialog's choices.
+struct SettingsValue {
+    bool clearListWhenGenerating = false;
+    bool keepFinalTimeStamp = false;
     bool saveSettingsOnExit = false;
     TDateTime startDate = 0; // a day number, no time of day
+    GeneratorInputs generator;
+    std::int16_t quantity = 0; // stamps a Generate makes; none when 0 or less
     FormatChoices format;
 
     friend bool operator==(const SettingsValue &, const SettingsValue &) = default;
 };
 
+// Where a row's value lives in a SettingsValue: a member of its own or of its generator
+// inputs. Made from either kind of member pointer, and equal to the one it was made from.
+template <class T>
+class SettingsMember {
+public:
+    constexpr SettingsMember(T SettingsValue::*own) : own_(own) {}
+    constexpr SettingsMember(T GeneratorInputs::*generator) : generator_(generator) {}
+
+    T &Of(SettingsValue &value) const { return own_ ? value.*own_ : value.generator.*generator_; }
+    const T &Of(const SettingsValue &value) const { return own_ ? value.*own_ : value.generator.*generator_; }
+
+    friend constexpr bool operator==(const SettingsMember &, const SettingsMember &) = default;
+
+private:
+    T SettingsValue::*own_ = nullptr;
+    T GeneratorInputs::*generator_ = nullptr;
+};
+
 // Where a row's value lives in a SettingsValue, with its designed default.
 struct FlagField { // a boolean option
-    bool SettingsValue::*field;
+    SettingsMember<bool> field;
     bool defaultValue;
 };
 struct DateField { // a date, kept within the dates the date picker offers
@@ -39,7 +61,7 @@ struct DateField { // a date, kept within the dates the date picker offers
     Date maximum;
 };
 struct PositionField { // a spinner's position, kept within its designed bounds
-    std::int16_t SettingsValue::*field;
+    SettingsMember<std::int16_t> field;
     std::int16_t defaultValue;
     std::int16_t minimum;
     std::int16_t maximum;
@@ -88,6 +110,7 @@ inline constexpr std::string_view kSectionFormat = "FormatTab";
 
 namespace settings_rows {
 using S = SettingsValue;
+using G = GeneratorInputs;
 using L = LineTemplate;
 using O = FormatOption;
 constexpr Setting Option(std::string_view section, std::string_view key, O option, bool defaultValue) {
@@ -110,11 +133,11 @@ inline constexpr std::array kSettings = [] {
         Setting{kSectionSettings, "KeepFinalTimeStamp", FlagField{&S::keepFinalTimeStamp, true}},
         Setting{kSectionSettings, "SaveSettingsOnExit", FlagField{&S::saveSettingsOnExit, true}},
         Setting{kSectionSettings, "StartDate", DateField{&S::startDate, {2050, 1, 1}, {1900, 1, 1}, {9999, 12, 31}}},
-        Setting{kSectionSettings, "ValidateHourRange", FlagField{&S::validateHourRange, true}},
-        Setting{kSectionSettings, "ValidStartHour", PositionField{&S::validStartHour, 22, 0, 23}},
-        Setting{kSectionSettings, "ValidEndHour", PositionField{&S::validEndHour, 4, 0, 23}},
-        Setting{kSectionSettings, "MinBetween", PositionField{&S::minBetween, 30, 0, 100}},
-        Setting{kSectionSettings, "MaxBetween", PositionField{&S::maxBetween, 120, 0, 1440}},
+        Setting{kSectionSettings, "ValidateHourRange", FlagField{&G::validateHourRange, true}},
+        Setting{kSectionSettings, "ValidStartHour", PositionField{&G::validStartHour, 22, 0, 23}},
+        Setting{kSectionSettings, "ValidEndHour", PositionField{&G::validEndHour, 4, 0, 23}},
+        Setting{kSectionSettings, "MinBetween", PositionField{&G::minBetween, 30, 0, 100}},
+        Setting{kSectionSettings, "MaxBetween", PositionField{&G::maxBetween, 120, 0, 1440}},
         Setting{kSectionSettings, "Qty", PositionField{&S::quantity, 20, 1, 100}},
         DateOption("Day1", O::Day1, false),
         DateOption("Month1", O::Month1, true),
@@ -181,8 +204,9 @@ inline QLatin1StringView View(std::string_view name) {
     return QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// The field of the row that holds member (a PositionField for &SettingsValue::quantity, a
-// DateField for &SettingsValue::startDate); every such member of SettingsValue has one.
+// The field of the row that holds member (a PositionField for &SettingsValue::quantity or
+// &GeneratorInputs::maxBetween, a DateField for &SettingsValue::startDate); every such member
+// of SettingsValue and of its generator inputs has one.
 template <class Field>
 constexpr const Field &FieldOf(decltype(Field::field) member) {
     for (const Setting &setting : kSettings)

@@ -72,18 +72,6 @@ void OptionButton::PlaceGroupTabStop() const {
     }
 }
 
-bool CheckExclusive(QRadioButton *option) {
-    if (option->isChecked())
-        return false;
-    option->setChecked(true);
-    if (QWidget *parent = option->parentWidget()) {
-        for (QRadioButton *sibling : parent->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly))
-            if (sibling != option)
-                sibling->setChecked(false);
-    }
-    return true;
-}
-
 OptionGroupBox::OptionGroupBox(const QString &title, int columns, QWidget *parent)
     : QGroupBox(title, parent), columns_(columns < 1 ? 1 : columns) {
     // Options stand as close together as the platform's own option lists do.

@@ -11,8 +11,8 @@
 namespace horalog {
 
 // A radio button that a click does not check by itself: clicked() is the owner's cue to
-// check it through CheckExclusive and run its handler, so that a click and a programmatic
-// check take the same road. The arrow keys move to the previous or next option of its
+// check it (and uncheck the rest of its group, by the owner's rule) and run its handler, so
+// that a click and a programmatic check take the same road. The arrow keys move to the previous or next option of its
 // group (the option buttons sharing its parent), wrapping round, and click it; Tab stops
 // once per group, at its checked option (the first when none is checked), so that Space
 // after Tab changes nothing.
@@ -32,10 +32,6 @@ protected:
 private:
     void PlaceGroupTabStop() const;
 };
-
-// Checks option and unchecks the other radio buttons that share its parent. Returns false,
-// changing nothing, when option is checked already.
-bool CheckExclusive(QRadioButton *option);
 
 // A group box of options, laid out top to bottom in as many columns as asked (filled column
 // by column). Its mnemonic focuses its checked option, or its first when none is checked.

@@ -1,11 +1,10 @@
 // The format dialog: its pages of choices, which the engine's rules (FormatChoices.h) turn
-// into the patterns, the worked examples, and the line of a stamp in the format it holds.
+// into the line format, and the worked examples of it.
 #include "uDlgFormatting.h"
 
 #include "engine/SettingsTable.h"
 #include "Application.h"
 #include "DialogFrame.h"
-#include "uHoralog.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -119,6 +119,7 @@ TDlgFormatting::TDlgFormatting(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgFormatting"));
     setWindowTitle(QStringLiteral("TimeStamp Format Specification"));
     CreateControls();
+    format_.line = LineFromControls();
     horalog::MakeFixedDialog(*this, sizeHint().expandedTo(kClientSize));
 }
 
@@ -294,7 +295,13 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
     lExample = NewExampleLabel("lExample");
     grid->addWidget(lExample, row, 0, 1, 2);
 
-    // eBetween has no handler of its own: its text counts from the next refresh on.
+    // Every text and element goes into the line format as it changes, before an example is
+    // made of it.
+    for (const auto &[field, edit] : kTextEdits)
+        horalog::ConnectGuarded(this->*edit, &QLineEdit::textChanged, this, &TDlgFormatting::LineChanged);
+    for (const auto &[field, group] : kElementGroups)
+        horalog::ConnectGuarded(this->*group, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::LineChanged);
+    // eBetween has no handler of its own: the example shows its text from the next refresh on.
     horalog::ConnectGuarded(eInFront, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
     horalog::ConnectGuarded(eAfter, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
     horalog::ConnectGuarded(rgFirstElement, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::FormatClick);
@@ -303,9 +310,6 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
 }
 
 void TDlgFormatting::FormCreate() {
-    // Loading fills both windows; a dialog made on its own (as in tests) has no main window.
-    if (Horalog)
-        Horalog->LoadSettings();
     UpdateDateExample();
     UpdateTimeExample();
     UpdateLineExample();
@@ -317,12 +321,19 @@ void TDlgFormatting::TimeFormatClick() { UpdateTimeExample(); }
 
 void TDlgFormatting::FormatClick() { UpdateLineExample(); }
 
-void TDlgFormatting::CheckOption(QRadioButton *option) {
-    if (!horalog::CheckExclusive(option))
+void TDlgFormatting::CheckOption(QRadioButton *button) {
+    const auto found = std::find(options_.begin(), options_.end(), button);
+    if (found == options_.end() || button->isChecked())
         return;
-    if (tsDateFormat->isAncestorOf(option))
+    // The engine's click: the rest of the group unchecked and, on the Date Format page, the
+    // component order fixed; the options it changed are shown, then the page's handler runs.
+    const auto option = static_cast<FormatOption>(found - options_.begin());
+    horalog::FormatChoices choices = Choices();
+    horalog::ClickOption(choices, option);
+    ShowOptions(choices);
+    if (horalog::IsDateOption(option))
         DateFormatClick();
-    else if (tsTimeFormat->isAncestorOf(option))
+    else
         TimeFormatClick();
 }
 
@@ -339,20 +350,6 @@ void TDlgFormatting::UpdateTimeExample() {
 }
 
 void TDlgFormatting::UpdateLineExample() { lExample->setText(ExampleText(FormatStamp(ExampleStamp()))); }
-
-QLineEdit *TDlgFormatting::TextEdit(QString L::*text) const {
-    for (const auto &[field, edit] : kTextEdits)
-        if (field == text)
-            return this->*edit;
-    return nullptr;
-}
-
-horalog::TRadioGroup *TDlgFormatting::ElementGroup(std::int32_t L::*element) const {
-    for (const auto &[field, group] : kElementGroups)
-        if (field == element)
-            return this->*group;
-    return nullptr;
-}
 
 horalog::LineTemplate TDlgFormatting::LineFromControls() const {
     horalog::LineTemplate line;
@@ -376,21 +373,39 @@ void TDlgFormatting::ShowOptions(const horalog::FormatChoices &choices) {
         options_[i]->setChecked(choices.checked[i]);
 }
 
+void TDlgFormatting::ShowChoices(const horalog::FormatChoices &choices) {
+    ShowOptions(choices);
+    // In the order of the settings file's rows.
+    const horalog::LineTemplate &line = choices.line;
+    eInFront->setText(line.inFront);
+    rgFirstElement->SetItemIndex(line.firstElement);
+    eBetween->setText(line.between);
+    rgLastElement->SetItemIndex(line.lastElement);
+    eAfter->setText(line.after);
+}
+
+void TDlgFormatting::LineChanged() {
+    format_.line = LineFromControls();
+    emit FormatChanged();
+}
+
 // The options the fix moves are checked as clicks check them; the pattern and the example
 // that their click handlers would make are made once the fix is done, by BuildDatePattern.
 void TDlgFormatting::FixComponentOrder() { ShowOptions(horalog::FixComponentOrder(Choices())); }
 
 void TDlgFormatting::BuildDatePattern() {
     FixComponentOrder();
-    DatePattern = horalog::StampPattern(horalog::DatePatternOf(Choices()));
+    format_.datePattern = horalog::StampPattern(horalog::DatePatternOf(Choices()));
+    emit FormatChanged();
 }
 
-void TDlgFormatting::BuildTimePattern() { TimePattern = horalog::StampPattern(horalog::TimePatternOf(Choices())); }
-
-QString TDlgFormatting::FormatDatePart(TDateTime value) const { return DatePattern.Render(value); }
-
-QString TDlgFormatting::FormatTimePart(TDateTime value) const { return TimePattern.Render(value); }
-
-QString TDlgFormatting::FormatStamp(TDateTime value) const {
-    return horalog::ComposeStampLine(value, DatePattern, TimePattern, LineFromControls());
+void TDlgFormatting::BuildTimePattern() {
+    format_.timePattern = horalog::StampPattern(horalog::TimePatternOf(Choices()));
+    emit FormatChanged();
 }
+
+QString TDlgFormatting::FormatDatePart(TDateTime value) const { return DatePattern().Render(value); }
+
+QString TDlgFormatting::FormatTimePart(TDateTime value) const { return TimePattern().Render(value); }
+
+QString TDlgFormatting::FormatStamp(TDateTime value) const { return format_.Line(value); }

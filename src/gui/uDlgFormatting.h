@@ -1,6 +1,7 @@
 #pragma once
 // The format dialog: its controls are the live format choices; it has the engine turn them
-// into the date and time patterns, shows worked examples, and makes the line of each stamp.
+// into the line format (both patterns, the three texts, the two elements), one value that it
+// rebuilds at every change and hands on, and shows worked examples of it.
 #include "engine/DateTime.h"
 #include "engine/FormatChoices.h"
 #include "engine/StampFormat.h"
@@ -103,19 +104,23 @@ public:
     QPushButton *bCancel = nullptr;
     QPushButton *bHelp = nullptr;
 
-    // Empty until first built; set only by BuildDatePattern and BuildTimePattern. Each is its
-    // text and its compiled steps in one value, so FormatStamp renders what the text says.
-    horalog::StampPattern DatePattern;
-    horalog::StampPattern TimePattern;
+    // The line format the choices make: the patterns as BuildDatePattern and BuildTimePattern
+    // last made them (empty until then), the texts and elements as the controls hold them.
+    // Every change of one of them rebuilds it, and FormatChanged tells.
+    const horalog::StampFormat &Format() const { return format_; }
+    const horalog::StampPattern &DatePattern() const { return format_.datePattern; }
+    const horalog::StampPattern &TimePattern() const { return format_.timePattern; }
 
-    // Handlers.
+    // Handlers. FormCreate builds the patterns and the examples from the choices as start-up
+    // loaded them (ShowChoices).
     void FormCreate();
     void DateFormatClick();
     void TimeFormatClick();
     void FormatClick();
 
-    // Checks an unchecked option, unchecks the rest of its group and runs its click handler,
-    // exactly as a click does; an option checked already is left alone.
+    // The road of every click on an option: an unchecked option is clicked by the engine's
+    // rule (ClickOption, FormatChoices.h), the controls show the result and the option's page
+    // handler runs; an option checked already is left alone.
     void CheckOption(QRadioButton *option);
     // Unchecks that option alone and runs nothing.
     void UncheckOption(QRadioButton *option);
@@ -132,13 +137,18 @@ public:
     QString FormatTimePart(horalog::TDateTime value) const;
     QString FormatStamp(horalog::TDateTime value) const;
 
-    // The button of an option, the edit of a text and the group of an element of the line.
+    // The button of an option.
     horalog::OptionButton *Option(horalog::FormatOption option) const { return options_[horalog::IndexOf(option)]; }
-    QLineEdit *TextEdit(QString horalog::LineTemplate::*text) const;
-    horalog::TRadioGroup *ElementGroup(std::int32_t horalog::LineTemplate::*element) const;
     // What the controls hold now: every option's checked state, the texts and the elements.
     horalog::FormatChoices Choices() const;
     horalog::LineTemplate LineFromControls() const;
+    // Sets every control to the choices, as loading the settings does: the options are set
+    // without running their handlers; the texts and elements run theirs where they change.
+    void ShowChoices(const horalog::FormatChoices &choices);
+
+signals:
+    // The line format has changed (Format()).
+    void FormatChanged();
 
 private:
     struct GroupDef;
@@ -150,8 +160,11 @@ private:
     void AddGroupRow(QBoxLayout *column, const std::vector<GroupDef> &groups);
     // Sets every option's checked state to the choices', running no handler.
     void ShowOptions(const horalog::FormatChoices &choices);
+    // Takes a change of a text or an element into the line format.
+    void LineChanged();
 
     std::array<horalog::OptionButton *, horalog::kFormatOptionCount> options_{};
+    horalog::StampFormat format_;
 };
 
 // The single format dialog, set while it exists.

@@ -8,6 +8,7 @@
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
 #include "engine/SettingsFile.h"
+#include "engine/StampRun.h"
 #include "Application.h"
 #include "CalendarKeys.h"
 #include "RadioGroup.h"
@@ -105,7 +106,7 @@ namespace {
 
 // A spinner with its edit, the caption above it and the unit to its right.
 struct SpinnerRowDef {
-    std::int16_t SettingsValue::*setting; // its position, with the bounds and default of its row
+    SettingsMember<std::int16_t> setting; // its position, with the bounds and default of its row
     QSpinBox *THoralog::*spinner;
     QLineEdit *THoralog::*edit;
     const char *spinnerName;
@@ -120,14 +121,15 @@ struct SpinnerRowDef {
 };
 
 using T = THoralog;
+using G = GeneratorInputs;
 const SpinnerRowDef kSpinnerRows[] = {
-    {&SettingsValue::validStartHour, &T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart",
+    {&G::validStartHour, &T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart",
      nullptr, nullptr, nullptr, &T::Label8, "Label8", "(hours)", 0},
-    {&SettingsValue::validEndHour, &T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd",
+    {&G::validEndHour, &T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd",
      &T::lValidEnd, "lValidEnd", "Valid &hours end:", &T::Label9, "Label9", "(hours)", 0},
-    {&SettingsValue::minBetween, &T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween",
+    {&G::minBetween, &T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween",
      &T::Label3, "Label3", "&Min. time between:", &T::Label4, "Label4", "(minutes)", 6},
-    {&SettingsValue::maxBetween, &T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween",
+    {&G::maxBetween, &T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween",
      &T::Label5, "Label5", "Max. time &between:", &T::Label6, "Label6", "(minutes)", 0},
     {&SettingsValue::quantity, &T::udQty, &T::eQty, "udQty", "eQty",
      &T::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
@@ -151,51 +153,9 @@ const OptionItemDef kOptionItems[] = {
 // The check box that switches the window of valid hours on and off.
 struct CheckBoxDef {
     QCheckBox *THoralog::*box;
-    bool SettingsValue::*setting;
+    SettingsMember<bool> setting;
 };
-const CheckBoxDef kValidHoursSwitch = {&T::cbValidStart, &SettingsValue::validateHourRange};
-
-// A row's value into its control. A position beyond the spinner's bounds widens them: the
-// value is bounded already (the minimum gap may pass the spinner's own 100 up to the maximum).
-void ShowSetting(const SettingBinding &binding, const SettingsValue &value) {
-    const SettingField &field = binding.setting->field;
-    std::visit(Overloaded{
-                   [&](QAction *item) { item->setChecked(value.*std::get<FlagField>(field).field); },
-                   [&](QCheckBox *box) { box->setChecked(value.*std::get<FlagField>(field).field); },
-                   [&](QDateEdit *picker) { picker->setDate(ToQDate(value.*std::get<DateField>(field).field)); },
-                   [&](QSpinBox *spinner) {
-                       const std::int16_t position = value.*std::get<PositionField>(field).field;
-                       spinner->setRange(std::min<int>(spinner->minimum(), position),
-                                         std::max<int>(spinner->maximum(), position));
-                       spinner->setValue(position);
-                   },
-                   [&](OptionButton *option) {
-                       option->setChecked(value.format.IsChecked(std::get<OptionField>(field).option));
-                   },
-                   [&](TRadioGroup *group) { group->SetItemIndex(value.format.line.*std::get<ElementField>(field).field); },
-                   [&](QLineEdit *edit) { edit->setText(value.format.line.*std::get<TextField>(field).field); },
-               },
-               binding.control);
-}
-
-// A row's value from its control.
-void TakeSetting(const SettingBinding &binding, SettingsValue &value) {
-    const SettingField &field = binding.setting->field;
-    std::visit(Overloaded{
-                   [&](QAction *item) { value.*std::get<FlagField>(field).field = item->isChecked(); },
-                   [&](QCheckBox *box) { value.*std::get<FlagField>(field).field = box->isChecked(); },
-                   [&](QDateEdit *picker) { value.*std::get<DateField>(field).field = ToDayNumber(picker->date()); },
-                   [&](QSpinBox *spinner) {
-                       value.*std::get<PositionField>(field).field = static_cast<std::int16_t>(spinner->value());
-                   },
-                   [&](OptionButton *option) {
-                       value.format.SetChecked(std::get<OptionField>(field).option, option->isChecked());
-                   },
-                   [&](TRadioGroup *group) { value.format.line.*std::get<ElementField>(field).field = group->ItemIndex(); },
-                   [&](QLineEdit *edit) { value.format.line.*std::get<TextField>(field).field = edit->text(); },
-               },
-               binding.control);
-}
+const CheckBoxDef kValidHoursSwitch = {&T::cbValidStart, &G::validateHourRange};
 
 } // namespace
 
@@ -206,12 +166,12 @@ QLabel *THoralog::CreateLabel(const char *name, const QString &caption) {
 }
 
 QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit,
-                                  std::int16_t SettingsValue::*setting) {
+                                  SettingsMember<std::int16_t> setting) {
     const PositionField &row = FieldOf<PositionField>(setting);
     auto *spinner = new QSpinBox(pLeft);
     spinner->setObjectName(QString::fromLatin1(spinnerName));
     spinner->setRange(row.minimum, row.maximum);
-    spinner->setValue(DefaultSettings().*setting);
+    spinner->setValue(setting.Of(DefaultSettings()));
     spinner->setSingleStep(1);
     spinner->setWrapping(false);
     spinner->setGroupSeparatorShown(true);
@@ -287,7 +247,7 @@ void THoralog::CreateStartDate(QVBoxLayout &column) {
 void THoralog::CreateValidHoursSwitch(QVBoxLayout &column) {
     cbValidStart = new QCheckBox(QStringLiteral("&Valid hours start:"), pLeft);
     cbValidStart->setObjectName(QStringLiteral("cbValidStart"));
-    cbValidStart->setChecked(DefaultSettings().validateHourRange);
+    cbValidStart->setChecked(kValidHoursSwitch.setting.Of(DefaultSettings()));
     cbValidStart->installEventFilter(this);
     column.addWidget(cbValidStart);
 }
@@ -460,8 +420,8 @@ void THoralog::Exit1Click() { close(); }
 void THoralog::Savesettings1Click() { SaveSettings(); }
 
 void THoralog::SetFormat1Click() {
-    if (DlgFormatting)
-        DlgFormatting->exec();
+    if (formatDialog_)
+        formatDialog_->exec();
 }
 
 void THoralog::Usage1Click() { ShowUsageBox(this); }
@@ -472,25 +432,18 @@ TDateTime THoralog::StartDateValue() const { return ToDayNumber(dtStartDate->dat
 
 void THoralog::SetStartDateValue(TDateTime value) { dtStartDate->setDate(ToQDate(value)); }
 
-GeneratorInputs THoralog::Inputs() const {
-    // Read for every stamp of a NextStamp called on its own: straight from the controls the
-    // settings bindings are made from, without the bindings' dispatch.
-    SettingsValue value;
-    for (const OptionItemDef &def : kOptionItems)
-        value.*def.setting = (this->*def.item)->isChecked();
-    value.*kValidHoursSwitch.setting = (this->*kValidHoursSwitch.box)->isChecked();
-    for (const SpinnerRowDef &def : kSpinnerRows)
-        value.*def.setting = static_cast<std::int16_t>((this->*def.spinner)->value());
-    return value;
+void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
+    formatDialog_ = &dialog;
+    stampFormat_ = dialog.Format();
+    ConnectGuarded(&dialog, &TDlgFormatting::FormatChanged, this, [this, &dialog] { stampFormat_ = dialog.Format(); });
 }
 
-std::int32_t THoralog::RandomGapSeconds() { return horalog::RandomGapSeconds(Inputs(), ProgramRandom()); }
-
-QString THoralog::NextStamp(TDateTime &stamp) { return NextStamp(stamp, Inputs()); }
-
-QString THoralog::NextStamp(TDateTime &stamp, const GeneratorInputs &inputs) {
-    horalog::NextStamp(inputs, stamp, ProgramRandom());
-    return DlgFormatting->FormatStamp(stamp);
+void THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines) {
+    MakeStamps(inputs, stampFormat_, count, CurrentStamp, ProgramRandom(), [&lines](RenderBuffer &line) {
+        lines.append(reinterpret_cast<const QChar *>(line.constData()), line.size());
+        lines.append(u'\n');
+        return true;
+    });
 }
 
 void THoralog::AppendLines(const QString &lines) {
@@ -503,29 +456,28 @@ void THoralog::AppendLines(const QString &lines) {
 }
 
 void THoralog::bGoClick() {
-    // No event is processed until the command ends, so the controls cannot change in it.
-    const GeneratorInputs inputs = Inputs();
+    // No event is processed until the command ends, so the controls cannot change in it: they
+    // are read once, and the line format is the dialog's, handed over at its last change.
+    const SettingsValue inputs = ReadControls();
     if (inputs.clearListWhenGenerating)
         mTimes->clear();
     if (!inputs.keepFinalTimeStamp)
-        CurrentStamp = DatePart(StartDateValue());
+        CurrentStamp = DatePart(inputs.startDate);
 
     QString lines;
-    try {
-        for (int i = 0; i < inputs.quantity; ++i) {
-            lines += NextStamp(CurrentStamp, inputs);
-            lines += u'\n';
-        }
-    } catch (...) {
-        // Keep the list and the picker in step with the stamps that were made.
+    // Also when the stamps stop early: the list and the picker keep in step with those made.
+    const auto showMade = [&] {
         AppendLines(lines);
         if (inputs.keepFinalTimeStamp)
             SetStartDateValue(DatePart(CurrentStamp));
+    };
+    try {
+        MakeLines(inputs.generator, static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)), lines);
+    } catch (...) {
+        showMade();
         throw;
     }
-    AppendLines(lines);
-    if (inputs.keepFinalTimeStamp)
-        SetStartDateValue(DatePart(CurrentStamp));
+    showMade();
 }
 
 int THoralog::MinimumClientHeight() const {
@@ -565,62 +517,54 @@ void THoralog::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-void THoralog::BindSettings(TDlgFormatting &dialog) {
-    const auto controlOf = [&](const Setting &setting) -> decltype(SettingBinding::control) {
-        return std::visit(
-            Overloaded{
-                [&](const FlagField &f) -> decltype(SettingBinding::control) {
-                    if (f.field == kValidHoursSwitch.setting)
-                        return this->*kValidHoursSwitch.box;
-                    for (const OptionItemDef &def : kOptionItems)
-                        if (def.setting == f.field)
-                            return this->*def.item;
-                    return static_cast<QAction *>(nullptr);
-                },
-                [&](const DateField &) -> decltype(SettingBinding::control) { return dtStartDate; },
-                [&](const PositionField &f) -> decltype(SettingBinding::control) {
-                    for (const SpinnerRowDef &def : kSpinnerRows)
-                        if (def.setting == f.field)
-                            return this->*def.spinner;
-                    return static_cast<QSpinBox *>(nullptr);
-                },
-                [&](const OptionField &f) -> decltype(SettingBinding::control) { return dialog.Option(f.option); },
-                [&](const ElementField &f) -> decltype(SettingBinding::control) { return dialog.ElementGroup(f.field); },
-                [&](const TextField &f) -> decltype(SettingBinding::control) { return dialog.TextEdit(f.field); },
-            },
-            setting.field);
-    };
-    std::vector<SettingBinding> bindings;
-    for (const Setting &setting : kSettings) {
-        SettingBinding binding{&setting, controlOf(setting)};
-        if (std::visit([](auto *control) { return control == nullptr; }, binding.control))
-            throw Error(QStringLiteral("No control holds the setting ") + View(setting.key));
-        bindings.push_back(binding);
-    }
-    settingBindings_ = std::move(bindings);
-}
-
-const std::vector<SettingBinding> &THoralog::SettingBindings() const {
-    if (settingBindings_.empty())
-        throw Error(QStringLiteral("The settings are not bound to the controls"));
-    return settingBindings_;
-}
-
-SettingsValue THoralog::SettingsFromControls() const {
+SettingsValue THoralog::ReadControls() const {
     SettingsValue value;
-    for (const SettingBinding &binding : SettingBindings())
-        TakeSetting(binding, value);
+    for (const OptionItemDef &def : kOptionItems)
+        value.*def.setting = (this->*def.item)->isChecked();
+    value.startDate = StartDateValue();
+    kValidHoursSwitch.setting.Of(value) = (this->*kValidHoursSwitch.box)->isChecked();
+    for (const SpinnerRowDef &def : kSpinnerRows)
+        def.setting.Of(value) = static_cast<std::int16_t>((this->*def.spinner)->value());
     return value;
 }
 
-void THoralog::ShowSettings(const SettingsValue &value) {
-    for (const SettingBinding &binding : SettingBindings())
-        ShowSetting(binding, value);
+void THoralog::ShowControls(const SettingsValue &value) {
+    for (const OptionItemDef &def : kOptionItems)
+        (this->*def.item)->setChecked(value.*def.setting);
+    SetStartDateValue(value.startDate);
+    (this->*kValidHoursSwitch.box)->setChecked(kValidHoursSwitch.setting.Of(value));
+    for (const SpinnerRowDef &def : kSpinnerRows) {
+        // A position beyond the spinner's bounds widens them: the value is bounded already (the
+        // minimum gap may pass its spinner's own 100 up to the maximum).
+        QSpinBox *spinner = this->*def.spinner;
+        const std::int16_t position = def.setting.Of(value);
+        spinner->setRange(std::min<int>(spinner->minimum(), position), std::max<int>(spinner->maximum(), position));
+        spinner->setValue(position);
+    }
     eMinBetweenChange();
     eMaxBetweenChange();
 }
 
+SettingsValue THoralog::SettingsFromControls() const {
+    SettingsValue value = ReadControls();
+    value.format = FormatDialog().Choices();
+    return value;
+}
+
+void THoralog::ShowSettings(const SettingsValue &value) {
+    ShowControls(value);
+    FormatDialog().ShowChoices(value.format);
+}
+
+TDlgFormatting &THoralog::FormatDialog() const {
+    if (!formatDialog_)
+        throw Error(QStringLiteral("The main window has no format dialog"));
+    return *formatDialog_;
+}
+
 void THoralog::LoadSettings() {
+    // Both windows' controls, in table order; the dialog's creation handler then builds the
+    // patterns from the choices loaded.
     const ProfileFile file(SettingsFilePath());
     const LoadedSettings loaded = LoadSettingsFile(file);
     ShowSettings(loaded.value);
@@ -638,10 +582,15 @@ void THoralog::SaveSettings() {
 std::unique_ptr<THoralog> CreateHoralogWindows() {
     auto mainWindow = std::make_unique<THoralog>();
     Horalog = mainWindow.get();
-    DlgFormatting = new TDlgFormatting(mainWindow.get());
-    // A control missing for a row (a fault of the program, which the tests catch) is shown,
-    // and the windows still open.
-    RunGuarded([&mainWindow] { mainWindow->BindSettings(*DlgFormatting); });
-    RunGuarded([] { DlgFormatting->FormCreate(); });
+    // The globals name the two windows for start-up alone: the windows reach each other
+    // through what they are given here.
+    auto *dialog = new TDlgFormatting(mainWindow.get());
+    DlgFormatting = dialog;
+    mainWindow->SetFormatDialog(*dialog);
+    // As one handler: a load that fails leaves the patterns and examples unbuilt.
+    RunGuarded([&] {
+        mainWindow->LoadSettings();
+        dialog->FormCreate();
+    });
     return mainWindow;
 }

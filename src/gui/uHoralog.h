@@ -4,6 +4,7 @@
 #include "engine/DateTime.h"
 #include "engine/Generator.h"
 #include "engine/SettingsTable.h"
+#include "engine/StampFormat.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -11,8 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <variant>
-#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -25,21 +24,6 @@ class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
 class TDlgFormatting;
-
-namespace horalog {
-class OptionButton;
-class TRadioGroup;
-} // namespace horalog
-
-// A row of the settings table and the one control that holds its value: a menu item or the
-// check box for a flag, the date picker, a spinner for a position, an option button, a radio
-// group for an element, an edit for a text.
-struct SettingBinding {
-    const horalog::Setting *setting;
-    std::variant<QAction *, QCheckBox *, QDateEdit *, QSpinBox *, horalog::OptionButton *, horalog::TRadioGroup *,
-                 QLineEdit *>
-        control;
-};
 
 class THoralog : public QMainWindow {
     Q_OBJECT
@@ -109,25 +93,31 @@ public:
     void bGoClick();
     void FormResize();
 
-    // Generation, by the engine (Generator.h) on what the controls hold now.
-    horalog::GeneratorInputs Inputs() const;
-    // Advances stamp and returns its line in the format the dialog holds now.
-    QString NextStamp(horalog::TDateTime &stamp);
-    QString NextStamp(horalog::TDateTime &stamp, const horalog::GeneratorInputs &inputs);
-    std::int32_t RandomGapSeconds();
+    // The format dialog this window opens, whose line format its Generate uses and whose
+    // choices it loads and saves; given once, at start-up.
+    void SetFormatDialog(TDlgFormatting &dialog);
 
-    // Settings: the engine's file functions (SettingsFile.h) on what the controls hold.
+    // The step of a Generate, without the list: count stamps after CurrentStamp, which moves
+    // on to the last of them, in the dialog's line format (MakeStamps, StampRun.h), each line
+    // and its line break added to lines. Throws as MakeStamps does, with the lines made
+    // before in lines.
+    void MakeLines(const horalog::GeneratorInputs &inputs, std::uint64_t count, QString &lines);
+
+    // The rows of this window, read from its controls in one pass: the menu options, the start
+    // date, the generator's inputs and the quantity (the format choices are the dialog's and
+    // are left empty). Generate reads them once a command.
+    horalog::SettingsValue ReadControls() const;
+    // Sets this window's controls to the value's rows, in table order, each control's own
+    // handlers running as for any change of it; the gap spinners' bounds then follow each other.
+    void ShowControls(const horalog::SettingsValue &value);
+    // Every row: this window's and the format dialog's choices.
+    horalog::SettingsValue SettingsFromControls() const;
+    void ShowSettings(const horalog::SettingsValue &value);
+
+    // Settings: the engine's file functions (SettingsFile.h) on what the controls hold. Loading
+    // runs once, at start-up, before the dialog's creation handler builds its patterns.
     void LoadSettings();
     void SaveSettings();
-    // Binds every row of the settings table, in table order, to its control here or in the
-    // dialog; done once, before the dialog's creation handler loads the settings.
-    void BindSettings(TDlgFormatting &dialog);
-    // The bindings; throws Error when BindSettings has not run.
-    const std::vector<SettingBinding> &SettingBindings() const;
-    horalog::SettingsValue SettingsFromControls() const;
-    // Sets every control to the value's row; the gap spinners' bounds then follow each other.
-    // Each control's own handlers run as for any change of it.
-    void ShowSettings(const horalog::SettingsValue &value);
 
     // The picker's date as a day number, and back.
     horalog::TDateTime StartDateValue() const;
@@ -154,14 +144,18 @@ private:
     void CreateMenus();
     QLabel *CreateLabel(const char *name, const QString &caption);
     QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit,
-                            std::int16_t horalog::SettingsValue::*setting);
+                            horalog::SettingsMember<std::int16_t> setting);
+    // The dialog given by SetFormatDialog; throws Error when there is none.
+    TDlgFormatting &FormatDialog() const;
     void AppendLines(const QString &lines);
     // Desktop integration (uHoralogDesktop.cpp).
     void ShowLastLine();
     void CreateAccessibility();
     void CreateKeyboardCommands();
 
-    std::vector<SettingBinding> settingBindings_;
+    TDlgFormatting *formatDialog_ = nullptr;
+    // The dialog's line format, handed over at every change of it.
+    horalog::StampFormat stampFormat_;
 };
 
 // The application's title, which captions the error box.
@@ -170,6 +164,7 @@ inline constexpr const char *kApplicationTitle = "Kelvar Trisk's Horalog";
 // The single main window, set while it exists.
 extern THoralog *Horalog;
 
-// Creates the main window and then the hidden format dialog in start-up order, and runs
-// the dialog's creation handler (whose failures are shown and end only that handler).
+// Creates the main window and then the hidden format dialog in start-up order, loads the
+// settings into both and runs the dialog's creation handler (a failure in these is shown and
+// ends them; the windows still open).
 std::unique_ptr<THoralog> CreateHoralogWindows();

@@ -5,6 +5,7 @@
 #include "rtf/RtfReader.h"
 
 #include "engine/Errors.h"
+#include "engine/TextCodec.h"
 #include "engine/WholeFile.h"
 
 #include <QColor>
@@ -21,57 +22,7 @@
 
 namespace horalog {
 
-QChar Windows1252Char(unsigned char byte) {
-    // 0x80-0x9F are where Windows-1252 differs from Latin-1; the five unassigned bytes
-    // become the C1 controls of the same number, as Windows itself maps them.
-    static const char16_t kHigh[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kHigh[byte - 0x80]);
-    return QChar(char16_t(byte));
-}
-
 namespace {
-
-void AppendCodePoint(QString &out, char32_t cp) {
-    if (cp >= 0x10000) {
-        out += QChar(QChar::highSurrogate(cp));
-        out += QChar(QChar::lowSurrogate(cp));
-    } else {
-        out += QChar(char16_t(cp));
-    }
-}
-
-// The length of the valid UTF-8 sequence at i and its code point, or 0 when there is none.
-int Utf8Sequence(const QByteArray &bytes, qsizetype i, char32_t &cp) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    int length;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > bytes.size())
-        return 0;
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[i + k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return length;
-}
 
 // A surrogate without its partner (an RTF \u pair cut in half) cannot be drawn.
 QString WithoutLoneSurrogates(const QString &text) {
@@ -462,16 +413,10 @@ private:
     void FlushBytes() {
         if (pendingBytes_.isEmpty())
             return;
-        QString text;
-        if (codePage_ == kUtf8CodePage) {
-            text = DecodePlainText(pendingBytes_);
-        } else {
-            // Code pages other than Windows-1252 would need tables Qt does not carry;
-            // their letters in the Latin range still come out right this way.
-            text.reserve(pendingBytes_.size());
-            for (const char b : std::as_const(pendingBytes_))
-                text += Windows1252Char(static_cast<unsigned char>(b));
-        }
+        // Code pages other than Windows-1252 would need tables Qt does not carry; their
+        // letters in the Latin range still come out right as Windows-1252.
+        const QString text =
+            codePage_ == kUtf8CodePage ? DecodeUtf8OrWindows1252(pendingBytes_) : DecodeWindows1252(pendingBytes_);
         pendingBytes_.clear();
         Append(text);
     }
@@ -633,34 +578,13 @@ bool LoadRtf(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &
 
 bool IsPlainText(const QByteArray &bytes) { return !bytes.contains('\0'); }
 
-QString DecodePlainText(const QByteArray &bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < bytes.size()) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        char32_t cp = 0;
-        if (byte < 0x80) {
-            out += QChar(char16_t(byte));
-            ++i;
-        } else if (const int length = Utf8Sequence(bytes, i, cp)) {
-            AppendCodePoint(out, cp);
-            i += length;
-        } else {
-            out += Windows1252Char(byte);
-            ++i;
-        }
-    }
-    return out;
-}
-
 void LoadRichOrPlainText(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &limits) {
     if (LoadRtf(bytes, doc, limits))
         return;
     doc.clear();
     if (!IsPlainText(bytes))
         throw LoadStreamError();
-    const QString text = DecodePlainText(bytes);
+    const QString text = DecodeUtf8OrWindows1252(bytes);
     ParagraphBudget(limits).Text(text);
     doc.setPlainText(text);
 }

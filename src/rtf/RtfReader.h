@@ -2,7 +2,6 @@
 // Reading the help document: a small RTF reader that fills a QTextDocument, and the
 // plain-text fallback for documents that are not RTF.
 #include <QByteArray>
-#include <QChar>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,14 +31,8 @@ bool LoadRtf(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &
 // an executable, a word-processor file that is not RTF), which would show as garbage.
 bool IsPlainText(const QByteArray &bytes);
 
-// UTF-8 wherever the bytes form valid sequences; every byte of an invalid sequence is read
-// as Windows-1252 instead. A leading UTF-8 byte order mark is dropped.
-QString DecodePlainText(const QByteArray &bytes);
-
-// One byte in Windows-1252.
-QChar Windows1252Char(unsigned char byte);
-
-// Replaces the document's content with the bytes as rich text, else as plain text.
+// Replaces the document's content with the bytes as rich text, else as plain text (UTF-8,
+// with Windows-1252 for what is not: DecodeUtf8OrWindows1252).
 // Throws horalog::Error("Failed to Load Stream") when they are neither, or when they pass
 // the limits; the document is then empty.
 void LoadRichOrPlainText(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &limits = kHelpDocumentLimits);

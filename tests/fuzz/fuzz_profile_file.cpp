@@ -57,13 +57,13 @@ void ReadEveryKey(const ProfileFile &file) {
     const SettingsValue v = LoadSettingsFile(file).value;
     for (const Setting &s : kSettings) {
         if (const auto *p = std::get_if<PositionField>(&s.field))
-            Check(v.*p->field >= p->minimum && (v.*p->field <= p->maximum || p->field == &SettingsValue::minBetween),
-                  "a loaded position is within its bounds", QString::number(v.*p->field));
+            Check(p->field.Of(v) >= p->minimum && (p->field.Of(v) <= p->maximum || p->field == &GeneratorInputs::minBetween),
+                  "a loaded position is within its bounds", QString::number(p->field.Of(v)));
         if (const auto *e = std::get_if<ElementField>(&s.field))
             Check(v.format.line.*e->field >= e->minimum && v.format.line.*e->field <= e->maximum,
                   "a loaded element is within its bounds", QString::number(v.format.line.*e->field));
     }
-    Check(v.minBetween <= v.maxBetween, "the loaded minimum gap is at most the maximum");
+    Check(GapsInOrder(v.generator), "the loaded minimum gap is at most the maximum");
     Check(v.startDate >= *EncodeDate(1900, 1, 1) && v.startDate <= *EncodeDate(9999, 12, 31),
           "the loaded start date is one the date picker offers", QString::number(v.startDate));
 }

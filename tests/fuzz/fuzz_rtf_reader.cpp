@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 
 #include "engine/Errors.h"
+#include "engine/TextCodec.h"
 #include "rtf/RtfReader.h"
 
 #include <QFile>
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(bytes);
     if (!utf8.hasError())
-        Check(DecodePlainText(bytes) == decoded, "valid UTF-8 reads as UTF-8", decoded);
+        Check(DecodeUtf8OrWindows1252(bytes) == decoded, "valid UTF-8 reads as UTF-8", decoded);
 
     CheckLimits(bytes, doc);
     return 0;

@@ -1,7 +1,10 @@
 #pragma once
-// A test with a settings file of its own in a scratch folder: written, read back, or left out.
+// A test with a settings file of its own in a scratch folder: written, read back, or left out;
+// other files of the folder too.
+#include "ScratchFiles.h"
+
 #include <QByteArray>
-#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,16 +14,12 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString Path() const { return dir_.filePath(QStringLiteral("horalog.INI")); }
+    QString Folder() const { return dir_.path(); }
 
-    void Put(const QByteArray &bytes) const {
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray Bytes() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    static void Put(const QString &path, const QByteArray &bytes) { PutFile(path, bytes); }
+    void Put(const QByteArray &bytes) const { PutFile(Path(), bytes); }
+    static QByteArray Bytes(const QString &path) { return FileBytes(path); }
+    QByteArray Bytes() const { return FileBytes(Path()); }
 
 private:
     QTemporaryDir dir_;

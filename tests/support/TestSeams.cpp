@@ -1,5 +1,14 @@
-// Test seams: error boxes and beeps are recorded, the seed and locale restored afterwards.
+// Test seams: error boxes and beeps are recorded, the seed and locale restored afterwards;
+// the windows' list and options read as a test sees them.
 #include "TestSeams.h"
+
+#include "uHoralog.h"
+
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <stdexcept>
+#include <string>
 
 SeamRecorder::SeamRecorder() {
     savedMessageHook_ = horalog::SetMessageBoxHook([this](const QString &caption, const QString &text) {
@@ -12,4 +21,18 @@ SeamRecorder::SeamRecorder() {
 SeamRecorder::~SeamRecorder() {
     horalog::SetMessageBoxHook(savedMessageHook_);
     horalog::SetBeepHook(savedBeepHook_);
+}
+
+QStringList ListLines(const THoralog &window) {
+    QStringList lines = window.mTimes->toPlainText().split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QRadioButton *OptionNamed(const QObject &dialog, const char *name) {
+    auto *option = dialog.findChild<QRadioButton *>(QString::fromUtf8(name));
+    if (!option)
+        throw std::runtime_error(std::string("no option named ") + name);
+    return option;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Records the error boxes and beeps a test provokes instead of showing or sounding them,
-// and pins the random seed and the locale for the test's lifetime.
+// and pins the random seed and the locale for the test's lifetime; reads what the windows
+// show (the list's lines, the dialog's options by name).
 #include "EngineSeams.h"
 #include "Application.h"
 
@@ -8,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
+
+class QObject;
+class QRadioButton;
+class THoralog;
 
 inline void PrintTo(const QDate &date, std::ostream *os) { *os << date.toString(Qt::ISODate).toStdString(); }
 
@@ -27,3 +32,11 @@ private:
     horalog::MessageBoxHook savedMessageHook_;
     horalog::BeepHook savedBeepHook_;
 };
+
+// The lines of the main window's list, in order (without the empty one after the last line
+// end).
+QStringList ListLines(const THoralog &window);
+
+// The format dialog's option button of that object name; throws when there is none, which
+// gtest reports as the running test's failure.
+QRadioButton *OptionNamed(const QObject &dialog, const char *name);

@@ -1,11 +1,10 @@
 // Entry point of the engine's test programs: a Qt Core application without a display, then
 // GoogleTest. These programs link the engine alone, so any use of a GUI or widget class by
 // the engine fails to link here.
+#include "ProgramFolder.h"
 #include "engine/FormatSettings.h"
-#include "engine/ProgramPaths.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +13,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     // Tests render under US English unless they say otherwise, whatever the machine's locale.
     horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
-    // Settings files are looked up beside the program: point it at an empty folder so that
-    // no test reads or writes a file beside the real test program.
-    QTemporaryDir programFolder;
-    horalog::SetProgramFilePath(programFolder.filePath(QStringLiteral("horalog")));
+    // No test reads or writes a settings file beside the real test program.
+    const ProgramFolder programFolder;
     return RUN_ALL_TESTS();
 }

@@ -2,11 +2,9 @@
 // An error box that no test expected would block a headless run, so the default hook
 // records nothing and fails the running test instead.
 #include "Application.h"
+#include "ProgramFolder.h"
 #include "engine/FormatSettings.h"
-#include "engine/ProgramPaths.h"
 #include "uHoralog.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +20,7 @@ int main(int argc, char **argv) {
         ADD_FAILURE() << "unexpected error box: " << text.toStdString();
     });
     horalog::SetBeepHook([] {});
-    // Settings and help files are looked up beside the program: point it at an empty
-    // folder so that no test reads or writes a file beside the real test program.
-    QTemporaryDir programFolder;
-    horalog::SetProgramFilePath(programFolder.filePath(QStringLiteral("horalog")));
+    // No test reads or writes a settings or help file beside the real test program.
+    const ProgramFolder programFolder;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,261 @@
+#pragma once
+// The extended precision of the stamp sums, in one home. Every sum and product is rounded to
+// a 64-bit significand, to nearest with ties to even, as the x87 unit does at its 64-bit
+// precision, and rounded once more when stored as a double. Where the compiler's long double
+// is that format (x86), `Extended` is long double; elsewhere, or everywhere when built with
+// HORALOG_PORTABLE_ARITHMETIC, it is SoftExtended, the same format in integer arithmetic.
+// Either way a stamp comes out the same bit for bit.
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+
+namespace horalog {
+
+// A value of the 80-bit extended format: sign, 64-bit significand with an explicit leading
+// bit, and an exponent; also signed zeros, infinities and NaNs. Conversions from double
+// and from integers of up to 64 bits are exact. The exponent is kept wider than the format's
+// 15 bits: the stamp arithmetic works on doubles and at most three products of them, far
+// inside the format's range, so its overflow and its subnormals never arise and are not
+// modelled here (a double's own subnormals and overflow are).
+class SoftExtended {
+public:
+    constexpr SoftExtended() = default; // +0
+
+    constexpr SoftExtended(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        negative_ = (bits >> 63) != 0;
+        const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+        const std::uint64_t fraction = bits & kDoubleFraction;
+        if (biased == 0x7FF) {
+            kind_ = fraction == 0 ? Kind::Infinite : Kind::NaN;
+            significand_ = kLeadingBit | (fraction << 11);
+        } else if (biased == 0) {
+            if (fraction != 0) // subnormal: normalised here, the extended format has room
+                SetFinite(fraction, -1074 + 63);
+        } else {
+            kind_ = Kind::Finite;
+            significand_ = kLeadingBit | (fraction << 11);
+            exponent_ = biased - 1023;
+        }
+    }
+
+    template <std::integral T>
+    constexpr SoftExtended(T value) {
+        auto magnitude = static_cast<std::uint64_t>(value);
+        if constexpr (std::is_signed_v<T>) {
+            negative_ = value < 0;
+            if (negative_)
+                magnitude = 0 - magnitude;
+        }
+        if (magnitude != 0)
+            SetFinite(magnitude, 63);
+    }
+
+    // significand * 2^(exponent - 63), negated when negative: the exponent is that of the
+    // leading bit, the format's biased exponent less 16383. The leading bit must be set.
+    static constexpr SoftExtended FromParts(bool negative, std::uint64_t significand, int exponent) {
+        SoftExtended value;
+        value.negative_ = negative;
+        value.SetFinite(significand, exponent);
+        return value;
+    }
+
+    // Rounded to nearest, ties to even.
+    explicit operator double() const;
+
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+    constexpr SoftExtended operator-() const {
+        SoftExtended value = *this;
+        value.negative_ = !negative_;
+        return value;
+    }
+    // Rounded to the nearest integer, halves away from zero, as llround; values outside
+    // int64 and NaN give INT64_MIN, as glibc's llround does.
+    friend std::int64_t LRound(SoftExtended value);
+
+    bool IsNegative() const { return negative_; }
+    bool IsZero() const { return kind_ == Kind::Zero; }
+    bool IsFinite() const { return kind_ == Kind::Finite || kind_ == Kind::Zero; }
+    bool IsNaN() const { return kind_ == Kind::NaN; }
+    // 0 for a zero; the leading bit is set for every other value.
+    std::uint64_t Significand() const { return significand_; }
+    // The exponent of the leading bit, for finite non-zero values.
+    std::int32_t Exponent() const { return exponent_; }
+
+private:
+    enum class Kind : std::uint8_t { Zero, Finite, Infinite, NaN };
+    static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+    static constexpr std::uint64_t kDoubleFraction = (std::uint64_t{1} << 52) - 1;
+
+    // magnitude * 2^(exponentOfBit63 - 63), magnitude non-zero.
+    constexpr void SetFinite(std::uint64_t magnitude, std::int32_t exponentOfBit63) {
+        const int shift = std::countl_zero(magnitude);
+        kind_ = Kind::Finite;
+        significand_ = magnitude << shift;
+        exponent_ = exponentOfBit63 - shift;
+    }
+    using U128 = unsigned __int128;
+    // Half of the last place of a significand, for bits below it held left-aligned in 64 bits.
+    static constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    // 1 when kept, followed by the bits below it (rest, left-aligned), rounds up (to nearest,
+    // ties to even), else 0. Without branches: which way a stamp rounds is a coin toss.
+    static constexpr std::uint64_t RoundsUp(std::uint64_t kept, std::uint64_t rest) {
+        return static_cast<std::uint64_t>(rest > kHalf) | (static_cast<std::uint64_t>(rest == kHalf) & kept & 1);
+    }
+    // kept (leading bit set) * 2^(exponent - 63), rounded by the bits below it.
+    static SoftExtended Rounded(bool negative, std::uint64_t kept, std::uint64_t rest, std::int64_t exponent);
+    static SoftExtended AddSpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended MultiplySpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended EitherNaN(SoftExtended a, SoftExtended b);
+    static SoftExtended DefaultNaN();
+    double ToDoubleSlow() const;
+
+    std::uint64_t significand_ = 0;
+    std::int32_t exponent_ = 0;
+    bool negative_ = false;
+    Kind kind_ = Kind::Zero;
+};
+
+inline SoftExtended SoftExtended::Rounded(bool negative, std::uint64_t kept, std::uint64_t rest, std::int64_t exponent) {
+    kept += RoundsUp(kept, rest);
+    if (kept == 0) { // 2^64: the carry moves into the exponent
+        kept = kLeadingBit;
+        ++exponent;
+    }
+    SoftExtended value;
+    value.kind_ = Kind::Finite;
+    value.negative_ = negative;
+    value.significand_ = kept;
+    value.exponent_ = static_cast<std::int32_t>(exponent);
+    return value;
+}
+
+inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    using U128 = SoftExtended::U128;
+    if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite)
+        return SoftExtended::AddSpecial(a, b);
+    const bool aIsLarger = a.exponent_ > b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
+    const SoftExtended &large = aIsLarger ? a : b;
+    const SoftExtended &small = aIsLarger ? b : a;
+    const std::int64_t exponent = large.exponent_;
+    const std::int64_t distance = exponent - small.exponent_;
+
+    // Both significands aligned 63 places up in 128 bits: bit 126 is worth 2^exponent. The
+    // smaller one shifted by up to 63 loses nothing; shifted further, what it loses is kept
+    // as a set bit 0, far enough below the rounding point to decide only between "exact"
+    // and "a little more", which is all the rounding needs.
+    const U128 x = U128{large.significand_} << 63;
+    U128 y;
+    if (distance < 64) {
+        y = (U128{small.significand_} << 63) >> distance;
+    } else if (distance < 127) {
+        const auto shift = static_cast<int>(distance - 63);
+        const std::uint64_t lost = small.significand_ & ((std::uint64_t{1} << shift) - 1);
+        y = (small.significand_ >> shift) | (lost != 0 ? 1 : 0);
+    } else {
+        y = 1;
+    }
+
+    const bool negative = large.negative_;
+    if (large.negative_ == small.negative_) {
+        const U128 sum = x + y; // below 2^128, its leading bit 126 or 127
+        const auto carry = static_cast<int>(sum >> 127);
+        return SoftExtended::Rounded(negative, static_cast<std::uint64_t>(sum >> (63 + carry)),
+                                     static_cast<std::uint64_t>(sum) << (1 - carry), exponent + carry);
+    }
+    const U128 difference = x - y;
+    if ((difference >> 125) != 0) { // its leading bit 126, or 125 when one place cancelled
+        const int cancelled = 1 - static_cast<int>(difference >> 126);
+        return SoftExtended::Rounded(negative, static_cast<std::uint64_t>(difference >> (63 - cancelled)),
+                                     static_cast<std::uint64_t>(difference) << (1 + cancelled), exponent - cancelled);
+    }
+    // Two places or more cancelled: only operands at most one place apart do that, and their
+    // difference is exact (a multiple of 2^62 here).
+    if (difference == 0)
+        return SoftExtended(); // x - x is +0 when rounding to nearest
+    SoftExtended value;
+    value.negative_ = negative;
+    value.SetFinite(static_cast<std::uint64_t>(difference >> 62), static_cast<std::int32_t>(exponent - 1));
+    return value;
+}
+
+inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    // A NaN subtrahend comes back as it was, not negated.
+    if (b.IsNaN())
+        return SoftExtended::EitherNaN(a, b);
+    return a + -b;
+}
+
+inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    using U128 = SoftExtended::U128;
+    if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite)
+        return SoftExtended::MultiplySpecial(a, b);
+    // Both significands have their leading bit set, so the product's is bit 126 or 127;
+    // bit 126 is worth 2^(sum of the exponents).
+    const U128 product = U128{a.significand_} * b.significand_;
+    const bool negative = a.negative_ != b.negative_;
+    const std::int64_t exponent = std::int64_t{a.exponent_} + b.exponent_;
+    const auto carry = static_cast<int>(product >> 127);
+    return SoftExtended::Rounded(negative, static_cast<std::uint64_t>(product >> (63 + carry)),
+                                 static_cast<std::uint64_t>(product) << (1 - carry), exponent + carry);
+}
+
+inline SoftExtended::operator double() const {
+    if (kind_ != Kind::Finite || exponent_ < -1022)
+        return ToDoubleSlow();
+    // 53 of the 64 bits are kept.
+    std::uint64_t kept = significand_ >> 11;
+    std::int64_t exponent = exponent_;
+    kept += RoundsUp(kept, significand_ << 53);
+    if (kept == std::uint64_t{1} << 53) {
+        kept >>= 1;
+        ++exponent;
+    }
+    const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
+    if (exponent > 1023)
+        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) | (kept & kDoubleFraction));
+}
+
+// Whether the compiler's long double is the x87 extended format.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+inline constexpr bool kLongDoubleIsExtended = true;
+#else
+inline constexpr bool kLongDoubleIsExtended = false;
+#endif
+#ifdef HORALOG_PORTABLE_ARITHMETIC
+inline constexpr bool kPortableArithmetic = true;
+#else
+inline constexpr bool kPortableArithmetic = false;
+#endif
+
+using Extended = std::conditional_t<kLongDoubleIsExtended && !kPortableArithmetic, long double, SoftExtended>;
+
+inline std::int64_t LRound(long double value) { return std::llround(value); }
+
+// significand * 2^(exponent - 63), negated when negative, in either form (exact in both).
+// The constants are written this way so that none depends on how a compiler reads a long
+// double literal.
+template <class E>
+constexpr E ExtendedFromParts(bool negative, std::uint64_t significand, int exponent) {
+    if constexpr (std::is_same_v<E, SoftExtended>) {
+        return SoftExtended::FromParts(negative, significand, exponent);
+    } else {
+        static_assert(std::is_same_v<E, long double>);
+        auto value = static_cast<long double>(significand);
+        for (int e = exponent - 63; e < 0; ++e)
+            value *= 0.5L;
+        for (int e = exponent - 63; e > 0; --e)
+            value *= 2.0L;
+        return negative ? -value : value;
+    }
+}
+
+} // namespace horalog

@@ -1,0 +1,26 @@
+#pragma once
+// The format dialog as start-up leaves it: constructed, published as DlgFormatting, and
+// through its creation handler, with its options reachable by name.
+#include "TestSeams.h"
+#include "uDlgFormatting.h"
+#include "Stamps.h"
+
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+class DlgFormattingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialog = std::make_unique<TDlgFormatting>();
+        DlgFormatting = dialog.get();
+        dialog->FormCreate();
+    }
+    void TearDown() override { DlgFormatting = nullptr; }
+
+    QRadioButton *Option(const char *name) const { return OptionNamed(*dialog, name); }
+
+    std::unique_ptr<TDlgFormatting> dialog;
+};
