@@ -1,5 +1,5 @@
 // horalog-cli's run in the same process: the options laid over the settings, the writer that
-// gathers lines into UTF-8, and the stream of stamps with its stops.
+// gathers lines for standard output, and the stream of stamps with its stops.
 #include "EngineSeams.h"
 #include "Stamps.h"
 #include "cli/CliRun.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <limits>
@@ -129,10 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "minimum at most the maximum (as in --min 30 --max 120)"}),
     [](const ::testing::TestParamInfo<GapCase> &info) { return std::string(info.param.name); });
 
-RenderBuffer Buffer(const QString &text) {
-    RenderBuffer buffer;
-    buffer.append(reinterpret_cast<const char16_t *>(text.constData()), text.size());
-    return buffer;
+// A line handed to the writer as a run hands it: written where the writer says.
+bool Put(LineWriter &writer, const QByteArray &line) {
+    char *at = writer.Reserve(line.size());
+    std::memcpy(at, line.constData(), static_cast<std::size_t>(line.size()));
+    return writer.Commit(at + line.size());
 }
 
 // What a writer wrote into a scratch file.
@@ -149,23 +151,6 @@ private:
     QTemporaryFile file_;
 };
 
-TEST_F(WriterTest, EncodesUtf8) {
-    LineWriter writer(Fd());
-    const QString texts[] = {
-        QStringLiteral("plain ASCII\n"),
-        QStringLiteral("Aoû 09 ☕ ") + QString::fromUcs4(U"\U0001D11E") + u'\n', // two, three and four bytes
-        QStringLiteral("x") + QChar(0xD800) + u'\n', // a lone surrogate is no character
-        QStringLiteral("é at the start, then ASCII\r\n"),
-    };
-    for (const QString &text : texts)
-        ASSERT_TRUE(writer.Append(Buffer(text)));
-    ASSERT_TRUE(writer.Flush());
-    EXPECT_EQ(Written(), QByteArray("plain ASCII\n"
-                                    "Ao\xC3\xBB 09 \xE2\x98\x95 \xF0\x9D\x84\x9E\n"
-                                    "x\xEF\xBF\xBD\n"
-                                    "\xC3\xA9 at the start, then ASCII\r\n"));
-}
-
 // Lines that fill the buffer many times over, some of them longer than the buffer itself,
 // come out whole and in order.
 TEST_F(WriterTest, LinesAcrossFlushesAndLongerThanTheBuffer) {
@@ -175,7 +160,7 @@ TEST_F(WriterTest, LinesAcrossFlushesAndLongerThanTheBuffer) {
         QString line = QStringLiteral("%1:").arg(i) + QString(i % 9, u'ü') + u'\n';
         if (i % 10 == 7)
             line = QString(40, u'x') + QStringLiteral("é\n");
-        ASSERT_TRUE(writer.Append(Buffer(line)));
+        ASSERT_TRUE(Put(writer, line.toUtf8()));
         all += line;
     }
     ASSERT_TRUE(writer.Flush());
@@ -188,10 +173,10 @@ TEST(LineWriter, FullDeviceFailsAndStaysFailed) {
     LineWriter writer(fd, 16);
     bool accepted = true;
     for (int i = 0; i < 10 && accepted; ++i)
-        accepted = writer.Append(Buffer(QStringLiteral("0123456789\n")));
+        accepted = Put(writer, "0123456789\n");
     EXPECT_FALSE(accepted && writer.Flush());
     EXPECT_EQ(writer.Failure(), ENOSPC);
-    EXPECT_FALSE(writer.Append(Buffer(QStringLiteral("more\n"))));
+    EXPECT_FALSE(Put(writer, "more\n"));
     EXPECT_FALSE(writer.Flush());
     ::close(fd);
 }
@@ -202,7 +187,7 @@ TEST(LineWriter, ClosedPipeIsEpipe) {
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
     LineWriter writer(ends[1]);
-    ASSERT_TRUE(writer.Append(Buffer(QStringLiteral("line\n"))));
+    ASSERT_TRUE(Put(writer, "line\n"));
     EXPECT_FALSE(writer.Flush());
     EXPECT_EQ(writer.Failure(), EPIPE);
     ::close(ends[1]);
@@ -248,6 +233,34 @@ TEST_F(StreamTest, CrLfEndings) {
     StreamStamps(run, random, writer, stamp);
     ASSERT_TRUE(writer.Flush());
     EXPECT_EQ(Written(), QByteArray("2050-01-01T01:30:00\r\n2050-01-01T03:00:00\r\n"));
+}
+
+// The texts around the stamp in UTF-8: characters of two, three and four bytes, and half a
+// surrogate pair, which is no character and is written as U+FFFD.
+TEST_F(StreamTest, TextsInUtf8) {
+    const struct {
+        QString inFront;
+        QByteArray expected;
+    } cases[] = {
+        {QStringLiteral("Aoû 09 ☕ ") + QString::fromUcs4(U"\U0001D11E") + u' ',
+         "Ao\xC3\xBB 09 \xE2\x98\x95 \xF0\x9D\x84\x9E 2050-01-01T01:30:00\n"},
+        {QStringLiteral("x") + QChar(0xD800), "x\xEF\xBF\xBD" "2050-01-01T01:30:00\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        StampRun run = IsoRun(Day(2050, 1, 1), 90, 1);
+        run.format.line.inFront = c.inFront;
+        RandomSource random(0);
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        LineWriter writer(file.handle());
+        TDateTime stamp = run.start;
+        StreamStamps(run, random, writer, stamp);
+        ASSERT_TRUE(writer.Flush());
+        QFile reader(file.fileName());
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        EXPECT_EQ(reader.readAll(), c.expected);
+    }
 }
 
 // The stamp that would pass the last date stops the stream; the lines before it are in the

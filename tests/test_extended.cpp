@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace horalog;
 
@@ -357,6 +358,74 @@ TEST(Extended, RoundingToWholeMillisecondsTakesHalvesAwayFromZero) {
             EXPECT_EQ(LRound(Native(c.value)), c.rounded) << BitsOf(c.value) << " (native)";
         }
     }
+}
+
+// The sum of two doubles rounded twice, taken from the double sum where that is safe: sums
+// built to lie a few 64-bit steps either side of the midpoint between two doubles (where the
+// second rounding decides), exactly on it, and around powers of two, in both forms (the first
+// kind fails when the double sum is taken too near the midpoint).
+TEST(Extended, SumsNearAMidpointAreRoundedTwice) {
+    std::vector<std::pair<double, double>> sums;
+    std::mt19937_64 random(53);
+    for (double scale : {1.0, 3.0, 0x1p21, 2958465.0, 0x1p-20, 0x1p60}) {
+        for (int i = 0; i < 2000; ++i) {
+            // a has a significand of 53 bits; b puts the exact sum k 64-bit steps from the
+            // midpoint above or below a, on either side of it.
+            const double a = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, std::ilogb(scale));
+            const double half = std::ldexp(0x1p-53, std::ilogb(a));
+            const int k = static_cast<int>(random() % 41) - 20;
+            const double b = (i % 2 ? half : -half) + std::ldexp(static_cast<double>(k), std::ilogb(a) - 64);
+            sums.emplace_back(a, b);
+            sums.emplace_back(-a, -b);
+        }
+    }
+    for (double p : {1.0, 0x1p21, 0x1p22}) {
+        for (double d : {0x1p-53, 0x1p-54, 0x1p-60, 0x1p-64, 0x1p-66, 3 * 0x1p-66}) {
+            sums.emplace_back(p, d * p);
+            sums.emplace_back(p, -d * p);
+            sums.emplace_back(std::nextafter(p, 0.0), d * p);
+        }
+        // Just below a power of two the spacing halves: sums near the midpoint under it.
+        for (int j = -20; j <= 20; ++j)
+            sums.emplace_back(p, -p * 0x1p-54 + j * p * 0x1p-66);
+    }
+    sums.emplace_back(0.0, -0.0);
+    sums.emplace_back(-0.0, -0.0);
+    sums.emplace_back(0x1p1023, 0x1p1023);
+    sums.emplace_back(std::numeric_limits<double>::denorm_min(), 1e-310);
+    for (const auto &[a, b] : sums) {
+        const double soft = static_cast<double>(SoftExtended(a) + b);
+        EXPECT_EQ(BitsOf(SumRoundedTwice<SoftExtended>(a, b)), BitsOf(soft)) << Hex(a) << " + " << Hex(b);
+        if (kLongDoubleIsExtended) {
+            const double native = static_cast<double>(static_cast<long double>(a) + b);
+            ASSERT_EQ(BitsOf(native), BitsOf(soft)) << Hex(a) << " + " << Hex(b);
+            EXPECT_EQ(BitsOf(SumRoundedTwice<long double>(a, b)), BitsOf(native)) << Hex(a) << " + " << Hex(b);
+        }
+    }
+}
+
+// The native rounding is written out below 2^62 and left to the library above: the two agree
+// on halves, on the values either side of them and on random values of every size.
+TEST(Extended, NativeRoundingIsTheLibrarys) {
+    RequireNative();
+    std::vector<long double> values;
+    for (long double whole : {0.0L, 1.0L, 2.0L, 86400000.0L, 253402300800000.0L, 0x1p52L, 0x1p61L, 0x1p62L, 0x1p63L}) {
+        for (long double v : {whole, whole + 0.5L, whole - 0.5L}) {
+            for (long double near : {v, std::nextafter(v, 0.0L), std::nextafter(v, 1e30L)}) {
+                values.push_back(near);
+                values.push_back(-near);
+            }
+        }
+    }
+    std::mt19937_64 random(62);
+    for (int i = 0; i < 200000; ++i) {
+        const int exponent = static_cast<int>(random() % 70) - 4;
+        values.push_back(std::ldexp(static_cast<long double>(random()) / 0x1p64L, exponent) * (i % 2 ? -1 : 1));
+    }
+    values.push_back(std::numeric_limits<long double>::quiet_NaN());
+    values.push_back(std::numeric_limits<long double>::infinity());
+    for (long double v : values)
+        ASSERT_EQ(LRound(v), std::llround(v)) << std::setprecision(21) << v;
 }
 
 // Values the stamp code never forms, kept as the x87 keeps them: NaNs pass through an

@@ -163,4 +163,44 @@ TEST(NextStamp, PassingTheLastDateThrowsAndKeepsTheStamp) {
     EXPECT_EQ(stamp, static_cast<double>(*EncodeDate(9999, 12, 31)));
 }
 
+// A run's steps with the days of their gaps tabulated make the stamps of NextStamp, step for
+// step: the gap and the fresh draw of a window within one day read from the table, a gap of
+// exactly the maximum beyond it, and gaps too long to tabulate computed as NextStamp does.
+TEST(StampSteps, TabulatedGapsMakeNextStampsStamps) {
+    struct Case {
+        const char *why;
+        GeneratorInputs inputs;
+    };
+    GeneratorInputs longGaps = Designed();
+    longGaps.minBetween = 100;
+    longGaps.maxBetween = 2200; // 132,000 seconds: more than are tabulated
+    GeneratorInputs wholeDay = Designed();
+    wholeDay.validateHourRange = false;
+    wholeDay.minBetween = 0;
+    wholeDay.maxBetween = 1440;
+    GeneratorInputs office = Designed();
+    office.validStartHour = 8;
+    office.validEndHour = 17;
+    const Case cases[] = {
+        {"the designed inputs", Designed()},
+        {"a window within one day: fresh draws from the table", office},
+        {"equal gaps: every gap is the maximum, one past the table", FixedGap(1020, true, 8, 17)},
+        {"gaps of none", FixedGap(0, true, 22, 4)},
+        {"no window, gaps up to a day", wholeDay},
+        {"gaps too long to tabulate", longGaps},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const StampSteps tabulated(c.inputs, true);
+        RandomSource ours(7), theirs(7);
+        TDateTime stamp = Start(), expected = Start();
+        for (int i = 0; i < 20000; ++i) {
+            tabulated.Next(stamp, ours);
+            NextStamp(c.inputs, expected, theirs);
+            ASSERT_EQ(stamp, expected) << "stamp " << i;
+        }
+        EXPECT_EQ(ours.Seed(), theirs.Seed());
+    }
+}
+
 } // namespace

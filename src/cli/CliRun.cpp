@@ -124,24 +124,22 @@ QString DefaultSettingsFilePath() {
 LineWriter::LineWriter(int fd, qsizetype capacity)
     : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))) {}
 
-bool LineWriter::Append(const RenderBuffer &line) {
-    if (failure_ != 0)
-        return false;
-    // A UTF-16 unit takes at most three bytes of UTF-8 (a surrogate pair four for its two).
-    const qsizetype room = 3 * line.size();
-    if (capacity_ - used_ < room && !Flush())
-        return false;
-    if (capacity_ < room) {
-        // A line longer than the whole buffer (very long texts) goes out on its own.
-        const QByteArray bytes = QStringView(line.constData(), line.size()).toUtf8();
-        return WriteAll(bytes.constData(), bytes.size());
+char *LineWriter::Reserve(qsizetype room) {
+    if (capacity_ - used_ < room) {
+        Flush();
+        if (capacity_ < room) {
+            // A line longer than the buffer (very long texts): the buffer grows to hold it.
+            capacity_ = room;
+            buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity_));
+        }
     }
-    // Qt's encoder copies runs of ASCII many characters at a time, faster than a loop of ours
-    // (measured: about 100 instructions a line less on the designed line). Stateless: a lone
-    // surrogate becomes U+FFFD at once rather than waiting for the next line.
-    char *out = encoder_.appendToBuffer(buffer_.get() + used_, QStringView(line.constData(), line.size()));
-    used_ = out - buffer_.get();
-    return true;
+    return buffer_.get() + used_;
+}
+
+bool LineWriter::Commit(char *end) {
+    // After a failure the lines are still made into the buffer, and dropped.
+    used_ = failure_ == 0 ? end - buffer_.get() : 0;
+    return failure_ == 0;
 }
 
 bool LineWriter::Flush() {
@@ -158,11 +156,8 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
 }
 
 void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
-    const std::u16string_view ending = run.crlf ? u"\r\n" : u"\n";
-    MakeStamps(run.inputs, run.format, run.count, stamp, random, [&](RenderBuffer &line) {
-        line.append(ending.data(), static_cast<qsizetype>(ending.size()));
-        return out.Append(line);
-    });
+    Utf8LineFormat lines(run.format, CurrentFormatSettings(), run.crlf ? u"\r\n" : u"\n");
+    MakeStamps(run.inputs, lines, run.count, stamp, random, out);
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/StampFormat.h"
 
 #include <QString>
-#include <QStringEncoder>
 #include <QStringList>
 
 #include <cstdint>
@@ -39,13 +38,17 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 // installed folder shares one file.
 QString DefaultSettingsFilePath();
 
-// Lines gathered in one large buffer, encoded to UTF-8 once each, written to a file
-// descriptor when the buffer fills. A write that fails stops all later writing.
+// Lines gathered in one large buffer, written to a file descriptor when the next would not
+// fit. A run writes each line straight into the buffer (a LineOutput, StampRun.h). A write
+// that fails stops all later writing.
 class LineWriter {
 public:
     explicit LineWriter(int fd, qsizetype capacity = 1 << 16);
-    // Appends the line (which holds its own line ending). False once the output has failed.
-    bool Append(const RenderBuffer &line);
+    // Where a line of at most room bytes goes: the buffer is written out first when it has not
+    // that much room left, and grows for a line longer than it.
+    char *Reserve(qsizetype room);
+    // Takes the line written from Reserve's place to end. False once the output has failed.
+    bool Commit(char *end);
     // Writes what is gathered. False once the output has failed.
     bool Flush();
     // The errno of the failed write, or 0.
@@ -57,7 +60,6 @@ private:
     int fd_;
     qsizetype capacity_;
     std::unique_ptr<char[]> buffer_;
-    QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
     qsizetype used_ = 0;
     int failure_ = 0;
 };

@@ -10,7 +10,6 @@ namespace horalog {
 
 namespace {
 
-constexpr std::int64_t kMsPerDay = 86400000;
 // 1970-01-01 is day 25569 of our count; the civil-date formulas below count from 1970.
 constexpr std::int64_t kUnixEpochDay = 25569;
 
@@ -40,32 +39,6 @@ Date CivilFromDays(std::int64_t days) {
 
 } // namespace
 
-TDateTime DatePart(TDateTime value) {
-    // Converting a double outside the int32 range is undefined behaviour, so clamp first;
-    // NaN has no day at all and counts as day 0.
-    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value))
-        return 0.0;
-    if (value <= kLow)
-        return kLow;
-    if (value >= kHigh)
-        return kHigh;
-    return static_cast<double>(static_cast<std::int32_t>(value));
-}
-
-TDateTime TimeOfDay(TDateTime value) {
-    return static_cast<double>(Extended(value) - DatePart(value));
-}
-
-TDateTime SecondsToDays(std::int32_t seconds) {
-    // Three roundings to the 64-bit significand, then one to double: the exact steps
-    // decide which stamps land on an hour boundary.
-    const Extended minutes = Extended(seconds) * C60;
-    const Extended hours = minutes * C60;
-    return static_cast<double>(hours * C24);
-}
-
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int DaysInMonth(int year, int month) {
@@ -88,22 +61,6 @@ int DayOfWeek(std::int32_t dayNumber) {
     // Day 0, 1899-12-30, was a Saturday.
     const int sinceSunday = static_cast<int>(((std::int64_t{dayNumber} - 1) % 7 + 7) % 7);
     return sinceSunday + 1;
-}
-
-std::optional<DisplayedDay> DisplayedDayOf(TDateTime value) {
-    // The bound keeps the millisecond count well inside int64; the day range check below
-    // is the real limit.
-    if (!std::isfinite(value) || std::fabs(value) > 1e7)
-        return std::nullopt;
-    const Extended scaled = Extended(value) * kMsPerDay;
-    const std::int64_t totalMs = LRound(scaled);
-    // A negative value is a day count before 1899-12-30 with a time of day counted forward
-    // from that day's midnight, hence the remainder's magnitude.
-    const std::int64_t day = totalMs / kMsPerDay;
-    const std::int64_t msOfDay = std::abs(totalMs % kMsPerDay);
-    if (day < kMinDayNumber || day > kMaxDayNumber)
-        return std::nullopt;
-    return DisplayedDay{static_cast<std::int32_t>(day), static_cast<std::int32_t>(msOfDay)};
 }
 
 std::optional<DateTimeParts> DecodeDateTime(TDateTime value) {

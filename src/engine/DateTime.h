@@ -4,7 +4,10 @@
 // arithmetic bit for bit are formed in extended precision and stored once as a double.
 #include "engine/Extended.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace horalog {
@@ -24,19 +27,41 @@ inline constexpr int kMinYear = 1;
 inline constexpr int kMaxYear = 9999;
 inline constexpr std::int32_t kMinDayNumber = -693593; // 0001-01-01
 inline constexpr std::int32_t kMaxDayNumber = 2958465; // 9999-12-31
+inline constexpr std::int64_t kMsPerDay = 86400000;
 
 // Truncates toward zero to a signed 32-bit integer (values beyond that range are clamped,
-// NaN gives 0).
-TDateTime DatePart(TDateTime value);
-// value - DatePart(value).
-TDateTime TimeOfDay(TDateTime value);
+// NaN gives 0). Written here, as the two below, so that the step of every stamp inlines them.
+inline TDateTime DatePart(TDateTime value) {
+    // Converting a double outside the int32 range is undefined behaviour, so clamp first;
+    // NaN has no day at all and counts as day 0.
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value))
+        return 0.0;
+    if (value <= kLow)
+        return kLow;
+    if (value >= kHigh)
+        return kHigh;
+    return static_cast<double>(static_cast<std::int32_t>(value));
+}
+// value - DatePart(value), in extended precision and stored as a double. Below 2^31 days the
+// difference is the value's fraction, which a double holds exactly, so it is formed as one.
+inline TDateTime TimeOfDay(TDateTime value) {
+    if (std::fabs(value) < 0x1p31)
+        return value - DatePart(value);
+    return static_cast<double>(Extended(value) - DatePart(value));
+}
 // seconds * C60 * C60 * C24, each product in extended precision, rounded once to double.
-TDateTime SecondsToDays(std::int32_t seconds);
+inline TDateTime SecondsToDays(std::int32_t seconds) {
+    // Three roundings to the 64-bit significand, then one to double: the exact steps
+    // decide which stamps land on an hour boundary.
+    const Extended minutes = Extended(seconds) * C60;
+    const Extended hours = minutes * C60;
+    return static_cast<double>(hours * C24);
+}
 // stamp + days, the sum formed in extended precision and rounded once to double, as every
 // stamp is advanced, so that a stamp is the same bit for bit wherever it is made.
-inline TDateTime AddDays(TDateTime stamp, TDateTime days) {
-    return static_cast<TDateTime>(Extended(stamp) + days);
-}
+inline TDateTime AddDays(TDateTime stamp, TDateTime days) { return SumRoundedTwice<Extended>(stamp, days); }
 
 struct Date {
     int year = 0;
@@ -77,7 +102,21 @@ struct DisplayedDay {
     std::int32_t dayNumber = 0;
     std::int32_t millisecond = 0;
 };
-std::optional<DisplayedDay> DisplayedDayOf(TDateTime value);
+inline std::optional<DisplayedDay> DisplayedDayOf(TDateTime value) {
+    // The bound keeps the millisecond count well inside int64; the day range check below
+    // is the real limit.
+    if (!std::isfinite(value) || std::fabs(value) > 1e7)
+        return std::nullopt;
+    const Extended scaled = Extended(value) * kMsPerDay;
+    const std::int64_t totalMs = LRound(scaled);
+    // A negative value is a day count before 1899-12-30 with a time of day counted forward
+    // from that day's midnight, hence the remainder's magnitude.
+    const std::int64_t day = totalMs / kMsPerDay;
+    const std::int64_t msOfDay = std::abs(totalMs % kMsPerDay);
+    if (day < kMinDayNumber || day > kMaxDayNumber)
+        return std::nullopt;
+    return DisplayedDay{static_cast<std::int32_t>(day), static_cast<std::int32_t>(msOfDay)};
+}
 inline void SetTimeOfDay(DateTimeParts &parts, std::int32_t millisecond) {
     const auto ms = static_cast<std::uint32_t>(millisecond);
     const std::uint32_t second = ms / 1000;

@@ -238,7 +238,44 @@ inline constexpr bool kPortableArithmetic = false;
 
 using Extended = std::conditional_t<kLongDoubleIsExtended && !kPortableArithmetic, long double, SoftExtended>;
 
-inline std::int64_t LRound(long double value) { return std::llround(value); }
+// Rounded to the nearest integer, halves away from zero, as std::llround. Every stamp's line
+// rounds one product so, and the library's call costs three times the integer part and a
+// comparison of the rest, which is what this is below 2^62 (the rest is exact there).
+inline std::int64_t LRound(long double value) {
+    if (!(std::fabs(value) < 0x1p62L))
+        return std::llround(value);
+    const auto whole = static_cast<std::int64_t>(value); // toward zero
+    const long double rest = value - static_cast<long double>(whole);
+    return whole + (rest >= 0.5L) - (rest <= -0.5L);
+}
+
+// a + b formed in extended precision and stored as a double: rounded to 64 bits, then to 53.
+// That is the double sum a + b itself unless the first rounding lands exactly on the midpoint
+// between two doubles, and the double sum's error (TwoSum, exact) tells how near that
+// midpoint the exact sum lies: only a sum within a few 64-bit steps of it, or one with a tiny,
+// huge or infinite result, is formed in Extended. The stamps' sums then need no x87 load and
+// store on their way from one stamp to the next. Needs doubles evaluated as doubles.
+template <class E>
+inline double SumRoundedTwice(double a, double b) {
+    static_assert(FLT_EVAL_METHOD == 0, "the double sum's error needs doubles evaluated as doubles");
+    const double sum = a + b;
+    const auto bits = std::bit_cast<std::uint64_t>(sum);
+    const std::uint64_t exponent = bits & 0x7FF0000000000000;
+    // Between 2^-969 and 2^1024 a double's half spacing above it is 2^(exponent - 53), a
+    // normal double itself. Below a power of two the spacing halves, but a sum that rounds to
+    // the power from below lies within a quarter spacing of it, and the midpoint there rounds
+    // back to the power (ties to even), so only the spacing above counts.
+    constexpr std::uint64_t kLow = std::uint64_t{54} << 52;
+    if (exponent > kLow && exponent < 0x7FF0000000000000) {
+        const double bAsSummed = sum - a;
+        const double error = (a - (sum - bAsSummed)) + (b - bAsSummed);
+        const double halfSpacing = std::bit_cast<double>(exponent - (std::uint64_t{53} << 52));
+        // 64-bit steps are 2^-11 of a double's spacing; stay four of them clear of the midpoint.
+        if (std::fabs(error) < halfSpacing * (1.0 - 0x1p-9))
+            return sum;
+    }
+    return static_cast<double>(E(a) + b);
+}
 
 // significand * 2^(exponent - 63), negated when negative, in either form (exact in both).
 // The constants are written this way so that none depends on how a compiler reads a long

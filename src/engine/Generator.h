@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace horalog {
 
@@ -31,7 +32,10 @@ constexpr bool GapsInOrder(const GeneratorInputs &inputs) { return inputs.minBet
 
 // A whole number of seconds from minBetween * 60 to maxBetween * 60 - 1 (exactly
 // minBetween * 60 when the two are equal), drawn from random.
-std::int32_t RandomGapSeconds(const GeneratorInputs &inputs, RandomSource &random);
+inline std::int32_t RandomGapSeconds(const GeneratorInputs &inputs, RandomSource &random) {
+    const std::int32_t range = (std::int32_t{inputs.maxBetween} - inputs.minBetween) * 60;
+    return random.Next(range) + std::int32_t{inputs.minBetween} * 60;
+}
 
 // The message of a stamp that would pass the last date the calendar can show.
 QString LastDateMessage();
@@ -43,5 +47,53 @@ QString LastDateMessage();
 // stamp never decreases. Throws Error(LastDateMessage()), leaving stamp as it was, when the
 // new stamp would pass 31 December 9999.
 void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &random);
+
+// NextStamp on one set of inputs, for a run of many stamps: what the inputs decide is worked
+// out once (the window's bounds and, when asked, the days of every gap a draw can give) and
+// the step is inlined where it runs. NextStamp is one step of it.
+class StampSteps {
+public:
+    // tabulate: the days of every whole second up to the longest gap are worked out at once,
+    // which pays for a run of more stamps than that (at most 2^17 seconds are tabulated).
+    explicit StampSteps(const GeneratorInputs &inputs, bool tabulate = false);
+
+    // Advances stamp as NextStamp does.
+    void Next(TDateTime &stamp, RandomSource &random) const {
+        TDateTime next = AddDays(stamp, Days(RandomGapSeconds(inputs_, random)));
+        if (inputs_.validateHourRange) {
+            const TDateTime day = DatePart(next);
+            const TDateTime time = TimeOfDay(next);
+            // A fresh draw of 0 .. (max - min) * 60 - 1 seconds; the first gap is discarded.
+            const auto freshOffset = [&] {
+                return Extended(Days(RandomGapSeconds(inputs_, random) - std::int32_t{inputs_.minBetween} * 60));
+            };
+            if (start_ < end_) {
+                if (time < start_)
+                    next = static_cast<TDateTime>((Extended(day) + start_) + freshOffset());
+                else if (time > end_)
+                    next = static_cast<TDateTime>(((Extended(day) + 1.0) + start_) + freshOffset());
+            } else if (end_ < time && time < start_) {
+                // The window runs past midnight: the overshoot beyond its end carries over to its start.
+                next = static_cast<TDateTime>((Extended(day) + start_) + (Extended(time) - end_));
+            }
+        }
+        if (!(next < kMaxDayNumber + 1.0)) [[unlikely]]
+            ThrowPastLastDate();
+        stamp = next;
+    }
+
+private:
+    // SecondsToDays(seconds), from the table where it holds them.
+    TDateTime Days(std::int32_t seconds) const {
+        return static_cast<std::uint32_t>(seconds) < days_.size() ? days_[static_cast<std::size_t>(seconds)]
+                                                                   : SecondsToDays(seconds);
+    }
+    [[noreturn]] static void ThrowPastLastDate();
+
+    GeneratorInputs inputs_;
+    TDateTime start_; // the window's bounds, times of day
+    TDateTime end_;
+    std::vector<TDateTime> days_; // SecondsToDays of 0, 1, 2, ... seconds, when tabulated
+};
 
 } // namespace horalog

@@ -226,20 +226,23 @@ Utf8LineFormat::Utf8LineFormat(const StampFormat &format, const FormatSettings &
         qsizetype longest = 0;
         QByteArray pattern; // the template being made
         Step pokes;         // its numbers
+        int poked = 0;
         const auto endTemplate = [&] {
             if (pattern.isEmpty())
                 return;
             const Text piece = addBytes(pattern);
             pokes.start = piece.start;
             pokes.length = piece.length;
+            pokes.pokes = static_cast<std::uint8_t>(poked);
             steps.push_back(pokes);
             longest += piece.length;
             pokes = Step();
+            poked = 0;
             pattern.clear();
         };
         const auto poke = [&](Field field) {
-            pokes.pokeOffset[pokes.pokes] = static_cast<std::uint8_t>(pattern.size());
-            pokes.pokeField[pokes.pokes++] = field;
+            pokes.pokeOffset[static_cast<std::size_t>(poked)] = static_cast<std::uint32_t>(pattern.size());
+            pokes.pokeField[static_cast<std::size_t>(poked++)] = field;
             pattern += "00";
         };
         for (const Unit &unit : list) {
@@ -253,9 +256,7 @@ Utf8LineFormat::Utf8LineFormat(const StampFormat &format, const FormatSettings &
                     longest += 2;
                     break;
                 }
-                // Pokes stand within a byte's reach of the template's start.
-                const int needed = unit.width == 4 ? 2 : 1;
-                if (pokes.pokes + needed > kPokesAStep || pattern.size() > 250)
+                if (poked + (unit.width == 4 ? 2 : 1) > kPokesAStep)
                     endTemplate();
                 poke(unit.field);
                 if (unit.width == 4)
@@ -263,6 +264,7 @@ Utf8LineFormat::Utf8LineFormat(const StampFormat &format, const FormatSettings &
                 break;
             }
             case Type::Name: {
+                weekdays_ = weekdays_ || unit.field == kWeekday;
                 endTemplate();
                 steps.push_back({.kind = Kind::Name, .field = unit.field, .index = unit.list});
                 std::uint32_t name = 0;
@@ -311,31 +313,51 @@ Utf8LineFormat::Utf8LineFormat(const StampFormat &format, const FormatSettings &
     }
     endRun();
     const qsizetype longestLine = compile(lineUnits, steps_);
+
+    // The simple line: a template, a day run, a template, each there or not.
+    std::size_t next = 0;
+    const auto take = [&](Kind kind) {
+        return next < steps_.size() && steps_[next].kind == kind ? &steps_[next++] : nullptr;
+    };
+    const Step *first = take(Kind::Template);
+    const Step *dayRun = take(Kind::DayRun);
+    const Step *last = take(Kind::Template);
+    simple_ = next == steps_.size();
+    if (simple_) {
+        simpleFirst_ = first ? *first : Step();
+        simpleLast_ = last ? *last : Step();
+        if (dayRun) {
+            simpleRun_ = dayRun->index;
+        } else {
+            simpleRun_ = static_cast<std::uint32_t>(dayRuns_.size());
+            dayRuns_.push_back({{}, QByteArray(kBlock, '\0'), 0});
+        }
+    }
     bytes_.append(QByteArray(kBlock, '\0'));
     room_ = longestLine + kBlock;
 }
 
-char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out, const Numbers &numbers) {
+inline char *Utf8LineFormat::WriteTemplate(char *out, const Step &step) const {
+    out = CopyBlocks(out, bytes_.constData() + step.start, step.length);
+    char *const start = out - step.length;
+    for (std::size_t i = 0; i < step.pokes; ++i)
+        std::memcpy(start + step.pokeOffset[i], pairs_[step.pokeField[i]].data(), 2);
+    return out;
+}
+
+inline void Utf8LineFormat::SetNumber(Field field, int value) {
+    numbers_[field] = value;
+    std::memcpy(pairs_[field].data(), kDigitPairs.data() + 2 * value, 2);
+}
+
+char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
     const char *bytes = bytes_.constData();
-    const auto poke = [&numbers](char *at, const Step &step, int i) {
-        std::memcpy(at + step.pokeOffset[i], kDigitPairs.data() + 2 * numbers[step.pokeField[i]], 2);
-    };
     for (const Step &step : steps) {
         switch (step.kind) {
-        case Kind::Template: {
-            char *const start = out;
-            out = CopyBlocks(out, bytes + step.start, step.length);
-            switch (step.pokes) {
-            case 3: poke(start, step, 2); [[fallthrough]];
-            case 2: poke(start, step, 1); [[fallthrough]];
-            case 1: poke(start, step, 0); [[fallthrough]];
-            default: break;
-            }
-            break;
-        }
-        case Kind::Number: out = WriteSmall(out, static_cast<unsigned>(numbers[step.field]), 1); break;
+        case Kind::Template: out = WriteTemplate(out, step); break;
+        case Kind::Number: out = WriteSmall(out, static_cast<unsigned>(numbers_[step.field]), 1); break;
         case Kind::Name: {
-            const Text &name = names_[step.index][static_cast<std::size_t>(numbers[step.field])];
+            const Text &name = names_[step.index][static_cast<std::size_t>(numbers_[step.field])];
             out = CopyBlocks(out, bytes + name.start, name.length);
             break;
         }
@@ -360,14 +382,15 @@ void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
     parts_.dayNumber = dayNumber;
     parts_.date = DecodeDate(dayNumber);
     const Date &date = parts_.date;
-    numbers_[kDay] = date.day;
-    numbers_[kMonth] = date.month;
-    numbers_[kCentury] = date.year / 100;
-    numbers_[kYearOfCentury] = date.year % 100;
-    numbers_[kWeekday] = DayOfWeek(dayNumber) - 1;
+    SetNumber(kDay, date.day);
+    SetNumber(kMonth, date.month);
+    SetNumber(kCentury, date.year / 100);
+    SetNumber(kYearOfCentury, date.year % 100);
+    if (weekdays_)
+        numbers_[kWeekday] = DayOfWeek(dayNumber) - 1; // for names, never in digits
     numbers_[kMonthIndex] = date.month - 1;
     for (DayRun &run : dayRuns_)
-        run.length = static_cast<std::uint32_t>(Run(run.steps, run.written.data(), numbers_) - run.written.data());
+        run.length = static_cast<std::uint32_t>(Run(run.steps, run.written.data()) - run.written.data());
     day_ = dayNumber;
 }
 
@@ -381,14 +404,21 @@ char *Utf8LineFormat::Write(char *out, TDateTime value) {
         if (shown->dayNumber != day_) [[unlikely]]
             StartDay(shown->dayNumber);
         SetTimeOfDay(parts_, shown->millisecond);
-        numbers_[kHour] = parts_.hour;
-        numbers_[kMinute] = parts_.minute;
-        numbers_[kSecond] = parts_.second;
-        numbers_[kPm] = parts_.hour >= 12;
+        SetNumber(kHour, parts_.hour);
+        SetNumber(kMinute, parts_.minute);
+        SetNumber(kSecond, parts_.second);
+        numbers_[kPm] = parts_.hour >= 12; // for the markers' names, never in digits
         if (twelveHour_)
-            numbers_[kHour12] = parts_.hour % 12 == 0 ? 12 : parts_.hour % 12;
+            SetNumber(kHour12, parts_.hour % 12 == 0 ? 12 : parts_.hour % 12);
     }
-    return Run(steps_, out, numbers_);
+    if (simple_) {
+        if (simpleFirst_.length != 0)
+            out = WriteTemplate(out, simpleFirst_);
+        const DayRun &run = dayRuns_[simpleRun_];
+        out = CopyBlocks(out, run.written.constData(), run.length);
+        return simpleLast_.length != 0 ? WriteTemplate(out, simpleLast_) : out;
+    }
+    return Run(steps_, out);
 }
 
 char *Utf8LineFormat::WriteThroughUtf16(char *out, TDateTime value) {

@@ -37,6 +37,12 @@ public:
     // Whether the bytes decode to the UTF-16 line exactly. They do unless a text, name or
     // literal of the format holds an unpaired surrogate, which UTF-8 writes as U+FFFD.
     bool RoundTrips() const { return !throughUtf16_; }
+    // When they do not: the line of the last Write, and its ending, in UTF-16, made on the way.
+    QStringView LastUtf16Line() const { return QStringView(utf16_.constData(), utf16_.size()); }
+
+    // What the lines are made for.
+    const StampFormat &Format() const { return format_; }
+    const FormatSettings &Settings() const { return settings_; }
 
 private:
     // The numbers a line shows, by the field that names them: the time's, set for each line,
@@ -65,13 +71,15 @@ private:
         DayRun,   // what dayRuns_[index] wrote for the day
         Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
     };
-    static constexpr int kPokesAStep = 3;
+    // A template takes up to four numbers (a date of four-digit year, month and day; a time of
+    // hours, minutes and seconds).
+    static constexpr int kPokesAStep = 4;
     struct Step {
         Kind kind = Kind::Template;
         Field field = kHour;
-        std::uint8_t pokes = 0; // Template: how many numbers it takes, and where
-        std::array<std::uint8_t, kPokesAStep> pokeOffset{};
+        std::uint8_t pokes = 0; // Template: how many numbers it takes
         std::array<Field, kPokesAStep> pokeField{};
+        std::array<std::uint32_t, kPokesAStep> pokeOffset{}; // from the template's start
         std::uint32_t index = 0; // Name: the list; DayRun: the run; Element: kTimeElement or kDateElement
         std::uint32_t start = 0; // Template: its bytes
         std::uint32_t length = 0;
@@ -86,7 +94,9 @@ private:
         std::uint32_t length = 0;
     };
 
-    char *Run(const std::vector<Step> &steps, char *out, const Numbers &numbers);
+    char *Run(const std::vector<Step> &steps, char *out);
+    char *WriteTemplate(char *out, const Step &step) const;
+    void SetNumber(Field field, int value);
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
 
@@ -96,6 +106,13 @@ private:
     bool throughUtf16_ = false; // the whole line is made as UTF-16 and encoded
     bool decodes_ = false;      // the line shows an element, so the value is decoded
     bool twelveHour_ = false;   // a step shows the hour on the 12-hour clock
+    bool weekdays_ = false;     // a step shows a weekday's name
+    // Most lines are a template, what the day wrote and a template (any of them empty): those
+    // are written by these three, without going through the steps.
+    bool simple_ = false;
+    Step simpleFirst_;
+    std::uint32_t simpleRun_ = 0;
+    Step simpleLast_;
     qsizetype room_ = 0;
 
     QByteArray bytes_; // every literal's bytes, with room for block copies beyond the last
@@ -108,6 +125,7 @@ private:
     std::int64_t day_ = INT64_MIN; // the day the day runs hold
     DateTimeParts parts_;
     Numbers numbers_{};
+    std::array<std::array<char, 2>, kFieldCount> pairs_{}; // each number in two digits
     RenderBuffer utf16_;
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };

@@ -435,15 +435,23 @@ void THoralog::SetStartDateValue(TDateTime value) { dtStartDate->setDate(ToQDate
 void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
     formatDialog_ = &dialog;
     stampFormat_ = dialog.Format();
-    ConnectGuarded(&dialog, &TDlgFormatting::FormatChanged, this, [this, &dialog] { stampFormat_ = dialog.Format(); });
+    ConnectGuarded(&dialog, &TDlgFormatting::FormatChanged, this, [this, &dialog] {
+        stampFormat_ = dialog.Format();
+        lineFormat_.reset();
+    });
 }
 
 void THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines) {
-    MakeStamps(inputs, stampFormat_, count, CurrentStamp, ProgramRandom(), [&lines](RenderBuffer &line) {
-        lines.append(reinterpret_cast<const QChar *>(line.constData()), line.size());
-        lines.append(u'\n');
-        return true;
-    });
+    if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
+        lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
+    LinesAsText made(*lineFormat_);
+    try {
+        MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+    } catch (...) {
+        lines += made.Take();
+        throw;
+    }
+    lines += made.Take();
 }
 
 void THoralog::AppendLines(const QString &lines) {

@@ -5,6 +5,7 @@
 #include "engine/Generator.h"
 #include "engine/SettingsTable.h"
 #include "engine/StampFormat.h"
+#include "engine/Utf8Line.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -154,8 +156,10 @@ private:
     void CreateKeyboardCommands();
 
     TDlgFormatting *formatDialog_ = nullptr;
-    // The dialog's line format, handed over at every change of it.
+    // The dialog's line format, handed over at every change of it, and compiled for the
+    // format settings in force when first used after that.
     horalog::StampFormat stampFormat_;
+    std::optional<horalog::Utf8LineFormat> lineFormat_;
 };
 
 // The application's title, which captions the error box.
