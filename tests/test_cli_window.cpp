@@ -4,6 +4,7 @@
 #include "TestSeams.h"
 #include "engine/ProgramPaths.h"
 #include "CommandLine.h"
+#include "WindowControls.h"
 #include "uHoralog.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ protected:
         QStringList made;
         for (int i = 0; i < generates; ++i) {
             // With "Clear list when generating" the list holds this Generate's lines alone.
-            const qsizetype kept = window->Clearlistwhengenerating1->isChecked() ? 0 : Lines(*window).size();
+            const qsizetype kept = Menu(window).Clearlistwhengenerating1->isChecked() ? 0 : Lines(*window).size();
             window->bGoClick();
             made += Lines(*window).mid(kept);
         }
@@ -57,7 +58,7 @@ protected:
     }
 
     static QStringList Lines(const THoralog &window) {
-        QStringList lines = window.mTimes->toPlainText().split(u'\n');
+        QStringList lines = Ui(window).mTimes->toPlainText().split(u'\n');
         if (!lines.isEmpty() && lines.back().isEmpty())
             lines.removeLast();
         return lines;
