@@ -192,6 +192,25 @@ TEST_F(Generation, PassingTheLastDateShowsAnErrorAndKeepsTheListConsistent) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(9999, 12, 31)));
 }
 
+// The windows reach each other through what start-up gave them, not through the global names:
+// with those cleared, Generate still takes the dialog's line format and saving its choices.
+TEST_F(Generation, NeitherGenerateNorSavingGoesThroughTheGlobalWindows) {
+    TDlgFormatting *dialog = DlgFormatting;
+    Gaps(600, 600);
+    Ui(w).cbValidStart->setChecked(false);
+    Ui(w).udQty->setValue(1);
+    dialog->CheckOption(dialog->rbTimeFormatMilitary);
+    DlgFormatting = nullptr;
+    Horalog = nullptr;
+    w->bGoClick();
+    const SettingsValue saved = w->SettingsFromControls();
+    DlgFormatting = dialog;
+    Horalog = w;
+    EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 01-01-2050")});
+    EXPECT_TRUE(saved.format.IsChecked(FormatOption::TimeFormatMilitary));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
 TEST_F(Generation, GenerateUsesTheFormatInForceAtTheMoment) {
     Gaps(600, 600);
     Ui(w).cbValidStart->setChecked(false);
