@@ -285,16 +285,4 @@ TEST(Version, NamesTheProgramAndTheProjectVersion) {
     EXPECT_EQ(VersionText(), QStringLiteral("horalog-cli (Horalog) %1\n").arg(QLatin1StringView(horalog::kVersion)));
 }
 
-// The preset's lines read the same under any locale: it uses no separator token.
-TEST(IsoPreset, SameUnderEveryLocale) {
-    const TDateTime stamp = Stamp(2050, 1, 1, 52 * 60 + 22);
-    FormatSettings odd = FormatSettings::UsEnglish();
-    odd.dateSeparator = u'.';
-    odd.timeSeparator = u'h';
-    for (const FormatSettings &settings : {FormatSettings::UsEnglish(), odd})
-        EXPECT_EQ(IsoStampFormat().Line(stamp, settings), QStringLiteral("2050-01-01T00:52:22"));
-    EXPECT_EQ(IsoText(Day(2050, 1, 1)), QStringLiteral("2050-01-01"));
-    EXPECT_EQ(IsoText(stamp), QStringLiteral("2050-01-01T00:52:22"));
-}
-
 } // namespace

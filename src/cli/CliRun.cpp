@@ -3,6 +3,7 @@
 
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
+#include "engine/IsoStamp.h"
 #include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
