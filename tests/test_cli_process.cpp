@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"OutOfRange", {"--window", "8-24"},
                   "--window: 8-24 is out of range; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
         UsageCase{"DateOutsideTheCalendar", {"--start", "1899-12-31"},
-                  "--start: 1899-12-31 is out of range; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
-                  "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+                  "--start: 1899-12-31 is out of range; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from "
+                  "1900-01-01 to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
         UsageCase{"MinimumAboveMaximum", {"--settings", Designed(), "--min", "121"},
                   "the minimum gap, 121 minutes from --min, is above the maximum gap, 120 minutes from the settings "
                   "file; give a minimum at most the maximum (as in --min 30 --max 120)"},

@@ -18,12 +18,12 @@ program="$prefix/opt/horalog/horalog"
 [ -x "$program" ] || fail "no program at $program"
 [ -f "$prefix/opt/horalog/horalog.DOC" ] || fail "no help document beside the program"
 version=$(QT_QPA_PLATFORM=offscreen "$program" --version)
-[ "$version" = "Horalog $expected" ] || fail "the installed program says '$version'"
+[ "$version" = "horalog (Horalog) $expected" ] || fail "the installed program says '$version'"
 
 # The command line beside the window, sharing the settings file of the program folder.
 cli="$prefix/opt/horalog/horalog-cli"
 [ -x "$cli" ] || fail "no horalog-cli beside the program"
-[ "$("$cli" --version)" = "horalog-cli (Horalog) ${version#Horalog }" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
+[ "$("$cli" --version)" = "horalog-cli (Horalog) $expected" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
 printf '[Settings]\nQty=2\n' >"$prefix/opt/horalog/horalog.INI"
 lines=$("$cli" --seed 0 | wc -l)
 [ "$lines" = 2 ] || fail "horalog-cli made $lines lines, not the 2 of the settings file beside it"
@@ -50,5 +50,5 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file: ${metainfo[*]}"
 report=$(appstreamcli validate --no-net "${metainfo[0]}" 2>&1) || fail "appstreamcli validate: $report"
 grep -q '<launchable type="desktop-id">horalog.desktop</launchable>' "${metainfo[0]}" || fail "the metainfo does not launch horalog.desktop"
-grep -q "<release version=\"${version#Horalog }\"" "${metainfo[0]}" || fail "the metainfo's release is not $version"
+grep -q "<release version=\"$expected\"" "${metainfo[0]}" || fail "the metainfo's release is not $expected"
 echo "install layout checked in $prefix"

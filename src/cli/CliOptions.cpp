@@ -6,7 +6,6 @@
 #include "engine/IsoStamp.h"
 #include "engine/Options.h"
 #include "engine/SettingsTable.h"
-#include "engine/Version.h"
 #include "engine/WholeNumber.h"
 
 #include <limits>
@@ -15,20 +14,7 @@ namespace horalog::cli {
 
 namespace {
 
-using Apply = std::function<QString(const QString &)>;
-
-// Reads a whole number from 0 to maximum into target; what names the unit ("whole minutes").
-template <class T>
-Apply Whole(std::optional<T> &target, std::uint64_t maximum, const QString &what) {
-    const QString accepted = WholeNumberRange(what, maximum);
-    return [&target, maximum, accepted](const QString &text) {
-        std::uint64_t value = 0;
-        if (const NumberFault fault = ReadWholeNumber(text, maximum, value); fault != NumberFault::None)
-            return WholeNumberMessage(fault, text, accepted);
-        target = static_cast<T>(value);
-        return QString();
-    };
-}
+using Apply = OptionApply;
 
 const PositionField &GapField() { return FieldOf<PositionField>(&SettingsValue::maxBetween); }
 const PositionField &HourField() { return FieldOf<PositionField>(&SettingsValue::validStartHour); }
@@ -37,43 +23,18 @@ const DateField &StartDateField() { return FieldOf<DateField>(&SettingsValue::st
 QString IsoDate(const Date &date) { return IsoText(*EncodeDate(date)); }
 
 QString StartAccepted() {
-    return QStringLiteral("yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from %1 to %2")
-        .arg(IsoDate(StartDateField().minimum), IsoDate(StartDateField().maximum));
+    return QStringLiteral("%1 from %2 to %3")
+        .arg(IsoStampForms(), IsoDate(StartDateField().minimum), IsoDate(StartDateField().maximum));
 }
 
-// The digits of text[from, from + count) as a number, or -1.
-int Digits(QStringView text, qsizetype from, qsizetype count) {
-    std::uint64_t value = 0;
-    if (ReadWholeNumber(text.mid(from, count), 9999, value) != NumberFault::None)
-        return -1;
-    return static_cast<int>(value);
-}
-
-// yyyy-mm-dd as its midnight, or yyyy-mm-ddThh:mm:ss as that stamp (the seconds of the day
-// added as the generator adds a gap).
 QString ReadStart(std::optional<TDateTime> &start, const QString &text) {
-    const QString notAStamp = QStringLiteral("'%1' is not a date; give %2").arg(text, StartAccepted());
-    const bool withTime = text.size() == 19;
-    if (text.size() != 10 && !withTime)
-        return notAStamp;
-    if (text[4] != u'-' || text[7] != u'-' || (withTime && (text[10] != u'T' || text[13] != u':' || text[16] != u':')))
-        return notAStamp;
-    const Date date{Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2)};
-    const std::optional<std::int32_t> day = EncodeDate(date);
-    if (!day)
-        return notAStamp;
-    int seconds = 0;
-    if (withTime) {
-        const int hour = Digits(text, 11, 2);
-        const int minute = Digits(text, 14, 2);
-        const int second = Digits(text, 17, 2);
-        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-            return notAStamp;
-        seconds = (hour * 60 + minute) * 60 + second;
-    }
-    if (*day < *EncodeDate(StartDateField().minimum) || *day > *EncodeDate(StartDateField().maximum))
+    const std::optional<TDateTime> stamp = ReadIsoStamp(text);
+    if (!stamp)
+        return QStringLiteral("'%1' is not a date; give %2").arg(text, StartAccepted());
+    const TDateTime day = DatePart(*stamp);
+    if (day < *EncodeDate(StartDateField().minimum) || day > *EncodeDate(StartDateField().maximum))
         return QStringLiteral("%1 is out of range; give %2").arg(text, StartAccepted());
-    start = AddDays(*day, SecondsToDays(seconds));
+    start = *stamp;
     return QString();
 }
 
@@ -126,14 +87,18 @@ Apply Switch(std::function<void()> set) {
     };
 }
 
-// The options, each filling its part of options.
-OptionTable CliOptionTable(CliOptions &o) {
-    const QString minutes = QStringLiteral("whole minutes from %1 to %2").arg(GapField().minimum).arg(GapField().maximum);
+// horalog-cli's command line, its options filling o.
+CommandLineDescription CliCommandLine(CliOptions &o) {
+    const QString program = QLatin1StringView(kProgramName);
+    const QString minutes = QStringLiteral("whole minutes from %1 to %2")
+                                .arg(QString::number(GapField().minimum), QString::number(GapField().maximum));
     const auto gap = [](std::optional<std::int16_t> &target) {
-        return Whole(target, static_cast<std::uint64_t>(GapField().maximum), QStringLiteral("whole minutes"));
+        return TakeWholeNumber(target, static_cast<std::uint64_t>(GapField().maximum), QStringLiteral("whole minutes"));
     };
     const QString elementNames = ElementNameList();
-    return {
+    const QString firstDate = IsoDate(StartDateField().minimum);
+    const QString lastDate = IsoDate(StartDateField().maximum);
+    OptionTable options{
         {QStringLiteral("settings"), {}, QStringLiteral("FILE"),
          QStringLiteral("Read the settings from FILE instead of horalog.INI beside this program. "
                         "The file is only read, never written; it must be a regular file."),
@@ -143,47 +108,58 @@ OptionTable CliOptionTable(CliOptions &o) {
                  return QStringLiteral("the file name is empty; give the path of a settings file");
              o.settingsFile = path;
              return QString();
-         }},
+         },
+         false, ValueKind::File},
         {QStringLiteral("count"), u'n', QStringLiteral("N"),
          QStringLiteral("Print N stamps, a whole number from 0 up (not limited to the window's 100). "
                         "Default: the settings file's quantity."),
          QStringLiteral("-n 1000"),
-         Whole(o.count, std::numeric_limits<std::uint64_t>::max(), QStringLiteral("a whole number"))},
+         TakeWholeNumber(o.count, std::numeric_limits<std::uint64_t>::max(), QStringLiteral("a whole number"))},
         {QStringLiteral("seed"), {}, QStringLiteral("N"),
          QStringLiteral("Seed the random generator with N, from 0 to 4294967295: the same seed and "
                         "settings give the same lines again, here and in the window (horalog --seed N). "
                         "Default: the clock, as the window seeds itself."),
          QStringLiteral("--seed 42"),
-         Whole(o.seed, std::numeric_limits<std::uint32_t>::max(), QStringLiteral("a whole number"))},
+         TakeWholeNumber(o.seed, std::numeric_limits<std::uint32_t>::max(), QStringLiteral("a whole number"))},
         {QStringLiteral("start"), {}, QStringLiteral("DATE"),
          QStringLiteral("Start at midnight of DATE (yyyy-mm-dd), or continue after an exact stamp "
-                        "(yyyy-mm-ddThh:mm:ss), from %1 to %2. Default: the settings file's start date.")
-             .arg(IsoDate(StartDateField().minimum), IsoDate(StartDateField().maximum)),
+                        "(yyyy-mm-ddThh:mm:ss; without the seconds, or with a blank for the T, also), from %1 "
+                        "to %2. A zone after the time (Z or +01:00, as date -Iseconds writes it) is ignored: "
+                        "the stamps carry no zone, so the clock time as written is the stamp. Default: the "
+                        "settings file's start date.")
+             .arg(firstDate, lastDate),
          QStringLiteral("--start 2050-01-03T01:22:10"), [&o](const QString &text) { return ReadStart(o.start, text); }},
         {QStringLiteral("min"), {}, QStringLiteral("MINUTES"),
          QStringLiteral("The shortest gap between two stamps, %1, at most the longest gap.").arg(minutes),
          QStringLiteral("--min 30"), gap(o.minBetween)},
         {QStringLiteral("max"), {}, QStringLiteral("MINUTES"),
          QStringLiteral("The longest gap between two stamps, %1, at least the shortest gap. A gap is drawn "
-                        "in whole seconds from MIN*60 to MAX*60-1.")
+                        "in whole seconds from MIN*60 to MAX*60-1; when MIN equals MAX, every gap is MIN*60 "
+                        "seconds exactly.")
              .arg(minutes),
          QStringLiteral("--max 120"), gap(o.maxBetween)},
         {QStringLiteral("window"), {}, QStringLiteral("START-END"),
-         QStringLiteral("Keep the stamps within the daily window of valid hours from START:00:00 to "
-                        "END:00:00, whole hours from %1 to %2; a window whose END comes before its START "
-                        "runs past midnight.")
-             .arg(HourField().minimum)
-             .arg(HourField().maximum),
+         QStringLiteral("Apply the daily window of valid hours from START:00:00 to END:00:00, whole hours "
+                        "from %1 to %2. After each gap a stamp outside the window is moved: when START comes "
+                        "before END, one before START to START of its day and one after END to START of the "
+                        "next day, each plus a fresh draw of 0 to (MAX-MIN)*60-1 seconds; when END comes "
+                        "before START (a window past midnight), one between END and START to START plus as "
+                        "much as it passed END. So a stamp stays outside when that draw or that overshoot is "
+                        "longer than the window, and a window whose START equals its END moves nothing.")
+             .arg(QString::number(HourField().minimum), QString::number(HourField().maximum)),
          QStringLiteral("--window 22-4"), [&o](const QString &text) { return ReadWindow(o, text); }},
         {QStringLiteral("no-window"), {}, {}, QStringLiteral("Let the stamps fall at any hour."),
          QStringLiteral("--no-window --min 1 --max 5"), Switch([&o] { o.validateHourRange = false; })},
         {QStringLiteral("date-pattern"), {}, QStringLiteral("PATTERN"),
-         QStringLiteral("Render the date through PATTERN, in the tokens of the format dialog: d dd ddd dddd, "
-                        "m mm mmm mmmm, yy yyyy, / for the locale's date separator, \"text\" as it stands."),
+         QStringLiteral("Render the date through PATTERN, in the tokens of the format dialog: d dd (day), "
+                        "ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), "
+                        "yy yyyy (year), / for the locale's date separator, \"text\" as it stands."),
          QStringLiteral("--date-pattern 'dddd, d mmmm yyyy'"), OneLine(o.datePattern, QStringLiteral("the date pattern"))},
         {QStringLiteral("time-pattern"), {}, QStringLiteral("PATTERN"),
-         QStringLiteral("Render the time through PATTERN: h hh, n nn, s ss, ampm, : for the locale's time "
-                        "separator, \"text\" as it stands."),
+         QStringLiteral("Render the time through PATTERN, in the tokens of the format dialog: h hh (hour), "
+                        "n nn (minute: n is the minute, m the month, so hh:mm:ss shows the month where the "
+                        "minutes were meant), s ss (second), ampm, : for the locale's time separator, "
+                        "\"text\" as it stands."),
          QStringLiteral("--time-pattern 'h:nn ampm'"), OneLine(o.timePattern, QStringLiteral("the time pattern"))},
         {QStringLiteral("in-front"), {}, QStringLiteral("TEXT"),
          QStringLiteral("The text in front of the first element, blanks included."), QStringLiteral("--in-front '- '"),
@@ -193,37 +169,40 @@ OptionTable CliOptionTable(CliOptions &o) {
         {QStringLiteral("after"), {}, QStringLiteral("TEXT"), QStringLiteral("The text after the last element."),
          QStringLiteral("--after ': '"), OneLine(o.after, QStringLiteral("the text"))},
         {QStringLiteral("first"), {}, QStringLiteral("ELEMENT"),
-         QStringLiteral("The first element of the line: %1.").arg(elementNames), QStringLiteral("--first date"),
-         Element(o.firstElement)},
+         QStringLiteral("The first element of the line: %1, in any case.").arg(elementNames),
+         QStringLiteral("--first date"), Element(o.firstElement), false, ValueKind::Word, ElementWords()},
         {QStringLiteral("last"), {}, QStringLiteral("ELEMENT"),
-         QStringLiteral("The last element of the line: %1.").arg(elementNames), QStringLiteral("--last time"),
-         Element(o.lastElement)},
+         QStringLiteral("The last element of the line: %1, in any case.").arg(elementNames),
+         QStringLiteral("--last time"), Element(o.lastElement), false, ValueKind::Word, ElementWords()},
         {QStringLiteral("iso"), {}, {},
          QStringLiteral("ISO 8601 lines such as 2050-01-01T00:52:22: the date, T, the time, no other text. "
                         "The pattern, text and element options apply on top of it."),
          QStringLiteral("--iso -n 3"), Switch([&o] { o.iso = true; })},
         {QStringLiteral("crlf"), {}, {}, QStringLiteral("End each line with CR LF instead of LF."),
          QStringLiteral("--crlf -n 100 > stamps.txt"), Switch([&o] { o.crlf = true; })},
-        {QStringLiteral("verbose"), {}, {},
+        {QStringLiteral("verbose"), u'v', {},
          QStringLiteral("Tell on standard error which settings file and seed the run used, and its "
                         "last stamp, so that the list can be made again or continued."),
-         QStringLiteral("--verbose -n 3"), Switch([&o] { o.verbose = true; })},
-        {QStringLiteral("help"), u'h', {}, QStringLiteral("Print this help and exit."), QStringLiteral("--help"),
-         Switch([&o] { o.command = Command::Help; }), true},
-        {QStringLiteral("version"), {}, {}, QStringLiteral("Print the version and exit."), QStringLiteral("--version"),
-         Switch([&o] { o.command = Command::Version; }), true},
+         QStringLiteral("-v -n 3"), Switch([&o] { o.verbose = true; })},
+        HelpOption([&o] { o.command = Command::Help; }),
+        VersionOption([&o] { o.command = Command::Version; }),
     };
-}
-
-QString SeeHelp() { return QStringLiteral("see %1 --help").arg(QLatin1StringView(kProgramName)); }
-
-OptionMessages Messages() {
     return {
-        .unknownOption = QStringLiteral("unknown option '{argument}' (%1)").arg(SeeHelp()),
-        .unexpected = QStringLiteral("unexpected argument '{argument}'; every input is given by an option (%1)").arg(SeeHelp()),
-        .needsValue = QStringLiteral("{option} needs a value {value}, as in {example}"),
-        .takesNoValue = QStringLiteral("{option} takes no value; write it alone, as in {example}"),
-        .faultyValue = QStringLiteral("{option}: {fault} (as in {example})"),
+        program,
+        QStringLiteral("print random date-time stamps in increasing order"),
+        {QStringLiteral("Print random date-time stamps in increasing order, one line each, made as Horalog's "
+                        "window makes them: the same generator, window of valid hours, patterns and texts, "
+                        "from the same settings file (horalog.INI beside this program unless --settings names "
+                        "another) and the same locale. Options change single inputs of the file.")},
+        OptionArguments::All,
+        std::move(options),
+        {
+            {QStringLiteral("Exit status"),
+             {QStringLiteral("0 when every stamp was printed (also when the reader of a pipe stops early), 1 when "
+                             "the stamps would pass 31 December 9999 (the lines before it are printed) or the "
+                             "output cannot be written, 2 for a fault in the options or a settings file that "
+                             "cannot be read (one line on standard error, nothing on standard output).")}},
+        },
     };
 }
 
@@ -231,32 +210,15 @@ OptionMessages Messages() {
 
 ParsedArguments ParseArguments(const QStringList &arguments) {
     ParsedArguments parsed;
-    parsed.error = ParseOptions(CliOptionTable(parsed.options), arguments, OptionArguments::All, Messages()).error;
+    parsed.error = ParseOptions(CliCommandLine(parsed.options), arguments).error;
     return parsed;
 }
 
 QString HelpText() {
-    const QString program = QLatin1StringView(kProgramName);
     CliOptions listed;
-    return QStringLiteral("Usage: %1 [OPTION]...\n"
-                          "Print random date-time stamps in increasing order, one line each, made as\n"
-                          "Horalog's window makes them: the same generator, window of valid hours,\n"
-                          "patterns and texts, from the same settings file (horalog.INI beside this\n"
-                          "program unless --settings names another) and the same locale. Options change\n"
-                          "single inputs of the file.\n"
-                          "\n"
-                          "Options:\n")
-               .arg(program) +
-           OptionsHelp(CliOptionTable(listed), program) +
-           QStringLiteral("\n"
-                          "Exit status: 0 when every stamp was printed (also when the reader of a pipe\n"
-                          "stops early), 1 when the stamps would pass 31 December 9999 (the lines before\n"
-                          "it are printed) or the output cannot be written, 2 for a fault in the options\n"
-                          "or a settings file that cannot be read.\n");
+    return horalog::HelpText(CliCommandLine(listed));
 }
 
-QString VersionText() {
-    return QStringLiteral("%1 (Horalog) %2\n").arg(QLatin1StringView(kProgramName), QLatin1StringView(kVersion));
-}
+QString VersionText() { return horalog::VersionText(QLatin1StringView(kProgramName)); }
 
 } // namespace horalog::cli

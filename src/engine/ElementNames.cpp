@@ -18,8 +18,6 @@ constexpr ElementName kElementNames[] = {
     {kNeitherElement, u"Neither"},
 };
 
-QString Word(const ElementName &element) { return QString::fromUtf16(element.caption).toLower(); }
-
 } // namespace
 
 QStringList ElementCaptions() {
@@ -31,15 +29,20 @@ QStringList ElementCaptions() {
 
 std::optional<std::int32_t> ElementNamed(QStringView name) {
     for (const ElementName &element : kElementNames)
-        if (name == Word(element))
+        if (name.compare(QString::fromUtf16(element.caption), Qt::CaseInsensitive) == 0)
             return element.index;
     return std::nullopt;
 }
 
-QString ElementNameList() {
+QStringList ElementWords() {
     QStringList words;
     for (const ElementName &element : kElementNames)
-        words << Word(element);
+        words << QString::fromUtf16(element.caption).toLower();
+    return words;
+}
+
+QString ElementNameList() {
+    QStringList words = ElementWords();
     const QString last = words.takeLast();
     return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }

@@ -14,10 +14,13 @@ namespace horalog {
 // kNeitherElement): "Time", "Date", "Neither".
 QStringList ElementCaptions();
 
-// The item index a command line names by its caption in small letters ("date"), or nothing.
+// The item index a command line names by its caption, in any case ("date", "Date"), or nothing.
 std::optional<std::int32_t> ElementNamed(QStringView name);
 
-// The names a command line takes, as a message lists them: "time, date or neither".
+// The names a command line takes, in small letters: "time", "date", "neither".
+QStringList ElementWords();
+
+// The same names as a message lists them: "time, date or neither".
 QString ElementNameList();
 
 } // namespace horalog

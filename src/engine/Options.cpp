@@ -1,65 +1,82 @@
-// The command-line parser and the help layout both programs share.
+// The command-line parser, its messages and the help layout both programs share.
 #include "engine/Options.h"
 
-#include <optional>
+#include "engine/Version.h"
 
 namespace horalog {
 
 namespace {
 
-struct MessageFields {
-    QString argument;
-    QString option;
-    QString value;
-    QString example;
-    QString fault;
-};
+constexpr int kHelpWidth = 79;
 
-// The template with its fields filled in; a field's text is never read for fields again.
-QString Worded(const QString &wording, const MessageFields &fields) {
-    const std::pair<QStringView, const QString *> names[] = {{u"{argument}", &fields.argument},
-                                                             {u"{option}", &fields.option},
-                                                             {u"{value}", &fields.value},
-                                                             {u"{example}", &fields.example},
-                                                             {u"{fault}", &fields.fault}};
-    QString out;
-    for (qsizetype i = 0; i < wording.size();) {
-        bool replaced = false;
-        for (const auto &[name, text] : names) {
-            if (QStringView(wording).mid(i).startsWith(name)) {
-                out += *text;
-                i += name.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            out += wording[i++];
-    }
-    return out;
+QString SeeHelp(const CommandLineDescription &command) {
+    return QStringLiteral("(see %1 --help)").arg(command.program);
 }
 
-const Option *FindLong(const OptionTable &table, QStringView name) {
-    for (const Option &option : table)
+QString UnknownOption(const CommandLineDescription &command, const QString &option) {
+    return QStringLiteral("unknown option '%1' %2").arg(option, SeeHelp(command));
+}
+
+QString UnexpectedArgument(const CommandLineDescription &command, const QString &argument) {
+    return QStringLiteral("unexpected argument '%1'; every input is given by an option %2")
+        .arg(argument, SeeHelp(command));
+}
+
+// The option a long name names: the one of that name, else the one it is the beginning of.
+// nullptr with an empty fault when none is, and with the message when several are.
+const Option *FindLong(const CommandLineDescription &command, const QString &name, QString &fault) {
+    if (name.isEmpty())
+        return nullptr;
+    std::vector<const Option *> named;
+    for (const Option &option : command.options) {
         if (option.longName == name)
             return &option;
+        if (option.longName.startsWith(name))
+            named.push_back(&option);
+    }
+    if (named.size() == 1)
+        return named.front();
+    if (named.size() > 1) {
+        QStringList names;
+        for (const Option *option : named)
+            names << option->Name();
+        const QString last = names.takeLast();
+        fault = QStringLiteral("option '--%1' is ambiguous: it begins %2 and %3 %4")
+                    .arg(name, names.join(QStringLiteral(", ")), last, SeeHelp(command));
+    }
     return nullptr;
 }
 
-const Option *FindShort(const OptionTable &table, QChar name) {
-    for (const Option &option : table)
+const Option *FindShort(const CommandLineDescription &command, QChar name) {
+    for (const Option &option : command.options)
         if (!option.shortName.isNull() && option.shortName == name)
             return &option;
     return nullptr;
 }
 
-// text broken into lines of at most width characters between blanks, each after indent blanks.
-QString Wrapped(const QString &text, int indent, int width) {
+// Whether argument is a run of the program's short options: each letter one of them, up to
+// the end or to one that takes a value (the rest is then its value).
+bool IsShortRun(const CommandLineDescription &command, const QString &argument) {
+    if (argument.size() < 2 || argument[0] != u'-' || argument[1] == u'-')
+        return false;
+    for (qsizetype i = 1; i < argument.size(); ++i) {
+        const Option *option = FindShort(command, argument[i]);
+        if (!option)
+            return false;
+        if (!option->valueName.isEmpty())
+            return true;
+    }
+    return true;
+}
+
+// text broken into lines of at most kHelpWidth characters between blanks, each after indent
+// blanks.
+QString Wrapped(const QString &text, int indent) {
     const QString margin(indent, u' ');
     QString out;
     QString line;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > kHelpWidth) {
             out += margin + line + u'\n';
             line.clear();
         }
@@ -68,88 +85,138 @@ QString Wrapped(const QString &text, int indent, int width) {
     return out + margin + line + u'\n';
 }
 
+QString Paragraphs(const QStringList &paragraphs, int indent) {
+    QStringList out;
+    for (const QString &paragraph : paragraphs)
+        out << (paragraph.startsWith(QStringLiteral("$ ")) ? QString(indent + 2, u' ') + paragraph + u'\n'
+                                                            : Wrapped(paragraph, indent));
+    return out.join(u'\n');
+}
+
 } // namespace
 
-QString UnknownOptionMessage(const QString &argument, const OptionMessages &messages) {
-    return Worded(messages.unknownOption, MessageFields{argument, {}, {}, {}, {}});
+QString LeftArgumentMessage(const CommandLineDescription &command, const QString &argument) {
+    if (argument.size() > 1 && argument.startsWith(u'-'))
+        return UnknownOption(command, argument);
+    return UnexpectedArgument(command, argument);
 }
 
-QString UnexpectedArgumentMessage(const QString &argument, const OptionMessages &messages) {
-    return Worded(messages.unexpected, MessageFields{argument, {}, {}, {}, {}});
-}
-
-ParsedOptions ParseOptions(const OptionTable &table, const QStringList &arguments, OptionArguments which,
-                           const OptionMessages &messages) {
+ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringList &arguments) {
     ParsedOptions parsed;
     const auto fail = [&parsed](const QString &message) {
         parsed.error = message;
         return parsed;
     };
-    const bool shared = which == OptionArguments::SharedWithToolkit;
+    const bool shared = command.arguments == OptionArguments::SharedWithToolkit;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        if (shared && !argument.startsWith(QStringLiteral("--"))) {
+        // Gives option its value: the one attached, else the next argument when it takes one.
+        // False when the parse ends here, at a fault or at an option that ends it.
+        const auto take = [&](const Option &option, const std::optional<QString> &attached) {
+            QString value;
+            if (!option.valueName.isEmpty()) {
+                if (attached) {
+                    value = *attached;
+                } else if (i + 1 < arguments.size()) {
+                    value = arguments[++i];
+                } else {
+                    parsed.error = QStringLiteral("%1 needs a value %2, as in %3")
+                                       .arg(option.Name(), option.valueName, option.example);
+                    return false;
+                }
+            }
+            if (const QString fault = option.apply(value); !fault.isEmpty()) {
+                parsed.error = QStringLiteral("%1: %2 (as in %3)").arg(option.Name(), fault, option.example);
+                return false;
+            }
+            return !option.endsParse;
+        };
+
+        if (shared && !argument.startsWith(QStringLiteral("--")) && !IsShortRun(command, argument)) {
             parsed.left.push_back(i);
             continue;
         }
         if (optionsEnded || argument.size() < 2 || argument[0] != u'-')
-            return fail(UnexpectedArgumentMessage(argument, messages));
+            return fail(UnexpectedArgument(command, argument));
         if (argument == QStringLiteral("--") && !shared) {
             optionsEnded = true;
             continue;
         }
-        const Option *option = nullptr;
-        std::optional<QString> attached; // the value written into the same argument
+
         if (argument.startsWith(QStringLiteral("--"))) {
             const qsizetype equals = argument.indexOf(u'=');
-            option = FindLong(table, QStringView(argument).mid(2, equals < 0 ? -1 : equals - 2));
-            if (equals >= 0)
-                attached = argument.mid(equals + 1);
-        } else {
-            option = FindShort(table, argument[1]);
-            if (argument.size() > 2)
-                attached = argument.mid(2);
-            if (option && option->valueName.isEmpty() && attached)
-                option = nullptr; // "-hx": switches are not bundled
+            QString fault;
+            const Option *option = FindLong(command, argument.mid(2, equals < 0 ? -1 : equals - 2), fault);
+            if (!fault.isEmpty())
+                return fail(fault);
+            if (!option)
+                return fail(UnknownOption(command, argument));
+            if (option->valueName.isEmpty() && equals >= 0)
+                return fail(QStringLiteral("%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
+            if (!take(*option, equals >= 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt))
+                return parsed;
+            continue;
         }
-        if (!option)
-            return fail(UnknownOptionMessage(argument, messages));
 
-        const MessageFields fields{argument, option->Name(), option->valueName, option->example, {}};
-        QString value;
-        if (option->valueName.isEmpty()) {
-            if (attached)
-                return fail(Worded(messages.takesNoValue, fields));
-        } else if (attached) {
-            value = *attached;
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            return fail(Worded(messages.needsValue, fields));
+        // A run of short options: switches, up to one that takes the rest as its value.
+        for (qsizetype letter = 1; letter < argument.size(); ++letter) {
+            const Option *option = FindShort(command, argument[letter]);
+            if (!option) {
+                const QString named = QStringLiteral("-") + argument[letter];
+                return fail(argument.size() == 2 ? UnknownOption(command, named)
+                                                 : QStringLiteral("unknown option '%1' in '%2' %3")
+                                                       .arg(named, argument, SeeHelp(command)));
+            }
+            const bool takesValue = !option->valueName.isEmpty();
+            const bool valueAttached = takesValue && letter + 1 < argument.size();
+            if (!take(*option, valueAttached ? std::optional(argument.mid(letter + 1)) : std::nullopt))
+                return parsed;
+            if (takesValue)
+                break;
         }
-        if (QString fault = option->apply(value); !fault.isEmpty()) {
-            MessageFields faulty = fields;
-            faulty.fault = std::move(fault);
-            return fail(Worded(messages.faultyValue, faulty));
-        }
-        if (option->endsParse)
-            return parsed;
     }
     return parsed;
 }
 
-QString OptionsHelp(const OptionTable &table, const QString &program) {
-    QString text;
-    for (const Option &option : table) {
+QString HelpText(const CommandLineDescription &command) {
+    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) +
+                   Paragraphs(command.description, 0) + QStringLiteral("\nOptions:\n");
+    for (const Option &option : command.options) {
         QString names = option.shortName.isNull() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
         names += option.Name();
         if (!option.valueName.isEmpty())
             names += u' ' + option.valueName;
-        text += QStringLiteral("  %1\n").arg(names) + Wrapped(option.description, 8, 79) +
-                QStringLiteral("        Example: %1 %2\n").arg(program, option.example);
+        text += QStringLiteral("  %1\n").arg(names) + Wrapped(option.description, 8) +
+                QStringLiteral("        Example: %1 %2\n").arg(command.program, option.example);
     }
+    for (const HelpSection &section : command.sections)
+        if (section.inHelp)
+            text += QStringLiteral("\n%1:\n").arg(section.title) + Paragraphs(section.paragraphs, 2);
     return text;
+}
+
+QString VersionText(const QString &program) {
+    return QStringLiteral("%1 (Horalog) %2\n").arg(program, QLatin1StringView(kVersion));
+}
+
+Option HelpOption(std::function<void()> set) {
+    return {QStringLiteral("help"), u'h', {}, QStringLiteral("Print this help and exit."), QStringLiteral("--help"),
+            [set](const QString &) {
+                set();
+                return QString();
+            },
+            true};
+}
+
+Option VersionOption(std::function<void()> set) {
+    return {QStringLiteral("version"), {}, {}, QStringLiteral("Print the version and exit."),
+            QStringLiteral("--version"),
+            [set](const QString &) {
+                set();
+                return QString();
+            },
+            true};
 }
 
 } // namespace horalog

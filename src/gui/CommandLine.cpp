@@ -1,11 +1,9 @@
-// The window program's options (its table for the engine's option parser) and the texts it
-// prints for them.
+// The window program's command line (its options for the engine's option parser) and the
+// texts it prints for them.
 #include "CommandLine.h"
 
 #include "engine/Options.h"
 #include "engine/Random.h"
-#include "engine/Version.h"
-#include "engine/WholeNumber.h"
 
 #include <cstdio>
 #include <limits>
@@ -27,63 +25,35 @@ void EndWith(CommandLine &result, int status, const QString &output, const QStri
     result.standardError = error;
 }
 
-QString HelpText();
-
-// The program's own options, in the order --help lists them, each filling its part of result.
-OptionTable WindowOptionTable(CommandLine &result) {
+// The program's command line, its options filling result.
+CommandLineDescription WindowCommandLine(CommandLine &result) {
+    const QString program = Program();
+    CommandLineDescription command{
+        program,
+        QStringLiteral("make lists of random date-time stamps in a window"),
+        {QStringLiteral("Open the Horalog window, which makes lists of random date-time stamps in increasing "
+                        "order; the settings are kept in horalog.INI beside the program.")},
+        OptionArguments::SharedWithToolkit,
+        {},
+        {{QStringLiteral("Qt's options"), {QStringLiteral("Qt's own options, such as -style NAME, are passed to Qt.")}},
+         {QStringLiteral("Exit status"),
+          {QStringLiteral("0 when the window is closed, and after --help or --version; 2 for a fault in the "
+                          "options (one line on standard error, nothing on standard output), before any window "
+                          "opens.")}}},
+    };
     const std::uint64_t largestSeed = std::numeric_limits<std::uint32_t>::max();
-    return {
-        {QStringLiteral("help"), {}, {}, QStringLiteral("show this help and exit"), QStringLiteral("--help"),
-         [&result](const QString &) {
-             EndWith(result, 0, HelpText());
-             return QString();
-         },
-         true},
-        {QStringLiteral("version"), {}, {}, QStringLiteral("show the version and exit"), QStringLiteral("--version"),
-         [&result](const QString &) {
-             EndWith(result, 0, QStringLiteral("Horalog %1\n").arg(QLatin1StringView(kVersion)));
-             return QString();
-         },
-         true},
+    command.options = {
+        HelpOption([&result] {
+            CommandLine listed;
+            EndWith(result, 0, HelpText(WindowCommandLine(listed)));
+        }),
+        VersionOption([&result, program] { EndWith(result, 0, VersionText(program)); }),
         {QStringLiteral("seed"), {}, QStringLiteral("N"),
-         QStringLiteral("start the random generator from N (0 to 4294967295) instead of the\n"
-                        "              clock, to make the same lists again; horalog-cli --seed N makes\n"
-                        "              them too"),
-         QStringLiteral("--seed 42"),
-         [&result, largestSeed](const QString &value) {
-             std::uint64_t seed = 0;
-             if (const NumberFault fault = ReadWholeNumber(value, largestSeed, seed); fault != NumberFault::None)
-                 return WholeNumberMessage(fault, value, WholeNumberRange(QStringLiteral("a whole number"), largestSeed));
-             result.seed = static_cast<std::uint32_t>(seed);
-             return QString();
-         }},
+         QStringLiteral("Start the random generator from N, from 0 to 4294967295, instead of the clock, to "
+                        "make the same lists again; horalog-cli --seed N makes them too."),
+         QStringLiteral("--seed 42"), TakeWholeNumber(result.seed, largestSeed, QStringLiteral("a whole number"))},
     };
-}
-
-QString HelpText() {
-    QString text = QStringLiteral("Usage: %1 [OPTION]...\n"
-                                  "Opens the Horalog window, which makes lists of random date-time stamps in\n"
-                                  "increasing order; the settings are kept in an .INI file beside the program.\n\n")
-                       .arg(Program());
-    CommandLine listed;
-    for (const Option &option : WindowOptionTable(listed)) {
-        QString name = option.Name();
-        if (!option.valueName.isEmpty())
-            name += u' ' + option.valueName;
-        text += QStringLiteral("  %1%2\n").arg(name, -12).arg(option.description);
-    }
-    return text + QStringLiteral("\nQt's own options, such as -style NAME, are passed to Qt.\n");
-}
-
-OptionMessages Messages() {
-    const QString seeHelp = QStringLiteral("; see %1 --help").arg(Program());
-    return {
-        .unknownOption = QStringLiteral("unknown option '{argument}'") + seeHelp,
-        .unexpected = QStringLiteral("unexpected argument '{argument}'") + seeHelp,
-        .needsValue = QStringLiteral("{option} needs a value {value}") + seeHelp,
-        .takesNoValue = QStringLiteral("unknown option '{argument}'") + seeHelp,
-        .faultyValue = QStringLiteral("{option}: {fault}"),
-    };
+    return command;
 }
 
 // The program ends with the fault, after its name, on standard error.
@@ -104,8 +74,7 @@ QStringList ArgumentList(int argc, char **argv) {
 
 CommandLine ReadCommandLine(const QStringList &arguments) {
     CommandLine result;
-    const ParsedOptions parsed =
-        ParseOptions(WindowOptionTable(result), arguments.mid(1), OptionArguments::SharedWithToolkit, Messages());
+    const ParsedOptions parsed = ParseOptions(WindowCommandLine(result), arguments.mid(1));
     if (!parsed.error.isEmpty())
         return Refuse(parsed.error);
     for (qsizetype left : parsed.left)
@@ -116,8 +85,8 @@ CommandLine ReadCommandLine(const QStringList &arguments) {
 CommandLine RefuseLeftArguments(const QStringList &left) {
     if (left.size() < 2)
         return {};
-    return Refuse(left[1].startsWith(u'-') ? UnknownOptionMessage(left[1], Messages())
-                                           : UnexpectedArgumentMessage(left[1], Messages()));
+    CommandLine unused;
+    return Refuse(LeftArgumentMessage(WindowCommandLine(unused), left[1]));
 }
 
 std::vector<char *> ToolkitArgv(const CommandLine &commandLine, char **argv) {
