@@ -25,6 +25,11 @@ TDateTime Stamp(int year, int month, int day, int seconds) {
     return static_cast<TDateTime>(static_cast<long double>(Day(year, month, day)) + SecondsToDays(seconds));
 }
 
+StrftimeFormat Strftime(const char *text) {
+    QString fault;
+    return *StrftimeFormat::Compile(QString::fromUtf8(text), fault);
+}
+
 struct AcceptedCase {
     const char *name;
     QStringList arguments;
@@ -89,6 +94,12 @@ const std::vector<AcceptedCase> &AcceptedCases() {
              o.validEndHour = 5;
          }},
         {"Iso", {"--iso"}, [](CliOptions &o) { o.iso = true; }},
+        {"Strftime", {"--strftime", "%F %T", "--crlf"},
+         [](CliOptions &o) {
+             o.strftime = Strftime("%F %T");
+             o.crlf = true;
+         }},
+        {"StrftimeGivenTwiceLaterWins", {"--strftime=%s", "--strf", "%Y"}, [](CliOptions &o) { o.strftime = Strftime("%Y"); }},
         {"Patterns", {"--date-pattern", "dddd, d mmmm yyyy", "--time-pattern=h:nn ampm"},
          [](CliOptions &o) {
              o.datePattern = QStringLiteral("dddd, d mmmm yyyy");
@@ -179,7 +190,7 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"UnknownWithValue", {"--bogus=1"}, "unknown option '--bogus=1' (see horalog-cli --help)"},
         {"UnknownShortOption", {"-x"}, "unknown option '-x' (see horalog-cli --help)"},
         {"AmbiguousAbbreviation", {"--s", "5"},
-         "option '--s' is ambiguous: it begins --settings, --seed and --start (see horalog-cli --help)"},
+         "option '--s' is ambiguous: it begins --settings, --seed, --start and --strftime (see horalog-cli --help)"},
         {"AbbreviationOfTwoSwitches", {"--ver"},
          "option '--ver' is ambiguous: it begins --verbose and --version (see horalog-cli --help)"},
         {"UnknownInABundle", {"-vx"}, "unknown option '-x' in '-vx' (see horalog-cli --help)"},
@@ -264,6 +275,17 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"SettingsEmpty", {"--settings="},
          "--settings: the file name is empty; give the path of a settings file (as in --settings fixtures/horalog.INI)"},
         {"IsoWithValue", {"--iso=yes"}, "--iso takes no value; write it alone, as in --iso -n 3"},
+        {"StrftimeUnknownConversion", {"--strftime", "%F %Q"},
+         "--strftime: '%Q' is not a conversion; give %Y %C %y %m %d %e %j %H %k %I %l %M %S %p %P %a %A %b %B %h %u %w "
+         "%s %F %T %D %R %n %t %% (as in --strftime '%a %d %b %Y %H:%M:%S')"},
+        // The line --strftime makes is whole: an option of the line beside it is refused, in
+        // either order.
+        {"StrftimeWithIso", {"--iso", "--strftime", "%F"},
+         "--strftime makes the whole line, so --iso would change nothing; give one of the two"},
+        {"StrftimeWithAText", {"--strftime", "%F", "--after", "!"},
+         "--strftime makes the whole line, so --after would change nothing; give one of the two"},
+        {"StrftimeWithAnElement", {"--strftime", "%F", "--last", "date"},
+         "--strftime makes the whole line, so --last would change nothing; give one of the two"},
         {"HelpWithValue", {"--help=me"}, "--help takes no value; write it alone, as in --help"},
     };
     return cases;
@@ -306,7 +328,7 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
             split = {arguments.left(arguments.indexOf(u' ')), arguments.section(u'\'', 1, 1)};
         EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
     }
-    EXPECT_EQ(options, 20);
+    EXPECT_EQ(options, 21);
     EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 79) << line.toStdString();

@@ -153,13 +153,14 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
         {QStringLiteral("date-pattern"), {}, QStringLiteral("PATTERN"),
          QStringLiteral("Render the date through PATTERN, in the tokens of the format dialog: d dd (day), "
                         "ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), "
-                        "yy yyyy (year), / for the locale's date separator, \"text\" as it stands."),
+                        "yy yyyy (year), / for the locale's date separator, \"text\" as it stands. For the "
+                        "conversions of date +FORMAT (%d, %m, %Y) use --strftime."),
          QStringLiteral("--date-pattern 'dddd, d mmmm yyyy'"), OneLine(o.datePattern, QStringLiteral("the date pattern"))},
         {QStringLiteral("time-pattern"), {}, QStringLiteral("PATTERN"),
          QStringLiteral("Render the time through PATTERN, in the tokens of the format dialog: h hh (hour), "
                         "n nn (minute: n is the minute, m the month, so hh:mm:ss shows the month where the "
                         "minutes were meant), s ss (second), ampm, : for the locale's time separator, "
-                        "\"text\" as it stands."),
+                        "\"text\" as it stands. For the conversions of date +FORMAT (%H:%M:%S) use --strftime."),
          QStringLiteral("--time-pattern 'h:nn ampm'"), OneLine(o.timePattern, QStringLiteral("the time pattern"))},
         {QStringLiteral("in-front"), {}, QStringLiteral("TEXT"),
          QStringLiteral("The text in front of the first element, blanks included."), QStringLiteral("--in-front '- '"),
@@ -178,6 +179,19 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
          QStringLiteral("ISO 8601 lines such as 2050-01-01T00:52:22: the date, T, the time, no other text. "
                         "The pattern, text and element options apply on top of it."),
          QStringLiteral("--iso -n 3"), Switch([&o] { o.iso = true; })},
+        {QStringLiteral("strftime"), {}, QStringLiteral("FORMAT"),
+         QStringLiteral("Make the whole line from FORMAT, as date +FORMAT takes it: %1, each after any of the "
+                        "flags - (no fill), _ (blanks), 0 (zeros) and ^ (capitals). Names and AM/PM follow the "
+                        "locale as the patterns' do (English in the C locale); %s counts the stamp as a time in "
+                        "UTC, the stamps carrying no zone. Another conversion is refused. It takes the place of "
+                        "the patterns, texts and elements, and goes with none of their options nor --iso.")
+             .arg(StrftimeFormat::Conversions()),
+         QStringLiteral("--strftime '%a %d %b %Y %H:%M:%S'"),
+         [&o](const QString &text) {
+             QString fault;
+             o.strftime = StrftimeFormat::Compile(text, fault);
+             return fault;
+         }},
         {QStringLiteral("crlf"), {}, {}, QStringLiteral("End each line with CR LF instead of LF."),
          QStringLiteral("--crlf -n 100 > stamps.txt"), Switch([&o] { o.crlf = true; })},
         {QStringLiteral("verbose"), u'v', {},
@@ -211,6 +225,25 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
 ParsedArguments ParseArguments(const QStringList &arguments) {
     ParsedArguments parsed;
     parsed.error = ParseOptions(CliCommandLine(parsed.options), arguments).error;
+    const CliOptions &o = parsed.options;
+    if (parsed.error.isEmpty() && o.command == Command::Run && o.strftime) {
+        // The options of the line that --strftime makes whole.
+        const std::pair<bool, const char *> lineOptions[] = {
+            {o.iso, "--iso"},
+            {o.datePattern.has_value(), "--date-pattern"},
+            {o.timePattern.has_value(), "--time-pattern"},
+            {o.inFront.has_value(), "--in-front"},
+            {o.between.has_value(), "--between"},
+            {o.after.has_value(), "--after"},
+            {o.firstElement.has_value(), "--first"},
+            {o.lastElement.has_value(), "--last"},
+        };
+        for (const auto &[given, name] : lineOptions)
+            if (given)
+                parsed.error = QStringLiteral("--strftime makes the whole line, so %1 would change nothing; give one "
+                                              "of the two")
+                                   .arg(QLatin1StringView(name));
+    }
     return parsed;
 }
 

@@ -3,6 +3,7 @@
 // accepts, an example), read by the engine's option parser into a CliOptions or a one-line
 // message, and the help and version texts made from the same table.
 #include "engine/DateTime.h"
+#include "engine/StrftimeFormat.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,8 @@ struct CliOptions {
     std::optional<QString> after;
     std::optional<std::int32_t> firstElement;
     std::optional<std::int32_t> lastElement;
+    // The whole line from a strftime-style format, instead of the patterns, texts and elements.
+    std::optional<StrftimeFormat> strftime;
     bool crlf = false;
     bool verbose = false;
 

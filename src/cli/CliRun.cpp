@@ -110,6 +110,7 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     line.firstElement = options.firstElement.value_or(line.firstElement);
     line.lastElement = options.lastElement.value_or(line.lastElement);
 
+    run.strftime = options.strftime;
     run.start = options.start.value_or(settings.startDate);
     run.count = options.count.value_or(static_cast<std::uint64_t>(std::max<std::int16_t>(settings.quantity, 0)));
     run.crlf = options.crlf;
@@ -164,7 +165,10 @@ void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TD
     for (std::uint64_t i = 0; i < run.count; ++i) {
         NextStamp(run.inputs, stamp, random);
         line.clear();
-        run.format.AppendLine(line, stamp, settings);
+        if (run.strftime)
+            run.strftime->AppendLine(line, stamp, settings);
+        else
+            run.format.AppendLine(line, stamp, settings);
         line.append(ending.data(), static_cast<qsizetype>(ending.size()));
         if (!out.Append(line))
             return;
