@@ -29,6 +29,11 @@ lines=$("$cli" --seed 0 | wc -l)
 [ "$lines" = 2 ] || fail "horalog-cli made $lines lines, not the 2 of the settings file beside it"
 rm "$prefix/opt/horalog/horalog.INI"
 
+# The manual pages, where man looks under the prefix.
+for page in horalog horalog-cli; do
+  grep -q '^\.SH OPTIONS' "$prefix/share/man/man1/$page.1" || fail "no manual page $page(1) in share/man/man1"
+done
+
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
 for size in 16 22 24 32 48 64 128 256; do

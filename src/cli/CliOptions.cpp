@@ -4,7 +4,6 @@
 
 #include "engine/ElementNames.h"
 #include "engine/IsoStamp.h"
-#include "engine/Options.h"
 #include "engine/SettingsTable.h"
 #include "engine/WholeNumber.h"
 
@@ -87,7 +86,8 @@ Apply Switch(std::function<void()> set) {
     };
 }
 
-// horalog-cli's command line, its options filling o.
+} // namespace
+
 CommandLineDescription CliCommandLine(CliOptions &o) {
     const QString program = QLatin1StringView(kProgramName);
     const QString minutes = QStringLiteral("whole minutes from %1 to %2")
@@ -216,11 +216,28 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                              "the stamps would pass 31 December 9999 (the lines before it are printed) or the "
                              "output cannot be written, 2 for a fault in the options or a settings file that "
                              "cannot be read (one line on standard error, nothing on standard output).")}},
+            {QStringLiteral("Files"),
+             {QStringLiteral("horalog.INI beside the program: the settings the window keeps, read by horalog-cli "
+                             "(never written) unless --settings names another file.")},
+             false},
+            {QStringLiteral("Examples"),
+             {QStringLiteral("A fixture that the same seed makes again on any day and machine; every input the "
+                             "lines depend on is an option, so no settings file can change them:"),
+              QStringLiteral("$ horalog-cli --seed 7 --iso --no-window --min 1 --max 30 --start 2024-03-01 -n 5"),
+              QStringLiteral("A diary in the locale's words, told where it ends, then continued after its last "
+                             "stamp:"),
+              QStringLiteral("$ horalog-cli --window 7-23 --min 120 --max 600 --strftime '%A %-d %B %Y, %-l:%M %p:' "
+                             "--start 2050-01-01 --seed 11 -n 3 -v"),
+              QStringLiteral("$ horalog-cli --window 7-23 --min 120 --max 600 --strftime '%A %-d %B %Y, %-l:%M %p:' "
+                             "--start 2050-01-02T12:16:18 --seed 12 -n 3"),
+              QStringLiteral("A log sample, a text after each ISO stamp:"),
+              QStringLiteral("$ horalog-cli --iso --seed 3 --no-window --min 0 --max 2 --start 2050-06-01T09:00 -n 6 "
+                             "--after ' GET /health 200'")},
+             false},
+            {QStringLiteral("See also"), {QStringLiteral("horalog(1), date(1), strftime(3)")}, false},
         },
     };
 }
-
-} // namespace
 
 ParsedArguments ParseArguments(const QStringList &arguments) {
     ParsedArguments parsed;

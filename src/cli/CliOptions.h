@@ -3,6 +3,7 @@
 // accepts, an example), read by the engine's option parser into a CliOptions or a one-line
 // message, and the help and version texts made from the same table.
 #include "engine/DateTime.h"
+#include "engine/Options.h"
 #include "engine/StrftimeFormat.h"
 
 #include <QString>
@@ -53,6 +54,10 @@ struct ParsedArguments {
     CliOptions options;
     QString error; // one line naming the option and what it accepts; empty when accepted
 };
+
+// horalog-cli's command line (its options, help, manual page and completions), the options
+// filling options.
+CommandLineDescription CliCommandLine(CliOptions &options);
 
 // arguments: what follows the program's name, every one of them an option (ParseOptions says
 // how they are written). The first fault ends the parse; --help and --version end it as soon

@@ -2,7 +2,6 @@
 // texts it prints for them.
 #include "CommandLine.h"
 
-#include "engine/Options.h"
 #include "engine/Random.h"
 
 #include <cstdio>
@@ -25,7 +24,8 @@ void EndWith(CommandLine &result, int status, const QString &output, const QStri
     result.standardError = error;
 }
 
-// The program's command line, its options filling result.
+} // namespace
+
 CommandLineDescription WindowCommandLine(CommandLine &result) {
     const QString program = Program();
     CommandLineDescription command{
@@ -39,7 +39,14 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
          {QStringLiteral("Exit status"),
           {QStringLiteral("0 when the window is closed, and after --help or --version; 2 for a fault in the "
                           "options (one line on standard error, nothing on standard output), before any window "
-                          "opens.")}}},
+                          "opens.")}},
+         {QStringLiteral("Files"),
+          {QStringLiteral("horalog.INI beside the program: its settings, saved on exit while Settings > Save "
+                          "settings on exit is checked. horalog.DOC beside it: the help document."),
+           QStringLiteral("The menu entry (horalog.desktop), the icon and the AppStream metainfo are installed "
+                          "under share/ of the install prefix.")},
+          false},
+         {QStringLiteral("See also"), {QStringLiteral("horalog-cli(1)")}, false}},
     };
     const std::uint64_t largestSeed = std::numeric_limits<std::uint32_t>::max();
     command.options = {
@@ -55,6 +62,8 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
     };
     return command;
 }
+
+namespace {
 
 // The program ends with the fault, after its name, on standard error.
 CommandLine Refuse(const QString &message) {

@@ -1,0 +1,51 @@
+// The manual page writer on texts that would break it: roff's control characters and
+// escapes.
+#include "EngineSeams.h"
+#include "docs/ManPage.h"
+
+#include <gtest/gtest.h>
+
+using namespace horalog;
+
+namespace {
+
+TEST(RoffText, EscapesWhatRoffWouldRead) {
+    const struct {
+        const char *text;
+        const char *roff;
+    } cases[] = {
+        {"plain text", "plain text"},
+        {"--count -n", "\\-\\-count \\-n"},                 // minus signs, as typed
+        {"C:\\path\\fB", "C:\\epath\\efB"},                   // a backslash is no escape
+        {".INI beside it", "\\&.INI beside it"},             // a leading dot is no request
+        {"'quoted' first", "\\&'quoted' first"},            // nor a leading quote
+        {"mid. 'text'", "mid. 'text'"},                     // only at the start of a line
+        {"Größe", "Gr\\[u00F6]\\[u00DF]e"},                  // outside ASCII by its code
+        {"\xF0\x9F\x95\x93 U+1F553", "\\[u1F553] U+1F553"}, // a surrogate pair as one character
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RoffText(QString::fromUtf8(c.text)), QString::fromUtf8(c.roff)) << c.text;
+}
+
+TEST(ManPage, OptionsAndSectionsFromTheDescription) {
+    CommandLineDescription command{
+        QStringLiteral("prog"),
+        QStringLiteral("do a thing"),
+        {QStringLiteral(".dot first"), QStringLiteral("$ prog -x --y")},
+        OptionArguments::All,
+        {Option{QStringLiteral("y"), u'x', QStringLiteral("N"), QStringLiteral("Why."), QStringLiteral("-x 1"), {}}},
+        {{QStringLiteral("Exit status"), {QStringLiteral("0.")}}, {QStringLiteral("See also"), {QStringLiteral("x(1)")}, false}},
+    };
+    EXPECT_EQ(ManPage(command, QStringLiteral("9.9")),
+              QStringLiteral(".TH \"PROG\" 1 \"\" \"Horalog 9.9\" \"User Commands\"\n"
+                             ".nh\n"
+                             ".SH NAME\nprog \\- do a thing\n"
+                             ".SH SYNOPSIS\n\\fBprog\\fR [\\fIOPTION\\fR]...\n"
+                             ".SH DESCRIPTION\n.PP\n\\&.dot first\n.PP\n.RS 4\n.nf\n$ prog \\-x \\-\\-y\n.fi\n.RE\n"
+                             ".SH OPTIONS\n.TP\n\\fB\\-x\\fR, \\fB\\-\\-y\\fR \\fIN\\fR\nWhy.\n.br\nExample: \\fBprog \\-x 1\\fR\n"
+                             ".SH \"EXIT STATUS\"\n.PP\n0.\n"
+                             ".SH \"SEE ALSO\"\n.PP\nx(1)\n"));
+}
+
+} // namespace
