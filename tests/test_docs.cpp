@@ -1,6 +1,7 @@
-// The manual page writer on texts that would break it: roff's control characters and
-// escapes.
+// The manual page and completion writers on texts that would break them: roff's control
+// characters and escapes, and descriptions whose first clause is cut for a menu.
 #include "EngineSeams.h"
+#include "docs/Completions.h"
 #include "docs/ManPage.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,40 @@ TEST(ManPage, OptionsAndSectionsFromTheDescription) {
                              ".SH OPTIONS\n.TP\n\\fB\\-x\\fR, \\fB\\-\\-y\\fR \\fIN\\fR\nWhy.\n.br\nExample: \\fBprog \\-x 1\\fR\n"
                              ".SH \"EXIT STATUS\"\n.PP\n0.\n"
                              ".SH \"SEE ALSO\"\n.PP\nx(1)\n"));
+}
+
+TEST(OptionSummary, TheFirstClauseOutsideParentheses) {
+    const struct {
+        const char *description;
+        const char *summary;
+    } cases[] = {
+        {"Print N stamps. Default: the file's.", "Print N stamps"},
+        {"Seed it with N, from 0 to 9: the same seed", "Seed it with N, from 0 to 9"},
+        {"Start at DATE (yyyy-mm-dd; or a stamp), from 1900. More.", "Start at DATE (yyyy-mm-dd; or a stamp), from 1900"},
+        {"From START:00:00 to END:00:00; more", "From START:00:00 to END:00:00"}, // a colon within a word
+        {"ISO 8601 lines such as 2050-01-01T00:52:22: the date", "ISO 8601 lines such as 2050-01-01T00:52:22"},
+        {"No stop at all", "No stop at all"},
+        {"Ends in a stop.", "Ends in a stop"},
+        {"Unclosed (paren. Still", "Unclosed (paren. Still"},
+    };
+    for (const auto &c : cases) {
+        Option option;
+        option.description = QString::fromUtf8(c.description);
+        EXPECT_EQ(OptionSummary(option), QString::fromUtf8(c.summary)) << c.description;
+    }
+}
+
+// A quote in a description reaches each shell as text.
+TEST(Completions, QuotesInDescriptionsStayText) {
+    CommandLineDescription command{QStringLiteral("prog"), {}, {}, OptionArguments::All,
+                                   {Option{QStringLiteral("it"), {}, QStringLiteral("WORD"),
+                                           QStringLiteral("The window's [100] words"), QStringLiteral("--it a"),
+                                           {}, false, ValueKind::Word, {QStringLiteral("a"), QStringLiteral("b'c")}}},
+                                   {}};
+    EXPECT_TRUE(FishCompletion(command).contains(
+        QStringLiteral("complete -c prog -l it -x -a 'a b\\'c' -d 'The window\\'s [100] words'\n")));
+    EXPECT_TRUE(ZshCompletion(command).contains(QStringLiteral("'--it=[The window'\\''s \\[100\\] words]:WORD:(a b'\\''c)'")));
+    EXPECT_TRUE(BashCompletion(command).contains(QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"$cur\")) ;;")));
 }
 
 } // namespace

@@ -32,6 +32,11 @@ rm "$prefix/opt/horalog/horalog.INI"
 # The manual pages, where man looks under the prefix.
 for page in horalog horalog-cli; do
   grep -q '^\.SH OPTIONS' "$prefix/share/man/man1/$page.1" || fail "no manual page $page(1) in share/man/man1"
+  # The completions, where bash-completion, zsh and fish look.
+  grep -q "^complete -F _${page//-/_} $page\$" "$prefix/share/bash-completion/completions/$page" ||
+    fail "no bash completion for $page"
+  grep -qx "#compdef $page" "$prefix/share/zsh/vendor-completions/_$page" || fail "no zsh completion for $page"
+  grep -q "^complete -c $page " "$prefix/share/fish/vendor_completions.d/$page.fish" || fail "no fish completion for $page"
 done
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.

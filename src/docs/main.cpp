@@ -1,7 +1,8 @@
-// horalog-docs: writes the manual pages of both programs from their option tables, at build
-// time, into the folder it is given.
+// horalog-docs: writes the manual pages and the shell completions of both programs from their
+// option tables, at build time, into the folder it is given.
 #include "CommandLine.h"
 #include "cli/CliOptions.h"
+#include "docs/Completions.h"
 #include "docs/ManPage.h"
 #include "engine/Version.h"
 
@@ -44,6 +45,10 @@ int main(int argc, char **argv) {
          {horalog::WindowCommandLine(window), horalog::cli::CliCommandLine(cli)}) {
         const QString &program = command.program;
         written = Write(out + QStringLiteral("/man1"), program + QStringLiteral(".1"), horalog::ManPage(command, version)) &&
+                  Write(out + QStringLiteral("/bash"), program, horalog::BashCompletion(command)) &&
+                  Write(out + QStringLiteral("/zsh"), u'_' + program, horalog::ZshCompletion(command)) &&
+                  Write(out + QStringLiteral("/fish"), program + QStringLiteral(".fish"),
+                        horalog::FishCompletion(command)) &&
                   written;
     }
     return written ? 0 : 1;
