@@ -39,6 +39,22 @@ for page in horalog horalog-cli; do
   grep -q "^complete -c $page " "$prefix/share/fish/vendor_completions.d/$page.fish" || fail "no fish completion for $page"
 done
 
+# On the PATH: bin/ holds links into the program folder, and a program started by name
+# through its link still reads the settings file of its folder.
+for name in horalog horalog-cli; do
+  link="$prefix/bin/$name"
+  [ -L "$link" ] || fail "bin/$name is not a link"
+  [ "$(readlink "$link")" = "../opt/horalog/$name" ] || fail "bin/$name points to $(readlink "$link")"
+  [ "$(readlink -f "$link")" = "$(readlink -f "$prefix/opt/horalog/$name")" ] || fail "bin/$name does not reach the program"
+done
+[ "$(PATH="$prefix/bin:$PATH" horalog-cli --version)" = "horalog-cli (Horalog) $expected" ] || fail "horalog-cli does not run by name"
+[ "$(PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen horalog --version)" = "horalog (Horalog) $expected" ] ||
+  fail "horalog does not run by name"
+printf '[Settings]\nQty=3\n' >"$prefix/opt/horalog/horalog.INI"
+lines=$(PATH="$prefix/bin:$PATH" horalog-cli --seed 0 | wc -l)
+[ "$lines" = 3 ] || fail "horalog-cli run by name made $lines lines, not the 3 of the settings file in its folder"
+rm "$prefix/opt/horalog/horalog.INI"
+
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
 for size in 16 22 24 32 48 64 128 256; do
