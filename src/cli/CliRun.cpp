@@ -3,6 +3,7 @@
 
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
+#include "engine/IsoStamp.h"
 #include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
@@ -110,6 +111,7 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     line.firstElement = options.firstElement.value_or(line.firstElement);
     line.lastElement = options.lastElement.value_or(line.lastElement);
 
+    run.strftime = options.strftime;
     run.start = options.start.value_or(settings.startDate);
     run.count = options.count.value_or(static_cast<std::uint64_t>(std::max<std::int16_t>(settings.quantity, 0)));
     run.crlf = options.crlf;
@@ -159,10 +161,14 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
 
 void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
     const std::u16string_view ending = run.crlf ? u"\r\n" : u"\n";
-    MakeStamps(run.inputs, run.format, run.count, stamp, random, [&](RenderBuffer &line) {
+    const StampSink write = [&](RenderBuffer &line) {
         line.append(ending.data(), static_cast<qsizetype>(ending.size()));
         return out.Append(line);
-    });
+    };
+    if (run.strftime)
+        MakeStamps(run.inputs, *run.strftime, run.count, stamp, random, write);
+    else
+        MakeStamps(run.inputs, run.format, run.count, stamp, random, write);
 }
 
 namespace {

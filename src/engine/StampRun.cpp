@@ -3,7 +3,8 @@
 
 namespace horalog {
 
-void MakeStamps(const GeneratorInputs &inputs, const StampFormat &format, std::uint64_t count, TDateTime &stamp,
+template <class LineFormat>
+void MakeStamps(const GeneratorInputs &inputs, const LineFormat &format, std::uint64_t count, TDateTime &stamp,
                 RandomSource &random, const StampSink &sink, const FormatSettings &settings) {
     // One buffer for every line: its storage is reused rather than allocated for each.
     RenderBuffer line;
@@ -15,5 +16,11 @@ void MakeStamps(const GeneratorInputs &inputs, const StampFormat &format, std::u
             return;
     }
 }
+
+// The two kinds of line there are.
+template void MakeStamps(const GeneratorInputs &, const StampFormat &, std::uint64_t, TDateTime &, RandomSource &,
+                         const StampSink &, const FormatSettings &);
+template void MakeStamps(const GeneratorInputs &, const StrftimeFormat &, std::uint64_t, TDateTime &,
+                         RandomSource &, const StampSink &, const FormatSettings &);
 
 } // namespace horalog

@@ -8,6 +8,7 @@
 #include "engine/Generator.h"
 #include "engine/Random.h"
 #include "engine/StampFormat.h"
+#include "engine/StrftimeFormat.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,10 +21,15 @@ namespace horalog {
 using StampSink = std::function<bool(RenderBuffer &line)>;
 
 // Advances stamp count times by NextStamp and hands the line of each new stamp, made by
-// format, to sink; stamp ends as the last stamp made. No control or global is read on the
+// format (the designed line, a StampFormat, or a strftime line, a StrftimeFormat), to sink; stamp ends as the last stamp made. No control or global is read on the
 // way: everything the lines depend on is in the arguments. Throws Error(LastDateMessage())
 // when a stamp would pass 31 December 9999, once the lines before it are in the sink.
-void MakeStamps(const GeneratorInputs &inputs, const StampFormat &format, std::uint64_t count, TDateTime &stamp,
+template <class LineFormat>
+void MakeStamps(const GeneratorInputs &inputs, const LineFormat &format, std::uint64_t count, TDateTime &stamp,
                 RandomSource &random, const StampSink &sink, const FormatSettings &settings = CurrentFormatSettings());
+extern template void MakeStamps(const GeneratorInputs &, const StampFormat &, std::uint64_t, TDateTime &,
+                                RandomSource &, const StampSink &, const FormatSettings &);
+extern template void MakeStamps(const GeneratorInputs &, const StrftimeFormat &, std::uint64_t, TDateTime &,
+                                RandomSource &, const StampSink &, const FormatSettings &);
 
 } // namespace horalog
