@@ -153,7 +153,7 @@ TEST(MainWindowLocale, StartDatePickerShowsTheYearInFourDigits) {
         SeamRecorder seams;
         horalog::SetCurrentFormatSettings(c.settings);
         const std::unique_ptr<THoralog> windows = CreateHoralogWindows();
-        QDateEdit *picker = windows->dtStartDate;
+        QDateEdit *picker = Ui(windows).dtStartDate;
         picker->setDate(c.date);
         EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
         picker->setSelectedSection(QDateTimeEdit::YearSection);
