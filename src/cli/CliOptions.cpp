@@ -4,6 +4,7 @@
 
 #include "engine/ElementNames.h"
 #include "engine/IsoStamp.h"
+#include "engine/ProgramPaths.h"
 #include "engine/SettingsTable.h"
 #include "engine/WholeNumber.h"
 
@@ -100,8 +101,9 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
     const QString lastDate = IsoDate(StartDateField().maximum);
     OptionTable options{
         {QStringLiteral("settings"), {}, QStringLiteral("FILE"),
-         QStringLiteral("Read the settings from FILE instead of horalog.INI beside this program. "
-                        "The file is only read, never written; it must be a regular file."),
+         QStringLiteral("Read the settings from FILE instead of %1. The file is only read, never written; it "
+                        "must be a regular file.")
+             .arg(SettingsFileLocation()),
          QStringLiteral("--settings fixtures/horalog.INI"),
          [&o](const QString &path) {
              if (path.isEmpty())
@@ -206,8 +208,9 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
         QStringLiteral("print random date-time stamps in increasing order"),
         {QStringLiteral("Print random date-time stamps in increasing order, one line each, made as Horalog's "
                         "window makes them: the same generator, window of valid hours, patterns and texts, "
-                        "from the same settings file (horalog.INI beside this program unless --settings names "
-                        "another) and the same locale. Options change single inputs of the file.")},
+                        "from the same settings file (%1 unless --settings names another) and the same locale. "
+                        "Options change single inputs of the file.")
+             .arg(SettingsFileLocation())},
         OptionArguments::All,
         std::move(options),
         {
@@ -217,8 +220,9 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                              "output cannot be written, 2 for a fault in the options or a settings file that "
                              "cannot be read (one line on standard error, nothing on standard output).")}},
             {QStringLiteral("Files"),
-             {QStringLiteral("horalog.INI beside the program: the settings the window keeps, read by horalog-cli "
-                             "(never written) unless --settings names another file.")},
+             {QStringLiteral("%1: the settings the window keeps, read by horalog-cli (never written) unless "
+                             "--settings names another file.")
+                  .arg(SettingsFileLocation())},
              false},
             {QStringLiteral("Examples"),
              {QStringLiteral("A fixture that the same seed makes again on any day and machine; every input the "

@@ -2,6 +2,7 @@
 // texts it prints for them.
 #include "CommandLine.h"
 
+#include "engine/ProgramPaths.h"
 #include "engine/Random.h"
 
 #include <cstdio>
@@ -32,7 +33,8 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
         program,
         QStringLiteral("make lists of random date-time stamps in a window"),
         {QStringLiteral("Open the Horalog window, which makes lists of random date-time stamps in increasing "
-                        "order; the settings are kept in horalog.INI beside the program.")},
+                        "order; the settings are kept in %1.")
+             .arg(SettingsFileLocation())},
         OptionArguments::SharedWithToolkit,
         {},
         {{QStringLiteral("Qt's options"), {QStringLiteral("Qt's own options, such as -style NAME, are passed to Qt.")}},
@@ -41,8 +43,9 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
                           "options (one line on standard error, nothing on standard output), before any window "
                           "opens.")}},
          {QStringLiteral("Files"),
-          {QStringLiteral("horalog.INI beside the program: its settings, saved on exit while Settings > Save "
-                          "settings on exit is checked. horalog.DOC beside it: the help document."),
+          {QStringLiteral("%1: its settings, saved on exit while Settings > Save settings on exit is checked. "
+                          "horalog.DOC beside the program: the help document.")
+               .arg(SettingsFileLocation()),
            QStringLiteral("The menu entry (horalog.desktop), the icon and the AppStream metainfo are installed "
                           "under share/ of the install prefix.")},
           false},
