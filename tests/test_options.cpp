@@ -65,7 +65,7 @@ TEST(ParseOptions, TakesRefusesAndLeavesArguments) {
         {{"--size="}, {"size="}, {}},
         // A name shortened to a beginning of it alone; the whole name wins over a longer one.
         {{"--col", "red", "--si", "1", "--siz=2", "--sil", "--loud", "--loude"}, {"colour=red"},
-         "option '--si' is ambiguous: it begins --size and --silent" + see},
+         "option '--si' is ambiguous; it could be --size or --silent" + see},
         {{"--c=red", "--siz=2", "--sil", "--loud", "--loude"}, {"colour=red", "size=2", "silent=", "loud=", "louder="}, {}},
         {{"--Colour", "red"}, {}, "unknown option '--Colour'" + see},
         {{"--colours", "red"}, {}, "unknown option '--colours'" + see},

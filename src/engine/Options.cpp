@@ -41,7 +41,7 @@ const Option *FindLong(const CommandLineDescription &command, const QString &nam
         for (const Option *option : named)
             names << option->Name();
         const QString last = names.takeLast();
-        fault = QStringLiteral("option '--%1' is ambiguous: it begins %2 and %3 %4")
+        fault = QStringLiteral("option '--%1' is ambiguous; it could be %2 or %3 %4")
                     .arg(name, names.join(QStringLiteral(", ")), last, SeeHelp(command));
     }
     return nullptr;
