@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 using namespace horalog;
 
 namespace {
@@ -22,12 +24,21 @@ namespace {
 constexpr int kStampsPerGenerate = 100;
 constexpr double kBudgetSeconds = 0.005;
 
+// A control of the window, found by its name as the user sees it.
+template <class Control>
+Control &Find(const THoralog &window, const char *name) {
+    Control *control = window.findChild<Control *>(QString::fromLatin1(name));
+    if (!control)
+        BenchFailure(std::string("the main window has no ") + name);
+    return *control;
+}
+
 THoralog &PrepareWindow() {
     THoralog &window = MainWindow();
-    window.udQty->setValue(kStampsPerGenerate);
-    window.Clearlistwhengenerating1->setChecked(true);
+    Find<QSpinBox>(window, "udQty").setValue(kStampsPerGenerate);
+    Find<QAction>(window, "Clearlistwhengenerating1").setChecked(true);
     // The running stamp carries on (the default); each repetition starts from the same date.
-    window.Keepfinaltimestamp1->setChecked(true);
+    Find<QAction>(window, "Keepfinaltimestamp1").setChecked(true);
     window.SetStartDateValue(*EncodeDate(2050, 1, 1));
     window.CurrentStamp = DatePart(window.StartDateValue());
     SetRandSeed(20500101);
@@ -40,7 +51,7 @@ THoralog &PrepareWindow() {
 
 // Each line ends with a line break, so the list ends with one empty block.
 void CheckList(benchmark::State &state, const THoralog &window) {
-    if (window.mTimes->blockCount() != kStampsPerGenerate + 1)
+    if (Find<QPlainTextEdit>(window, "mTimes").blockCount() != kStampsPerGenerate + 1)
         state.SkipWithError("the list does not hold exactly one Generate's lines");
 }
 

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "RadioGroup.h"
 #include "uAbout.h"
+#include "WindowControls.h"
 #include "uHoralog.h"
 
 #include <QAccessible>
@@ -103,21 +104,21 @@ protected:
 };
 
 TEST_F(MainWindowAccessibility, EveryFieldIsNamedAndDescribedByItsUnit) {
-    EXPECT_EQ(Name(w->udValidStart), QStringLiteral("Valid hours start:"));
-    EXPECT_EQ(Name(w->cbValidStart), QStringLiteral("Valid hours start:"));
-    EXPECT_EQ(Accessible(w->cbValidStart)->role(), QAccessible::CheckBox); // a real check box stays one
-    EXPECT_EQ(Name(w->udValidEnd), QStringLiteral("Valid hours end:"));
-    EXPECT_EQ(Name(w->udMinBetween), QStringLiteral("Min. time between:"));
-    EXPECT_EQ(Name(w->udMaxBetween), QStringLiteral("Max. time between:"));
-    EXPECT_EQ(Name(w->udQty), QStringLiteral("Timestamps desired:"));
-    EXPECT_EQ(Name(w->dtStartDate), QStringLiteral("Start date:"));
-    EXPECT_EQ(Name(w->mTimes), QStringLiteral("Generated stamps"));
+    EXPECT_EQ(Name(Ui(w).udValidStart), QStringLiteral("Valid hours start:"));
+    EXPECT_EQ(Name(Ui(w).cbValidStart), QStringLiteral("Valid hours start:"));
+    EXPECT_EQ(Accessible(Ui(w).cbValidStart)->role(), QAccessible::CheckBox); // a real check box stays one
+    EXPECT_EQ(Name(Ui(w).udValidEnd), QStringLiteral("Valid hours end:"));
+    EXPECT_EQ(Name(Ui(w).udMinBetween), QStringLiteral("Min. time between:"));
+    EXPECT_EQ(Name(Ui(w).udMaxBetween), QStringLiteral("Max. time between:"));
+    EXPECT_EQ(Name(Ui(w).udQty), QStringLiteral("Timestamps desired:"));
+    EXPECT_EQ(Name(Ui(w).dtStartDate), QStringLiteral("Start date:"));
+    EXPECT_EQ(Name(Ui(w).mTimes), QStringLiteral("Generated stamps"));
 
-    EXPECT_EQ(Description(w->udValidStart), QStringLiteral("(hours)"));
-    EXPECT_EQ(Description(w->udValidEnd), QStringLiteral("(hours)"));
-    EXPECT_EQ(Description(w->udMinBetween), QStringLiteral("(minutes)"));
-    EXPECT_EQ(Description(w->udMaxBetween), QStringLiteral("(minutes)"));
-    EXPECT_EQ(Description(w->udQty), QString());
+    EXPECT_EQ(Description(Ui(w).udValidStart), QStringLiteral("(hours)"));
+    EXPECT_EQ(Description(Ui(w).udValidEnd), QStringLiteral("(hours)"));
+    EXPECT_EQ(Description(Ui(w).udMinBetween), QStringLiteral("(minutes)"));
+    EXPECT_EQ(Description(Ui(w).udMaxBetween), QStringLiteral("(minutes)"));
+    EXPECT_EQ(Description(Ui(w).udQty), QString());
 }
 
 TEST_F(MainWindowAccessibility, TheAboutBoxIconIsNamed) {

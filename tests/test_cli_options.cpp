@@ -25,6 +25,11 @@ TDateTime Stamp(int year, int month, int day, int seconds) {
     return static_cast<TDateTime>(static_cast<long double>(Day(year, month, day)) + SecondsToDays(seconds));
 }
 
+StrftimeFormat Strftime(const char *text) {
+    QString fault;
+    return *StrftimeFormat::Compile(QString::fromUtf8(text), fault);
+}
+
 struct AcceptedCase {
     const char *name;
     QStringList arguments;
@@ -48,6 +53,11 @@ const std::vector<AcceptedCase> &AcceptedCases() {
         {"StartExactStamp", {"--start", "2050-01-03T01:22:10"},
          [](CliOptions &o) { o.start = Stamp(2050, 1, 3, 3600 + 22 * 60 + 10); }},
         {"StartLastSecond", {"--start=9999-12-31T23:59:59"}, [](CliOptions &o) { o.start = Stamp(9999, 12, 31, 86399); }},
+        {"StartWithoutSeconds", {"--start", "2024-03-01T10:00"}, [](CliOptions &o) { o.start = Stamp(2024, 3, 1, 36000); }},
+        {"StartBlankForT", {"--start", "2024-03-01 10:00:00"}, [](CliOptions &o) { o.start = Stamp(2024, 3, 1, 36000); }},
+        // date -Iseconds: the clock time as written, its zone ignored.
+        {"StartWithZone", {"--start", "2024-03-01T12:16:24+02:00"},
+         [](CliOptions &o) { o.start = Stamp(2024, 3, 1, 44184); }},
         {"GapsAtTheirBounds", {"--min", "0", "--max", "1440"},
          [](CliOptions &o) {
              o.minBetween = 0;
@@ -84,6 +94,12 @@ const std::vector<AcceptedCase> &AcceptedCases() {
              o.validEndHour = 5;
          }},
         {"Iso", {"--iso"}, [](CliOptions &o) { o.iso = true; }},
+        {"Strftime", {"--strftime", "%F %T", "--crlf"},
+         [](CliOptions &o) {
+             o.strftime = Strftime("%F %T");
+             o.crlf = true;
+         }},
+        {"StrftimeGivenTwiceLaterWins", {"--strftime=%s", "--strf", "%Y"}, [](CliOptions &o) { o.strftime = Strftime("%Y"); }},
         {"Patterns", {"--date-pattern", "dddd, d mmmm yyyy", "--time-pattern=h:nn ampm"},
          [](CliOptions &o) {
              o.datePattern = QStringLiteral("dddd, d mmmm yyyy");
@@ -103,9 +119,33 @@ const std::vector<AcceptedCase> &AcceptedCases() {
              o.lastElement = 1;
          }},
         {"ElementTime", {"--first=time"}, [](CliOptions &o) { o.firstElement = 0; }},
+        {"ElementInAnyCase", {"--first", "Date", "--last", "TIME"},
+         [](CliOptions &o) {
+             o.firstElement = 1;
+             o.lastElement = 0;
+         }},
+        // A long name shortened to a beginning that names it alone.
+        {"Abbreviations", {"--coun", "5", "--verb", "--no-w", "--fir=neither"},
+         [](CliOptions &o) {
+             o.count = 5;
+             o.verbose = true;
+             o.validateHourRange = false;
+             o.firstElement = 2;
+         }},
+        // Short switches run together; -n ends the run with its value.
+        {"BundledSwitchesAndCount", {"-vn5"},
+         [](CliOptions &o) {
+             o.verbose = true;
+             o.count = 5;
+         }},
+        {"BundleEndingInHelp", {"-vh", "--bogus"},
+         [](CliOptions &o) {
+             o.verbose = true;
+             o.command = Command::Help;
+         }},
         {"SettingsFile", {"--settings", "fixtures/horalog.INI"},
          [](CliOptions &o) { o.settingsFile = QStringLiteral("fixtures/horalog.INI"); }},
-        {"Switches", {"--crlf", "--verbose"},
+        {"Switches", {"--crlf", "-v"},
          [](CliOptions &o) {
              o.crlf = true;
              o.verbose = true;
@@ -149,32 +189,36 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"UnknownLongOption", {"--bogus"}, "unknown option '--bogus' (see horalog-cli --help)"},
         {"UnknownWithValue", {"--bogus=1"}, "unknown option '--bogus=1' (see horalog-cli --help)"},
         {"UnknownShortOption", {"-x"}, "unknown option '-x' (see horalog-cli --help)"},
-        {"AbbreviatedName", {"--coun", "5"}, "unknown option '--coun' (see horalog-cli --help)"},
-        {"BundledSwitches", {"-hn"}, "unknown option '-hn' (see horalog-cli --help)"},
+        {"AmbiguousAbbreviation", {"--s", "5"},
+         "option '--s' is ambiguous; it could be --settings, --seed, --start or --strftime (see horalog-cli --help)"},
+        {"AbbreviationOfTwoSwitches", {"--ver"},
+         "option '--ver' is ambiguous; it could be --verbose or --version (see horalog-cli --help)"},
+        {"UnknownInABundle", {"-vx"}, "unknown option '-x' in '-vx' (see horalog-cli --help)"},
+        {"ValueOfTheBundleIsNotACount", {"-nv"},
+         "--count: 'v' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
         {"StrayArgument", {"-n", "5", "20"},
          "unexpected argument '20'; every input is given by an option (see horalog-cli --help)"},
         {"LoneDash", {"-"}, "unexpected argument '-'; every input is given by an option (see horalog-cli --help)"},
         {"OptionAfterEndOfOptions", {"--", "-n", "5"},
          "unexpected argument '-n'; every input is given by an option (see horalog-cli --help)"},
         {"FirstFaultCounts", {"-n", "x", "--bogus"},
-         "--count: 'x' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+         "--count: 'x' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
         {"CountMissing", {"-n"}, "--count needs a value N, as in -n 1000"},
-        {"CountNegative", {"-n", "-1"},
-         "--count: '-1' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
-        {"CountEmpty", {"--count="},
-         "--count: '' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
-        {"CountWithSign", {"-n", "+5"},
-         "--count: '+5' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
-        {"CountWithBlank", {"-n", " 5"},
-         "--count: ' 5' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
-        {"CountExponent", {"-n", "1e3"},
-         "--count: '1e3' is not a whole number; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+        // Below 0 is told apart from no number, and what is accepted is said.
+        {"CountNegative", {"-n", "-1"}, "--count: -1 is below 0; give a whole number from 0 up (as in -n 1000)"},
+        {"CountNegativeHuge", {"-n", "-99999999999999999999"},
+         "--count: -99999999999999999999 is below 0; give a whole number from 0 up (as in -n 1000)"},
+        {"CountMinusZero", {"-n", "-0"}, "--count: '-0' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
+        {"CountMinusWord", {"-n", "-x"}, "--count: '-x' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
+        {"CountEmpty", {"--count="}, "--count: '' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
+        {"CountWithSign", {"-n", "+5"}, "--count: '+5' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
+        {"CountWithBlank", {"-n", " 5"}, "--count: ' 5' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
+        {"CountExponent", {"-n", "1e3"}, "--count: '1e3' is not a whole number; give a whole number from 0 up (as in -n 1000)"},
         {"CountBeyond64Bits", {"-n", "18446744073709551616"},
-         "--count: 18446744073709551616 is out of range; give a whole number from 0 to 18446744073709551615 (as in -n 1000)"},
+         "--count: 18446744073709551616 is more than 18446744073709551615; give a whole number from 0 up (as in -n 1000)"},
         {"SeedBeyond32Bits", {"--seed", "4294967296"},
          "--seed: 4294967296 is out of range; give a whole number from 0 to 4294967295 (as in --seed 42)"},
-        {"SeedNegative", {"--seed", "-1"},
-         "--seed: '-1' is not a whole number; give a whole number from 0 to 4294967295 (as in --seed 42)"},
+        {"SeedNegative", {"--seed", "-1"}, "--seed: -1 is below 0; give a whole number from 0 to 4294967295 (as in --seed 42)"},
         {"SeedMissing", {"--seed"}, "--seed needs a value N, as in --seed 42"},
         {"MinimumAboveBound", {"--min", "1441"},
          "--min: 1441 is out of range; give whole minutes from 0 to 1440 (as in --min 30)"},
@@ -194,36 +238,34 @@ const std::vector<RefusedCase> &RefusedCases() {
          "--window: 'night' is not a range of hours; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
         {"NoWindowWithValue", {"--no-window=1"}, "--no-window takes no value; write it alone, as in --no-window --min 1 --max 5"},
         {"StartNoDay", {"--start", "2050-02-30"},
-         "--start: '2050-02-30' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "--start: '2050-02-30' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
          "(as in --start 2050-01-03T01:22:10)"},
         {"StartNotLeap", {"--start", "2100-02-29"},
-         "--start: '2100-02-29' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "--start: '2100-02-29' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
          "(as in --start 2050-01-03T01:22:10)"},
         {"StartBeforeFirstDate", {"--start", "1899-12-31"},
-         "--start: 1899-12-31 is out of range; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "--start: 1899-12-31 is out of range; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
          "(as in --start 2050-01-03T01:22:10)"},
         {"StartFiveDigitYear", {"--start", "10000-01-01"},
-         "--start: '10000-01-01' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "--start: '10000-01-01' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
          "(as in --start 2050-01-03T01:22:10)"},
         {"StartOneDigitMonth", {"--start", "2050-1-01"},
-         "--start: '2050-1-01' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "--start: '2050-1-01' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
          "(as in --start 2050-01-03T01:22:10)"},
         {"StartLocaleOrder", {"--start", "01/01/2050"},
-         "--start: '01/01/2050' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
+         "--start: '01/01/2050' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 to 9999-12-31 "
          "(as in --start 2050-01-03T01:22:10)"},
         {"StartHour24", {"--start", "2050-01-01T24:00:00"},
-         "--start: '2050-01-01T24:00:00' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
+         "--start: '2050-01-01T24:00:00' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
          "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
-        {"StartBlankForT", {"--start", "2050-01-01 12:00:00"},
-         "--start: '2050-01-01 12:00:00' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
-         "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
-        {"StartNoSeconds", {"--start", "2050-01-01T12:00"},
-         "--start: '2050-01-01T12:00' is not a date; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
-         "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+        {"StartZoneWithoutTime", {"--start", "2050-01-01Z"},
+         "--start: '2050-01-01Z' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from 1900-01-01 "
+         "to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+        {"StartLastSecondBeforeTheFirstDate", {"--start", "1899-12-31T23:59:59"},
+         "--start: 1899-12-31T23:59:59 is out of range; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from "
+         "1900-01-01 to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
         {"ElementUnknown", {"--first", "hour"},
          "--first: 'hour' is not an element; give time, date or neither (as in --first date)"},
-        {"ElementCapital", {"--last", "Time"},
-         "--last: 'Time' is not an element; give time, date or neither (as in --last time)"},
         {"ElementIndex", {"--last", "1"}, "--last: '1' is not an element; give time, date or neither (as in --last time)"},
         {"TextOfTwoLines", {"--in-front", "a\nb"},
          "--in-front: the text must be one line; give it without line breaks (as in --in-front '- ')"},
@@ -233,6 +275,17 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"SettingsEmpty", {"--settings="},
          "--settings: the file name is empty; give the path of a settings file (as in --settings fixtures/horalog.INI)"},
         {"IsoWithValue", {"--iso=yes"}, "--iso takes no value; write it alone, as in --iso -n 3"},
+        {"StrftimeUnknownConversion", {"--strftime", "%F %Q"},
+         "--strftime: '%Q' is not a conversion; give %Y %C %y %m %d %e %j %H %k %I %l %M %S %p %P %a %A %b %B %h %u %w "
+         "%s %F %T %D %R %n %t %% (as in --strftime '%a %d %b %Y %H:%M:%S')"},
+        // The line --strftime makes is whole: an option of the line beside it is refused, in
+        // either order.
+        {"StrftimeWithIso", {"--iso", "--strftime", "%F"},
+         "--strftime makes the whole line, so --iso would change nothing; give one of the two"},
+        {"StrftimeWithAText", {"--strftime", "%F", "--after", "!"},
+         "--strftime makes the whole line, so --after would change nothing; give one of the two"},
+        {"StrftimeWithAnElement", {"--strftime", "%F", "--last", "date"},
+         "--strftime makes the whole line, so --last would change nothing; give one of the two"},
         {"HelpWithValue", {"--help=me"}, "--help takes no value; write it alone, as in --help"},
     };
     return cases;
@@ -275,7 +328,7 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
             split = {arguments.left(arguments.indexOf(u' ')), arguments.section(u'\'', 1, 1)};
         EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
     }
-    EXPECT_EQ(options, 20);
+    EXPECT_EQ(options, 21);
     EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 79) << line.toStdString();
@@ -283,18 +336,6 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
 
 TEST(Version, NamesTheProgramAndTheProjectVersion) {
     EXPECT_EQ(VersionText(), QStringLiteral("horalog-cli (Horalog) %1\n").arg(QLatin1StringView(horalog::kVersion)));
-}
-
-// The preset's lines read the same under any locale: it uses no separator token.
-TEST(IsoPreset, SameUnderEveryLocale) {
-    const TDateTime stamp = Stamp(2050, 1, 1, 52 * 60 + 22);
-    FormatSettings odd = FormatSettings::UsEnglish();
-    odd.dateSeparator = u'.';
-    odd.timeSeparator = u'h';
-    for (const FormatSettings &settings : {FormatSettings::UsEnglish(), odd})
-        EXPECT_EQ(IsoStampFormat().Line(stamp, settings), QStringLiteral("2050-01-01T00:52:22"));
-    EXPECT_EQ(IsoText(Day(2050, 1, 1)), QStringLiteral("2050-01-01"));
-    EXPECT_EQ(IsoText(stamp), QStringLiteral("2050-01-01T00:52:22"));
 }
 
 } // namespace

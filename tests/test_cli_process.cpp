@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"OutOfRange", {"--window", "8-24"},
                   "--window: 8-24 is out of range; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
         UsageCase{"DateOutsideTheCalendar", {"--start", "1899-12-31"},
-                  "--start: 1899-12-31 is out of range; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss from 1900-01-01 to "
-                  "9999-12-31 (as in --start 2050-01-03T01:22:10)"},
+                  "--start: 1899-12-31 is out of range; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from "
+                  "1900-01-01 to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
         UsageCase{"MinimumAboveMaximum", {"--settings", Designed(), "--min", "121"},
                   "the minimum gap, 121 minutes from --min, is above the maximum gap, 120 minutes from the settings "
                   "file; give a minimum at most the maximum (as in --min 30 --max 120)"},
@@ -287,6 +287,27 @@ TEST(Process, ToldSeedMakesTheListAgain) {
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(again.out.count('\n'), 50);
+}
+
+// --strftime makes the lines of --iso from the same seed when given the same form, and
+// follows the settings' other inputs (the window, the gaps) as the patterns do.
+TEST(Process, StrftimeLinesAreTheStampsOfTheRun) {
+    const QStringList run = {QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("5"),
+                             QStringLiteral("-n"), QStringLiteral("200")};
+    const Outcome iso = RunCli(run + QStringList{QStringLiteral("--iso")});
+    const Outcome strftime = RunCli(run + QStringList{QStringLiteral("--strftime"), QStringLiteral("%FT%T")});
+    ASSERT_EQ(iso.exitCode, 0);
+    EXPECT_EQ(strftime.exitCode, 0);
+    EXPECT_EQ(strftime.err, QByteArray());
+    EXPECT_EQ(strftime.out, iso.out);
+    EXPECT_EQ(strftime.out.count('\n'), 200);
+    EXPECT_TRUE(iso.out.startsWith("2050-01-01T00:44:07\n2050-01-01T01:30:17\n"));
+    const Outcome named = RunCli({QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("5"),
+                                  QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("--strftime"),
+                                  QStringLiteral("%a %e %b %Y %l:%M %p, %s s since 1970 UTC")});
+    // The stamps 2050-01-01T00:44:07 and 01:30:17 (as --iso gives them), as GNU date -u writes them.
+    EXPECT_EQ(named.out, QByteArray("Sat  1 Jan 2050 12:44 AM, 2524610647 s since 1970 UTC\n"
+                                    "Sat  1 Jan 2050  1:30 AM, 2524613417 s since 1970 UTC\n"));
 }
 
 // Stamps that would pass 31 December 9999: every line before it is printed (more than one

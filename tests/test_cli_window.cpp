@@ -7,6 +7,7 @@
 #include "TestSeams.h"
 #include "engine/ProgramPaths.h"
 #include "CommandLine.h"
+#include "WindowControls.h"
 #include "uHoralog.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ protected:
         QStringList made;
         for (int i = 0; i < generates; ++i) {
             // With "Clear list when generating" the list holds this Generate's lines alone.
-            const qsizetype kept = window->Clearlistwhengenerating1->isChecked() ? 0 : ListLines(*window).size();
+            const qsizetype kept = Menu(window).Clearlistwhengenerating1->isChecked() ? 0 : ListLines(*window).size();
             window->bGoClick();
             made += ListLines(*window).mid(kept);
         }

@@ -20,17 +20,30 @@ namespace {
 
 const QString kHelp = QStringLiteral(
     "Usage: horalog [OPTION]...\n"
-    "Opens the Horalog window, which makes lists of random date-time stamps in\n"
-    "increasing order; the settings are kept in an .INI file beside the program.\n"
+    "Open the Horalog window, which makes lists of random date-time stamps in\n"
+    "increasing order; the settings are kept in horalog.INI beside the program.\n"
     "\n"
-    "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n"
-    "  --seed N    start the random generator from N (0 to 4294967295) instead of the\n"
-    "              clock, to make the same lists again; horalog-cli --seed N makes\n"
-    "              them too\n"
+    "Options:\n"
+    "  -h, --help\n"
+    "        Print this help and exit.\n"
+    "        Example: horalog --help\n"
+    "      --version\n"
+    "        Print the version and exit.\n"
+    "        Example: horalog --version\n"
+    "      --seed N\n"
+    "        Start the random generator from N, from 0 to 4294967295, instead of the\n"
+    "        clock, to make the same lists again; horalog-cli --seed N makes them\n"
+    "        too.\n"
+    "        Example: horalog --seed 42\n"
     "\n"
-    "Qt's own options, such as -style NAME, are passed to Qt.\n");
-const QString kVersionText = QStringLiteral("Horalog %1\n").arg(QLatin1StringView(horalog::kVersion));
+    "Qt's options:\n"
+    "  Qt's own options, such as -style NAME, are passed to Qt.\n"
+    "\n"
+    "Exit status:\n"
+    "  0 when the window is closed, and after --help or --version; 2 for a fault in\n"
+    "  the options (one line on standard error, nothing on standard output), before\n"
+    "  any window opens.\n");
+const QString kVersionText = QStringLiteral("horalog (Horalog) %1\n").arg(QLatin1StringView(horalog::kVersion));
 
 struct Case {
     QStringList arguments; // after the program's name
@@ -44,10 +57,11 @@ struct Case {
 
 TEST(CommandLine, OwnOptionsEndTheProgramAndTheRestIsLeftToQt) {
     const auto unknown = [](const char *option) {
-        return QStringLiteral("horalog: unknown option '%1'; see horalog --help\n").arg(QString::fromUtf8(option));
+        return QStringLiteral("horalog: unknown option '%1' (see horalog --help)\n").arg(QString::fromUtf8(option));
     };
     const auto seedFault = [](const char *fault) {
-        return QStringLiteral("horalog: --seed: %1; give a whole number from 0 to 4294967295\n").arg(QString::fromUtf8(fault));
+        return QStringLiteral("horalog: --seed: %1; give a whole number from 0 to 4294967295 (as in --seed 42)\n")
+            .arg(QString::fromUtf8(fault));
     };
     const Case cases[] = {
         {{}, true, 0, {}, {}, {0}},
@@ -57,7 +71,16 @@ TEST(CommandLine, OwnOptionsEndTheProgramAndTheRestIsLeftToQt) {
         {{"--version", "--help"}, false, 0, kVersionText, {}, {}},
         {{"--bogus", "--help"}, false, 2, {}, unknown("--bogus"), {}},
         {{"--Help"}, false, 2, {}, unknown("--Help"), {}},
-        {{"--help=yes"}, false, 2, {}, unknown("--help=yes"), {}},
+        {{"--help=yes"}, false, 2, {}, QStringLiteral("horalog: --help takes no value; write it alone, as in --help\n"), {}},
+        // -h is help, as in horalog-cli; other short arguments are Qt's.
+        {{"-h"}, false, 0, kHelp, {}, {}},
+        {{"-style", "fusion", "-h"}, false, 0, kHelp, {}, {}},
+        {{"-hx"}, true, 0, {}, {}, {0, 1}},
+        {{"-reverse"}, true, 0, {}, {}, {0, 1}},
+        // Long names shortened as in horalog-cli.
+        {{"--he"}, false, 0, kHelp, {}, {}},
+        {{"--v"}, false, 0, kVersionText, {}, {}},
+        {{"--s=5"}, true, 0, {}, {}, {0}, 5u},
         {{"--"}, false, 2, {}, unknown("--"), {}},
         {{"-style", "fusion"}, true, 0, {}, {}, {0, 1, 2}}, // Qt's, or refused once Qt has had them
         {{"-style", "fusion", "--version"}, false, 0, kVersionText, {}, {}},
@@ -69,10 +92,10 @@ TEST(CommandLine, OwnOptionsEndTheProgramAndTheRestIsLeftToQt) {
         {{"--seed", "1", "--seed", "2"}, true, 0, {}, {}, {0}, 2u},
         {{"--seed", "7", "--version"}, false, 0, kVersionText, {}, {}},
         {{"--seed", "4294967296"}, false, 2, {}, seedFault("4294967296 is out of range"), {}},
-        {{"--seed", "-1"}, false, 2, {}, seedFault("'-1' is not a whole number"), {}},
+        {{"--seed", "-1"}, false, 2, {}, seedFault("-1 is below 0"), {}},
         {{"--seed="}, false, 2, {}, seedFault("'' is not a whole number"), {}},
         {{"--seed", "12 "}, false, 2, {}, seedFault("'12 ' is not a whole number"), {}},
-        {{"--seed"}, false, 2, {}, QStringLiteral("horalog: --seed needs a value N; see horalog --help\n"), {}},
+        {{"--seed"}, false, 2, {}, QStringLiteral("horalog: --seed needs a value N, as in --seed 42\n"), {}},
         {{"--Seed", "1"}, false, 2, {}, unknown("--Seed"), {}},
     };
     for (const Case &c : cases) {
@@ -108,10 +131,11 @@ TEST(CommandLine, WhatQtLeavesIsRefused) {
     const CommandLine option = RefuseLeftArguments({QStringLiteral("horalog"), QStringLiteral("-bogus"), QStringLiteral("x")});
     EXPECT_FALSE(option.run);
     EXPECT_EQ(option.exitStatus, 2);
-    EXPECT_EQ(option.standardError, QStringLiteral("horalog: unknown option '-bogus'; see horalog --help\n"));
+    EXPECT_EQ(option.standardError, QStringLiteral("horalog: unknown option '-bogus' (see horalog --help)\n"));
     const CommandLine argument = RefuseLeftArguments({QStringLiteral("horalog"), QStringLiteral("file.txt")});
     EXPECT_EQ(argument.exitStatus, 2);
-    EXPECT_EQ(argument.standardError, QStringLiteral("horalog: unexpected argument 'file.txt'; see horalog --help\n"));
+    EXPECT_EQ(argument.standardError,
+              QStringLiteral("horalog: unexpected argument 'file.txt'; every input is given by an option (see horalog --help)\n"));
     EXPECT_TRUE(argument.standardOutput.isEmpty());
 }
 
@@ -144,10 +168,12 @@ ProgramRun RunProgram(const QStringList &arguments, const char *platform = "xcb"
 }
 
 TEST(CommandLineProgram, AnswersWithoutOpeningAWindow) {
-    const ProgramRun help = RunProgram({QStringLiteral("--help")});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output, kHelp);
-    EXPECT_EQ(help.error, QString());
+    for (const char *option : {"--help", "-h"}) {
+        const ProgramRun help = RunProgram({QString::fromUtf8(option)});
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_EQ(help.output, kHelp) << option;
+        EXPECT_EQ(help.error, QString()) << option;
+    }
 
     const ProgramRun version = RunProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
@@ -157,19 +183,21 @@ TEST(CommandLineProgram, AnswersWithoutOpeningAWindow) {
     EXPECT_EQ(seed.status, 2);
     EXPECT_EQ(seed.output, QString());
     EXPECT_EQ(seed.error,
-              QStringLiteral("horalog: --seed: 'x' is not a whole number; give a whole number from 0 to 4294967295\n"));
+              QStringLiteral("horalog: --seed: 'x' is not a whole number; give a whole number from 0 to 4294967295 (as in "
+                             "--seed 42)\n"));
 
     const ProgramRun unknown = RunProgram({QStringLiteral("--bogus")});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.output, QString());
-    EXPECT_EQ(unknown.error, QStringLiteral("horalog: unknown option '--bogus'; see horalog --help\n"));
+    EXPECT_EQ(unknown.error, QStringLiteral("horalog: unknown option '--bogus' (see horalog --help)\n"));
 }
 
 TEST(CommandLineProgram, RefusesWhatQtLeavesBeforeAnyWindow) {
     // Qt takes "-style fusion"; "file.txt" is left and refused before the window opens.
     const ProgramRun run = RunProgram({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("file.txt")}, "offscreen");
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.error.contains(QStringLiteral("horalog: unexpected argument 'file.txt'; see horalog --help\n")))
+    EXPECT_TRUE(run.error.contains(
+        QStringLiteral("horalog: unexpected argument 'file.txt'; every input is given by an option (see horalog --help)\n")))
         << run.error.toStdString();
     EXPECT_EQ(run.output, QString());
 }

@@ -6,6 +6,7 @@
 #include "engine/Generator.h"
 #include "engine/Random.h"
 #include "uDlgFormatting.h"
+#include "WindowControls.h"
 #include "uHoralog.h"
 
 #include <QAction>
@@ -52,20 +53,20 @@ protected:
 
     // Sets both gaps, raising the maximum first so that the coupled bounds allow the minimum.
     void Gaps(int min, int max) {
-        w->udMaxBetween->setValue(1440);
-        w->udMinBetween->setValue(min);
-        w->udMaxBetween->setValue(max);
-        ASSERT_EQ(w->udMinBetween->value(), min);
-        ASSERT_EQ(w->udMaxBetween->value(), max);
+        Ui(w).udMaxBetween->setValue(1440);
+        Ui(w).udMinBetween->setValue(min);
+        Ui(w).udMaxBetween->setValue(max);
+        ASSERT_EQ(Ui(w).udMinBetween->value(), min);
+        ASSERT_EQ(Ui(w).udMaxBetween->value(), max);
     }
     void Window(int start, int end) {
-        w->cbValidStart->setChecked(true);
-        w->udValidStart->setValue(start);
-        w->udValidEnd->setValue(end);
+        Ui(w).cbValidStart->setChecked(true);
+        Ui(w).udValidStart->setValue(start);
+        Ui(w).udValidEnd->setValue(end);
     }
 
     std::vector<Stamp> Generate(int count) {
-        w->udQty->setValue(count);
+        Ui(w).udQty->setValue(count);
         const int before = Lines().size();
         w->bGoClick();
         std::vector<Stamp> stamps;
@@ -97,11 +98,11 @@ TEST_F(Generation, DefaultsFromSeedZeroFollowTheKnownDraws) {
 TEST_F(Generation, InputsAreWhatTheControlsHold) {
     Gaps(45, 900);
     Window(8, 17);
-    w->cbValidStart->setChecked(false);
-    w->udQty->setValue(77);
-    w->Clearlistwhengenerating1->setChecked(true);
-    w->Keepfinaltimestamp1->setChecked(false);
-    w->dtStartDate->setDate(QDate(2061, 2, 3));
+    Ui(w).cbValidStart->setChecked(false);
+    Ui(w).udQty->setValue(77);
+    Menu(w).Clearlistwhengenerating1->setChecked(true);
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    Ui(w).dtStartDate->setDate(QDate(2061, 2, 3));
     const SettingsValue in = w->ReadControls();
     EXPECT_TRUE(in.clearListWhenGenerating);
     EXPECT_FALSE(in.keepFinalTimeStamp);
@@ -120,7 +121,7 @@ TEST_F(Generation, LinesAreTheEnginesForTheSameSeed) {
     Window(8, 17);
     DlgFormatting->CheckOption(DlgFormatting->rbDOWFull);
     SetRandSeed(4242);
-    w->udQty->setValue(100);
+    Ui(w).udQty->setValue(100);
     w->bGoClick();
 
     RandomSource random(4242);
@@ -137,47 +138,47 @@ TEST_F(Generation, LinesAreTheEnginesForTheSameSeed) {
 
 TEST_F(Generation, KeepFinalTimestampCarriesOnAndThePickerFollows) {
     Gaps(600, 600);
-    w->cbValidStart->setChecked(false);
-    ASSERT_TRUE(w->Keepfinaltimestamp1->isChecked());
+    Ui(w).cbValidStart->setChecked(false);
+    ASSERT_TRUE(Menu(w).Keepfinaltimestamp1->isChecked());
     EXPECT_EQ(Generate(3), (std::vector<Stamp>{At(2050, 1, 1, 10, 0), At(2050, 1, 1, 20, 0), At(2050, 1, 2, 6, 0)}));
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 2));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 2));
     // A date picked while the option is on is not read by Generate.
-    w->dtStartDate->setDate(QDate(2060, 5, 5));
+    Ui(w).dtStartDate->setDate(QDate(2060, 5, 5));
     EXPECT_EQ(Generate(1), std::vector<Stamp>{At(2050, 1, 2, 16, 0)});
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 2));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 2));
 }
 
 TEST_F(Generation, WithoutKeepEachCommandRestartsAtThePickedDate) {
     Gaps(600, 600);
-    w->cbValidStart->setChecked(false);
-    w->Keepfinaltimestamp1->setChecked(false);
-    w->dtStartDate->setDate(QDate(2051, 3, 4));
+    Ui(w).cbValidStart->setChecked(false);
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    Ui(w).dtStartDate->setDate(QDate(2051, 3, 4));
     const std::vector<Stamp> expected = {At(2051, 3, 4, 10, 0), At(2051, 3, 4, 20, 0)};
     EXPECT_EQ(Generate(2), expected);
     EXPECT_EQ(Generate(2), expected);
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2051, 3, 4));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2051, 3, 4));
 }
 
 TEST_F(Generation, ClearOptionAndQuantity) {
     EXPECT_EQ(Generate(100).size(), 100u);
     EXPECT_EQ(Lines().size(), 100);
-    EXPECT_TRUE(w->mTimes->toPlainText().endsWith(u'\n'));
-    w->Clearlistwhengenerating1->setChecked(true);
+    EXPECT_TRUE(Ui(w).mTimes->toPlainText().endsWith(u'\n'));
+    Menu(w).Clearlistwhengenerating1->setChecked(true);
     Generate(3);
     EXPECT_EQ(Lines().size(), 3);
-    w->Clearlistwhengenerating1->setChecked(false);
+    Menu(w).Clearlistwhengenerating1->setChecked(false);
     Generate(2);
     EXPECT_EQ(Lines().size(), 5);
 }
 
 TEST_F(Generation, PassingTheLastDateShowsAnErrorAndKeepsTheListConsistent) {
     Gaps(1440, 1440);
-    w->cbValidStart->setChecked(false);
-    w->Keepfinaltimestamp1->setChecked(false);
-    w->dtStartDate->setDate(QDate(9999, 12, 29));
-    w->udQty->setValue(5);
+    Ui(w).cbValidStart->setChecked(false);
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    Ui(w).dtStartDate->setDate(QDate(9999, 12, 29));
+    Ui(w).udQty->setValue(5);
     w->show();
-    QTest::mouseClick(w->bGo, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bGo, Qt::LeftButton);
     ASSERT_EQ(seams.messages.size(), 1);
     EXPECT_TRUE(seams.messages[0].contains(QStringLiteral("31 December 9999"))) << seams.messages[0].toStdString();
     EXPECT_EQ(seams.captions[0], QStringLiteral("Kelvar Trisk's Horalog"));
@@ -186,12 +187,31 @@ TEST_F(Generation, PassingTheLastDateShowsAnErrorAndKeepsTheListConsistent) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(9999, 12, 31)));
 }
 
+// The windows reach each other through what start-up gave them, not through the global names:
+// with those cleared, Generate still takes the dialog's line format and saving its choices.
+TEST_F(Generation, NeitherGenerateNorSavingGoesThroughTheGlobalWindows) {
+    TDlgFormatting *dialog = DlgFormatting;
+    Gaps(600, 600);
+    Ui(w).cbValidStart->setChecked(false);
+    Ui(w).udQty->setValue(1);
+    dialog->CheckOption(dialog->rbTimeFormatMilitary);
+    DlgFormatting = nullptr;
+    Horalog = nullptr;
+    w->bGoClick();
+    const SettingsValue saved = w->SettingsFromControls();
+    DlgFormatting = dialog;
+    Horalog = w;
+    EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 01-01-2050")});
+    EXPECT_TRUE(saved.format.IsChecked(FormatOption::TimeFormatMilitary));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
 TEST_F(Generation, GenerateUsesTheFormatInForceAtTheMoment) {
     Gaps(600, 600);
-    w->cbValidStart->setChecked(false);
+    Ui(w).cbValidStart->setChecked(false);
     DlgFormatting->CheckOption(DlgFormatting->rbTimeFormatMilitary);
     DlgFormatting->rgLastElement->SetItemIndex(2);
-    w->udQty->setValue(1);
+    Ui(w).udQty->setValue(1);
     w->bGoClick();
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 ")});
     // The text between refreshes no example of its own, and still counts from the next Generate.

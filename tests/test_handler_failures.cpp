@@ -3,6 +3,7 @@
 // sanitizer build reports the leaked events and guarded pointers), so it must never get there.
 #include "TestSeams.h"
 #include "engine/Errors.h"
+#include "WindowControls.h"
 #include "uHoralog.h"
 
 #include <QAction>
@@ -24,22 +25,22 @@ TEST(HandlerFailures, EndAtTheHandlerOnEveryRoadToGenerate) {
     const std::unique_ptr<THoralog> windows = CreateHoralogWindows();
     THoralog *w = windows.get();
     // Day-long gaps from the last representable date: every Generate fails on its first stamp.
-    w->cbValidStart->setChecked(false);
-    w->Keepfinaltimestamp1->setChecked(false);
-    w->udMaxBetween->setValue(1440);
-    w->udMinBetween->setValue(1440);
-    w->dtStartDate->setDate(QDate(9999, 12, 31));
+    Ui(w).cbValidStart->setChecked(false);
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    Ui(w).udMaxBetween->setValue(1440);
+    Ui(w).udMinBetween->setValue(1440);
+    Ui(w).dtStartDate->setDate(QDate(9999, 12, 31));
 
-    EXPECT_NO_THROW(w->bGo->click());
+    EXPECT_NO_THROW(Ui(w).bGo->click());
     EXPECT_EQ(seams.messages.size(), 1);
 
-    EXPECT_NO_THROW(w->Generatealistnow1->trigger());
+    EXPECT_NO_THROW(Menu(w).Generatealistnow1->trigger());
     EXPECT_EQ(seams.messages.size(), 2);
 
     // Enter in an edit generates from the window's event filter; the key counts as handled
     // even though the command failed.
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    EXPECT_TRUE(QCoreApplication::sendEvent(w->udQty, &enter));
+    EXPECT_TRUE(QCoreApplication::sendEvent(Ui(w).udQty, &enter));
     EXPECT_EQ(seams.messages.size(), 3);
 }
 

@@ -18,15 +18,41 @@ program="$prefix/opt/horalog/horalog"
 [ -x "$program" ] || fail "no program at $program"
 [ -f "$prefix/opt/horalog/horalog.DOC" ] || fail "no help document beside the program"
 version=$(QT_QPA_PLATFORM=offscreen "$program" --version)
-[ "$version" = "Horalog $expected" ] || fail "the installed program says '$version'"
+[ "$version" = "horalog (Horalog) $expected" ] || fail "the installed program says '$version'"
 
 # The command line beside the window, sharing the settings file of the program folder.
 cli="$prefix/opt/horalog/horalog-cli"
 [ -x "$cli" ] || fail "no horalog-cli beside the program"
-[ "$("$cli" --version)" = "horalog-cli (Horalog) ${version#Horalog }" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
+[ "$("$cli" --version)" = "horalog-cli (Horalog) $expected" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
 printf '[Settings]\nQty=2\n' >"$prefix/opt/horalog/horalog.INI"
 lines=$("$cli" --seed 0 | wc -l)
 [ "$lines" = 2 ] || fail "horalog-cli made $lines lines, not the 2 of the settings file beside it"
+rm "$prefix/opt/horalog/horalog.INI"
+
+# The manual pages, where man looks under the prefix.
+for page in horalog horalog-cli; do
+  grep -q '^\.SH OPTIONS' "$prefix/share/man/man1/$page.1" || fail "no manual page $page(1) in share/man/man1"
+  # The completions, where bash-completion, zsh and fish look.
+  grep -q "^complete -F _${page//-/_} $page\$" "$prefix/share/bash-completion/completions/$page" ||
+    fail "no bash completion for $page"
+  grep -qx "#compdef $page" "$prefix/share/zsh/vendor-completions/_$page" || fail "no zsh completion for $page"
+  grep -q "^complete -c $page " "$prefix/share/fish/vendor_completions.d/$page.fish" || fail "no fish completion for $page"
+done
+
+# On the PATH: bin/ holds links into the program folder, and a program started by name
+# through its link still reads the settings file of its folder.
+for name in horalog horalog-cli; do
+  link="$prefix/bin/$name"
+  [ -L "$link" ] || fail "bin/$name is not a link"
+  [ "$(readlink "$link")" = "../opt/horalog/$name" ] || fail "bin/$name points to $(readlink "$link")"
+  [ "$(readlink -f "$link")" = "$(readlink -f "$prefix/opt/horalog/$name")" ] || fail "bin/$name does not reach the program"
+done
+[ "$(PATH="$prefix/bin:$PATH" horalog-cli --version)" = "horalog-cli (Horalog) $expected" ] || fail "horalog-cli does not run by name"
+[ "$(PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen horalog --version)" = "horalog (Horalog) $expected" ] ||
+  fail "horalog does not run by name"
+printf '[Settings]\nQty=3\n' >"$prefix/opt/horalog/horalog.INI"
+lines=$(PATH="$prefix/bin:$PATH" horalog-cli --seed 0 | wc -l)
+[ "$lines" = 3 ] || fail "horalog-cli run by name made $lines lines, not the 3 of the settings file in its folder"
 rm "$prefix/opt/horalog/horalog.INI"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
@@ -50,5 +76,5 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file: ${metainfo[*]}"
 report=$(appstreamcli validate --no-net "${metainfo[0]}" 2>&1) || fail "appstreamcli validate: $report"
 grep -q '<launchable type="desktop-id">horalog.desktop</launchable>' "${metainfo[0]}" || fail "the metainfo does not launch horalog.desktop"
-grep -q "<release version=\"${version#Horalog }\"" "${metainfo[0]}" || fail "the metainfo's release is not $version"
+grep -q "<release version=\"$expected\"" "${metainfo[0]}" || fail "the metainfo's release is not $expected"
 echo "install layout checked in $prefix"

@@ -1,6 +1,7 @@
 // The main window's controls and handlers, driven through simulated input.
 #include "TestSeams.h"
 #include "uDlgFormatting.h"
+#include "WindowControls.h"
 #include "uHoralog.h"
 #include "uUsage.h"
 
@@ -34,7 +35,7 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }
-    int LineCount() const { return w->mTimes->document()->blockCount() - 1; }
+    int LineCount() const { return Ui(w).mTimes->document()->blockCount() - 1; }
 
     SeamRecorder seams;
     std::unique_ptr<THoralog> windows;
@@ -43,10 +44,10 @@ protected:
 
 TEST_F(MainWindow, DesignedStateAtStart) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Kelvar & Pellam's Horalog"));
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
-    EXPECT_EQ(w->dtStartDate->minimumDate(), QDate(1900, 1, 1));
-    EXPECT_EQ(w->dtStartDate->maximumDate(), QDate(9999, 12, 31));
-    EXPECT_TRUE(w->cbValidStart->isChecked());
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 1));
+    EXPECT_EQ(Ui(w).dtStartDate->minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(Ui(w).dtStartDate->maximumDate(), QDate(9999, 12, 31));
+    EXPECT_TRUE(Ui(w).cbValidStart->isChecked());
     struct Spin {
         QSpinBox *spinner;
         QLineEdit *edit;
@@ -55,11 +56,11 @@ TEST_F(MainWindow, DesignedStateAtStart) {
     };
     // The gap bounds already follow each other: the minimum up to the maximum's 120, the
     // maximum down to the minimum's 30.
-    for (const Spin &s : {Spin{w->udValidStart, w->eValidStart, 22, 0, 23, "22"},
-                          Spin{w->udValidEnd, w->eValidEnd, 4, 0, 23, "4"},
-                          Spin{w->udMinBetween, w->eMinBetween, 30, 0, 120, "30"},
-                          Spin{w->udMaxBetween, w->eMaxBetween, 120, 30, 1440, "120"},
-                          Spin{w->udQty, w->eQty, 20, 1, 100, "20"}}) {
+    for (const Spin &s : {Spin{Ui(w).udValidStart, Ui(w).eValidStart, 22, 0, 23, "22"},
+                          Spin{Ui(w).udValidEnd, Ui(w).eValidEnd, 4, 0, 23, "4"},
+                          Spin{Ui(w).udMinBetween, Ui(w).eMinBetween, 30, 0, 120, "30"},
+                          Spin{Ui(w).udMaxBetween, Ui(w).eMaxBetween, 120, 30, 1440, "120"},
+                          Spin{Ui(w).udQty, Ui(w).eQty, 20, 1, 100, "20"}}) {
         SCOPED_TRACE(s.spinner->objectName().toStdString());
         EXPECT_EQ(s.spinner->value(), s.value);
         EXPECT_EQ(s.spinner->minimum(), s.min);
@@ -68,19 +69,19 @@ TEST_F(MainWindow, DesignedStateAtStart) {
         EXPECT_FALSE(s.spinner->wrapping());
         EXPECT_EQ(s.spinner->singleStep(), 1);
     }
-    EXPECT_FALSE(w->Clearlistwhengenerating1->isChecked());
-    EXPECT_TRUE(w->Keepfinaltimestamp1->isChecked());
-    EXPECT_TRUE(w->Savesettingsonexit1->isChecked());
-    EXPECT_EQ(w->Savesettings1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(w->Exit1->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
-    EXPECT_EQ(w->SetFormat1->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
-    EXPECT_EQ(w->Generatealistnow1->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
-    EXPECT_TRUE(w->mTimes->isReadOnly());
-    EXPECT_EQ(w->mTimes->toPlainText(), QString());
+    EXPECT_FALSE(Menu(w).Clearlistwhengenerating1->isChecked());
+    EXPECT_TRUE(Menu(w).Keepfinaltimestamp1->isChecked());
+    EXPECT_TRUE(Menu(w).Savesettingsonexit1->isChecked());
+    EXPECT_EQ(Menu(w).Savesettings1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(Menu(w).Exit1->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+    EXPECT_EQ(Menu(w).SetFormat1->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_EQ(Menu(w).Generatealistnow1->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    EXPECT_TRUE(Ui(w).mTimes->isReadOnly());
+    EXPECT_EQ(Ui(w).mTimes->toPlainText(), QString());
 }
 
 TEST_F(MainWindow, KeyFilterRefusesNonDigitsWithABeep) {
-    for (QSpinBox *spinner : {w->udValidStart, w->udValidEnd, w->udMinBetween, w->udMaxBetween, w->udQty}) {
+    for (QSpinBox *spinner : {Ui(w).udValidStart, Ui(w).udValidEnd, Ui(w).udMinBetween, Ui(w).udMaxBetween, Ui(w).udQty}) {
         SCOPED_TRACE(spinner->objectName().toStdString());
         spinner->setFocus();
         const QString before = spinner->text();
@@ -93,26 +94,26 @@ TEST_F(MainWindow, KeyFilterRefusesNonDigitsWithABeep) {
 }
 
 TEST_F(MainWindow, DigitsAndBackspacePass) {
-    w->udQty->setFocus();
-    w->eQty->selectAll();
-    QTest::keyClick(w->udQty, '5');
-    EXPECT_EQ(w->eQty->text(), QStringLiteral("5"));
-    QTest::keyClick(w->udQty, '0');
-    EXPECT_EQ(w->udQty->value(), 50);
-    QTest::keyClick(w->udQty, Qt::Key_Backspace);
-    EXPECT_EQ(w->eQty->text(), QStringLiteral("5"));
+    Ui(w).udQty->setFocus();
+    Ui(w).eQty->selectAll();
+    QTest::keyClick(Ui(w).udQty, '5');
+    EXPECT_EQ(Ui(w).eQty->text(), QStringLiteral("5"));
+    QTest::keyClick(Ui(w).udQty, '0');
+    EXPECT_EQ(Ui(w).udQty->value(), 50);
+    QTest::keyClick(Ui(w).udQty, Qt::Key_Backspace);
+    EXPECT_EQ(Ui(w).eQty->text(), QStringLiteral("5"));
     EXPECT_EQ(seams.beeps, 0);
 }
 
 TEST_F(MainWindow, ThousandsAreGroupedAndArrowsStep) {
-    w->udMaxBetween->setValue(999);
-    w->udMaxBetween->setFocus();
-    QTest::keyClick(w->udMaxBetween, Qt::Key_Up);
-    EXPECT_EQ(w->udMaxBetween->value(), 1000);
-    EXPECT_EQ(w->eMaxBetween->text(), QStringLiteral("1,000"));
-    w->udMaxBetween->setValue(1440);
-    QTest::keyClick(w->udMaxBetween, Qt::Key_Up);
-    EXPECT_EQ(w->udMaxBetween->value(), 1440); // no wrapping
+    Ui(w).udMaxBetween->setValue(999);
+    Ui(w).udMaxBetween->setFocus();
+    QTest::keyClick(Ui(w).udMaxBetween, Qt::Key_Up);
+    EXPECT_EQ(Ui(w).udMaxBetween->value(), 1000);
+    EXPECT_EQ(Ui(w).eMaxBetween->text(), QStringLiteral("1,000"));
+    Ui(w).udMaxBetween->setValue(1440);
+    QTest::keyClick(Ui(w).udMaxBetween, Qt::Key_Up);
+    EXPECT_EQ(Ui(w).udMaxBetween->value(), 1440); // no wrapping
 }
 
 // The grouping follows the locale of the format settings, not the machine's.
@@ -120,8 +121,8 @@ TEST(MainWindowLocale, ThousandsAreGroupedAsTheFormatSettingsSay) {
     SeamRecorder seams;
     horalog::SetCurrentFormatSettings(horalog::FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany)));
     const std::unique_ptr<THoralog> windows = CreateHoralogWindows();
-    windows->udMaxBetween->setValue(1440);
-    EXPECT_EQ(windows->eMaxBetween->text(), QStringLiteral("1.440"));
+    Ui(windows).udMaxBetween->setValue(1440);
+    EXPECT_EQ(Ui(windows).eMaxBetween->text(), QStringLiteral("1.440"));
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
 }
 
@@ -155,7 +156,7 @@ TEST(MainWindowLocale, StartDatePickerShowsTheYearInFourDigits) {
         SeamRecorder seams;
         horalog::SetCurrentFormatSettings(c.settings);
         const std::unique_ptr<THoralog> windows = CreateHoralogWindows();
-        QDateEdit *picker = windows->dtStartDate;
+        QDateEdit *picker = Ui(windows).dtStartDate;
         picker->setDate(c.date);
         EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
         picker->setSelectedSection(QDateTimeEdit::YearSection);
@@ -166,57 +167,57 @@ TEST(MainWindowLocale, StartDatePickerShowsTheYearInFourDigits) {
 }
 
 TEST_F(MainWindow, GapSpinnersFollowEachOther) {
-    w->udMinBetween->setValue(200);
-    EXPECT_EQ(w->udMinBetween->value(), 120); // the maximum is 120
-    w->udMaxBetween->setValue(200);
-    w->udMinBetween->setValue(200);
-    EXPECT_EQ(w->udMinBetween->value(), 200);
-    w->udMaxBetween->setValue(10);
-    EXPECT_EQ(w->udMaxBetween->value(), 200); // not below the minimum
-    w->udMinBetween->setValue(30);
-    w->udMaxBetween->setFocus();
-    w->udMaxBetween->setValue(31);
-    QTest::keyClick(w->udMaxBetween, Qt::Key_Down);
-    QTest::keyClick(w->udMaxBetween, Qt::Key_Down);
-    EXPECT_EQ(w->udMaxBetween->value(), 30);
+    Ui(w).udMinBetween->setValue(200);
+    EXPECT_EQ(Ui(w).udMinBetween->value(), 120); // the maximum is 120
+    Ui(w).udMaxBetween->setValue(200);
+    Ui(w).udMinBetween->setValue(200);
+    EXPECT_EQ(Ui(w).udMinBetween->value(), 200);
+    Ui(w).udMaxBetween->setValue(10);
+    EXPECT_EQ(Ui(w).udMaxBetween->value(), 200); // not below the minimum
+    Ui(w).udMinBetween->setValue(30);
+    Ui(w).udMaxBetween->setFocus();
+    Ui(w).udMaxBetween->setValue(31);
+    QTest::keyClick(Ui(w).udMaxBetween, Qt::Key_Down);
+    QTest::keyClick(Ui(w).udMaxBetween, Qt::Key_Down);
+    EXPECT_EQ(Ui(w).udMaxBetween->value(), 30);
 }
 
 TEST_F(MainWindow, ValidHoursSwitchGreysExactlyItsControls) {
-    const QList<QWidget *> governed = {w->eValidStart, w->udValidStart, w->Label8, w->lValidEnd,
-                                       w->eValidEnd,   w->udValidEnd,   w->Label9};
-    QTest::mouseClick(w->cbValidStart, Qt::LeftButton, {}, QPoint(5, w->cbValidStart->height() / 2));
-    EXPECT_FALSE(w->cbValidStart->isChecked());
+    const QList<QWidget *> governed = {Ui(w).eValidStart, Ui(w).udValidStart, Ui(w).Label8, Ui(w).lValidEnd,
+                                       Ui(w).eValidEnd,   Ui(w).udValidEnd,   Ui(w).Label9};
+    QTest::mouseClick(Ui(w).cbValidStart, Qt::LeftButton, {}, QPoint(5, Ui(w).cbValidStart->height() / 2));
+    EXPECT_FALSE(Ui(w).cbValidStart->isChecked());
     for (QWidget *c : governed)
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_TRUE(w->cbValidStart->isEnabled());
-    for (QWidget *c : {static_cast<QWidget *>(w->udMinBetween), static_cast<QWidget *>(w->Label3),
-                       static_cast<QWidget *>(w->udQty), static_cast<QWidget *>(w->dtStartDate)})
+    EXPECT_TRUE(Ui(w).cbValidStart->isEnabled());
+    for (QWidget *c : {static_cast<QWidget *>(Ui(w).udMinBetween), static_cast<QWidget *>(Ui(w).Label3),
+                       static_cast<QWidget *>(Ui(w).udQty), static_cast<QWidget *>(Ui(w).dtStartDate)})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    w->cbValidStart->setChecked(true);
+    Ui(w).cbValidStart->setChecked(true);
     for (QWidget *c : governed)
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
 }
 
 TEST_F(MainWindow, EnterInAnInputGeneratesAndButtonsAndMenuWork) {
-    w->udQty->setValue(3);
-    w->udQty->setFocus();
-    QTest::keyClick(w->udQty, Qt::Key_Return);
+    Ui(w).udQty->setValue(3);
+    Ui(w).udQty->setFocus();
+    QTest::keyClick(Ui(w).udQty, Qt::Key_Return);
     EXPECT_EQ(LineCount(), 3);
-    w->dtStartDate->setFocus();
-    QTest::keyClick(w->dtStartDate, Qt::Key_Enter);
+    Ui(w).dtStartDate->setFocus();
+    QTest::keyClick(Ui(w).dtStartDate, Qt::Key_Enter);
     EXPECT_EQ(LineCount(), 6);
-    w->Generatealistnow1->trigger();
+    Menu(w).Generatealistnow1->trigger();
     EXPECT_EQ(LineCount(), 9);
-    QTest::mouseClick(w->bClearList, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bClearList, Qt::LeftButton);
     EXPECT_EQ(LineCount(), 0);
-    QTest::mouseClick(w->bGo, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bGo, Qt::LeftButton);
     EXPECT_EQ(LineCount(), 3);
-    w->Clear1->trigger();
-    EXPECT_EQ(w->mTimes->toPlainText(), QString());
+    Menu(w).Clear1->trigger();
+    EXPECT_EQ(Ui(w).mTimes->toPlainText(), QString());
 }
 
 TEST_F(MainWindow, OptionItemsFlipOnEachClick) {
-    for (QAction *option : {w->Clearlistwhengenerating1, w->Keepfinaltimestamp1, w->Savesettingsonexit1}) {
+    for (QAction *option : {Menu(w).Clearlistwhengenerating1, Menu(w).Keepfinaltimestamp1, Menu(w).Savesettingsonexit1}) {
         const bool before = option->isChecked();
         option->trigger();
         EXPECT_EQ(option->isChecked(), !before) << option->objectName().toStdString();
@@ -226,18 +227,18 @@ TEST_F(MainWindow, OptionItemsFlipOnEachClick) {
 }
 
 TEST_F(MainWindow, ListLinesCanBeSelectedAndCopiedWithTheKeyboard) {
-    w->udQty->setValue(2);
+    Ui(w).udQty->setValue(2);
     w->bGoClick();
-    w->mTimes->setFocus();
-    QTest::keyClick(w->mTimes, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w->mTimes, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), w->mTimes->toPlainText());
+    Ui(w).mTimes->setFocus();
+    QTest::keyClick(Ui(w).mTimes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Ui(w).mTimes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), Ui(w).mTimes->toPlainText());
     EXPECT_EQ(QApplication::clipboard()->text().count(u'\n'), 2);
     // Shift+arrows select from the caret.
-    QTest::keyClick(w->mTimes, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Ui(w).mTimes, Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(w->mTimes, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(w->mTimes, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Ui(w).mTimes, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(Ui(w).mTimes, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(">>>>>"));
 }
 
@@ -249,27 +250,27 @@ bool LineInView(const QPlainTextEdit *list, int position) {
 }
 
 TEST_F(MainWindow, EachGenerateScrollsTheNewestLineIntoView) {
-    w->Generatealistnow1->trigger(); // 20 lines, more than the designed window shows
-    const int lastLineEnd = w->mTimes->document()->characterCount() - 2;
-    ASSERT_FALSE(LineInView(w->mTimes, 0)) << "the list should not fit; the test shows nothing";
-    EXPECT_TRUE(LineInView(w->mTimes, lastLineEnd));
+    Menu(w).Generatealistnow1->trigger(); // 20 lines, more than the designed window shows
+    const int lastLineEnd = Ui(w).mTimes->document()->characterCount() - 2;
+    ASSERT_FALSE(LineInView(Ui(w).mTimes, 0)) << "the list should not fit; the test shows nothing";
+    EXPECT_TRUE(LineInView(Ui(w).mTimes, lastLineEnd));
 
     // A selection for copying survives the next Generate, which shows its own last line.
-    w->mTimes->setFocus();
-    QTest::keyClick(w->mTimes, Qt::Key_Home, Qt::ControlModifier);
+    Ui(w).mTimes->setFocus();
+    QTest::keyClick(Ui(w).mTimes, Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(w->mTimes, Qt::Key_Right, Qt::ShiftModifier);
-    w->udQty->setValue(3);
-    w->Generatealistnow1->trigger();
+        QTest::keyClick(Ui(w).mTimes, Qt::Key_Right, Qt::ShiftModifier);
+    Ui(w).udQty->setValue(3);
+    Menu(w).Generatealistnow1->trigger();
     EXPECT_EQ(LineCount(), 23);
-    EXPECT_TRUE(LineInView(w->mTimes, w->mTimes->document()->characterCount() - 2));
-    EXPECT_FALSE(LineInView(w->mTimes, 0));
-    EXPECT_EQ(w->mTimes->textCursor().selectedText(), QStringLiteral(">>>>>"));
-    EXPECT_EQ(w->mTimes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(LineInView(Ui(w).mTimes, Ui(w).mTimes->document()->characterCount() - 2));
+    EXPECT_FALSE(LineInView(Ui(w).mTimes, 0));
+    EXPECT_EQ(Ui(w).mTimes->textCursor().selectedText(), QStringLiteral(">>>>>"));
+    EXPECT_EQ(Ui(w).mTimes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 // The calendar is a popup window of its own around the calendar widget.
-bool CalendarOpen(const THoralog *w) { return w->dtStartDate->calendarWidget()->window()->isVisible(); }
+bool CalendarOpen(const THoralog *w) { return Ui(w).dtStartDate->calendarWidget()->window()->isVisible(); }
 
 TEST_F(MainWindow, F4AndAltDownOpenTheStartDateCalendar) {
     w->activateWindow();
@@ -283,22 +284,22 @@ TEST_F(MainWindow, F4AndAltDownOpenTheStartDateCalendar) {
                          Key{Qt::Key_Down, Qt::NoModifier, false}, Key{Qt::Key_F4, Qt::ControlModifier, false},
                          Key{Qt::Key_F5, Qt::NoModifier, false}}) {
         SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
-        w->dtStartDate->setFocus();
-        QTest::keyClick(w->dtStartDate, k.key, k.modifiers);
+        Ui(w).dtStartDate->setFocus();
+        QTest::keyClick(Ui(w).dtStartDate, k.key, k.modifiers);
         EXPECT_EQ(CalendarOpen(w), k.opens);
         if (CalendarOpen(w))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(CalendarOpen(w));
     }
     // Escape left the date alone; the keyboard alone picks another one.
-    w->dtStartDate->setDate(QDate(2050, 1, 1));
-    w->dtStartDate->setFocus();
-    QTest::keyClick(w->dtStartDate, Qt::Key_F4);
+    Ui(w).dtStartDate->setDate(QDate(2050, 1, 1));
+    Ui(w).dtStartDate->setFocus();
+    QTest::keyClick(Ui(w).dtStartDate, Qt::Key_F4);
     ASSERT_TRUE(CalendarOpen(w));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(CalendarOpen(w));
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 2));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 2));
 }
 
 // The calendar is made when it is first opened, not at start-up, and is styled before it shows,
@@ -308,13 +309,13 @@ TEST_F(MainWindow, TheCalendarIsStyledWhenFirstOpened) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const std::function<void(THoralog *)> openings[] = {
         [](THoralog *window) {
-            window->dtStartDate->setFocus();
-            QTest::keyClick(window->dtStartDate, Qt::Key_F4);
+            Ui(window).dtStartDate->setFocus();
+            QTest::keyClick(Ui(window).dtStartDate, Qt::Key_F4);
         },
         // A click on the arrow at the picker's right end.
         [](THoralog *window) {
-            QTest::mouseClick(window->dtStartDate, Qt::LeftButton, {},
-                              QPoint(window->dtStartDate->width() - 4, window->dtStartDate->height() / 2));
+            QTest::mouseClick(Ui(window).dtStartDate, Qt::LeftButton, {},
+                              QPoint(Ui(window).dtStartDate->width() - 4, Ui(window).dtStartDate->height() / 2));
         },
     };
     for (std::size_t i = 0; i < std::size(openings); ++i) {
@@ -327,10 +328,10 @@ TEST_F(MainWindow, TheCalendarIsStyledWhenFirstOpened) {
             w->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         }
-        EXPECT_EQ(w->dtStartDate->findChild<QCalendarWidget *>(), nullptr);
+        EXPECT_EQ(Ui(w).dtStartDate->findChild<QCalendarWidget *>(), nullptr);
         openings[i](w);
         ASSERT_TRUE(CalendarOpen(w));
-        QCalendarWidget *calendar = w->dtStartDate->calendarWidget();
+        QCalendarWidget *calendar = Ui(w).dtStartDate->calendarWidget();
         EXPECT_EQ(calendar->styleSheet(),
                   QStringLiteral("QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
                                  "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; "
@@ -346,8 +347,8 @@ TEST_F(MainWindow, TheCalendarIsStyledWhenFirstOpened) {
 }
 
 TEST_F(MainWindow, F1OpensTheHelpWindow) {
-    EXPECT_EQ(w->Usage1->text(), QStringLiteral("&Usage"));
-    EXPECT_EQ(w->Usage1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Menu(w).Usage1->text(), QStringLiteral("&Usage"));
+    EXPECT_EQ(Menu(w).Usage1->shortcut(), QKeySequence(Qt::Key_F1));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     bool seen = false;
@@ -357,7 +358,7 @@ TEST_F(MainWindow, F1OpensTheHelpWindow) {
         if (box)
             box->OKBtn->click();
     });
-    QTest::keyClick(w->udQty, Qt::Key_F1);
+    QTest::keyClick(Ui(w).udQty, Qt::Key_F1);
     EXPECT_TRUE(seen);
 }
 
@@ -366,7 +367,7 @@ TEST_F(MainWindow, NeverSmallerThanItsInputs) {
     QApplication::processEvents();
     EXPECT_GE(w->frameGeometry().width(), 375);
     EXPECT_GE(w->centralWidget()->height(), w->MinimumClientHeight());
-    const QPoint goBottom = w->bGo->mapTo(w->centralWidget(), QPoint(0, w->bGo->height()));
+    const QPoint goBottom = Ui(w).bGo->mapTo(w->centralWidget(), QPoint(0, Ui(w).bGo->height()));
     EXPECT_GE(w->centralWidget()->height(), goBottom.y() + 9);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ProgramPaths.h"
 #include "engine/SettingsFile.h"
 #include "uDlgFormatting.h"
+#include "WindowControls.h"
 #include "uHoralog.h"
 
 #include <QAction>
@@ -63,10 +64,10 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     THoralog *w = Start();
     EXPECT_TRUE(seams.messages.isEmpty());
     EXPECT_EQ(w->SettingsFromControls(), DefaultSettings());
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 1));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
-    EXPECT_EQ(w->udMinBetween->value(), 30);
-    EXPECT_EQ(w->udMaxBetween->value(), 120);
+    EXPECT_EQ(Ui(w).udMinBetween->value(), 30);
+    EXPECT_EQ(Ui(w).udMaxBetween->value(), 120);
     EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
     EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(DlgFormatting->lExample->text(), QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
@@ -76,15 +77,15 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
 TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
     {
         THoralog *w = Start();
-        w->Clearlistwhengenerating1->setChecked(true);
-        w->Keepfinaltimestamp1->setChecked(false);
-        w->dtStartDate->setDate(QDate(2057, 8, 9));
-        w->cbValidStart->setChecked(false);
-        w->udValidStart->setValue(8);
-        w->udValidEnd->setValue(17);
-        w->udMaxBetween->setValue(900);
-        w->udMinBetween->setValue(450); // above the spinner's initial 100, below the maximum
-        w->udQty->setValue(77);
+        Menu(w).Clearlistwhengenerating1->setChecked(true);
+        Menu(w).Keepfinaltimestamp1->setChecked(false);
+        Ui(w).dtStartDate->setDate(QDate(2057, 8, 9));
+        Ui(w).cbValidStart->setChecked(false);
+        Ui(w).udValidStart->setValue(8);
+        Ui(w).udValidEnd->setValue(17);
+        Ui(w).udMaxBetween->setValue(900);
+        Ui(w).udMinBetween->setValue(450); // above the spinner's initial 100, below the maximum
+        Ui(w).udQty->setValue(77);
         for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit", "rbYear4Digit",
                                  "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
             DlgFormatting->CheckOption(OptionNamed(*DlgFormatting, name));
@@ -93,7 +94,7 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
         DlgFormatting->eAfter->setText(QStringLiteral("\""));
         DlgFormatting->rgFirstElement->SetItemIndex(1);
         DlgFormatting->rgLastElement->SetItemIndex(2);
-        w->Savesettings1->trigger();
+        Menu(w).Savesettings1->trigger();
         ASSERT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
         windows.reset();
     }
@@ -108,17 +109,17 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
 
     THoralog *w = Start();
     EXPECT_TRUE(seams.messages.isEmpty());
-    EXPECT_TRUE(w->Clearlistwhengenerating1->isChecked());
-    EXPECT_FALSE(w->Keepfinaltimestamp1->isChecked());
-    EXPECT_TRUE(w->Savesettingsonexit1->isChecked());
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2057, 8, 9));
-    EXPECT_FALSE(w->cbValidStart->isChecked());
-    EXPECT_FALSE(w->udValidEnd->isEnabled());
-    EXPECT_EQ(w->udValidStart->value(), 8);
-    EXPECT_EQ(w->udValidEnd->value(), 17);
-    EXPECT_EQ(w->udMinBetween->value(), 450);
-    EXPECT_EQ(w->udMaxBetween->value(), 900);
-    EXPECT_EQ(w->udQty->value(), 77);
+    EXPECT_TRUE(Menu(w).Clearlistwhengenerating1->isChecked());
+    EXPECT_FALSE(Menu(w).Keepfinaltimestamp1->isChecked());
+    EXPECT_TRUE(Menu(w).Savesettingsonexit1->isChecked());
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2057, 8, 9));
+    EXPECT_FALSE(Ui(w).cbValidStart->isChecked());
+    EXPECT_FALSE(Ui(w).udValidEnd->isEnabled());
+    EXPECT_EQ(Ui(w).udValidStart->value(), 8);
+    EXPECT_EQ(Ui(w).udValidEnd->value(), 17);
+    EXPECT_EQ(Ui(w).udMinBetween->value(), 450);
+    EXPECT_EQ(Ui(w).udMaxBetween->value(), 900);
+    EXPECT_EQ(Ui(w).udQty->value(), 77);
     EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
     EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("h:nn ampm"));
     EXPECT_EQ(DlgFormatting->eInFront->text(), QStringLiteral("  \"quoted\" front "));
@@ -134,7 +135,7 @@ TEST_F(Settings, SavingKeepsForeignContentAndDropsObsoleteKeys) {
                                "4DigitYear=1\r\nQty=5\r\n";
     WriteIni(foreign);
     THoralog *w = Start();
-    EXPECT_EQ(w->udQty->value(), 5);
+    EXPECT_EQ(Ui(w).udQty->value(), 5);
     w->SaveSettings();
     const QByteArray saved = ReadIni();
     EXPECT_TRUE(saved.startsWith("; written by hand\r\n[Other]\r\nx=1\r\n\r\n[Settings]\r\nUnknown=keep me\r\nQty=5\r\n"))
@@ -188,8 +189,8 @@ TEST_F(Settings, TheWindowsHoldWhatTheFileLoads) {
         EXPECT_EQ(DlgFormatting->DatePattern().Text(), StampFormatOf(loaded.format).datePattern.Text());
         EXPECT_EQ(DlgFormatting->TimePattern().Text(), StampFormatOf(loaded.format).timePattern.Text());
         // The gap spinners' bounds follow each other from the loaded positions.
-        EXPECT_EQ(w->udMaxBetween->minimum(), loaded.generator.minBetween);
-        EXPECT_EQ(w->udMinBetween->maximum(), loaded.generator.maxBetween);
+        EXPECT_EQ(Ui(w).udMaxBetween->minimum(), loaded.generator.minBetween);
+        EXPECT_EQ(Ui(w).udMinBetween->maximum(), loaded.generator.maxBetween);
         windows.reset();
     }
 }
@@ -208,9 +209,9 @@ TEST_F(Settings, SpecialFilesStartWithTheDefaultsAndRefuseTheSave) {
             // Less than one reading of the size limit: the settings file is not read at all.
             EXPECT_LT(BytesReadSoFar() - bytesRead, kMaxProfileFileSize);
             EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
-            EXPECT_EQ(w->udQty->value(), 20);
-            EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
-            w->Savesettings1->trigger();
+            EXPECT_EQ(Ui(w).udQty->value(), 20);
+            EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 1));
+            Menu(w).Savesettings1->trigger();
             EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Unable to write to ") + iniPath + u'.'});
             EXPECT_EQ(releaser.released(), 0);
             windows.reset();
@@ -247,16 +248,16 @@ TEST_F(Settings, SaveKeepsTheFilesLineEndsAndEncoding) {
         SCOPED_TRACE(c.name);
         WriteIni(c.before);
         THoralog *w = Start();
-        EXPECT_EQ(w->udQty->value(), 9);
-        w->udQty->setValue(10);
-        w->Savesettings1->trigger();
+        EXPECT_EQ(Ui(w).udQty->value(), 9);
+        Ui(w).udQty->setValue(10);
+        Menu(w).Savesettings1->trigger();
         EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
         windows.reset();
         const QString saved = c.decode(ReadIni());
         EXPECT_TRUE(saved.startsWith(QStringLiteral("; mine\r[Settings]\rQty=10\r"))) << saved.toStdString();
         EXPECT_TRUE(saved.contains(QStringLiteral("\r[FormatTab]\rInFront=")));
         EXPECT_FALSE(saved.contains(u'\n'));
-        EXPECT_EQ(Start()->udQty->value(), 10);
+        EXPECT_EQ(Ui(Start()).udQty->value(), 10);
         windows.reset();
     }
 }
@@ -266,9 +267,9 @@ TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     THoralog *w = Start();
     ASSERT_EQ(seams.messages, QStringList{QStringLiteral("'13/45/2057' is not a valid date.")});
     EXPECT_EQ(seams.captions[0], QStringLiteral("Kelvar Trisk's Horalog"));
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 1));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
-    EXPECT_EQ(w->udQty->value(), 9);
+    EXPECT_EQ(Ui(w).udQty->value(), 9);
     EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hhnnss"));
     EXPECT_EQ(DlgFormatting->lTimeExample->text(), QStringLiteral("Example: 160002"));
 }
@@ -277,15 +278,15 @@ TEST_F(Settings, StartDateUsesTheLocaleSeparatorButAlwaysMonthFirst) {
     SetCurrentFormatSettings(FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany)));
     {
         THoralog *w = Start();
-        EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 1, 1)); // the built-in "1/1/2050" in any locale
-        w->dtStartDate->setDate(QDate(2057, 8, 9));
+        EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 1)); // the built-in "1/1/2050" in any locale
+        Ui(w).dtStartDate->setDate(QDate(2057, 8, 9));
         w->SaveSettings();
         windows.reset();
     }
     EXPECT_TRUE(ReadIni().contains("StartDate=08.09.2057")) << ReadIni().toStdString();
     THoralog *w = Start();
     EXPECT_TRUE(seams.messages.isEmpty());
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2057, 8, 9));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2057, 8, 9));
 }
 
 TEST_F(Settings, AStartDateSavedUnderAnotherLanguageStillLoads) {
@@ -294,7 +295,7 @@ TEST_F(Settings, AStartDateSavedUnderAnotherLanguageStillLoads) {
     ASSERT_EQ(CurrentFormatSettings().dateSeparator, u'.');
     THoralog *w = Start();
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'|').toStdString();
-    EXPECT_EQ(w->dtStartDate->date(), QDate(2050, 6, 9));
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 6, 9));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 6, 9)));
 }
 
@@ -306,20 +307,20 @@ TEST_F(Settings, AReadOnlyFileRefusesTheSaveAndKeepsTheWindowOpen) {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->udQty->setValue(10);
+    Ui(w).udQty->setValue(10);
     const QString expected = QStringLiteral("Unable to write to ") + iniPath + u'.';
 
     QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(seams.messages, QStringList{expected});
 
-    w->Exit1->trigger();
+    Menu(w).Exit1->trigger();
     EXPECT_EQ(seams.messages, (QStringList{expected, expected}));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ReadIni(), before);
 
     // Without the option the window closes and nothing is written.
-    w->Savesettingsonexit1->trigger();
-    w->Exit1->trigger();
+    Menu(w).Savesettingsonexit1->trigger();
+    Menu(w).Exit1->trigger();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(seams.messages.size(), 2);
     EXPECT_EQ(ReadIni(), before);
@@ -328,7 +329,7 @@ TEST_F(Settings, AReadOnlyFileRefusesTheSaveAndKeepsTheWindowOpen) {
 TEST_F(Settings, ClosingSavesWhenTheOptionIsChecked) {
     THoralog *w = Start();
     w->show();
-    w->udQty->setValue(42);
+    Ui(w).udQty->setValue(42);
     w->close();
     EXPECT_TRUE(ReadIni().contains("Qty=42"));
 }

@@ -6,6 +6,7 @@
 #include "engine/FormatChoices.h"
 #include "engine/Generator.h"
 #include "engine/SettingsTable.h"
+#include "engine/StrftimeFormat.h"
 #include "engine/Utf8Line.h"
 
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,7 +51,8 @@ void PrintTo(const Outcome &outcome, std::ostream *os) {
 }
 
 // The UTF-16 line, its ending, and the encoder of horalog-cli's writer.
-Outcome ThroughUtf16(const StampFormat &format, const FormatSettings &settings, const QString &ending,
+template <class LineFormat>
+Outcome ThroughUtf16(const LineFormat &format, const FormatSettings &settings, const QString &ending,
                      TDateTime value) {
     try {
         RenderBuffer line;
@@ -83,7 +86,8 @@ Outcome Written(Utf8LineFormat &lines, TDateTime value) {
 }
 
 // Every value against both, and the round trip when the format claims it.
-void ExpectSameLines(const StampFormat &format, const FormatSettings &settings, const QString &ending,
+template <class LineFormat>
+void ExpectSameLines(const LineFormat &format, const FormatSettings &settings, const QString &ending,
                      const std::vector<TDateTime> &values) {
     Utf8LineFormat lines(format, settings, ending);
     for (TDateTime value : values) {
@@ -207,6 +211,24 @@ public:
             text += Chance(0.01) ? (Chance(0.5) ? kLoneHigh : kLoneLow) : Pick(texts);
         return text;
     }
+    // A strftime format of every conversion and flag, with texts between.
+    StrftimeFormat Strftime() {
+        static const std::vector<QString> conversions = {"Y", "C", "y", "m", "d", "e", "j", "H", "k", "I", "l", "M",
+                                                         "S", "p", "P", "a", "A", "b", "B", "h", "u", "w", "s", "F",
+                                                         "T", "D", "R", "n", "t", "%"};
+        static const std::vector<QString> flags = {"", "", "", "-", "_", "0", "^", "-^", "^_"};
+        QString format;
+        for (int n = Below(8); n > 0; --n) {
+            if (Chance(0.4))
+                format += Text().remove(u'%');
+            format += u'%' + Pick(flags) + Pick(conversions);
+        }
+        QString fault;
+        std::optional<StrftimeFormat> compiled = StrftimeFormat::Compile(format, fault);
+        EXPECT_TRUE(compiled.has_value()) << format.toStdString() << ": " << fault.toStdString();
+        return compiled ? *compiled : *StrftimeFormat::Compile(QStringLiteral("%F"), fault);
+    }
+
     std::int32_t Element() { return Pick(std::vector<std::int32_t>{kNoElement, kTimeElement, kDateElement, kNeitherElement, 7}); }
 
     FormatChoices Choices() {
@@ -317,6 +339,19 @@ TEST(Utf8Line, SameBytesAsTheUtf16LineOnRandomFormats) {
         ASSERT_NO_FATAL_FAILURE(ExpectSameLines(format, settings, ending, draw.Values(300)))
             << "date pattern \"" << format.datePattern.Text().toStdString() << "\", time pattern \""
             << format.timePattern.Text().toStdString() << '"';
+    }
+}
+
+TEST(Utf8Line, SameBytesAsTheUtf16StrftimeLineOnRandomFormats) {
+    const std::vector<QString> endings = {QString(), QStringLiteral("\n"), QStringLiteral("\r\n")};
+    for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Draw draw(seed + 100000);
+        const FormatSettings settings = draw.Settings();
+        const StrftimeFormat format = draw.Strftime();
+        const QString ending = draw.Pick(endings);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameLines(format, settings, ending, draw.Values(200)))
+            << "format \"" << format.Text().toStdString() << '"';
     }
 }
 

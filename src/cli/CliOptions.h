@@ -1,9 +1,10 @@
 #pragma once
-// The command line of horalog-cli: every option in one table (its names, its value, what it
-// accepts, an example), the parser that turns the arguments into options or a one-line
+// The command line of horalog-cli: its options (in one table: names, value, what each
+// accepts, an example), read by the engine's option parser into a CliOptions or a one-line
 // message, and the help and version texts made from the same table.
 #include "engine/DateTime.h"
-#include "engine/StampFormat.h"
+#include "engine/Options.h"
+#include "engine/StrftimeFormat.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,8 @@ struct CliOptions {
     std::optional<QString> after;
     std::optional<std::int32_t> firstElement;
     std::optional<std::int32_t> lastElement;
+    // The whole line from a strftime-style format, instead of the patterns, texts and elements.
+    std::optional<StrftimeFormat> strftime;
     bool crlf = false;
     bool verbose = false;
 
@@ -52,15 +55,13 @@ struct ParsedArguments {
     QString error; // one line naming the option and what it accepts; empty when accepted
 };
 
-// The --iso preset: the date, "T", the time, no other text (2050-01-01T00:52:22). Its patterns
-// use no token of the locale's separators, so every locale renders it alike.
-StampFormat IsoStampFormat();
-// A stamp as the preset renders it; a midnight as its date alone (2050-01-01).
-QString IsoText(TDateTime stamp);
+// horalog-cli's command line (its options, help, manual page and completions), the options
+// filling options.
+CommandLineDescription CliCommandLine(CliOptions &options);
 
-// arguments: what follows the program's name. "--name value" and "--name=value" both give a
-// value (which may start with "-"), and so do "-n 5" and "-n5". The first fault ends the
-// parse; --help and --version end it as soon as they are read.
+// arguments: what follows the program's name, every one of them an option (ParseOptions says
+// how they are written). The first fault ends the parse; --help and --version end it as soon
+// as they are read.
 ParsedArguments ParseArguments(const QStringList &arguments);
 
 QString HelpText();

@@ -3,6 +3,7 @@
 
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
+#include "engine/IsoStamp.h"
 #include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
 #include "engine/Random.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 #ifndef HORALOG_WINDOW_PROGRAM
@@ -110,6 +112,7 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     line.firstElement = options.firstElement.value_or(line.firstElement);
     line.lastElement = options.lastElement.value_or(line.lastElement);
 
+    run.strftime = options.strftime;
     run.start = options.start.value_or(settings.startDate);
     run.count = options.count.value_or(static_cast<std::uint64_t>(std::max<std::int16_t>(settings.quantity, 0)));
     run.crlf = options.crlf;
@@ -156,8 +159,13 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
 }
 
 void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
-    Utf8LineFormat lines(run.format, CurrentFormatSettings(), run.crlf ? u"\r\n" : u"\n");
-    MakeStamps(run.inputs, lines, run.count, stamp, random, out);
+    const QStringView ending = run.crlf ? u"\r\n" : u"\n";
+    std::optional<Utf8LineFormat> lines;
+    if (run.strftime)
+        lines.emplace(*run.strftime, CurrentFormatSettings(), ending);
+    else
+        lines.emplace(run.format, CurrentFormatSettings(), ending);
+    MakeStamps(run.inputs, *lines, run.count, stamp, random, out);
 }
 
 namespace {

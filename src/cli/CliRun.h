@@ -6,12 +6,14 @@
 #include "engine/Generator.h"
 #include "engine/SettingsTable.h"
 #include "engine/StampFormat.h"
+#include "engine/StrftimeFormat.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace horalog::cli {
@@ -25,6 +27,7 @@ inline constexpr int kExitUsage = 2;      // a fault in the options, or an unrea
 struct StampRun {
     GeneratorInputs inputs; // the gaps and the window of valid hours
     StampFormat format;
+    std::optional<StrftimeFormat> strftime; // the whole line, in the place of format
     TDateTime start = 0; // the running stamp before the first stamp
     std::uint64_t count = 0;
     bool crlf = false;

@@ -12,6 +12,12 @@
 #include <cstdint>
 #include <type_traits>
 
+// The software form computes in 128-bit integers, which GCC and Clang have on every 64-bit
+// target (x86-64, aarch64, riscv64, ppc64le...).
+#ifndef __SIZEOF_INT128__
+#error "the software extended arithmetic needs unsigned __int128: build for a 64-bit target"
+#endif
+
 namespace horalog {
 
 // A value of the 80-bit extended format: sign, 64-bit significand with an explicit leading

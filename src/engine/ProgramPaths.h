@@ -1,5 +1,8 @@
 #pragma once
-// Files that live beside the program: the settings file (.INI) and the help document (.DOC).
+// Files that live beside the program: the help document (.DOC) and, in the portable
+// one-folder install, the settings file (.INI). A system package (a build with
+// HORALOG_PACKAGE) keeps each user's settings file in their configuration folder instead,
+// $XDG_CONFIG_HOME/horalog, since nobody can write beside a program under /usr.
 #include <QString>
 
 namespace horalog {
@@ -12,9 +15,19 @@ QString ChangeFileExt(const QString &path, const QString &ext);
 QString ProgramFilePath();
 void SetProgramFilePath(const QString &path);
 
-// The settings file of the program at programPath.
-inline QString SettingsFilePathOf(const QString &programPath) { return ChangeFileExt(programPath, QStringLiteral(".INI")); }
-inline QString SettingsFilePath() { return SettingsFilePathOf(ProgramFilePath()); }
+// The settings file of the program at programPath: its path with the extension .INI, or in a
+// package build the file of that name in the user's configuration folder.
+QString SettingsFilePathOf(const QString &programPath);
+// The running program's settings file; in a package build its folder is made when missing,
+// so that the file can be saved there.
+QString SettingsFilePath();
+// Where the settings file is, as the programs' help and manual pages say it.
+QString SettingsFileLocation();
+
+// Whether the settings file is in the user's configuration folder: the build's choice, which
+// a test may change (to see both places in one build).
+bool SettingsInConfigHome();
+void SetSettingsInConfigHome(bool inConfigHome);
 inline QString HelpFilePath() { return ChangeFileExt(ProgramFilePath(), QStringLiteral(".DOC")); }
 
 } // namespace horalog

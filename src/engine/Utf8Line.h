@@ -9,6 +9,7 @@
 #include "engine/DateTime.h"
 #include "engine/FormatSettings.h"
 #include "engine/StampFormat.h"
+#include "engine/StrftimeFormat.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 namespace horalog {
@@ -24,6 +26,10 @@ namespace horalog {
 class Utf8LineFormat {
 public:
     Utf8LineFormat(const StampFormat &format, const FormatSettings &settings, QStringView ending = {});
+    // A strftime line (StrftimeFormat::AppendLine and the ending, encoded). Its numbers,
+    // texts and names are compiled as the patterns' are; a line with a conversion that has
+    // no step here (names in capitals, %P, %s) is made as UTF-16.
+    Utf8LineFormat(const StrftimeFormat &format, const FormatSettings &settings, QStringView ending = {});
 
     // The bytes a Write may touch from where it starts: the longest line and some room more,
     // as short pieces are copied in whole blocks of 16 bytes.
@@ -40,11 +46,12 @@ public:
     // When they do not: the line of the last Write, and its ending, in UTF-16, made on the way.
     QStringView LastUtf16Line() const { return QStringView(utf16_.constData(), utf16_.size()); }
 
-    // What the lines are made for.
-    const StampFormat &Format() const { return format_; }
+    // The format settings the lines are made for.
     const FormatSettings &Settings() const { return settings_; }
 
 private:
+    class Builder;
+
     // The numbers a line shows, by the field that names them: the time's, set for each line,
     // and the date's, set when the day changes.
     enum Field : std::uint8_t {
@@ -59,6 +66,9 @@ private:
         kWeekday,       // 0 for Sunday, for the names
         kMonthIndex,    // 0 for January
         kPm,            // 0 before noon, 1 after
+        kYear,          // the year, 1 to 9999
+        kDayOfYear,     // 1 for 1 January
+        kWeekdayFromMonday, // 1 for Monday to 7 for Sunday
         kFieldCount
     };
     using Numbers = std::array<int, kFieldCount>;
@@ -67,6 +77,7 @@ private:
     enum class Kind : std::uint8_t {
         Template, // bytes_[start, start + length), with numbers of two digits put in it
         Number,   // numbers[field], of one digit or two
+        Wide,     // numbers[field], of width digits at least, filled with pad (or not at all)
         Name,     // names_[index][numbers[field]]: a weekday's or a month's, AM or PM
         DayRun,   // what dayRuns_[index] wrote for the day
         Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
@@ -78,6 +89,8 @@ private:
         Kind kind = Kind::Template;
         Field field = kHour;
         std::uint8_t pokes = 0; // Template: how many numbers it takes
+        std::uint8_t width = 0; // Wide: its digits at least, filled with pad ('\0' for none)
+        char pad = '0';
         std::array<Field, kPokesAStep> pokeField{};
         std::array<std::uint32_t, kPokesAStep> pokeOffset{}; // from the template's start
         std::uint32_t index = 0; // Name: the list; DayRun: the run; Element: kTimeElement or kDateElement
@@ -100,13 +113,14 @@ private:
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
 
-    StampFormat format_;
+    std::variant<StampFormat, StrftimeFormat> format_;
     FormatSettings settings_;
     QString ending_;
     bool throughUtf16_ = false; // the whole line is made as UTF-16 and encoded
     bool decodes_ = false;      // the line shows an element, so the value is decoded
     bool twelveHour_ = false;   // a step shows the hour on the 12-hour clock
-    bool weekdays_ = false;     // a step shows a weekday's name
+    bool weekdays_ = false;     // a step shows a weekday's name or number
+    bool daysOfYear_ = false;   // a step shows the day of the year
     // Most lines are a template, what the day wrote and a template (any of them empty): those
     // are written by these three, without going through the steps.
     bool simple_ = false;

@@ -8,16 +8,19 @@
 
 namespace horalog {
 
-enum class NumberFault { None, NotANumber, OutOfRange };
+enum class NumberFault { None, NotANumber, Negative, OutOfRange };
 
 // Decimal digits and nothing else (no sign, no blank, no exponent), leading zeros allowed, at
-// most maximum. value is set only when the text is taken.
+// most maximum. value is set only when the text is taken. "-" and digits is Negative.
 NumberFault ReadWholeNumber(QStringView text, std::uint64_t maximum, std::uint64_t &value);
 
-// What is accepted, as the messages say it: "<what> from 0 to <maximum>".
+// What is accepted, as the messages say it: "<what> from 0 to <maximum>", or "<what> from 0
+// up" when the maximum is the largest 64-bit number (a count that no run reaches).
 QString WholeNumberRange(const QString &what, std::uint64_t maximum);
 
-// "'<text>' is not a whole number; give <accepted>" or "<text> is out of range; give <accepted>".
-QString WholeNumberMessage(NumberFault fault, const QString &text, const QString &accepted);
+// Why text is refused and what is accepted instead: "'<text>' is not a whole number; give
+// <range>", "<text> is below 0; give <range>" or "<text> is out of range; give <range>"
+// (for a range "from 0 up": "<text> is more than <maximum>").
+QString WholeNumberMessage(NumberFault fault, const QString &text, const QString &what, std::uint64_t maximum);
 
 } // namespace horalog

@@ -1,13 +1,11 @@
-// The window program's options and the texts it prints for them.
+// The window program's command line (its options for the engine's option parser) and the
+// texts it prints for them.
 #include "CommandLine.h"
 
+#include "engine/ProgramPaths.h"
 #include "engine/Random.h"
-#include "engine/Version.h"
-#include "engine/WholeNumber.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <limits>
 
 namespace horalog {
@@ -17,6 +15,8 @@ namespace {
 constexpr const char *kProgramName = "horalog";
 constexpr int kUsageError = 2;
 
+QString Program() { return QLatin1StringView(kProgramName); }
+
 // Ends the program with status after printing the texts.
 void EndWith(CommandLine &result, int status, const QString &output, const QString &error = {}) {
     result.run = false;
@@ -25,59 +25,53 @@ void EndWith(CommandLine &result, int status, const QString &output, const QStri
     result.standardError = error;
 }
 
-void Help(CommandLine &result, const QString &);
-void Version(CommandLine &result, const QString &) {
-    EndWith(result, 0, QStringLiteral("Horalog %1\n").arg(QLatin1StringView(kVersion)));
-}
-void Seed(CommandLine &result, const QString &value) {
-    std::uint64_t seed = 0;
-    const std::uint64_t largest = std::numeric_limits<std::uint32_t>::max();
-    if (const NumberFault fault = ReadWholeNumber(value, largest, seed); fault != NumberFault::None) {
-        const QString accepted = WholeNumberRange(QStringLiteral("a whole number"), largest);
-        EndWith(result, kUsageError, QString(),
-                QStringLiteral("%1: --seed: %2\n").arg(QLatin1StringView(kProgramName), WholeNumberMessage(fault, value, accepted)));
-        return;
-    }
-    result.seed = static_cast<std::uint32_t>(seed);
-}
+} // namespace
 
-struct Option {
-    const char *name;
-    const char *valueName; // null for an option without a value
-    const char *description;
-    void (*apply)(CommandLine &result, const QString &value);
-};
-
-// The program's own options, in the order --help lists them.
-constexpr Option kOptions[] = {
-    {"--help", nullptr, "show this help and exit", Help},
-    {"--version", nullptr, "show the version and exit", Version},
-    {"--seed", "N", "start the random generator from N (0 to 4294967295) instead of the\n"
-                    "              clock, to make the same lists again; horalog-cli --seed N makes\n"
-                    "              them too",
-     Seed},
-};
-
-void Help(CommandLine &result, const QString &) {
-    QString text = QStringLiteral("Usage: %1 [OPTION]...\n"
-                                  "Opens the Horalog window, which makes lists of random date-time stamps in\n"
-                                  "increasing order; the settings are kept in an .INI file beside the program.\n\n")
-                       .arg(QLatin1StringView(kProgramName));
-    for (const Option &option : kOptions) {
-        QString name = QLatin1StringView(option.name);
-        if (option.valueName)
-            name += u' ' + QLatin1StringView(option.valueName);
-        text += QStringLiteral("  %1%2\n").arg(name, -12).arg(QLatin1StringView(option.description));
-    }
-    text += QStringLiteral("\nQt's own options, such as -style NAME, are passed to Qt.\n");
-    EndWith(result, 0, text);
+CommandLineDescription WindowCommandLine(CommandLine &result) {
+    const QString program = Program();
+    CommandLineDescription command{
+        program,
+        QStringLiteral("make lists of random date-time stamps in a window"),
+        {QStringLiteral("Open the Horalog window, which makes lists of random date-time stamps in increasing "
+                        "order; the settings are kept in %1.")
+             .arg(SettingsFileLocation())},
+        OptionArguments::SharedWithToolkit,
+        {},
+        {{QStringLiteral("Qt's options"), {QStringLiteral("Qt's own options, such as -style NAME, are passed to Qt.")}},
+         {QStringLiteral("Exit status"),
+          {QStringLiteral("0 when the window is closed, and after --help or --version; 2 for a fault in the "
+                          "options (one line on standard error, nothing on standard output), before any window "
+                          "opens.")}},
+         {QStringLiteral("Files"),
+          {QStringLiteral("%1: its settings, saved on exit while Settings > Save settings on exit is checked. "
+                          "horalog.DOC beside the program: the help document.")
+               .arg(SettingsFileLocation()),
+           QStringLiteral("The menu entry (horalog.desktop), the icon and the AppStream metainfo are installed "
+                          "under share/ of the install prefix.")},
+          false},
+         {QStringLiteral("See also"), {QStringLiteral("horalog-cli(1)")}, false}},
+    };
+    const std::uint64_t largestSeed = std::numeric_limits<std::uint32_t>::max();
+    command.options = {
+        HelpOption([&result] {
+            CommandLine listed;
+            EndWith(result, 0, HelpText(WindowCommandLine(listed)));
+        }),
+        VersionOption([&result, program] { EndWith(result, 0, VersionText(program)); }),
+        {QStringLiteral("seed"), {}, QStringLiteral("N"),
+         QStringLiteral("Start the random generator from N, from 0 to 4294967295, instead of the clock, to "
+                        "make the same lists again; horalog-cli --seed N makes them too."),
+         QStringLiteral("--seed 42"), TakeWholeNumber(result.seed, largestSeed, QStringLiteral("a whole number"))},
+    };
+    return command;
 }
 
-CommandLine Refuse(const QString &argument) {
-    const QString what = argument.startsWith(u'-') ? QStringLiteral("unknown option") : QStringLiteral("unexpected argument");
+namespace {
+
+// The program ends with the fault, after its name, on standard error.
+CommandLine Refuse(const QString &message) {
     CommandLine result;
-    EndWith(result, kUsageError, QString(),
-            QStringLiteral("%1: %2 '%3'; see %1 --help\n").arg(QLatin1StringView(kProgramName), what, argument));
+    EndWith(result, kUsageError, QString(), QStringLiteral("%1: %2\n").arg(Program(), message));
     return result;
 }
 
@@ -92,41 +86,19 @@ QStringList ArgumentList(int argc, char **argv) {
 
 CommandLine ReadCommandLine(const QStringList &arguments) {
     CommandLine result;
-    for (int i = 1; i < arguments.size() && result.run; ++i) {
-        const QString &argument = arguments[i];
-        if (!argument.startsWith(QStringLiteral("--"))) {
-            result.toolkitArguments.push_back(i);
-            continue;
-        }
-        // "--seed N" or "--seed=N"; an option without a value is its name alone.
-        const qsizetype equals = argument.indexOf(u'=');
-        const QStringView name = QStringView(argument).left(equals < 0 ? argument.size() : equals);
-        const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                        [&name](const Option &option) { return name == QLatin1StringView(option.name); });
-        if (known == std::end(kOptions) || (!known->valueName && equals >= 0))
-            return Refuse(argument);
-        QString value;
-        if (equals >= 0) {
-            value = argument.mid(equals + 1);
-        } else if (known->valueName) {
-            if (i + 1 == arguments.size()) {
-                CommandLine missing;
-                EndWith(missing, kUsageError, QString(),
-                        QStringLiteral("%1: %2 needs a value %3; see %1 --help\n")
-                            .arg(QLatin1StringView(kProgramName), argument, QLatin1StringView(known->valueName)));
-                return missing;
-            }
-            value = arguments[++i];
-        }
-        known->apply(result, value);
-    }
+    const ParsedOptions parsed = ParseOptions(WindowCommandLine(result), arguments.mid(1));
+    if (!parsed.error.isEmpty())
+        return Refuse(parsed.error);
+    for (qsizetype left : parsed.left)
+        result.toolkitArguments.push_back(static_cast<int>(left) + 1);
     return result;
 }
 
 CommandLine RefuseLeftArguments(const QStringList &left) {
-    if (left.size() > 1)
-        return Refuse(left[1]);
-    return {};
+    if (left.size() < 2)
+        return {};
+    CommandLine unused;
+    return Refuse(LeftArgumentMessage(WindowCommandLine(unused), left[1]));
 }
 
 std::vector<char *> ToolkitArgv(const CommandLine &commandLine, char **argv) {

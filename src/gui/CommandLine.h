@@ -1,6 +1,8 @@
 #pragma once
 // The window program's command line: its own options print a text and end the program
 // before any window (or display) is needed; Qt's options are left to Qt.
+#include "engine/Options.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +27,14 @@ struct CommandLine {
 // argv as text, in the system's encoding.
 QStringList ArgumentList(int argc, char **argv);
 
-// arguments[0] is the program. Options of the form "--name" (and "--seed N" or "--seed=N")
-// are the program's own and must be known; every other argument is left for Qt, which takes
-// its own ("-style NAME", "-platform NAME", ...) when the application object is created.
+// The program's command line (its options, help, manual page and completions), the options
+// filling result.
+CommandLineDescription WindowCommandLine(CommandLine &result);
+
+// arguments[0] is the program. Options of the form "--name" (and "--seed N" or "--seed=N"),
+// and "-h", are the program's own and must be known; every other argument is left for Qt,
+// which takes its own ("-style NAME", "-platform NAME", ...) when the application object is
+// created.
 CommandLine ReadCommandLine(const QStringList &arguments);
 
 // The arguments Qt's application object left (its arguments(), the program first): none

@@ -107,60 +107,61 @@ namespace {
 // A spinner with its edit, the caption above it and the unit to its right.
 struct SpinnerRowDef {
     SettingsMember<std::int16_t> setting; // its position, with the bounds and default of its row
-    QSpinBox *THoralog::*spinner;
-    QLineEdit *THoralog::*edit;
+    QSpinBox *THoralog::Widgets::*spinner;
+    QLineEdit *THoralog::Widgets::*edit;
     const char *spinnerName;
     const char *editName;
-    QLabel *THoralog::*caption; // nullptr for the valid-hours start, captioned by its check box
+    QLabel *THoralog::Widgets::*caption; // nullptr for the valid-hours start, captioned by its check box
     const char *captionName;
     const char *captionText;
-    QLabel *THoralog::*unit; // nullptr when there is none
+    QLabel *THoralog::Widgets::*unit; // nullptr when there is none
     const char *unitName;
     const char *unitText;
     int spaceBefore;
 };
 
-using T = THoralog;
+using W = THoralog::Widgets;
+using A = THoralog::Actions;
 using G = GeneratorInputs;
 const SpinnerRowDef kSpinnerRows[] = {
-    {&G::validStartHour, &T::udValidStart, &T::eValidStart, "udValidStart", "eValidStart",
-     nullptr, nullptr, nullptr, &T::Label8, "Label8", "(hours)", 0},
-    {&G::validEndHour, &T::udValidEnd, &T::eValidEnd, "udValidEnd", "eValidEnd",
-     &T::lValidEnd, "lValidEnd", "Valid &hours end:", &T::Label9, "Label9", "(hours)", 0},
-    {&G::minBetween, &T::udMinBetween, &T::eMinBetween, "udMinBetween", "eMinBetween",
-     &T::Label3, "Label3", "&Min. time between:", &T::Label4, "Label4", "(minutes)", 6},
-    {&G::maxBetween, &T::udMaxBetween, &T::eMaxBetween, "udMaxBetween", "eMaxBetween",
-     &T::Label5, "Label5", "Max. time &between:", &T::Label6, "Label6", "(minutes)", 0},
-    {&SettingsValue::quantity, &T::udQty, &T::eQty, "udQty", "eQty",
-     &T::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
+    {&G::validStartHour, &W::udValidStart, &W::eValidStart, "udValidStart", "eValidStart",
+     nullptr, nullptr, nullptr, &W::Label8, "Label8", "(hours)", 0},
+    {&G::validEndHour, &W::udValidEnd, &W::eValidEnd, "udValidEnd", "eValidEnd",
+     &W::lValidEnd, "lValidEnd", "Valid &hours end:", &W::Label9, "Label9", "(hours)", 0},
+    {&G::minBetween, &W::udMinBetween, &W::eMinBetween, "udMinBetween", "eMinBetween",
+     &W::Label3, "Label3", "&Min. time between:", &W::Label4, "Label4", "(minutes)", 6},
+    {&G::maxBetween, &W::udMaxBetween, &W::eMaxBetween, "udMaxBetween", "eMaxBetween",
+     &W::Label5, "Label5", "Max. time &between:", &W::Label6, "Label6", "(minutes)", 0},
+    {&SettingsValue::quantity, &W::udQty, &W::eQty, "udQty", "eQty",
+     &W::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
 };
 
 // The checkable items of the Settings menu, in menu order, and the flag each holds.
 struct OptionItemDef {
-    QAction *THoralog::*item;
+    QAction *THoralog::Actions::*item;
     const char *name;
     const char *caption;
     bool SettingsValue::*setting;
 };
 
 const OptionItemDef kOptionItems[] = {
-    {&T::Clearlistwhengenerating1, "Clearlistwhengenerating1", "Clear &list when generating",
+    {&A::Clearlistwhengenerating1, "Clearlistwhengenerating1", "Clear &list when generating",
      &SettingsValue::clearListWhenGenerating},
-    {&T::Keepfinaltimestamp1, "Keepfinaltimestamp1", "&Keep final timestamp", &SettingsValue::keepFinalTimeStamp},
-    {&T::Savesettingsonexit1, "Savesettingsonexit1", "&Save settings on exit", &SettingsValue::saveSettingsOnExit},
+    {&A::Keepfinaltimestamp1, "Keepfinaltimestamp1", "&Keep final timestamp", &SettingsValue::keepFinalTimeStamp},
+    {&A::Savesettingsonexit1, "Savesettingsonexit1", "&Save settings on exit", &SettingsValue::saveSettingsOnExit},
 };
 
 // The check box that switches the window of valid hours on and off.
 struct CheckBoxDef {
-    QCheckBox *THoralog::*box;
+    QCheckBox *THoralog::Widgets::*box;
     SettingsMember<bool> setting;
 };
-const CheckBoxDef kValidHoursSwitch = {&T::cbValidStart, &G::validateHourRange};
+const CheckBoxDef kValidHoursSwitch = {&W::cbValidStart, &G::validateHourRange};
 
 } // namespace
 
 QLabel *THoralog::CreateLabel(const char *name, const QString &caption) {
-    auto *label = new QLabel(caption, pLeft);
+    auto *label = new QLabel(caption, widgets_.pLeft);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
@@ -168,7 +169,7 @@ QLabel *THoralog::CreateLabel(const char *name, const QString &caption) {
 QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit,
                                   SettingsMember<std::int16_t> setting) {
     const PositionField &row = FieldOf<PositionField>(setting);
-    auto *spinner = new QSpinBox(pLeft);
+    auto *spinner = new QSpinBox(widgets_.pLeft);
     spinner->setObjectName(QString::fromLatin1(spinnerName));
     spinner->setRange(row.minimum, row.maximum);
     spinner->setValue(setting.Of(DefaultSettings()));
@@ -186,7 +187,7 @@ QSpinBox *THoralog::CreateSpinner(const char *spinnerName, const char *editName,
 
 void THoralog::CreateControls() {
     CreatePanels();
-    auto *column = new QVBoxLayout(pLeft);
+    auto *column = new QVBoxLayout(widgets_.pLeft);
     column->setContentsMargins(8, 8, 8, kSpaceBelowGenerate);
     column->setSpacing(3);
     CreateStartDate(*column);
@@ -207,27 +208,27 @@ void THoralog::CreatePanels() {
     auto *outer = new QHBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    pLeft = new QWidget(central);
-    pLeft->setObjectName(QStringLiteral("pLeft"));
-    pLeft->setMinimumWidth(kLeftColumnWidth);
-    pRight = new QWidget(central);
-    pRight->setObjectName(QStringLiteral("pRight"));
-    outer->addWidget(pLeft);
-    outer->addWidget(pRight, 1);
+    widgets_.pLeft = new QWidget(central);
+    widgets_.pLeft->setObjectName(QStringLiteral("pLeft"));
+    widgets_.pLeft->setMinimumWidth(kLeftColumnWidth);
+    widgets_.pRight = new QWidget(central);
+    widgets_.pRight->setObjectName(QStringLiteral("pRight"));
+    outer->addWidget(widgets_.pLeft);
+    outer->addWidget(widgets_.pRight, 1);
 }
 
 void THoralog::CreateStartDate(QVBoxLayout &column) {
-    Label1 = CreateLabel("Label1", QStringLiteral("Start &date:"));
-    dtStartDate = new QDateEdit(pLeft);
-    dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
+    widgets_.Label1 = CreateLabel("Label1", QStringLiteral("Start &date:"));
+    widgets_.dtStartDate = new QDateEdit(widgets_.pLeft);
+    widgets_.dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
     const DateField &row = FieldOf<DateField>(&SettingsValue::startDate);
-    dtStartDate->setDateRange(ToQDate(row.minimum), ToQDate(row.maximum));
-    dtStartDate->setDisplayFormat(PickerDisplayFormat(CurrentFormatSettings()));
-    dtStartDate->setCalendarPopup(true);
-    dtStartDate->setDate(ToQDate(DefaultSettings().startDate));
-    dtStartDate->installEventFilter(this);
+    widgets_.dtStartDate->setDateRange(ToQDate(row.minimum), ToQDate(row.maximum));
+    widgets_.dtStartDate->setDisplayFormat(PickerDisplayFormat(CurrentFormatSettings()));
+    widgets_.dtStartDate->setCalendarPopup(true);
+    widgets_.dtStartDate->setDate(ToQDate(DefaultSettings().startDate));
+    widgets_.dtStartDate->installEventFilter(this);
     // Blue title with yellow text; days of the neighbouring months in teal.
-    StyleCalendarWhenOpened(dtStartDate, [](QCalendarWidget *calendar) {
+    StyleCalendarWhenOpened(widgets_.dtStartDate, [](QCalendarWidget *calendar) {
         calendar->setStyleSheet(QStringLiteral(
             "QWidget#qt_calendar_navigationbar { background-color: #0000ff; }"
             "QWidget#qt_calendar_navigationbar QToolButton { color: #ffff00; background-color: #0000ff; }"
@@ -239,17 +240,17 @@ void THoralog::CreateStartDate(QVBoxLayout &column) {
         palette.setColor(QPalette::Disabled, QPalette::Text, kNeighbourMonthDays);
         days->setPalette(palette);
     });
-    Label1->setBuddy(dtStartDate);
-    column.addWidget(Label1);
-    column.addWidget(dtStartDate);
+    widgets_.Label1->setBuddy(widgets_.dtStartDate);
+    column.addWidget(widgets_.Label1);
+    column.addWidget(widgets_.dtStartDate);
 }
 
 void THoralog::CreateValidHoursSwitch(QVBoxLayout &column) {
-    cbValidStart = new QCheckBox(QStringLiteral("&Valid hours start:"), pLeft);
-    cbValidStart->setObjectName(QStringLiteral("cbValidStart"));
-    cbValidStart->setChecked(kValidHoursSwitch.setting.Of(DefaultSettings()));
-    cbValidStart->installEventFilter(this);
-    column.addWidget(cbValidStart);
+    widgets_.cbValidStart = new QCheckBox(QStringLiteral("&Valid hours start:"), widgets_.pLeft);
+    widgets_.cbValidStart->setObjectName(QStringLiteral("cbValidStart"));
+    widgets_.cbValidStart->setChecked(kValidHoursSwitch.setting.Of(DefaultSettings()));
+    widgets_.cbValidStart->installEventFilter(this);
+    column.addWidget(widgets_.cbValidStart);
 }
 
 // Each spinner under its caption (whose mnemonic focuses it), with its unit to its right; all
@@ -260,10 +261,10 @@ void THoralog::CreateSpinnerRows(QVBoxLayout &column) {
         if (def.spaceBefore)
             column.addSpacing(def.spaceBefore);
         QLabel *caption = def.caption ? CreateLabel(def.captionName, QString::fromLatin1(def.captionText)) : nullptr;
-        QSpinBox *spinner = CreateSpinner(def.spinnerName, def.editName, this->*def.edit, def.setting);
-        this->*def.spinner = spinner;
+        QSpinBox *spinner = CreateSpinner(def.spinnerName, def.editName, widgets_.*def.edit, def.setting);
+        widgets_.*def.spinner = spinner;
         if (caption) {
-            this->*def.caption = caption;
+            widgets_.*def.caption = caption;
             caption->setBuddy(spinner);
             column.addWidget(caption);
         }
@@ -271,49 +272,49 @@ void THoralog::CreateSpinnerRows(QVBoxLayout &column) {
         row->setSpacing(4);
         row->addWidget(spinner);
         if (def.unit) {
-            this->*def.unit = CreateLabel(def.unitName, QString::fromLatin1(def.unitText));
-            row->addWidget(this->*def.unit);
+            widgets_.*def.unit = CreateLabel(def.unitName, QString::fromLatin1(def.unitText));
+            row->addWidget(widgets_.*def.unit);
         }
         row->addStretch(1);
         column.addLayout(row);
         spinnerWidth = std::max(spinnerWidth, spinner->sizeHint().width());
     }
     for (const SpinnerRowDef &def : kSpinnerRows)
-        (this->*def.spinner)->setMinimumWidth(spinnerWidth);
+        (widgets_.*def.spinner)->setMinimumWidth(spinnerWidth);
 }
 
 void THoralog::CreateButtons(QVBoxLayout &column) {
-    bClearList = new QPushButton(QStringLiteral("&Clear List"), pLeft);
-    bClearList->setObjectName(QStringLiteral("bClearList"));
-    bGo = new QPushButton(QStringLiteral("&Generate!"), pLeft);
-    bGo->setObjectName(QStringLiteral("bGo"));
-    bGo->setDefault(true);
-    bClearList->installEventFilter(this);
-    bGo->installEventFilter(this);
-    column.addWidget(bClearList);
-    column.addWidget(bGo);
+    widgets_.bClearList = new QPushButton(QStringLiteral("&Clear List"), widgets_.pLeft);
+    widgets_.bClearList->setObjectName(QStringLiteral("bClearList"));
+    widgets_.bGo = new QPushButton(QStringLiteral("&Generate!"), widgets_.pLeft);
+    widgets_.bGo->setObjectName(QStringLiteral("bGo"));
+    widgets_.bGo->setDefault(true);
+    widgets_.bClearList->installEventFilter(this);
+    widgets_.bGo->installEventFilter(this);
+    column.addWidget(widgets_.bClearList);
+    column.addWidget(widgets_.bGo);
 }
 
 void THoralog::CreateList() {
-    auto *rightLayout = new QVBoxLayout(pRight);
+    auto *rightLayout = new QVBoxLayout(widgets_.pRight);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    mTimes = new QPlainTextEdit(pRight);
-    mTimes->setObjectName(QStringLiteral("mTimes"));
-    mTimes->setReadOnly(true);
+    widgets_.mTimes = new QPlainTextEdit(widgets_.pRight);
+    widgets_.mTimes->setObjectName(QStringLiteral("mTimes"));
+    widgets_.mTimes->setReadOnly(true);
     // Copying lines into other text is the point: keyboard selection as well as the mouse.
-    mTimes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    mTimes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mTimes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mTimes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rightLayout->addWidget(mTimes);
+    widgets_.mTimes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    widgets_.mTimes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    widgets_.mTimes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widgets_.mTimes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rightLayout->addWidget(widgets_.mTimes);
 }
 
 void THoralog::ConnectHandlers() {
-    ConnectGuarded(udMinBetween, &QSpinBox::textChanged, this, &THoralog::eMinBetweenChange);
-    ConnectGuarded(udMaxBetween, &QSpinBox::textChanged, this, &THoralog::eMaxBetweenChange);
-    ConnectGuarded(cbValidStart, &QCheckBox::toggled, this, &THoralog::cbValidStartClick);
-    ConnectGuarded(bClearList, &QPushButton::clicked, this, &THoralog::Clear1Click);
-    ConnectGuarded(bGo, &QPushButton::clicked, this, &THoralog::bGoClick);
+    ConnectGuarded(widgets_.udMinBetween, &QSpinBox::textChanged, this, &THoralog::eMinBetweenChange);
+    ConnectGuarded(widgets_.udMaxBetween, &QSpinBox::textChanged, this, &THoralog::eMaxBetweenChange);
+    ConnectGuarded(widgets_.cbValidStart, &QCheckBox::toggled, this, &THoralog::cbValidStartClick);
+    ConnectGuarded(widgets_.bClearList, &QPushButton::clicked, this, &THoralog::Clear1Click);
+    ConnectGuarded(widgets_.bGo, &QPushButton::clicked, this, &THoralog::bGoClick);
 }
 
 void THoralog::CreateMenus() {
@@ -338,33 +339,35 @@ void THoralog::CreateMenus() {
     };
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    Savesettings1 = action(file, "Savesettings1", QStringLiteral("&Save settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = separator(file, "N1");
-    Exit1 = action(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    actions_.Savesettings1 =
+        action(file, "Savesettings1", QStringLiteral("&Save settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actions_.N1 = separator(file, "N1");
+    actions_.Exit1 = action(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-    SetFormat1 = action(settings, "SetFormat1", QStringLiteral("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
-    N2 = separator(settings, "N2");
-    Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
-    Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
+    actions_.SetFormat1 =
+        action(settings, "SetFormat1", QStringLiteral("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    actions_.N2 = separator(settings, "N2");
+    actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
+    actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
                                QKeySequence(Qt::CTRL | Qt::Key_G));
-    N3 = separator(settings, "N3");
+    actions_.N3 = separator(settings, "N3");
     for (const OptionItemDef &def : kOptionItems)
-        this->*def.item = option(settings, def);
+        actions_.*def.item = option(settings, def);
     // Menus do not show tooltips, so the hint is kept without being displayed.
-    Keepfinaltimestamp1->setToolTip(QStringLiteral("Keep final timestamp as next starting time"));
+    actions_.Keepfinaltimestamp1->setToolTip(QStringLiteral("Keep final timestamp as next starting time"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Usage1 = action(help, "Usage1", QStringLiteral("&Usage"), QKeySequence(Qt::Key_F1));
-    About1 = action(help, "About1", QStringLiteral("&About"));
+    actions_.Usage1 = action(help, "Usage1", QStringLiteral("&Usage"), QKeySequence(Qt::Key_F1));
+    actions_.About1 = action(help, "About1", QStringLiteral("&About"));
 
-    ConnectGuarded(Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
-    ConnectGuarded(Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
-    ConnectGuarded(SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
-    ConnectGuarded(Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
-    ConnectGuarded(Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
-    ConnectGuarded(Usage1, &QAction::triggered, this, &THoralog::Usage1Click);
-    ConnectGuarded(About1, &QAction::triggered, this, &THoralog::About1Click);
+    ConnectGuarded(actions_.Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
+    ConnectGuarded(actions_.Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
+    ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
+    ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
+    ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
+    ConnectGuarded(actions_.Usage1, &QAction::triggered, this, &THoralog::Usage1Click);
+    ConnectGuarded(actions_.About1, &QAction::triggered, this, &THoralog::About1Click);
 }
 
 bool THoralog::EditKeyPress(QChar &key) {
@@ -400,20 +403,20 @@ bool THoralog::eventFilter(QObject *watched, QEvent *event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void THoralog::eMinBetweenChange() { udMaxBetween->setMinimum(udMinBetween->value()); }
+void THoralog::eMinBetweenChange() { widgets_.udMaxBetween->setMinimum(widgets_.udMinBetween->value()); }
 
-void THoralog::eMaxBetweenChange() { udMinBetween->setMaximum(udMaxBetween->value()); }
+void THoralog::eMaxBetweenChange() { widgets_.udMinBetween->setMaximum(widgets_.udMaxBetween->value()); }
 
 void THoralog::cbValidStartClick() {
-    const bool enabled = cbValidStart->isChecked();
-    for (QWidget *w : {static_cast<QWidget *>(udValidStart), static_cast<QWidget *>(Label8),
-                       static_cast<QWidget *>(lValidEnd), static_cast<QWidget *>(udValidEnd),
-                       static_cast<QWidget *>(Label9)})
+    const bool enabled = widgets_.cbValidStart->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(widgets_.udValidStart), static_cast<QWidget *>(widgets_.Label8),
+                       static_cast<QWidget *>(widgets_.lValidEnd), static_cast<QWidget *>(widgets_.udValidEnd),
+                       static_cast<QWidget *>(widgets_.Label9)})
         w->setEnabled(enabled);
     // The edits live inside their spinners and follow them.
 }
 
-void THoralog::Clear1Click() { mTimes->clear(); }
+void THoralog::Clear1Click() { widgets_.mTimes->clear(); }
 
 void THoralog::Exit1Click() { close(); }
 
@@ -428,9 +431,9 @@ void THoralog::Usage1Click() { ShowUsageBox(this); }
 
 void THoralog::About1Click() { ShowAboutBox(this); }
 
-TDateTime THoralog::StartDateValue() const { return ToDayNumber(dtStartDate->date()); }
+TDateTime THoralog::StartDateValue() const { return ToDayNumber(widgets_.dtStartDate->date()); }
 
-void THoralog::SetStartDateValue(TDateTime value) { dtStartDate->setDate(ToQDate(value)); }
+void THoralog::SetStartDateValue(TDateTime value) { widgets_.dtStartDate->setDate(ToQDate(value)); }
 
 void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
     formatDialog_ = &dialog;
@@ -457,7 +460,7 @@ void THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QSt
 void THoralog::AppendLines(const QString &lines) {
     if (lines.isEmpty())
         return;
-    QTextCursor cursor(mTimes->document());
+    QTextCursor cursor(widgets_.mTimes->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
     ShowLastLine();
@@ -468,7 +471,7 @@ void THoralog::bGoClick() {
     // are read once, and the line format is the dialog's, handed over at its last change.
     const SettingsValue inputs = ReadControls();
     if (inputs.clearListWhenGenerating)
-        mTimes->clear();
+        widgets_.mTimes->clear();
     if (!inputs.keepFinalTimeStamp)
         CurrentStamp = DatePart(inputs.startDate);
 
@@ -489,15 +492,15 @@ void THoralog::bGoClick() {
 }
 
 int THoralog::MinimumClientHeight() const {
-    const QRect go = bGo->geometry();
-    const QPoint bottom = bGo->parentWidget()->mapTo(centralWidget(), go.bottomLeft());
+    const QRect go = widgets_.bGo->geometry();
+    const QPoint bottom = widgets_.bGo->parentWidget()->mapTo(centralWidget(), go.bottomLeft());
     return bottom.y() + 1 + kSpaceBelowGenerate;
 }
 
 void THoralog::FormResize() {
     const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
     const int clientHeight = centralWidget()->height();
-    const int required = std::max(MinimumClientHeight(), pLeft->minimumSizeHint().height());
+    const int required = std::max(MinimumClientHeight(), widgets_.pLeft->minimumSizeHint().height());
     const int frameExtra = frameGeometry().width() - width();
     int newWidth = width();
     int newHeight = height();
@@ -517,7 +520,7 @@ void THoralog::resizeEvent(QResizeEvent *event) {
 }
 
 void THoralog::closeEvent(QCloseEvent *event) {
-    if (Savesettingsonexit1->isChecked() && !RunGuarded([this] { SaveSettings(); })) {
+    if (actions_.Savesettingsonexit1->isChecked() && !RunGuarded([this] { SaveSettings(); })) {
         // A failed save keeps the window open: the user can retry or uncheck the option.
         event->ignore();
         return;
@@ -528,23 +531,23 @@ void THoralog::closeEvent(QCloseEvent *event) {
 SettingsValue THoralog::ReadControls() const {
     SettingsValue value;
     for (const OptionItemDef &def : kOptionItems)
-        value.*def.setting = (this->*def.item)->isChecked();
+        value.*def.setting = (actions_.*def.item)->isChecked();
     value.startDate = StartDateValue();
-    kValidHoursSwitch.setting.Of(value) = (this->*kValidHoursSwitch.box)->isChecked();
+    kValidHoursSwitch.setting.Of(value) = (widgets_.*kValidHoursSwitch.box)->isChecked();
     for (const SpinnerRowDef &def : kSpinnerRows)
-        def.setting.Of(value) = static_cast<std::int16_t>((this->*def.spinner)->value());
+        def.setting.Of(value) = static_cast<std::int16_t>((widgets_.*def.spinner)->value());
     return value;
 }
 
 void THoralog::ShowControls(const SettingsValue &value) {
     for (const OptionItemDef &def : kOptionItems)
-        (this->*def.item)->setChecked(value.*def.setting);
+        (actions_.*def.item)->setChecked(value.*def.setting);
     SetStartDateValue(value.startDate);
-    (this->*kValidHoursSwitch.box)->setChecked(kValidHoursSwitch.setting.Of(value));
+    (widgets_.*kValidHoursSwitch.box)->setChecked(kValidHoursSwitch.setting.Of(value));
     for (const SpinnerRowDef &def : kSpinnerRows) {
         // A position beyond the spinner's bounds widens them: the value is bounded already (the
         // minimum gap may pass its spinner's own 100 up to the maximum).
-        QSpinBox *spinner = this->*def.spinner;
+        QSpinBox *spinner = widgets_.*def.spinner;
         const std::int16_t position = def.setting.Of(value);
         spinner->setRange(std::min<int>(spinner->minimum(), position), std::max<int>(spinner->maximum(), position));
         spinner->setValue(position);

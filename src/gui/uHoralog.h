@@ -33,49 +33,54 @@ public:
     explicit THoralog(QWidget *parent = nullptr);
     ~THoralog() override;
 
-    // Inputs (left column). Each numeric input is a spinner (ud...) whose edit (e...) shows
-    // its position; the position is the value the program reads.
-    QWidget *pLeft = nullptr;
-    QWidget *pRight = nullptr;
-    QLabel *Label1 = nullptr;
-    QDateEdit *dtStartDate = nullptr;
-    QCheckBox *cbValidStart = nullptr;
-    QSpinBox *udValidStart = nullptr;
-    QLineEdit *eValidStart = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *lValidEnd = nullptr;
-    QSpinBox *udValidEnd = nullptr;
-    QLineEdit *eValidEnd = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label3 = nullptr;
-    QSpinBox *udMinBetween = nullptr;
-    QLineEdit *eMinBetween = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QSpinBox *udMaxBetween = nullptr;
-    QLineEdit *eMaxBetween = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label2 = nullptr;
-    QSpinBox *udQty = nullptr;
-    QLineEdit *eQty = nullptr;
-    QPushButton *bClearList = nullptr;
-    QPushButton *bGo = nullptr;
-    QPlainTextEdit *mTimes = nullptr;
-
-    // Menu items.
-    QAction *Savesettings1 = nullptr;
-    QAction *N1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QAction *SetFormat1 = nullptr;
-    QAction *N2 = nullptr;
-    QAction *Clear1 = nullptr;
-    QAction *Generatealistnow1 = nullptr;
-    QAction *N3 = nullptr;
-    QAction *Clearlistwhengenerating1 = nullptr;
-    QAction *Keepfinaltimestamp1 = nullptr;
-    QAction *Savesettingsonexit1 = nullptr;
-    QAction *Usage1 = nullptr;
-    QAction *About1 = nullptr;
+    // The controls, grouped and named as the window's design names them: its widgets and its
+    // menu items. The window keeps them to itself; tests reach them through one friend
+    // (tests/WindowControls.h).
+    struct Widgets {
+        // Inputs (left column). Each numeric input is a spinner (ud...) whose edit (e...) shows
+        // its position; the position is the value the program reads.
+        QWidget *pLeft = nullptr;
+        QWidget *pRight = nullptr;
+        QLabel *Label1 = nullptr;
+        QDateEdit *dtStartDate = nullptr;
+        QCheckBox *cbValidStart = nullptr;
+        QSpinBox *udValidStart = nullptr;
+        QLineEdit *eValidStart = nullptr;
+        QLabel *Label8 = nullptr;
+        QLabel *lValidEnd = nullptr;
+        QSpinBox *udValidEnd = nullptr;
+        QLineEdit *eValidEnd = nullptr;
+        QLabel *Label9 = nullptr;
+        QLabel *Label3 = nullptr;
+        QSpinBox *udMinBetween = nullptr;
+        QLineEdit *eMinBetween = nullptr;
+        QLabel *Label4 = nullptr;
+        QLabel *Label5 = nullptr;
+        QSpinBox *udMaxBetween = nullptr;
+        QLineEdit *eMaxBetween = nullptr;
+        QLabel *Label6 = nullptr;
+        QLabel *Label2 = nullptr;
+        QSpinBox *udQty = nullptr;
+        QLineEdit *eQty = nullptr;
+        QPushButton *bClearList = nullptr;
+        QPushButton *bGo = nullptr;
+        QPlainTextEdit *mTimes = nullptr;
+    };
+    struct Actions {
+        QAction *Savesettings1 = nullptr;
+        QAction *N1 = nullptr;
+        QAction *Exit1 = nullptr;
+        QAction *SetFormat1 = nullptr;
+        QAction *N2 = nullptr;
+        QAction *Clear1 = nullptr;
+        QAction *Generatealistnow1 = nullptr;
+        QAction *N3 = nullptr;
+        QAction *Clearlistwhengenerating1 = nullptr;
+        QAction *Keepfinaltimestamp1 = nullptr;
+        QAction *Savesettingsonexit1 = nullptr;
+        QAction *Usage1 = nullptr;
+        QAction *About1 = nullptr;
+    };
 
     // The running stamp; 0 until settings loading sets it from the start date.
     horalog::TDateTime CurrentStamp = 0;
@@ -133,6 +138,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct WindowControls;
+
     // Construction, step by step: the controls (panels, inputs, list) and their handlers, then
     // the menus.
     void CreateControls();
@@ -155,6 +162,8 @@ private:
     void CreateAccessibility();
     void CreateKeyboardCommands();
 
+    Widgets widgets_;
+    Actions actions_;
     TDlgFormatting *formatDialog_ = nullptr;
     // The dialog's line format, handed over at every change of it, and compiled for the
     // format settings in force when first used after that.

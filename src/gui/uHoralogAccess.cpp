@@ -17,18 +17,19 @@
 void THoralog::ShowLastLine() {
     // The list has no scroll bars, so nothing would tell the user that new lines lie below
     // the visible part. Scrolling leaves the caret and the selection where they are.
-    QScrollBar *bar = mTimes->verticalScrollBar();
+    QScrollBar *bar = widgets_.mTimes->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
 
 void THoralog::CreateAccessibility() {
     // The check box in front of the spinner is its caption, but only a label can be a buddy.
-    udValidStart->setAccessibleName(horalog::SpokenCaption(cbValidStart->text()));
-    mTimes->setAccessibleName(QStringLiteral("Generated stamps"));
+    widgets_.udValidStart->setAccessibleName(horalog::SpokenCaption(widgets_.cbValidStart->text()));
+    widgets_.mTimes->setAccessibleName(QStringLiteral("Generated stamps"));
     // The unit after a field describes it.
-    for (const auto &[field, unit] : {std::pair{udValidStart, Label8}, std::pair{udValidEnd, Label9},
-                                      std::pair{udMinBetween, Label4}, std::pair{udMaxBetween, Label6}})
+    const Widgets &w = widgets_;
+    for (const auto &[field, unit] : {std::pair{w.udValidStart, w.Label8}, std::pair{w.udValidEnd, w.Label9},
+                                      std::pair{w.udMinBetween, w.Label4}, std::pair{w.udMaxBetween, w.Label6}})
         field->setAccessibleDescription(unit->text());
 }
 
-void THoralog::CreateKeyboardCommands() { dtStartDate->installEventFilter(new CalendarKeys(this)); }
+void THoralog::CreateKeyboardCommands() { widgets_.dtStartDate->installEventFilter(new CalendarKeys(this)); }

@@ -2,6 +2,7 @@
 // the windows' list and options read as a test sees them.
 #include "TestSeams.h"
 
+#include "WindowControls.h"
 #include "uHoralog.h"
 
 #include <QPlainTextEdit>
@@ -24,7 +25,7 @@ SeamRecorder::~SeamRecorder() {
 }
 
 QStringList ListLines(const THoralog &window) {
-    QStringList lines = window.mTimes->toPlainText().split(u'\n');
+    QStringList lines = Ui(window).mTimes->toPlainText().split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     return lines;

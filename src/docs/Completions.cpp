@@ -1,0 +1,149 @@
+// The completion writers.
+#include "docs/Completions.h"
+
+#include <QStringList>
+
+namespace horalog {
+
+namespace {
+
+// text in a shell's single quotes: bash and zsh close the quotes around an escaped quote.
+QString SingleQuoted(const QString &text) {
+    QString quoted = text;
+    return u'\'' + quoted.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
+// text in fish's single quotes, where \' and \\ are escapes.
+QString FishQuoted(const QString &text) {
+    QString quoted = text;
+    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + quoted + u'\'';
+}
+
+// The program's name as a shell function's: "horalog-cli" gives "_horalog_cli".
+QString FunctionName(const QString &program) {
+    QString name = program;
+    return u'_' + name.replace(u'-', u'_');
+}
+
+QString Header(const QString &shell, const CommandLineDescription &command) {
+    return QStringLiteral("# %1 completion for %2, written by horalog-docs from the program's option table.\n")
+        .arg(shell, command.program);
+}
+
+} // namespace
+
+QString OptionSummary(const Option &option) {
+    const QString &text = option.description;
+    qsizetype end = 0;
+    int depth = 0; // within parentheses, a stop does not end the summary
+    for (; end < text.size(); ++end) {
+        const QChar c = text[end];
+        depth += c == u'(' ? 1 : c == u')' && depth > 0 ? -1 : 0;
+        if (depth == 0 && (c == u'.' || c == u':' || c == u';') && (end + 1 == text.size() || text[end + 1] == u' '))
+            break;
+    }
+    return text.left(end);
+}
+
+QString BashCompletion(const CommandLineDescription &command) {
+    QStringList names;
+    QStringList files;
+    QStringList others;
+    QString words;
+    for (const Option &option : command.options) {
+        QStringList spellings{option.Name()};
+        if (!option.shortName.isNull())
+            spellings << QStringLiteral("-") + option.shortName;
+        names << spellings;
+        if (option.valueName.isEmpty())
+            continue;
+        if (option.valueKind == ValueKind::File)
+            files << spellings;
+        else if (option.valueKind == ValueKind::Word)
+            words += QStringLiteral("    %1) COMPREPLY=($(compgen -W %2 -- \"$cur\")) ;;\n")
+                         .arg(spellings.join(u'|'), SingleQuoted(option.words.join(u' ')));
+        else
+            others << spellings;
+    }
+    const QString function = FunctionName(command.program);
+    QString script = Header(QStringLiteral("bash"), command);
+    script += QStringLiteral("%1() {\n").arg(function);
+    script += QStringLiteral(
+        "  local cur=${COMP_WORDS[COMP_CWORD]} option=${COMP_WORDS[COMP_CWORD-1]}\n"
+        "  # --name=value: bash splits the word at \"=\", so the value follows a word \"=\".\n"
+        "  if [[ $cur == = ]]; then\n"
+        "    cur=\n"
+        "  elif [[ $option == = ]] && ((COMP_CWORD >= 2)); then\n"
+        "    option=${COMP_WORDS[COMP_CWORD-2]}\n"
+        "  fi\n"
+        "  COMPREPLY=()\n"
+        "  case $option in\n");
+    if (!files.isEmpty())
+        script += QStringLiteral("    %1)\n"
+                                 "      compopt -o filenames 2>/dev/null\n"
+                                 "      COMPREPLY=($(compgen -f -- \"$cur\")) ;;\n")
+                      .arg(files.join(u'|'));
+    script += words;
+    if (!others.isEmpty())
+        script += QStringLiteral("    %1) ;; # a value of its own: nothing to offer\n").arg(others.join(u'|'));
+    script += QStringLiteral("    *)\n"
+                             "      [[ $cur == -* ]] && COMPREPLY=($(compgen -W %1 -- \"$cur\")) ;;\n"
+                             "  esac\n"
+                             "}\n"
+                             "complete -F %2 %3\n")
+                  .arg(SingleQuoted(names.join(u' ')), function, command.program);
+    return script;
+}
+
+QString ZshCompletion(const CommandLineDescription &command) {
+    QString script = QStringLiteral("#compdef %1\n").arg(command.program) + Header(QStringLiteral("zsh"), command);
+    script += QStringLiteral("_arguments -s -S");
+    for (const Option &option : command.options) {
+        QString explanation = OptionSummary(option);
+        explanation.replace(u'\\', QStringLiteral("\\\\")).replace(u'[', QStringLiteral("\\[")).replace(u']', QStringLiteral("\\]"));
+        const bool takesValue = !option.valueName.isEmpty();
+        QString value;
+        if (takesValue) {
+            const QString action = option.valueKind == ValueKind::File   ? QStringLiteral("_files")
+                                   : option.valueKind == ValueKind::Word ? u'(' + option.words.join(u' ') + u')'
+                                                                         : QStringLiteral(" ");
+            value = QStringLiteral(":%1:%2").arg(option.valueName, action);
+        }
+        const QString longSpec = option.Name() + (takesValue ? QStringLiteral("=") : QString());
+        QString spec;
+        if (option.shortName.isNull()) {
+            spec = SingleQuoted(longSpec + u'[' + explanation + u']' + value);
+        } else {
+            const QString shortSpec = QStringLiteral("-") + option.shortName + (takesValue ? QStringLiteral("+") : QString());
+            spec = SingleQuoted(QStringLiteral("(-%1 %2)").arg(option.shortName, option.Name())) +
+                   QStringLiteral("{%1,%2}").arg(shortSpec, longSpec) + SingleQuoted(u'[' + explanation + u']' + value);
+        }
+        script += QStringLiteral(" \\\n  ") + spec;
+    }
+    return script + u'\n';
+}
+
+QString FishCompletion(const CommandLineDescription &command) {
+    QString script = Header(QStringLiteral("fish"), command);
+    // No file names unless an option takes a file.
+    script += QStringLiteral("complete -c %1 -f\n").arg(command.program);
+    for (const Option &option : command.options) {
+        QString line = QStringLiteral("complete -c %1").arg(command.program);
+        if (!option.shortName.isNull())
+            line += QStringLiteral(" -s ") + option.shortName;
+        line += QStringLiteral(" -l ") + option.longName;
+        if (!option.valueName.isEmpty()) {
+            if (option.valueKind == ValueKind::File)
+                line += QStringLiteral(" -r -F");
+            else if (option.valueKind == ValueKind::Word)
+                line += QStringLiteral(" -x -a ") + FishQuoted(option.words.join(u' '));
+            else
+                line += QStringLiteral(" -x");
+        }
+        script += line + QStringLiteral(" -d ") + FishQuoted(OptionSummary(option)) + u'\n';
+    }
+    return script;
+}
+
+} // namespace horalog

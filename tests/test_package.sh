@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/package (in BUILD/package, so that each run after the
+# first rebuilds only what changed), lists it, installs it into a throwaway root with
+# `dpkg -x`, and runs what it installed: horalog-cli by name through /usr/bin, reading each
+# user's settings from $XDG_CONFIG_HOME/horalog; the window program's --version; the manual
+# pages. lintian, where it is installed, must find no error or warning.
+#   tests/test_package.sh SOURCE BUILD [CONFIGURE-ARGUMENT...]
+set -euo pipefail
+source=$1
+build=$2
+shift 2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+package_build="$build/package"
+HORALOG_PACKAGE_BUILD="$package_build" "$source/scripts/package" "$@" >"$build/package.log" 2>&1 ||
+  { tail -n 40 "$build/package.log"; fail "scripts/package failed (log: $build/package.log)"; }
+version=$(sed -n 's/^#define HORALOG_VERSION "\(.*\)"$/\1/p' "$package_build/generated/engine/HoralogVersion.h")
+deb="$package_build/horalog_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no package $deb: $(ls "$package_build"/*.deb 2>/dev/null)"
+
+# Its control fields: the libraries' packages come from dpkg-shlibdeps.
+[ "$(dpkg-deb -f "$deb" Package)" = horalog ] || fail "the package is not named horalog"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libqt6core6 libqt6widgets6 libstdc++6; do
+  grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+# Its contents, under /usr.
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }')
+for path in ./usr/bin/horalog ./usr/bin/horalog-cli ./usr/lib/horalog/horalog ./usr/lib/horalog/horalog-cli \
+  ./usr/lib/horalog/horalog.DOC ./usr/share/applications/horalog.desktop \
+  ./usr/share/icons/hicolor/48x48/apps/horalog.png ./usr/share/icons/hicolor/scalable/apps/horalog.svg \
+  ./usr/share/man/man1/horalog.1.gz ./usr/share/man/man1/horalog-cli.1.gz \
+  ./usr/share/bash-completion/completions/horalog-cli ./usr/share/zsh/vendor-completions/_horalog-cli \
+  ./usr/share/fish/vendor_completions.d/horalog-cli.fish ./usr/share/doc/horalog/copyright \
+  ./usr/share/doc/horalog/changelog.gz; do
+  grep -q "^$path\( ->.*\)\?$" <<<"$contents" || fail "the package lacks $path"
+done
+grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents" || fail "the package lacks its metainfo"
+grep -qvE '^\./usr(/|$)' <<<"$contents" && fail "the package has files outside /usr: $(grep -vE '^\./usr(/|$)' <<<"$contents")"
+
+# Installed into a throwaway root, run as a user would.
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+[ "$(readlink "$root/usr/bin/horalog-cli")" = ../lib/horalog/horalog-cli ] || fail "/usr/bin/horalog-cli is no link into /usr/lib/horalog"
+grep -qxF 'Exec="/usr/lib/horalog/horalog"' "$root/usr/share/applications/horalog.desktop" ||
+  fail "the menu entry does not start /usr/lib/horalog/horalog: $(grep ^Exec "$root/usr/share/applications/horalog.desktop")"
+home="$root/home"
+mkdir -p "$home/.config/horalog"
+printf '[Settings]\nQty=3\n' >"$home/.config/horalog/horalog.INI"
+run() { env -u XDG_CONFIG_HOME HOME="$home" PATH="$root/usr/bin:$PATH" LC_ALL=C "$@"; }
+[ "$(run horalog-cli --version)" = "horalog-cli (Horalog) $version" ] || fail "the installed horalog-cli says '$(run horalog-cli --version)'"
+[ "$(run QT_QPA_PLATFORM=offscreen horalog --version)" = "horalog (Horalog) $version" ] || fail "the installed horalog does not answer --version"
+# Each user's settings file: ~/.config/horalog without XDG_CONFIG_HOME, else in it; never
+# beside the program, where nobody may write.
+lines=$(run horalog-cli --seed 0 | wc -l)
+[ "$lines" = 3 ] || fail "horalog-cli made $lines lines, not the 3 of ~/.config/horalog/horalog.INI"
+told=$(run horalog-cli --seed 0 -n 1 --verbose 2>&1 >/dev/null | head -n 1)
+[ "$told" = "horalog-cli: settings from $home/.config/horalog/horalog.INI" ] || fail "horalog-cli told: $told"
+mkdir -p "$root/xdg/horalog"
+printf '[Settings]\nQty=5\n' >"$root/xdg/horalog/horalog.INI"
+lines=$(run env XDG_CONFIG_HOME="$root/xdg" horalog-cli --seed 0 | wc -l)
+[ "$lines" = 5 ] || fail "horalog-cli made $lines lines, not the 5 of \$XDG_CONFIG_HOME/horalog/horalog.INI"
+lines=$(run env XDG_CONFIG_HOME=relative/xdg horalog-cli --seed 0 | wc -l)
+[ "$lines" = 3 ] || fail "a relative XDG_CONFIG_HOME was not passed over for ~/.config ($lines lines)"
+run horalog-cli --help | tr -s '\n ' '  ' | grep -q 'horalog.INI in $XDG_CONFIG_HOME/horalog (~/.config/horalog' ||
+  fail "the help does not say where the settings file is"
+
+# The compressed manual pages, rendered with warnings on.
+if command -v man >/dev/null; then
+  for page in horalog horalog-cli; do
+    warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns on the packaged $page(1): $warnings"
+  done
+fi
+
+if command -v lintian >/dev/null; then
+  report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+  grep -E '^[EW]:' <<<"$report" && fail "lintian: $report"
+else
+  echo "lintian is not installed: the package was not checked by it"
+fi
+echo "package $deb checked"
