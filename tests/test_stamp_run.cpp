@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -126,6 +127,141 @@ TEST(LinesAsText, TheLinesAsTheFormatterMakesThem) {
         EXPECT_EQ(text.Take(), inFront + QStringLiteral("2050-01-01T01:30:00>\n") + inFront +
                                    QStringLiteral("2050-01-01T03:00:00>\n"));
         EXPECT_TRUE(text.Take().isEmpty());
+    }
+}
+
+// What StampLines writes, as one string of bytes, and the longest piece it was given at once;
+// it refuses the stamp numbered refuseAt.
+struct Stamped {
+    explicit Stamped(std::size_t refuseAt = std::numeric_limits<std::size_t>::max()) : refuseAt(refuseAt) {}
+    char *Reserve(qsizetype room) {
+        buffer.assign(static_cast<std::size_t>(room), '\0');
+        return buffer.data();
+    }
+    bool Commit(char *end) {
+        bytes.append(buffer.data(), end);
+        return ++stamps != refuseAt;
+    }
+    bool Copy(const char *data, qsizetype size) {
+        bytes.append(data, static_cast<std::size_t>(size));
+        longestPiece = std::max(longestPiece, size);
+        return true;
+    }
+    std::vector<char> buffer;
+    std::string bytes;
+    std::size_t stamps = 0;
+    qsizetype longestPiece = 0;
+    std::size_t refuseAt;
+};
+
+// Hands the bytes out at most step at a time, as a pipe may.
+struct TrickleReader {
+    qsizetype Read(char *buffer, qsizetype size) { return inner.Read(buffer, std::min(size, step)); }
+    BytesReader inner;
+    qsizetype step;
+};
+
+// The ISO-like line, then a blank: the stamp in front of a line.
+struct IsoStamps : Utf8LineFormat {
+    IsoStamps() : Utf8LineFormat(IsoLike(), FormatSettings::UsEnglish(), u" ") {}
+};
+
+struct StampLinesCase {
+    const char *why;
+    std::string input;
+    std::string output; // every 90 minutes from 2050-01-01, no window
+};
+
+const StampLinesCase kStampLinesCases[] = {
+    {"no input, no line", "", ""},
+    {"two lines", "a\nb\n", "<2050-01-01T01:30:00> a\n<2050-01-01T03:00:00> b\n"},
+    {"blank lines are stamped too", "\n\n", "<2050-01-01T01:30:00> \n<2050-01-01T03:00:00> \n"},
+    {"CR LF kept, and a last line without an ending stays without one", "a\r\nb",
+     "<2050-01-01T01:30:00> a\r\n<2050-01-01T03:00:00> b"},
+    {"a carriage return alone ends no line", "a\rb\n", "<2050-01-01T01:30:00> a\rb\n"},
+    {"invalid UTF-8 and NUL bytes copied as they stand", std::string("\xFF\xC3\0z\n\xE2\x98", 7),
+     "<2050-01-01T01:30:00> " + std::string("\xFF\xC3\0z\n", 5) + "<2050-01-01T03:00:00> \xE2\x98"},
+};
+
+// Each line stamped once, its bytes copied unchanged, whether the reader gives the input at
+// once or a byte at a time (so that a line is split at every place).
+TEST(StampLines, EveryLineStampedAndCopiedUnchanged) {
+    for (const StampLinesCase &c : kStampLinesCases) {
+        for (const qsizetype step : {kStampLinesChunk, qsizetype{1}, qsizetype{3}}) {
+            SCOPED_TRACE(std::string(c.why) + ", reads of " + std::to_string(step));
+            Stamped out;
+            IsoStamps lines;
+            TrickleReader in{BytesReader(QByteArrayView(c.input.data(), qsizetype(c.input.size()))), step};
+            TDateTime stamp = Day(2050, 1, 1);
+            RandomSource random(0);
+            const std::uint64_t made = StampLines(FixedGap(90), lines, in, stamp, random, out);
+            EXPECT_EQ(out.bytes, c.output);
+            EXPECT_EQ(made, out.stamps);
+            EXPECT_EQ(stamp, Day(2050, 1, 1) + static_cast<double>(made) / 16);
+        }
+    }
+}
+
+// A line longer than what is read at a time passes through in pieces no longer than that,
+// behind one stamp.
+TEST(StampLines, ALongLineInPiecesBehindOneStamp) {
+    std::string input(3 * kStampLinesChunk + 5, 'x');
+    input += "\ny";
+    Stamped out;
+    IsoStamps lines;
+    BytesReader in(QByteArrayView(input.data(), qsizetype(input.size())));
+    TDateTime stamp = Day(2050, 1, 1);
+    RandomSource random(0);
+    EXPECT_EQ(StampLines(FixedGap(90), lines, in, stamp, random, out), 2u);
+    EXPECT_EQ(out.bytes, "<2050-01-01T01:30:00> " + input.substr(0, input.size() - 1) + "<2050-01-01T03:00:00> y");
+    EXPECT_LE(out.longestPiece, kStampLinesChunk);
+}
+
+// A refusing output ends the run at once; the stamp that would pass the last date ends it
+// after the whole lines before it.
+TEST(StampLines, EndsWhenRefusedAndBeforeTheLastDate) {
+    const std::string input = "a\nb\nc\nd\n";
+    {
+        Stamped out(2);
+        IsoStamps lines;
+        BytesReader in(QByteArrayView(input.data(), qsizetype(input.size())));
+        TDateTime stamp = Day(2050, 1, 1);
+        RandomSource random(0);
+        EXPECT_EQ(StampLines(FixedGap(90), lines, in, stamp, random, out), 1u);
+        EXPECT_EQ(out.bytes, "<2050-01-01T01:30:00> a\n<2050-01-01T03:00:00> ");
+    }
+    Stamped out;
+    IsoStamps lines;
+    BytesReader in(QByteArrayView(input.data(), qsizetype(input.size())));
+    TDateTime stamp = Day(9999, 12, 29);
+    RandomSource random(0);
+    try {
+        StampLines(FixedGap(1440), lines, in, stamp, random, out);
+        ADD_FAILURE() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), LastDateMessage());
+    }
+    EXPECT_EQ(out.bytes, "<9999-12-30T00:00:00> a\n<9999-12-31T00:00:00> b\n");
+    EXPECT_EQ(stamp, Day(9999, 12, 31));
+}
+
+// The window's list takes stamped lines as text too, also where the stamp's line is made in
+// UTF-16 (half a surrogate pair in a text) between copied lines.
+TEST(LinesAsText, StampedLinesAsText) {
+    const QString loneHalf(QChar(0xD800));
+    const QByteArray input = "é☕\n\nz";
+    for (const QString &inFront : {QStringLiteral("→"), loneHalf}) {
+        StampFormat format = IsoLike();
+        format.line.inFront = inFront;
+        Utf8LineFormat lines(format, FormatSettings::UsEnglish(), u"\t");
+        LinesAsText text(lines);
+        BytesReader in(input);
+        TDateTime stamp = Day(2050, 1, 1);
+        RandomSource random(0);
+        StampLines(FixedGap(90), lines, in, stamp, random, text);
+        EXPECT_EQ(text.Take(), inFront + QStringLiteral("2050-01-01T01:30:00>\té☕\n") + inFront +
+                                   QStringLiteral("2050-01-01T03:00:00>\t\n") + inFront +
+                                   QStringLiteral("2050-01-01T04:30:00>\tz"));
     }
 }
 

@@ -37,8 +37,9 @@ struct StampRun {
 // they leave the minimum gap above the maximum.
 std::variant<StampRun, QString> PlanRun(const CliOptions &options, const SettingsValue &settings);
 
-// horalog.INI beside this program: the file the window finds beside itself, so that one
-// installed folder shares one file.
+// The window program's settings file, as the window finds it: horalog.INI beside this program,
+// so that one installed folder shares one file, or in a package build the user's
+// $XDG_CONFIG_HOME/horalog/horalog.INI (SettingsFilePathOf).
 QString DefaultSettingsFilePath();
 
 // Lines gathered in one large buffer, written to a file descriptor when the next would not

@@ -2,6 +2,7 @@
 // into the line format, and the worked examples of it.
 #include "uDlgFormatting.h"
 
+#include "engine/ElementNames.h"
 #include "engine/SettingsTable.h"
 #include "Application.h"
 #include "DialogFrame.h"
@@ -277,7 +278,7 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
         grid->addWidget(edit, row, 1);
         ++row;
     };
-    const QStringList elements = {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Neither")};
+    const QStringList elements = horalog::ElementCaptions();
     const auto addElement = [&](horalog::TRadioGroup *&group, const char *name, const char *caption,
                                 std::int32_t L::*element) {
         group = new horalog::TRadioGroup(QString::fromUtf8(caption), elements, 3);
