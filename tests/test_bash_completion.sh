@@ -41,7 +41,10 @@ case_() { pending_last=$2; expect "$program" "$1" "${@:3}"; }
 
 program=horalog-cli
 case_ "" --co --count
-case_ "" --s --settings --seed --start --strftime
+case_ "" --s --settings --stamp --separator --seed --start --strftime
+# --stamp takes a file that may be left out: file names, or an option after it.
+case_ "--stamp" "$folder/o" "$folder/other.txt"
+case_ "--stamp" --se --settings --separator --seed
 case_ "-n 5" --v --verbose --version
 case_ "" -h -h
 case_ "--first" d date

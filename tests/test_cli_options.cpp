@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace horalog;
@@ -151,6 +152,23 @@ const std::vector<AcceptedCase> &AcceptedCases() {
              o.verbose = true;
          }},
         {"EndOfOptions", {"-n", "1", "--"}, [](CliOptions &o) { o.count = 1; }},
+        // --stamp reads standard input unless a file follows it.
+        {"StampStandardInput", {"--stamp", "--iso"},
+         [](CliOptions &o) {
+             o.stampFile = QStringLiteral("-");
+             o.iso = true;
+         }},
+        {"StampFile", {"--stamp", "chat.txt", "--separator", "\t"},
+         [](CliOptions &o) {
+             o.stampFile = QStringLiteral("chat.txt");
+             o.separator = QStringLiteral("\t");
+         }},
+        {"StampDashAndEmptySeparator", {"--separator=", "--stamp", "-"},
+         [](CliOptions &o) {
+             o.stampFile = QStringLiteral("-");
+             o.separator = QString();
+         }},
+        {"StampFileStartingWithDash", {"--stamp=-notes"}, [](CliOptions &o) { o.stampFile = QStringLiteral("-notes"); }},
         {"Help", {"--help"}, [](CliOptions &o) { o.command = Command::Help; }},
         {"HelpShort", {"-n", "2", "-h"},
          [](CliOptions &o) {
@@ -190,7 +208,8 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"UnknownWithValue", {"--bogus=1"}, "unknown option '--bogus=1' (see horalog-cli --help)"},
         {"UnknownShortOption", {"-x"}, "unknown option '-x' (see horalog-cli --help)"},
         {"AmbiguousAbbreviation", {"--s", "5"},
-         "option '--s' is ambiguous; it could be --settings, --seed, --start or --strftime (see horalog-cli --help)"},
+         "option '--s' is ambiguous; it could be --settings, --stamp, --separator, --seed, --start or --strftime (see "
+         "horalog-cli --help)"},
         {"AbbreviationOfTwoSwitches", {"--ver"},
          "option '--ver' is ambiguous; it could be --verbose or --version (see horalog-cli --help)"},
         {"UnknownInABundle", {"-vx"}, "unknown option '-x' in '-vx' (see horalog-cli --help)"},
@@ -287,6 +306,18 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"StrftimeWithAnElement", {"--strftime", "%F", "--last", "date"},
          "--strftime makes the whole line, so --last would change nothing; give one of the two"},
         {"HelpWithValue", {"--help=me"}, "--help takes no value; write it alone, as in --help"},
+        // --stamp makes a stamp a line and keeps each line's ending.
+        {"StampWithCount", {"-n", "5", "--stamp", "chat.txt"},
+         "--stamp makes one stamp for each line it reads, so --count would change nothing; give one of the two"},
+        {"StampWithCrLf", {"--stamp", "--crlf"},
+         "--stamp keeps the ending of each line it reads, so --crlf would change nothing; give one of the two"},
+        {"SeparatorWithoutStamp", {"--separator", ";"},
+         "--separator goes between a stamp and the line it stamps, so it needs --stamp"},
+        {"StampEmptyFileName", {"--stamp="},
+         "--stamp: the file name is empty; give the path of a text file, or - for standard input (as in --stamp "
+         "chat.txt --iso)"},
+        {"SeparatorOfTwoLines", {"--stamp", "--separator", "a\nb"},
+         "--separator: the separator must be one line; give it without line breaks (as in --stamp --separator ' | ')"},
     };
     return cases;
 }
@@ -320,15 +351,29 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
         // The example's arguments, without a redirection, parse without a fault.
         QString arguments = lines[example].mid(QStringLiteral("        Example: horalog-cli ").size());
         arguments = arguments.left(arguments.indexOf(u'>')).trimmed();
+        // Split as the shell splits it: at blanks, a quoted text one word.
         QStringList split;
-        for (const QString &part : arguments.split(u' ', Qt::SkipEmptyParts))
-            split << part;
-        // The quoted examples are one value each.
-        if (arguments.contains(u'\''))
-            split = {arguments.left(arguments.indexOf(u' ')), arguments.section(u'\'', 1, 1)};
+        QString word;
+        bool quoted = false;
+        bool inWord = false;
+        for (const QChar c : arguments) {
+            if (c == u'\'') {
+                quoted = !quoted;
+                inWord = true;
+            } else if (c == u' ' && !quoted) {
+                if (inWord)
+                    split << std::exchange(word, QString());
+                inWord = false;
+            } else {
+                word += c;
+                inWord = true;
+            }
+        }
+        if (inWord)
+            split << word;
         EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
     }
-    EXPECT_EQ(options, 21);
+    EXPECT_EQ(options, 23);
     EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 79) << line.toStdString();

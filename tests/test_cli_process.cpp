@@ -56,7 +56,7 @@ QByteArray Line(const QString &text) { return (QStringLiteral("horalog-cli: ") +
 // close-on-exec, so that the child holds no end of a pipe but the ones it is given.
 class Child {
 public:
-    Child(const QStringList &arguments, int outFd, int errFd) {
+    Child(const QStringList &arguments, int outFd, int errFd, int inFd = STDIN_FILENO) {
         std::vector<std::string> strings{kProgram.toStdString()};
         for (const QString &argument : arguments)
             strings.push_back(argument.toStdString());
@@ -66,6 +66,8 @@ public:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        if (inFd != STDIN_FILENO)
+            posix_spawn_file_actions_adddup2(&actions, inFd, STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
         posix_spawnattr_t attributes;
@@ -150,6 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"MinimumAboveMaximum", {"--settings", Designed(), "--min", "121"},
                   "the minimum gap, 121 minutes from --min, is above the maximum gap, 120 minutes from the settings "
                   "file; give a minimum at most the maximum (as in --min 30 --max 120)"},
+        // The lines to stamp must be readable before a line is written.
+        UsageCase{"MissingStampFile", {"--settings", Designed(), "--stamp", "/nonexistent/chat.txt"},
+                  "--stamp: cannot read /nonexistent/chat.txt (No such file or directory); give a text file that can "
+                  "be read, or - for standard input"},
+        UsageCase{"StampFolder", {"--settings", Designed(), "--stamp", "/"},
+                  "--stamp: cannot read / (it is a folder); give a text file that can be read, or - for standard "
+                  "input"},
+        UsageCase{"StampWithCount", {"--stamp", "--count", "3"},
+                  "--stamp makes one stamp for each line it reads, so --count would change nothing; give one of the "
+                  "two"},
         UsageCase{"MissingSettingsFile", {"--settings", "/nonexistent/horalog.INI"},
                   "--settings: cannot read /nonexistent/horalog.INI (No such file or directory); give a settings "
                   "file that can be read"},
@@ -391,6 +403,118 @@ TEST(Process, MemoryDoesNotGrowWithTheCount) {
     RecordProperty("PeakRssKiB2000000", std::to_string(large));
     EXPECT_GT(small, 0);
     EXPECT_LE(large, small + 1024) << "10 lines: " << small << " KiB, 2,000,000 lines: " << large << " KiB";
+}
+
+// Runs the program on arguments with standard input from inFd (the test's own when -1 is not
+// given) and returns its standard output; the exit status goes to status.
+QByteArray RunWithInput(const QStringList &arguments, int inFd, int *status) {
+    int out[2];
+    EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    Child child(arguments, out[1], null, inFd);
+    ::close(out[1]);
+    ::close(null);
+    EXPECT_TRUE(child.Started());
+    const QByteArray all = ReadAll(out[0]);
+    ::close(out[0]);
+    EXPECT_TRUE(child.Wait());
+    *status = child.ExitedWith(0) ? 0 : child.ExitedWith(1) ? 1 : child.ExitedWith(2) ? 2 : -1;
+    return all;
+}
+
+// --stamp puts in front of each line the stamps that -n makes for as many lines, from the same
+// seed and settings, and the separator; the lines' bytes follow as they stand, blank lines,
+// NUL bytes, invalid UTF-8 and CR LF included, and a last line without an ending keeps none.
+// The file named, "-" and no name at all (both standard input) give the same.
+TEST(Process, StampedLinesAreTheStampsOfACountRun) {
+    QTemporaryDir folder;
+    const QString input = folder.filePath(QStringLiteral("chat.txt"));
+    const QList<QByteArray> lines = {"alice: hi\n", "\n", QByteArray("bob: \xFF\xFE\0 bytes\r\n", 16), "\r\n",
+                                     "carol: é ☕\n", "last, without an ending"};
+    PutFile(input, lines.join());
+    const QStringList run = {QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("8"),
+                             QStringLiteral("--iso"), QStringLiteral("--start"), QStringLiteral("2050-03-01T09:00")};
+    const Outcome counted = RunCli(run + QStringList{QStringLiteral("-n"), QString::number(lines.size())});
+    ASSERT_EQ(counted.exitCode, 0);
+    const QList<QByteArray> stamps = counted.out.split('\n');
+    ASSERT_EQ(stamps.size(), lines.size() + 1);
+    const auto expected = [&](const QByteArray &separator) {
+        QByteArray all;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            all += stamps[i] + separator + lines[i];
+        return all;
+    };
+
+    const Outcome named = RunCli(run + QStringList{QStringLiteral("--stamp"), input});
+    EXPECT_EQ(named.exitCode, 0);
+    EXPECT_EQ(named.err, QByteArray());
+    EXPECT_EQ(named.out, expected(" "));
+    for (const QStringList &fromStandardInput :
+         {QStringList{QStringLiteral("--stamp"), QStringLiteral("-")}, QStringList{QStringLiteral("--stamp")}}) {
+        SCOPED_TRACE(fromStandardInput.join(u' ').toStdString());
+        const int in = ::open(QFile::encodeName(input).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(in, 0);
+        int status = -1;
+        const QByteArray out = RunWithInput(run + fromStandardInput + QStringList{QStringLiteral("--separator"),
+                                                                                 QStringLiteral(" | ")},
+                                            in, &status);
+        ::close(in);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out, expected(" | "));
+    }
+    // An empty input makes no stamp and no line.
+    const QString empty = folder.filePath(QStringLiteral("empty.txt"));
+    PutFile(empty, QByteArray());
+    const Outcome none = RunCli(run + QStringList{QStringLiteral("--stamp"), empty, QStringLiteral("-v")});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, QByteArray());
+}
+
+// A line that never ends (/dev/zero) streams through in the memory of a short input: 64 MiB of
+// it are read, then the reader leaves and the program ends quietly with status 0. A line held
+// whole would add 64 MiB; the margin is 1 MiB.
+TEST(Process, AnEndlessLineStreamsInBoundedMemoryUntilTheReaderLeaves) {
+    QTemporaryDir folder;
+    const QString shortInput = folder.filePath(QStringLiteral("short.txt"));
+    PutFile(shortInput, "one\ntwo\n");
+    const QStringList run = {QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("1"),
+                             QStringLiteral("--stamp")};
+    const auto peak = [&](const QString &input, qint64 readUpTo, QByteArray *start) {
+        int out[2];
+        EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
+        int err[2];
+        EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+        Child child(run + QStringList{input}, out[1], err[1]);
+        ::close(out[1]);
+        ::close(err[1]);
+        EXPECT_TRUE(child.Started());
+        qint64 read = 0;
+        char chunk[65536];
+        ssize_t n;
+        while (read < readUpTo && (n = ::read(out[0], chunk, sizeof chunk)) > 0) {
+            if (start->size() < 64)
+                start->append(chunk, std::min<ssize_t>(n, 64));
+            read += n;
+        }
+        ::close(out[0]);
+        EXPECT_TRUE(child.Wait(std::chrono::seconds(60)));
+        EXPECT_FALSE(child.Signalled());
+        EXPECT_TRUE(child.ExitedWith(0));
+        EXPECT_EQ(ReadAll(err[0]), QByteArray());
+        ::close(err[0]);
+        return child.PeakRssKiB();
+    };
+    QByteArray shortStart;
+    const long small = peak(shortInput, std::numeric_limits<qint64>::max(), &shortStart);
+    QByteArray endlessStart;
+    const long endless = peak(QStringLiteral("/dev/zero"), qint64{64} << 20, &endlessStart);
+    EXPECT_TRUE(shortStart.startsWith(">>>>>[comment]<<<<< - name (00:32:49/01-01-50) one\n")) << shortStart.toStdString();
+    const QByteArray stamp = ">>>>>[comment]<<<<< - name (00:32:49/01-01-50) ";
+    EXPECT_EQ(endlessStart, stamp + QByteArray(endlessStart.size() - stamp.size(), '\0'));
+    RecordProperty("PeakRssKiBShort", std::to_string(small));
+    RecordProperty("PeakRssKiBEndlessLine", std::to_string(endless));
+    EXPECT_GT(small, 0);
+    EXPECT_LE(endless, small + 1024) << "two lines: " << small << " KiB, an endless line: " << endless << " KiB";
 }
 
 } // namespace

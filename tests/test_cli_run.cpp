@@ -1,6 +1,8 @@
 // horalog-cli's run in the same process: the options laid over the settings, the writer that
 // gathers lines for standard output, and the stream of stamps with its stops.
 #include "EngineSeams.h"
+#include "HostileFiles.h"
+#include "ScratchFiles.h"
 #include "Stamps.h"
 #include "cli/CliRun.h"
 #include "engine/Errors.h"
@@ -8,6 +10,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 
 using namespace horalog;
 using namespace horalog::cli;
+using horalog::test::RunWithFileSizeLimit;
 
 namespace {
 
@@ -297,6 +301,57 @@ TEST(Stream, EndsAtAFailedWrite) {
     EXPECT_EQ(writer.Failure(), ENOSPC);
     EXPECT_EQ(stamp, run.start);
     ::close(fd);
+}
+
+// A disk that fills up (here a file size limit) ends the run with status 1, and the file holds
+// whole lines: the start of what the run makes without the limit, up to a line feed. The limit
+// falls within the second buffer written, in the middle of a line; for --stamp also within a
+// line longer than the buffer, whose start went out in earlier writes.
+TEST(RunCli, AFullFileHoldsWholeLines) {
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("empty.INI"));
+    const QString input = folder.filePath(QStringLiteral("input.txt"));
+    PutFile(settings, QByteArray());
+    QByteArray text;
+    for (int i = 0; i < 3000; ++i)
+        text += "line " + QByteArray::number(i) + (i == 1500 ? QByteArray(200000, 'x') : QByteArray()) + '\n';
+    PutFile(input, text);
+    const QStringList common = {QStringLiteral("--settings"), settings, QStringLiteral("--seed"), QStringLiteral("3")};
+    const struct {
+        const char *why;
+        QStringList arguments;
+        qint64 limit;
+    } cases[] = {
+        {"stamps alone", common + QStringList{QStringLiteral("-n"), QStringLiteral("20000")}, 100000},
+        {"stamped lines", common + QStringList{QStringLiteral("--stamp"), input}, 100000},
+        {"within the long line", common + QStringList{QStringLiteral("--stamp"), input}, 150000},
+    };
+    // The run's standard output into a file, in a child process whose files may grow to limit.
+    const auto run = [](const QStringList &arguments, const QString &path, qint64 limit) {
+        return RunWithFileSizeLimit(limit, [&] {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0)
+                return 99;
+            ::close(fd);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDERR_FILENO);
+            return RunCli(arguments);
+        });
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString whole = folder.filePath(QStringLiteral("whole.txt"));
+        const QString cut = folder.filePath(QStringLiteral("cut.txt"));
+        ASSERT_EQ(run(c.arguments, whole, std::numeric_limits<qint64>::max()), kExitDone);
+        EXPECT_EQ(run(c.arguments, cut, c.limit), kExitUnfinished);
+        const QByteArray all = FileBytes(whole);
+        const QByteArray kept = FileBytes(cut);
+        ASSERT_GT(all.size(), c.limit);
+        EXPECT_GT(kept.size(), 0);
+        EXPECT_LT(kept.size(), c.limit);
+        EXPECT_TRUE(kept.endsWith('\n'));
+        EXPECT_TRUE(all.startsWith(kept));
+    }
 }
 
 } // namespace

@@ -83,4 +83,14 @@ TEST(Completions, QuotesInDescriptionsStayText) {
     EXPECT_TRUE(BashCompletion(command).contains(QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"$cur\")) ;;")));
 }
 
+// A file that may be left out: shown in brackets, optional for zsh, not required by fish.
+TEST(Completions, AFileThatMayBeLeftOut) {
+    Option input{QStringLiteral("in"), {}, QStringLiteral("FILE"), QStringLiteral("Read FILE."), QStringLiteral("--in a"),
+                 {}, false, ValueKind::File, {}, QStringLiteral("-")};
+    const CommandLineDescription command{QStringLiteral("prog"), {}, {}, OptionArguments::All, {input}, {}};
+    EXPECT_TRUE(ManPage(command, QStringLiteral("1")).contains(QStringLiteral("\\fB\\-\\-in\\fR [\\fIFILE\\fR]\n")));
+    EXPECT_TRUE(ZshCompletion(command).contains(QStringLiteral("'--in=[Read FILE]::FILE:_files'")));
+    EXPECT_TRUE(FishCompletion(command).contains(QStringLiteral("complete -c prog -l in -F -d 'Read FILE'\n")));
+}
+
 } // namespace

@@ -106,6 +106,40 @@ TEST(ParseOptions, TakesRefusesAndLeavesArguments) {
     }
 }
 
+// A value that may be left out is the next argument unless that is an option; "-" is a value.
+TEST(ParseOptions, AValueThatMayBeLeftOut) {
+    const struct {
+        QStringList arguments;
+        QStringList taken;
+    } cases[] = {
+        {{"--input"}, {"input=-"}},                       // left out at the end
+        {{"--input", "a.txt", "-l"}, {"input=a.txt", "loud="}},
+        {{"--input", "-", "-l"}, {"input=-", "loud="}},  // "-" names standard input, no option
+        {{"--input", "-l"}, {"input=-", "loud="}},       // an option follows: the value is left out
+        {{"--in", "--size", "3"}, {"input=-", "size=3"}}, // shortened, before a long option
+        {{"--input=-l"}, {"input=-l"}},                    // attached, it may start with "-"
+        {{"--input="}, {"input="}},                        // attached and empty: the option's to judge
+        {{"--input", "--"}, {"input=-"}},                  // "--" ends the options, no value
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        Taken taken;
+        CommandLineDescription command = Fixture(taken);
+        command.options.push_back(command.options[1]); // --size, renamed
+        Option &input = command.options.back();
+        input.longName = QStringLiteral("input");
+        input.valueName = QStringLiteral("FILE");
+        input.valueIfAbsent = QStringLiteral("-");
+        input.apply = [&taken](const QString &value) {
+            taken.values << QStringLiteral("input=") + value;
+            return QString();
+        };
+        EXPECT_EQ(ParseOptions(command, c.arguments).error, QString());
+        EXPECT_EQ(taken.values, c.taken);
+        EXPECT_TRUE(HelpText(command).contains(QStringLiteral("\n      --input [FILE]\n")));
+    }
+}
+
 // An argument the toolkit leaves is refused as an option when it looks like one.
 TEST(ParseOptions, WhatTheToolkitLeaves) {
     Taken taken;

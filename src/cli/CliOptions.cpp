@@ -70,6 +70,16 @@ Apply OneLine(std::optional<QString> &target, QString what) {
     };
 }
 
+// A file's name, which must not be empty; accepted names what to give instead.
+Apply FileName(std::optional<QString> &target, QString accepted) {
+    return [&target, accepted](const QString &path) {
+        if (path.isEmpty())
+            return QStringLiteral("the file name is empty; give %1").arg(accepted);
+        target = path;
+        return QString();
+    };
+}
+
 Apply Element(std::optional<std::int32_t> &target) {
     return [&target](const QString &text) {
         const std::optional<std::int32_t> index = ElementNamed(text);
@@ -105,18 +115,28 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "must be a regular file.")
              .arg(SettingsFileLocation()),
          QStringLiteral("--settings fixtures/horalog.INI"),
-         [&o](const QString &path) {
-             if (path.isEmpty())
-                 return QStringLiteral("the file name is empty; give the path of a settings file");
-             o.settingsFile = path;
-             return QString();
-         },
-         false, ValueKind::File},
+         FileName(o.settingsFile, QStringLiteral("the path of a settings file")), false, ValueKind::File},
         {QStringLiteral("count"), u'n', QStringLiteral("N"),
          QStringLiteral("Print N stamps, a whole number from 0 up (not limited to the window's 100). "
                         "Default: the settings file's quantity."),
          QStringLiteral("-n 1000"),
          TakeWholeNumber(o.count, std::numeric_limits<std::uint64_t>::max(), QStringLiteral("a whole number"))},
+        {QStringLiteral("stamp"), {}, QStringLiteral("FILE"),
+         QStringLiteral("Stamp lines of text instead of printing N stamps: read the lines of FILE (standard "
+                        "input for - or none) and write each behind a stamp of its own and the separator (one "
+                        "blank unless --separator gives another), the stamps made as for --count (the same "
+                        "generator, settings and options), one for each line. Every line is stamped, blank "
+                        "ones too, as ts of moreutils stamps them. A line's bytes are copied as they stand, "
+                        "whatever their encoding, NUL bytes and its own ending (LF or CR LF) included; a last "
+                        "line without an ending is written without one. Lines of any length pass through in "
+                        "bounded memory. It goes with neither --count nor --crlf."),
+         QStringLiteral("--stamp chat.txt --iso"),
+         FileName(o.stampFile, QStringLiteral("the path of a text file, or - for standard input")), false,
+         ValueKind::File, {}, QStringLiteral("-")},
+        {QStringLiteral("separator"), {}, QStringLiteral("TEXT"),
+         QStringLiteral("With --stamp, the text between a stamp and its line instead of one blank; it may be "
+                        "empty."),
+         QStringLiteral("--stamp --separator ' | '"), OneLine(o.separator, QStringLiteral("the separator"))},
         {QStringLiteral("seed"), {}, QStringLiteral("N"),
          QStringLiteral("Seed the random generator with N, from 0 to 4294967295: the same seed and "
                         "settings give the same lines again, here and in the window (horalog --seed N). "
@@ -247,6 +267,18 @@ ParsedArguments ParseArguments(const QStringList &arguments) {
     ParsedArguments parsed;
     parsed.error = ParseOptions(CliCommandLine(parsed.options), arguments).error;
     const CliOptions &o = parsed.options;
+    if (parsed.error.isEmpty() && o.command == Command::Run) {
+        // --stamp makes one stamp a line, each line keeping its own ending.
+        if (o.stampFile && o.count)
+            parsed.error = QStringLiteral("--stamp makes one stamp for each line it reads, so --count would change "
+                                          "nothing; give one of the two");
+        else if (o.stampFile && o.crlf)
+            parsed.error = QStringLiteral("--stamp keeps the ending of each line it reads, so --crlf would change "
+                                          "nothing; give one of the two");
+        else if (o.separator && !o.stampFile)
+            parsed.error = QStringLiteral("--separator goes between a stamp and the line it stamps, so it needs "
+                                          "--stamp");
+    }
     if (parsed.error.isEmpty() && o.command == Command::Run && o.strftime) {
         // The options of the line that --strftime makes whole.
         const std::pair<bool, const char *> lineOptions[] = {

@@ -46,6 +46,10 @@ struct CliOptions {
     std::optional<StrftimeFormat> strftime;
     bool crlf = false;
     bool verbose = false;
+    // --stamp: the file whose lines are stamped, "-" for standard input; one stamp a line
+    // instead of a count.
+    std::optional<QString> stampFile;
+    std::optional<QString> separator; // between a stamp and its line
 
     friend bool operator==(const CliOptions &, const CliOptions &) = default;
 };

@@ -15,10 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef HORALOG_WINDOW_PROGRAM
@@ -29,19 +32,22 @@ namespace horalog::cli {
 
 namespace {
 
-// Writes all of bytes to fd, through interrupted and partial writes. Returns 0 or the errno.
-int WriteFully(int fd, const char *data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(size));
-        if (written < 0) {
+// Writes all of bytes to fd, through interrupted and partial writes. Returns 0 or the errno;
+// done counts the bytes written.
+int WriteFully(int fd, const char *data, qsizetype size, qsizetype *done = nullptr) {
+    qsizetype written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, static_cast<std::size_t>(size - written));
+        if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            break;
         }
-        data += written;
-        size -= written;
+        written += n;
     }
-    return 0;
+    if (done)
+        *done = written;
+    return written < size ? errno : 0;
 }
 
 // A message on standard error, one line, after the program's name.
@@ -75,6 +81,35 @@ QString UnreadableReason(const ProfileFile &file) {
     }
     return QStringLiteral("it cannot be opened");
 }
+
+// Opens the lines to stamp: standard input for "-", else the file; a folder is refused before
+// it is read. Returns the descriptor, or -1 with the reason; name is what messages call it.
+int OpenStampInput(const QString &file, QString &name, QString &reason) {
+    const bool standardInput = file == QStringLiteral("-");
+    name = standardInput ? QStringLiteral("standard input") : file;
+    const int fd = standardInput ? STDIN_FILENO : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = ErrorText(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        reason = QStringLiteral("it is a folder");
+        if (!standardInput)
+            ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Closes the file of the lines to stamp at the end of the run (standard input stays open).
+struct InputCloser {
+    int fd;
+    ~InputCloser() {
+        if (fd > STDERR_FILENO)
+            ::close(fd);
+    }
+};
 
 // Where a gap came from, for the message when the two clash.
 QString GapSource(bool fromOption, const char *option) {
@@ -116,6 +151,8 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     run.start = options.start.value_or(settings.startDate);
     run.count = options.count.value_or(static_cast<std::uint64_t>(std::max<std::int16_t>(settings.quantity, 0)));
     run.crlf = options.crlf;
+    run.stampFile = options.stampFile;
+    run.separator = options.separator.value_or(QString::fromUtf16(kStampSeparator));
     return run;
 }
 
@@ -145,6 +182,21 @@ bool LineWriter::Commit(char *end) {
     return failure_ == 0;
 }
 
+bool LineWriter::Copy(const char *data, qsizetype size) {
+    while (failure_ == 0 && size > 0) {
+        if (used_ == capacity_)
+            Flush();
+        const qsizetype piece = std::min(size, capacity_ - used_);
+        std::memcpy(buffer_.get() + used_, data, static_cast<std::size_t>(piece));
+        used_ += piece;
+        data += piece;
+        size -= piece;
+    }
+    if (failure_ != 0)
+        used_ = 0;
+    return failure_ == 0;
+}
+
 bool LineWriter::Flush() {
     if (failure_ != 0)
         return false;
@@ -154,18 +206,65 @@ bool LineWriter::Flush() {
 }
 
 bool LineWriter::WriteAll(const char *data, qsizetype size) {
-    failure_ = WriteFully(fd_, data, size);
-    return failure_ == 0;
+    qsizetype written = 0;
+    failure_ = WriteFully(fd_, data, size, &written);
+    const auto *feed = static_cast<const char *>(::memrchr(data, '\n', static_cast<std::size_t>(written)));
+    const qsizetype partial = feed ? data + written - (feed + 1) : sinceLineEnd_ + written;
+    if (failure_ == 0) {
+        sinceLineEnd_ = partial;
+        return true;
+    }
+    CutPartialLine(partial);
+    return false;
 }
 
-void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
-    const QStringView ending = run.crlf ? u"\r\n" : u"\n";
-    std::optional<Utf8LineFormat> lines;
+void LineWriter::CutPartialLine(qsizetype partial) const {
+    // Only a regular file can take bytes back; a pipe's reader has them already.
+    struct stat status {};
+    if (partial <= 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+    if (end >= partial && ::ftruncate(fd_, end - partial) == 0)
+        ::lseek(fd_, end - partial, SEEK_SET);
+}
+
+qsizetype FdReader::Read(char *buffer, qsizetype size) {
+    if (failure_ != 0)
+        return 0;
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, static_cast<std::size_t>(size));
+        if (n >= 0)
+            return n;
+        if (errno != EINTR) {
+            failure_ = errno;
+            return 0;
+        }
+    }
+}
+
+namespace {
+
+// The run's line, compiled, with ending after each stamp.
+void CompileLines(std::optional<Utf8LineFormat> &lines, const StampRun &run, QStringView ending) {
     if (run.strftime)
         lines.emplace(*run.strftime, CurrentFormatSettings(), ending);
     else
         lines.emplace(run.format, CurrentFormatSettings(), ending);
+}
+
+} // namespace
+
+void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
+    std::optional<Utf8LineFormat> lines;
+    CompileLines(lines, run, run.crlf ? u"\r\n" : u"\n");
     MakeStamps(run.inputs, *lines, run.count, stamp, random, out);
+}
+
+std::uint64_t StreamStampedLines(const StampRun &run, FdReader &in, RandomSource &random, LineWriter &out,
+                                 TDateTime &stamp) {
+    std::optional<Utf8LineFormat> lines;
+    CompileLines(lines, run, run.separator);
+    return StampLines(run.inputs, *lines, in, stamp, random, out);
 }
 
 namespace {
@@ -218,6 +317,21 @@ int RunCli(const QStringList &arguments) {
     }
     const StampRun &run = std::get<StampRun>(planned);
 
+    // The lines to stamp must be there before anything is written.
+    int input = -1;
+    QString inputName;
+    if (run.stampFile) {
+        QString reason;
+        input = OpenStampInput(*run.stampFile, inputName, reason);
+        if (input < 0) {
+            Tell(QStringLiteral("--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard "
+                                "input")
+                     .arg(inputName, reason));
+            return kExitUsage;
+        }
+    }
+    const InputCloser closer{input};
+
     const std::uint32_t seed = options.seed.value_or(MillisecondsSinceMidnightUtc());
     if (options.verbose) {
         Tell(QFileInfo::exists(path) ? QStringLiteral("settings from %1").arg(path)
@@ -227,10 +341,15 @@ int RunCli(const QStringList &arguments) {
 
     RandomSource random(seed);
     LineWriter out(STDOUT_FILENO);
+    FdReader in(input);
     TDateTime stamp = run.start;
+    std::uint64_t made = run.count;
     QString stopped;
     try {
-        StreamStamps(run, random, out, stamp);
+        if (run.stampFile)
+            made = StreamStampedLines(run, in, random, out, stamp);
+        else
+            StreamStamps(run, random, out, stamp);
     } catch (const Error &e) {
         stopped = WithFullStop(e.message());
     }
@@ -246,7 +365,11 @@ int RunCli(const QStringList &arguments) {
         Tell(stopped);
         return kExitUnfinished;
     }
-    if (options.verbose && run.count > 0)
+    if (in.Failure() != 0) {
+        Tell(QStringLiteral("cannot read %1: %2").arg(inputName, ErrorText(in.Failure())));
+        return kExitUnfinished;
+    }
+    if (options.verbose && made > 0)
         Tell(QStringLiteral("the last stamp is %1 (continue after it with --start %1)").arg(IsoText(stamp)));
     return kExitDone;
 }

@@ -31,6 +31,10 @@ struct StampRun {
     TDateTime start = 0; // the running stamp before the first stamp
     std::uint64_t count = 0;
     bool crlf = false;
+    // With --stamp: the file whose lines are stamped ("-" for standard input), in the place of
+    // the count, and the text between a stamp and its line.
+    std::optional<QString> stampFile;
+    QString separator;
 };
 
 // The run the options ask for on the settings read from the file, or the one-line fault when
@@ -43,16 +47,21 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 QString DefaultSettingsFilePath();
 
 // Lines gathered in one large buffer, written to a file descriptor when the next would not
-// fit. A run writes each line straight into the buffer (a LineOutput, StampRun.h). A write
-// that fails stops all later writing.
+// fit. A run writes each line straight into the buffer (a CopyingOutput, StampRun.h). A write
+// that fails stops all later writing; when the descriptor is a regular file (a full disk, a
+// file size limit), what it took of a line that it did not take whole is cut off again, so
+// that the file holds whole lines.
 class LineWriter {
 public:
     explicit LineWriter(int fd, qsizetype capacity = 1 << 16);
     // Where a line of at most room bytes goes: the buffer is written out first when it has not
     // that much room left, and grows for a line longer than it.
     char *Reserve(qsizetype room);
-    // Takes the line written from Reserve's place to end. False once the output has failed.
+    // Takes the bytes written from Reserve's place to end. False once the output has failed.
     bool Commit(char *end);
+    // Takes size bytes from data, through the buffer however long they are. False once the
+    // output has failed.
+    bool Copy(const char *data, qsizetype size);
     // Writes what is gathered. False once the output has failed.
     bool Flush();
     // The errno of the failed write, or 0.
@@ -60,11 +69,27 @@ public:
 
 private:
     bool WriteAll(const char *data, qsizetype size);
+    void CutPartialLine(qsizetype partial) const;
 
     int fd_;
     qsizetype capacity_;
     std::unique_ptr<char[]> buffer_;
     qsizetype used_ = 0;
+    int failure_ = 0;
+    qsizetype sinceLineEnd_ = 0; // bytes written after the last line feed
+};
+
+// Reads a file descriptor for StampLines (StampRun.h). A read that fails ends the input there
+// and is kept.
+class FdReader {
+public:
+    explicit FdReader(int fd) : fd_(fd) {}
+    qsizetype Read(char *buffer, qsizetype size);
+    // The errno of the failed read, or 0.
+    int Failure() const { return failure_; }
+
+private:
+    int fd_;
     int failure_ = 0;
 };
 
@@ -73,6 +98,12 @@ private:
 // would pass 31 December 9999, after the lines before it have been handed to out; stamp is
 // then the last stamp made.
 void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp);
+
+// The run's stamps in front of the lines in gives (StampLines, StampRun.h), each followed by
+// the run's separator and its line as it stands. Returns the stamps made; stops and throws as
+// StreamStamps does.
+std::uint64_t StreamStampedLines(const StampRun &run, FdReader &in, RandomSource &random, LineWriter &out,
+                                 TDateTime &stamp);
 
 // The whole program on arguments (those after its name): returns the exit status. Writes the
 // lines, the help or the version to fd 1 and messages to standard error.

@@ -49,6 +49,7 @@ QString OptionSummary(const Option &option) {
 QString BashCompletion(const CommandLineDescription &command) {
     QStringList names;
     QStringList files;
+    QStringList optionalFiles; // a file that may be left out: after them an option may follow
     QStringList others;
     QString words;
     for (const Option &option : command.options) {
@@ -59,7 +60,7 @@ QString BashCompletion(const CommandLineDescription &command) {
         if (option.valueName.isEmpty())
             continue;
         if (option.valueKind == ValueKind::File)
-            files << spellings;
+            (option.valueIfAbsent ? optionalFiles : files) << spellings;
         else if (option.valueKind == ValueKind::Word)
             words += QStringLiteral("    %1) COMPREPLY=($(compgen -W %2 -- \"$cur\")) ;;\n")
                          .arg(spellings.join(u'|'), SingleQuoted(option.words.join(u' ')));
@@ -84,6 +85,15 @@ QString BashCompletion(const CommandLineDescription &command) {
                                  "      compopt -o filenames 2>/dev/null\n"
                                  "      COMPREPLY=($(compgen -f -- \"$cur\")) ;;\n")
                       .arg(files.join(u'|'));
+    if (!optionalFiles.isEmpty())
+        script += QStringLiteral("    %1)\n"
+                                 "      if [[ $cur == -?* ]]; then\n"
+                                 "        COMPREPLY=($(compgen -W %2 -- \"$cur\"))\n"
+                                 "      else\n"
+                                 "        compopt -o filenames 2>/dev/null\n"
+                                 "        COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+                                 "      fi ;;\n")
+                      .arg(optionalFiles.join(u'|'), SingleQuoted(names.join(u' ')));
     script += words;
     if (!others.isEmpty())
         script += QStringLiteral("    %1) ;; # a value of its own: nothing to offer\n").arg(others.join(u'|'));
@@ -108,7 +118,8 @@ QString ZshCompletion(const CommandLineDescription &command) {
             const QString action = option.valueKind == ValueKind::File   ? QStringLiteral("_files")
                                    : option.valueKind == ValueKind::Word ? u'(' + option.words.join(u' ') + u')'
                                                                          : QStringLiteral(" ");
-            value = QStringLiteral(":%1:%2").arg(option.valueName, action);
+            // "::" for a value that may be left out.
+            value = (option.valueIfAbsent ? QStringLiteral("::") : QStringLiteral(":")) + option.valueName + u':' + action;
         }
         const QString longSpec = option.Name() + (takesValue ? QStringLiteral("=") : QString());
         QString spec;
@@ -135,7 +146,7 @@ QString FishCompletion(const CommandLineDescription &command) {
         line += QStringLiteral(" -l ") + option.longName;
         if (!option.valueName.isEmpty()) {
             if (option.valueKind == ValueKind::File)
-                line += QStringLiteral(" -r -F");
+                line += option.valueIfAbsent ? QStringLiteral(" -F") : QStringLiteral(" -r -F");
             else if (option.valueKind == ValueKind::Word)
                 line += QStringLiteral(" -x -a ") + FishQuoted(option.words.join(u' '));
             else

@@ -60,7 +60,7 @@ QString ManPage(const CommandLineDescription &command, const QString &version) {
         QString names = option.shortName.isNull() ? QString() : Bold(QStringLiteral("-") + option.shortName) + QStringLiteral(", ");
         names += Bold(option.Name());
         if (!option.valueName.isEmpty())
-            names += u' ' + Italic(option.valueName);
+            names += u' ' + (option.valueIfAbsent ? u'[' + Italic(option.valueName) + u']' : Italic(option.valueName));
         page += QStringLiteral(".TP\n%1\n%2\n.br\nExample: %3\n")
                     .arg(names, RoffText(option.description), Bold(command.program + u' ' + option.example));
     }

@@ -118,6 +118,10 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
             if (!option.valueName.isEmpty()) {
                 if (attached) {
                     value = *attached;
+                } else if (option.valueIfAbsent) {
+                    const bool next = i + 1 < arguments.size() &&
+                                      (!arguments[i + 1].startsWith(u'-') || arguments[i + 1] == QStringLiteral("-"));
+                    value = next ? arguments[++i] : *option.valueIfAbsent;
                 } else if (i + 1 < arguments.size()) {
                     value = arguments[++i];
                 } else {
@@ -186,7 +190,7 @@ QString HelpText(const CommandLineDescription &command) {
         QString names = option.shortName.isNull() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
         names += option.Name();
         if (!option.valueName.isEmpty())
-            names += u' ' + option.valueName;
+            names += u' ' + option.ValueShown();
         text += QStringLiteral("  %1\n").arg(names) + Wrapped(option.description, 8) +
                 QStringLiteral("        Example: %1 %2\n").arg(command.program, option.example);
     }

@@ -37,8 +37,15 @@ struct Option {
     bool endsParse = false;
     ValueKind valueKind = ValueKind::Other;
     QStringList words = {}; // with ValueKind::Word: the values a shell offers
+    // Set for a value that may be left out: what the option takes then. Such a value is given
+    // as "--name=value", or as the next argument unless that starts with "-" and is more
+    // than "-" (an option).
+    std::optional<QString> valueIfAbsent = std::nullopt;
 
     QString Name() const { return QStringLiteral("--") + longName; }
+    // The value as the help and the manual page show it: "FILE", or "[FILE]" when it may be
+    // left out.
+    QString ValueShown() const { return valueIfAbsent ? u'[' + valueName + u']' : valueName; }
 };
 
 // A program's options in the order its help lists them. A table is made for the value its
@@ -82,7 +89,8 @@ struct ParsedOptions {
 
 // arguments: what follows the program's name. A long option may be shortened to any
 // beginning that names it alone ("--verb" for --verbose). "--name value" and "--name=value"
-// both give a value (which may start with "-"), and so do "-n 5" and "-n5". Short options
+// both give a value (which may start with "-"; for a value that may be left out, see
+// Option::valueIfAbsent), and so do "-n 5" and "-n5". Short options
 // without a value may run together ("-vh"); one with a value ends the run ("-vn5"). The first
 // fault ends the parse.
 ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringList &arguments);

@@ -45,6 +45,10 @@ concept ByteReader = requires(In in, char *buffer, qsizetype size) {
     { in.Read(buffer, size) } -> std::same_as<qsizetype>;
 };
 
+// What both programs put between a stamp and the line it stamps unless told otherwise: one
+// blank, as ts of moreutils does.
+inline constexpr char16_t kStampSeparator[] = u" ";
+
 // Runs of more stamps than this have the generator tabulate the days of its gaps.
 inline constexpr std::uint64_t kTabulatedRun = 1024;
 
