@@ -236,9 +236,10 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
         {
             {QStringLiteral("Exit status"),
              {QStringLiteral("0 when every stamp was printed (also when the reader of a pipe stops early), 1 when "
-                             "the stamps would pass 31 December 9999 (the lines before it are printed) or the "
-                             "output cannot be written, 2 for a fault in the options or a settings file that "
-                             "cannot be read (one line on standard error, nothing on standard output).")}},
+                             "the stamps would pass 31 December 9999 (the lines before it are printed), the "
+                             "output cannot be written (a file then holds whole lines) or the lines to stamp stop "
+                             "being readable, 2 for a fault in the options, or a settings file or a file to stamp "
+                             "that cannot be read (one line on standard error, nothing on standard output).")}},
             {QStringLiteral("Files"),
              {QStringLiteral("%1: the settings the window keeps, read by horalog-cli (never written) unless "
                              "--settings names another file.")
