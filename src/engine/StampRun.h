@@ -1,14 +1,17 @@
 #pragma once
-// A run of stamps: the one step of the program. It takes the stamps after a running stamp
-// through the generator (Generator.h) and writes the line of each, with its ending, as UTF-8
-// (Utf8Line.h) where its output says: horalog-cli's writer hands the bytes to standard output,
-// the window's list gathers them as text (LinesAsText below). A run makes a count of lines
-// (MakeStamps), or stamps lines of text read as bytes, one stamp in front of each
-// (StampLines).
+// A run of stamps: the one loop of the program. It takes count stamps after a running stamp
+// through the generator (Generator.h), or through a schedule's working time (WorkingTime.h,
+// Spread.h), and writes the line of each, with its ending, as UTF-8 (Utf8Line.h) where its
+// output says: horalog-cli's writer hands the bytes to standard output, the window's list
+// gathers them as text (LinesAsText below). A run makes a count of lines, or stamps lines of
+// text read as bytes, one stamp in front of each (StampLines).
 #include "engine/DateTime.h"
 #include "engine/Generator.h"
 #include "engine/Random.h"
+#include "engine/Schedule.h"
+#include "engine/Spread.h"
 #include "engine/Utf8Line.h"
+#include "engine/WorkingTime.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,7 +22,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <variant>
 
 namespace horalog {
 
@@ -52,13 +57,68 @@ inline constexpr char16_t kStampSeparator[] = u" ";
 // Runs of more stamps than this have the generator tabulate the days of its gaps.
 inline constexpr std::uint64_t kTabulatedRun = 1024;
 
-// The step of every run: stamp advanced as NextStamp does, and its line, made by lines, into
-// out. False when out ends the run.
-template <LineOutput Out>
-inline bool WriteNextStamp(const StampSteps &steps, Utf8LineFormat &lines, TDateTime &stamp, RandomSource &random,
-                           Out &out) {
-    steps.Next(stamp, random);
+// The step of every run: next(stamp) moves stamp on to the next stamp (false when there is
+// none, stamp left as it was; made then stays as it was) and the line of the new stamp, made by
+// lines, goes into out. False when there was no stamp or out refused the line.
+template <LineOutput Out, class StampSource>
+inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource &next, Out &out,
+                           std::uint64_t &made) {
+    if (!next(stamp))
+        return false;
+    ++made;
     return out.Commit(lines.Write(out.Reserve(lines.Room()), stamp));
+}
+
+// The loop itself: up to count times, next(stamp) moves stamp on to the next stamp (false when
+// there is none, stamp left as it was) and the line of the new stamp, made by lines, goes into
+// out. Returns how many stamps were made; a line that out refuses ends the run after its stamp.
+template <LineOutput Out, class StampSource>
+std::uint64_t WriteStampLines(Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp, StampSource &&next,
+                              Out &out) {
+    for (std::uint64_t made = 0; made < count;)
+        if (!WriteStampLine(lines, stamp, next, out, made))
+            return made;
+    return count;
+}
+
+// The bytes StampLines reads at a time: a line longer than this passes through in pieces.
+inline constexpr qsizetype kStampLinesChunk = qsizetype{1} << 16;
+
+// Stamps every line that in gives, blank ones too, through the run's step (WriteStampLine):
+// each line of lines (whose ending is what goes between the stamp and the text, the
+// separator), then the line's bytes as they stand, its line feed (or carriage return and line
+// feed) included; a last line without a line feed stays without one. No line is held whole:
+// one of any length is copied through in pieces, so memory does not grow with the input.
+// Returns the stamps made; stamp ends as the last of them. The run ends early, before a line,
+// when next has no stamp for it, or when out refuses.
+template <ByteReader In, CopyingOutput Out, class StampSource>
+std::uint64_t WriteStampedLines(Utf8LineFormat &lines, In &in, TDateTime &stamp, StampSource &&next, Out &out) {
+    const std::unique_ptr<char[]> buffer(new char[kStampLinesChunk]);
+    std::uint64_t made = 0;
+    bool withinLine = false; // the line being copied has its stamp
+    for (qsizetype size; (size = in.Read(buffer.get(), kStampLinesChunk)) > 0;) {
+        const char *piece = buffer.get();
+        const char *const end = piece + size;
+        while (piece < end) {
+            if (!withinLine && !WriteStampLine(lines, stamp, next, out, made))
+                return made;
+            const auto *feed = static_cast<const char *>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
+            const char *const pieceEnd = feed ? feed + 1 : end;
+            if (!out.Copy(piece, pieceEnd - piece))
+                return made;
+            withinLine = !feed;
+            piece = pieceEnd;
+        }
+    }
+    return made;
+}
+
+// The generator's stamps as a run's source: each the next as NextStamp makes it, with no end.
+inline auto GeneratedStamps(const StampSteps &steps, RandomSource &random) {
+    return [&steps, &random](TDateTime &next) {
+        steps.Next(next, random);
+        return true;
+    };
 }
 
 // Advances stamp count times as NextStamp does and writes the line of each new stamp, made by
@@ -69,47 +129,60 @@ template <LineOutput Out>
 void MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
                 RandomSource &random, Out &out) {
     const StampSteps steps(inputs, count > kTabulatedRun);
-    for (std::uint64_t i = 0; i < count; ++i)
-        if (!WriteNextStamp(steps, lines, stamp, random, out))
-            return;
+    WriteStampLines(lines, count, stamp, GeneratedStamps(steps, random), out);
 }
 
-// The bytes StampLines reads at a time: a line longer than this passes through in pieces.
-inline constexpr qsizetype kStampLinesChunk = qsizetype{1} << 16;
-
-// Stamps every line that in gives, blank ones too, as MakeStamps makes its lines: each line of
-// lines (whose ending is what goes between the stamp and the text, the separator), then the
-// line's bytes as they stand, its line feed (or carriage return and line feed) included; a last
-// line without a line feed stays without one. No line is held whole: one of any length is copied
-// through in pieces, so memory does not grow with the input. Returns the stamps made; stamp ends
-// as the last of them. Throws as MakeStamps does, once the lines before are in out.
+// The lines of in stamped as WriteStampedLines stamps them, the stamps drawn as MakeStamps
+// draws them. Throws as MakeStamps does, once the lines before are in out.
 template <ByteReader In, CopyingOutput Out>
 std::uint64_t StampLines(const GeneratorInputs &inputs, Utf8LineFormat &lines, In &in, TDateTime &stamp,
                          RandomSource &random, Out &out) {
     // The count is not known before the end: the gaps are tabulated, which costs a run of one
     // line no more than a few of them would.
     const StampSteps steps(inputs, true);
-    const std::unique_ptr<char[]> buffer(new char[kStampLinesChunk]);
-    std::uint64_t made = 0;
-    bool withinLine = false; // the line being copied has its stamp
-    for (qsizetype size; (size = in.Read(buffer.get(), kStampLinesChunk)) > 0;) {
-        const char *piece = buffer.get();
-        const char *const end = piece + size;
-        while (piece < end) {
-            if (!withinLine) {
-                if (!WriteNextStamp(steps, lines, stamp, random, out))
-                    return made;
-                ++made;
-            }
-            const auto *feed = static_cast<const char *>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
-            const char *const pieceEnd = feed ? feed + 1 : end;
-            if (!out.Copy(piece, pieceEnd - piece))
-                return made;
-            withinLine = !feed;
-            piece = pieceEnd;
-        }
+    return WriteStampedLines(lines, in, stamp, GeneratedStamps(steps, random), out);
+}
+
+struct ScheduledRunResult {
+    std::uint64_t made = 0; // the stamps made: fewer than asked when the schedule's end came first
+    // Non-empty when the stamps were to be spread and do not fit (SpreadFault's message); then
+    // nothing was made.
+    QString fault;
+};
+
+// The stamps of a schedule (the effective one, EffectiveSchedule's result) after stamp, the
+// line of each written into out as MakeStamps writes them: each gap drawn as NextStamp draws
+// it and added in working time (NextScheduledStamp), the run stopping early at the schedule's
+// end; or, with spread, count stamps spread over the working time from stamp to the end
+// (SpreadRun). The running stamp is counted in whole seconds; stamp ends as the last stamp
+// made, and stays as it was when none is. Throws Error(LastDateMessage()) when a stamp would
+// pass 31 December 9999, once the lines before it are in out.
+template <LineOutput Out>
+ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule,
+                                       Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
+                                       RandomSource &random, Out &out) {
+    const WorkingTime time(schedule);
+    if (!schedule.spread) {
+        ScheduleCursor cursor(time, stamp, schedule.until);
+        const auto next = [&](TDateTime &value) {
+            const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
+            if (made)
+                value = *made;
+            return made.has_value();
+        };
+        return {WriteStampLines(lines, count, stamp, next, out), QString()};
     }
-    return made;
+    if (!schedule.until)
+        return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
+    std::variant<SpreadRun, QString> plan = SpreadRun::Plan(time, inputs, count, stamp, *schedule.until);
+    if (QString *fault = std::get_if<QString>(&plan))
+        return {0, std::move(*fault)};
+    SpreadRun &spread = std::get<SpreadRun>(plan);
+    const auto next = [&](TDateTime &value) {
+        value = spread.Next(random);
+        return true;
+    };
+    return {WriteStampLines(lines, count, stamp, next, out), QString()};
 }
 
 // Reads bytes held in memory, for StampLines.
