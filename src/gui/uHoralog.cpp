@@ -14,6 +14,7 @@
 #include "RadioGroup.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
+#include "uDlgStampText.h"
 #include "uUsage.h"
 
 #include <QAbstractItemView>
@@ -351,6 +352,9 @@ void THoralog::CreateMenus() {
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
                                QKeySequence(Qt::CTRL | Qt::Key_G));
+    // Stamp text: beside Generate, which makes its stamps the same way.
+    actions_.Stamptext1 =
+        action(settings, "Stamptext1", QStringLiteral("Stamp &text..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     actions_.N3 = separator(settings, "N3");
     for (const OptionItemDef &def : kOptionItems)
         actions_.*def.item = option(settings, def);
@@ -366,6 +370,7 @@ void THoralog::CreateMenus() {
     ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
     ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
     ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
+    ConnectGuarded(actions_.Stamptext1, &QAction::triggered, this, &THoralog::Stamptext1Click);
     ConnectGuarded(actions_.Usage1, &QAction::triggered, this, &THoralog::Usage1Click);
     ConnectGuarded(actions_.About1, &QAction::triggered, this, &THoralog::About1Click);
 }
@@ -466,7 +471,7 @@ void THoralog::AppendLines(const QString &lines) {
     ShowLastLine();
 }
 
-void THoralog::bGoClick() {
+void THoralog::RunListCommand(const std::function<void(const SettingsValue &inputs, QString &lines)> &make) {
     // No event is processed until the command ends, so the controls cannot change in it: they
     // are read once, and the line format is the dialog's, handed over at its last change.
     const SettingsValue inputs = ReadControls();
@@ -483,13 +488,50 @@ void THoralog::bGoClick() {
             SetStartDateValue(DatePart(CurrentStamp));
     };
     try {
-        MakeLines(inputs.generator, static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)), lines);
+        make(inputs, lines);
     } catch (...) {
         showMade();
         throw;
     }
     showMade();
 }
+
+void THoralog::bGoClick() {
+    RunListCommand([this](const SettingsValue &inputs, QString &lines) {
+        MakeLines(inputs.generator, static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)), lines);
+    });
+}
+
+// ---- Stamp text ----------------------------------------------------------------------------
+
+void THoralog::Stamptext1Click() {
+    TDlgStampText dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        StampText(dialog.Text());
+}
+
+void THoralog::StampText(const QString &text) {
+    RunListCommand([this, &text](const SettingsValue &inputs, QString &lines) {
+        MakeStampedLines(inputs.generator, text, lines);
+    });
+}
+
+void THoralog::MakeStampedLines(const GeneratorInputs &inputs, const QString &text, QString &lines) {
+    // The dialog's line format, with the separator where Generate's lines end.
+    Utf8LineFormat stamps(stampFormat_, CurrentFormatSettings(), QString::fromUtf16(kStampSeparator));
+    const QByteArray bytes = text.toUtf8();
+    BytesReader in(bytes);
+    LinesAsText made(stamps);
+    try {
+        StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), made);
+    } catch (...) {
+        lines += made.Take();
+        throw;
+    }
+    lines += made.Take();
+}
+
+// ---- end of Stamp text ---------------------------------------------------------------------
 
 int THoralog::MinimumClientHeight() const {
     const QRect go = widgets_.bGo->geometry();

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,6 +75,7 @@ public:
         QAction *N2 = nullptr;
         QAction *Clear1 = nullptr;
         QAction *Generatealistnow1 = nullptr;
+        QAction *Stamptext1 = nullptr; // Stamp text...
         QAction *N3 = nullptr;
         QAction *Clearlistwhengenerating1 = nullptr;
         QAction *Keepfinaltimestamp1 = nullptr;
@@ -99,6 +101,20 @@ public:
     void About1Click();
     void bGoClick();
     void FormResize();
+
+    // ---- Stamp text: lines the user pastes or opens, each stamped as Generate stamps ----
+    // Opens the Stamp text dialog; its lines are stamped when it closes with OK.
+    void Stamptext1Click();
+    // The Stamp text command on text (lines each ended by a line feed): one stamp a line, made
+    // as Generate makes its stamps (the running stamp, "Clear list when generating" and "Keep
+    // final timestamp" as for Generate; the quantity does not count), each followed by one blank
+    // and its line, appended to the list.
+    void StampText(const QString &text);
+    // The step of StampText, without the list: the lines of text stamped after CurrentStamp,
+    // which moves on to the last stamp (StampLines, StampRun.h), added to lines. Throws as
+    // MakeLines does, with the lines made before in lines.
+    void MakeStampedLines(const horalog::GeneratorInputs &inputs, const QString &text, QString &lines);
+    // ---- end of Stamp text ----
 
     // The format dialog this window opens, whose line format its Generate uses and whose
     // choices it loads and saves; given once, at start-up.
@@ -157,6 +173,10 @@ private:
     // The dialog given by SetFormatDialog; throws Error when there is none.
     TDlgFormatting &FormatDialog() const;
     void AppendLines(const QString &lines);
+    // A command that adds lines to the list, as Generate and Stamp text do: the controls read
+    // once, the list cleared and the running stamp restarted as the options say, then make's
+    // lines appended and the picker following the last stamp, also when make throws.
+    void RunListCommand(const std::function<void(const horalog::SettingsValue &inputs, QString &lines)> &make);
     // Desktop integration (uHoralogDesktop.cpp).
     void ShowLastLine();
     void CreateAccessibility();

@@ -1,0 +1,49 @@
+#pragma once
+// The dialog of the Stamp text command: the lines to stamp, pasted or typed by the user or
+// opened from a text file; the main window stamps them when the dialog closes with OK.
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class TDlgStampText : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgStampText(QWidget *owner);
+
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *mLines = nullptr;
+    QPushButton *bOpenFile = nullptr;
+    QPushButton *bOK = nullptr;
+    QPushButton *bCancel = nullptr;
+
+    // The lines as the box holds them, each ended by a line feed.
+    QString Text() const;
+
+    // Handlers.
+    // Asks for a text file (TextFileChooser) and shows its lines in the box.
+    void bOpenFileClick();
+    // Shows the lines of the file at path in the box, in place of what it held. Throws Error,
+    // the box left as it was, when the file cannot be read.
+    void OpenTextFile(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// The largest text file the dialog opens: the box holds it whole.
+inline constexpr qint64 kMaxStampTextFile = 64 * 1024 * 1024;
+
+namespace horalog {
+
+// Asks the user for the text file to open over owner: its path, or an empty text when the user
+// cancels. The file dialog, replaceable in tests.
+using TextFileChooser = std::function<QString(QWidget *owner)>;
+// An empty chooser restores the file dialog. Returns the previous chooser.
+TextFileChooser SetTextFileChooser(TextFileChooser chooser);
+
+} // namespace horalog
