@@ -1,6 +1,7 @@
 // The window and horalog-cli make the same lines: the window started with --seed N, after
 // Generates that make K stamps in a row ("Keep final timestamp" on), shows the lines that
 // horalog-cli --seed N --count K prints from the same settings file.
+#include "EngineSeams.h"
 #include "ProcessRun.h"
 #include "ProgramFolder.h"
 #include "ScratchFiles.h"
@@ -130,5 +131,49 @@ INSTANTIATE_TEST_SUITE_P(
         SameLinesCase{"RejectedStartDate", 1, 2, "[Settings]\nStartDate=13/45/2057\nQty=5\n",
                       "'13/45/2057' is not a valid date."}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
+
+// Stamp text in the window and horalog-cli --stamp stamp the same input into the same lines,
+// from the same seed and settings file: with the designed settings, and with a window of
+// hours, long gaps and names in the line; the input holds blank lines, texts beyond ASCII and
+// more lines than the window's quantity.
+TEST(WindowAndCommandLineStamp, SameStampedLines) {
+    const char *const settingsFiles[] = {
+        "",
+        "[Settings]\nValidateHourRange=1\nValidStartHour=8\nValidEndHour=17\nMinBetween=45\nMaxBetween=600\n"
+        "[DateFormatTab]\nMonth2Digit=0\nMonthFull=1\nDOWNotUsed=0\nDOWFull=1\n"
+        "[FormatTab]\nInFront=\"« \"\nAfter=\" »\"\n",
+    };
+    QByteArray input;
+    for (int i = 0; i < 130; ++i)
+        input += i % 9 == 4 ? QByteArray("\n") : QStringLiteral("Zeile %1: Grüße ☕\n").arg(i).toUtf8();
+    for (const char *settings : settingsFiles) {
+        SCOPED_TRACE(settings);
+        ProgramFolder folder;
+        ASSERT_TRUE(folder.isValid());
+        SeamRecorder seams;
+        if (*settings != '\0')
+            PutFile(SettingsFilePath(), settings);
+        const std::uint32_t seed = 515;
+        SeedRandom(ReadCommandLine({QStringLiteral("horalog"), QStringLiteral("--seed"), QString::number(seed)}));
+        const std::unique_ptr<THoralog> window = CreateHoralogWindows();
+        window->StampText(QString::fromUtf8(input));
+        const QStringList windowLines = ListLines(*window);
+        EXPECT_TRUE(seams.messages.isEmpty());
+        ASSERT_EQ(windowLines.size(), 130);
+        EXPECT_EQ(windowLines[0].startsWith(QStringLiteral("« ")), *settings != '\0'); // the file was read
+
+        const QString program = folder.FilePath(QStringLiteral("horalog-cli"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HORALOG_CLI_PATH), program));
+        const QString inputFile = folder.FilePath(QStringLiteral("input.txt"));
+        PutFile(inputFile, input);
+        const ProcessRun run = RunProcess(program, {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--stamp"), inputFile},
+                                          CLocaleEnvironment(), std::chrono::minutes(1));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QByteArray());
+        QStringList commandLine = QString::fromUtf8(run.out).split(u'\n');
+        ASSERT_EQ(commandLine.takeLast(), QString());
+        EXPECT_EQ(commandLine, windowLines);
+    }
+}
 
 } // namespace
