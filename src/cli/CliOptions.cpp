@@ -300,10 +300,13 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
         std::move(options),
         {
             {QStringLiteral("Exit status"),
-             {QStringLiteral("0 when every stamp was printed (also when the reader of a pipe stops early), 1 when "
-                             "the stamps would pass 31 December 9999 (the lines before it are printed) or the "
-                             "output cannot be written, 2 for a fault in the options or a settings file that "
-                             "cannot be read (one line on standard error, nothing on standard output).")}},
+             {QStringLiteral("0 when every stamp was printed (also when the reader of a pipe stops early, and when "
+                             "a schedule's end stopped the run, which a line on standard error tells with how many "
+                             "stamps were made), 1 when the stamps would pass 31 December 9999 (the lines before "
+                             "it are printed) or the output cannot be written, 2 for a fault in the options, a "
+                             "settings file that cannot be read (or a key of its [Schedule] section), or stamps "
+                             "that cannot be spread as asked (one line on standard error, nothing on standard "
+                             "output).")}},
             {QStringLiteral("Files"),
              {QStringLiteral("%1: the settings the window keeps, read by horalog-cli (never written) unless "
                              "--settings names another file.")
@@ -321,7 +324,14 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                              "--start 2050-01-02T12:16:18 --seed 12 -n 3"),
               QStringLiteral("A log sample, a text after each ISO stamp:"),
               QStringLiteral("$ horalog-cli --iso --seed 3 --no-window --min 0 --max 2 --start 2050-06-01T09:00 -n 6 "
-                             "--after ' GET /health 200'")},
+                             "--after ' GET /health 200'"),
+              QStringLiteral("Office hours with a lunch break, on working days that the holidays of a calendar file "
+                             "leave open:"),
+              QStringLiteral("$ horalog-cli --days mon-fri --hours 09:00-12:00,13:00-17:30 --closed @holidays.ics "
+                             "--start 2050-12-22 --min 60 --max 240 -n 10 --strftime '%a %d %b %Y %H:%M'"),
+              QStringLiteral("60 diary entries spread over March, from 7 in the morning to 11 at night:"),
+              QStringLiteral("$ horalog-cli --days all --hours 07:00-23:00 --start 2050-03-01 --until 2050-04-01 "
+                             "--spread -n 60 --min 60 --max 720 --strftime '%a %-d %B %Y, %-l:%M %p:'")},
              false},
             {QStringLiteral("See also"), {QStringLiteral("horalog(1), date(1), strftime(3)")}, false},
         },
