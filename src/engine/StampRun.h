@@ -90,7 +90,7 @@ ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Sche
                                        RandomSource &random, Out &out) {
     const WorkingTime time(schedule);
     if (!schedule.spread) {
-        ScheduleCursor cursor(time, stamp, schedule.until);
+        ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun);
         const auto next = [&](TDateTime &value) {
             const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
             if (made)
