@@ -378,6 +378,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
                       "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, or "
                       "end later"},
+        // Past the last date as without a schedule: the lines before it, the message, status 1.
+        ScheduledCase{"LastDate",
+                      {"--settings", Designed(), "--iso", "--start", "9999-12-31T15:00:00", "--hours", "09:00-17:00",
+                       "--min", "60", "--max", "60", "-n", "5"},
+                      1, "9999-12-31T16:00:00\n",
+                      "The stamps would pass 31 December 9999, the last date Horalog can show; pick an earlier start "
+                      "date or fewer stamps."},
         ScheduledCase{"KeyThatCannotBeRead",
                       {"--settings", SettingsWith("[Schedule]\nDays=weekdays\n"), "--iso", "-n", "3"},
                       2, "",
