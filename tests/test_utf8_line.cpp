@@ -1,11 +1,14 @@
 // The line written straight into UTF-8 (Utf8LineFormat) against the line as the formatter
 // makes it in UTF-16 and a stateless encoder encodes it: the same bytes, or the same error,
-// for formats, locales, texts, endings and stamps drawn at random, and for cases picked by hand.
+// for formats, locales, texts, endings and stamps drawn at random, and for cases picked by hand;
+// and whole runs (MakeStamps, into bytes and into the list's text) against the lines made stamp
+// by stamp through NextStamp, on random gaps, windows and starts as well.
 #include "EngineSeams.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
 #include "engine/Generator.h"
 #include "engine/SettingsTable.h"
+#include "engine/StampRun.h"
 #include "engine/StrftimeFormat.h"
 #include "engine/Utf8Line.h"
 
@@ -295,6 +298,24 @@ public:
         return {StampPattern(Pattern()), StampPattern(Pattern()), {Text(), Text(), Text(), Element(), Element()}};
     }
 
+    // The inputs of a run: gaps from none to longer than a run tabulates (now and then below
+    // zero, as a settings file can hold them), windows within a day, past midnight, of one
+    // hour, empty, or none.
+    GeneratorInputs Inputs() {
+        GeneratorInputs inputs;
+        inputs.minBetween = static_cast<std::int16_t>(Chance(0.05) ? -Below(30) : Below(Chance(0.2) ? 1500 : 200));
+        inputs.maxBetween = static_cast<std::int16_t>(
+            inputs.minBetween + (Chance(0.1) ? 0 : Below(Chance(0.1) ? 3000 : Chance(0.5) ? 200 : 1500)));
+        inputs.validateHourRange = Chance(0.7);
+        inputs.validStartHour = static_cast<std::int16_t>(Below(24));
+        inputs.validEndHour = static_cast<std::int16_t>(Chance(0.1) ? inputs.validStartHour : Below(24));
+        return inputs;
+    }
+    // A start at a random midnight, or days before the last date a stamp may show.
+    TDateTime Start() {
+        return Chance(0.05) ? *EncodeDate(9999, 12, 1 + Below(31)) : *EncodeDate(1 + Below(9998), 1 + Below(12), 1);
+    }
+
     // Stamps as a run makes them, from a random start through a random window, and odd values.
     std::vector<TDateTime> Values(int count) {
         GeneratorInputs inputs;
@@ -352,6 +373,133 @@ TEST(Utf8Line, SameBytesAsTheUtf16StrftimeLineOnRandomFormats) {
         const QString ending = draw.Pick(endings);
         ASSERT_NO_FATAL_FAILURE(ExpectSameLines(format, settings, ending, draw.Values(200)))
             << "format \"" << format.Text().toStdString() << '"';
+    }
+}
+
+// The bytes of a run and the text the window's list takes from it.
+struct RunBytes {
+    char *Reserve(qsizetype room) {
+        const std::size_t used = bytes.size();
+        bytes.resize(used + static_cast<std::size_t>(room));
+        reservedAt = used;
+        return bytes.data() + used;
+    }
+    bool Commit(char *end) {
+        bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+        return true;
+    }
+    std::string bytes;
+    std::size_t reservedAt = 0;
+};
+
+// What a run made: its bytes (or its text), the error that ended it, where the stamp and the
+// random source were left.
+struct RunOutcome {
+    std::string bytes;
+    QString text;
+    QString error;
+    TDateTime stamp = 0;
+    std::uint32_t seed = 0;
+    friend bool operator==(const RunOutcome &, const RunOutcome &) = default;
+};
+
+// The run the lines used to be made by, one stamp at a time: NextStamp, then the UTF-16 line
+// and its ending, encoded.
+template <class LineFormat>
+RunOutcome StampByStamp(const GeneratorInputs &inputs, const LineFormat &format, const FormatSettings &settings,
+                        const QString &ending, std::uint64_t count, TDateTime stamp, std::uint32_t seed) {
+    RunOutcome made;
+    RandomSource random(seed);
+    try {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            NextStamp(inputs, stamp, random);
+            RenderBuffer line;
+            format.AppendLine(line, stamp, settings);
+            made.text += RenderedText(line) + ending;
+            const Outcome bytes = ThroughUtf16(format, settings, ending, stamp);
+            if (!bytes.error.isEmpty())
+                throw Error(bytes.error);
+            made.bytes += bytes.bytes;
+        }
+    } catch (const Error &e) {
+        made.error = e.message();
+    }
+    made.stamp = stamp;
+    made.seed = random.Seed();
+    return made;
+}
+
+// A run through MakeStamps into bytes, and one into the list's text, both through lines,
+// which keeps the day it wrote from one run to the next as the window's does.
+RunOutcome Run(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime stamp,
+               std::uint32_t seed, bool asText) {
+    RunOutcome made;
+    RandomSource random(seed);
+    RunBytes bytes;
+    LinesAsText text(lines);
+    try {
+        if (asText)
+            MakeStamps(inputs, lines, count, stamp, random, text);
+        else
+            MakeStamps(inputs, lines, count, stamp, random, bytes);
+    } catch (const Error &e) {
+        made.error = e.message();
+    }
+    made.bytes = bytes.bytes;
+    made.text = text.Take();
+    made.stamp = stamp;
+    made.seed = random.Seed();
+    return made;
+}
+
+// Whole runs on random settings, as both programs make them: several runs one after another
+// through one compiled line (a Generate that carries on from the last stamp), some long
+// enough for the generator to tabulate its gaps, against the stamp-by-stamp run.
+template <class LineFormat>
+void ExpectSameRuns(Draw &draw, const LineFormat &format, const FormatSettings &settings, const QString &ending) {
+    Utf8LineFormat lines(format, settings, ending);
+    const GeneratorInputs inputs = draw.Inputs();
+    TDateTime stamp = draw.Start();
+    std::uint32_t seed = static_cast<std::uint32_t>(draw.Below(1 << 30)) * 4u + static_cast<std::uint32_t>(draw.Below(4));
+    SCOPED_TRACE(testing::Message() << "gaps " << inputs.minBetween << " to " << inputs.maxBetween << ", window "
+                                    << (inputs.validateHourRange ? "" : "off ") << inputs.validStartHour << "-"
+                                    << inputs.validEndHour << ", start " << std::setprecision(17) << stamp);
+    for (int run = 0; run < 3; ++run) {
+        const std::uint64_t count = static_cast<std::uint64_t>(
+            draw.Chance(0.3) ? kTabulatedRun + 1 + static_cast<std::uint64_t>(draw.Below(3000)) : draw.Below(200));
+        const bool asText = draw.Chance(0.4);
+        const RunOutcome expected = StampByStamp(inputs, format, settings, ending, count, stamp, seed);
+        RunOutcome made = Run(inputs, lines, count, stamp, seed, asText);
+        if (asText)
+            made.bytes = expected.bytes;
+        else
+            made.text = expected.text;
+        ASSERT_EQ(made.error, expected.error) << "run " << run << " of " << count;
+        ASSERT_TRUE(made == expected) << "run " << run << " of " << count << (asText ? ", as text" : ", as bytes");
+        if (!expected.error.isEmpty())
+            return;
+        stamp = expected.stamp;
+        seed = expected.seed;
+    }
+}
+
+TEST(Utf8Line, RunsMakeTheStampByStampLinesOnRandomSettings) {
+    const std::vector<QString> endings = {QString(), QStringLiteral("\n"), QStringLiteral("\r\n")};
+    for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Draw draw(seed + 200000);
+        const FormatSettings settings = draw.Settings();
+        const QString ending = draw.Pick(endings);
+        if (draw.Chance(0.25)) {
+            const StrftimeFormat format = draw.Strftime();
+            ASSERT_NO_FATAL_FAILURE(ExpectSameRuns(draw, format, settings, ending))
+                << "format \"" << format.Text().toStdString() << '"';
+        } else {
+            const StampFormat format = draw.Format();
+            ASSERT_NO_FATAL_FAILURE(ExpectSameRuns(draw, format, settings, ending))
+                << "date pattern \"" << format.datePattern.Text().toStdString() << "\", time pattern \""
+                << format.timePattern.Text().toStdString() << '"';
+        }
     }
 }
 

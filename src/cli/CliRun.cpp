@@ -10,6 +10,8 @@
 #include "engine/SettingsFile.h"
 #include "engine/StampRun.h"
 #include "engine/WholeFile.h"
+#include "engine/WholeSeconds.h"
+#include "ical/ClosedDatesFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 #ifndef HORALOG_WINDOW_PROGRAM
@@ -102,6 +105,58 @@ int OpenStampInput(const QString &file, QString &name, QString &reason) {
     return fd;
 }
 
+// The number of lines fd gives from where it stands (a last line without an ending counts too),
+// fd then to be read again from there: a file is sought back; what cannot be sought (a pipe) is
+// copied on the way into an unnamed scratch file, which fd then is (the one it was is closed,
+// standard input left open). Memory stays that of one piece. Nothing, with the errno, when
+// reading, copying or seeking fails.
+std::optional<std::uint64_t> CountLines(int &fd, int &error) {
+    const off_t start = ::lseek(fd, 0, SEEK_CUR);
+    int spool = -1;
+    if (start < 0) {
+        QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/horalog-stamp-XXXXXX"));
+        spool = ::mkstemp(name.data());
+        if (spool < 0) {
+            error = errno;
+            return std::nullopt;
+        }
+        ::unlink(name.constData());
+    }
+    const auto fail = [&] {
+        error = errno;
+        if (spool >= 0)
+            ::close(spool);
+        return std::nullopt;
+    };
+    std::vector<char> buffer(static_cast<std::size_t>(kStampLinesChunk));
+    std::uint64_t feeds = 0;
+    char last = '\n';
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail();
+        if (n == 0)
+            break;
+        feeds += static_cast<std::uint64_t>(std::count(buffer.data(), buffer.data() + n, '\n'));
+        last = buffer[static_cast<std::size_t>(n - 1)];
+        if (spool >= 0 && WriteFully(spool, buffer.data(), n) != 0)
+            return fail();
+    }
+    if (spool < 0) {
+        if (::lseek(fd, start, SEEK_SET) < 0)
+            return fail();
+    } else {
+        if (::lseek(spool, 0, SEEK_SET) < 0)
+            return fail();
+        if (fd > STDERR_FILENO)
+            ::close(fd);
+        fd = spool;
+    }
+    return feeds + (last != '\n' ? 1 : 0);
+}
+
 // Closes the file of the lines to stamp at the end of the run (standard input stays open).
 struct InputCloser {
     int fd;
@@ -155,6 +210,83 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     run.separator = options.separator.value_or(QString::fromUtf16(kStampSeparator));
     return run;
 }
+
+// ---- The schedule ----
+
+namespace {
+
+// Adds the closed dates of the file at path to closed; else the fault, after what named it.
+QString AddClosedFile(const QString &path, DateSpan horizon, const QString &namedBy, ClosedDates &closed) {
+    const Parsed<ClosedDates> dates = ReadClosedDatesFile(path, horizon);
+    if (const QString *fault = std::get_if<QString>(&dates))
+        return QStringLiteral("%1: %2").arg(namedBy, *fault);
+    closed.Add(std::get<ClosedDates>(dates));
+    return QString();
+}
+
+} // namespace
+
+QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read, const QString &settingsPath,
+                     StampRun &run) {
+    run.schedule.reset();
+    if (!read.fault.isEmpty())
+        return QStringLiteral("%1: %2").arg(settingsPath, read.fault);
+    ScheduleSettings settings = read.value;
+    if (!settings.enabled && !options.ScheduleGiven())
+        return QString();
+    // What the file's keys hold and the options give, each option in the place of its key.
+    const QString fileKey = QStringLiteral("%1: [%2] %3").arg(settingsPath, QLatin1StringView(kSectionSchedule));
+    Schedule &schedule = settings.schedule;
+    if (options.days)
+        schedule.days = *options.days;
+    if (options.hours) {
+        schedule.hours = *options.hours;
+        settings.hoursGiven = true;
+    }
+    if (options.until)
+        schedule.until = options.until;
+    schedule.spread = schedule.spread || options.spread;
+
+    if (schedule.spread && !schedule.until)
+        return QStringLiteral("--spread: the stamps are spread up to an end; give --until too (as in --spread "
+                              "--until 2050-04-01 -n 60)");
+    const std::int64_t start = StampSeconds(run.start);
+    if (schedule.until && StampSeconds(*schedule.until) <= start)
+        return QStringLiteral("%1: %2 is not after the start, %3; give an end after it")
+            .arg(options.until ? QStringLiteral("--until") : fileKey.arg(QStringLiteral("Until")),
+                 UntilText(*schedule.until), IsoStampText(start));
+    if (options.validateHourRange && settings.hoursGiven)
+        return QStringLiteral("%1 would change nothing: the working hours come from [%2] Hours in %3; give them "
+                              "with --hours instead")
+            .arg(*options.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"),
+                 QLatin1StringView(kSectionSchedule), settingsPath);
+
+    const DateSpan horizon =
+        CalendarHorizon(DayOfSeconds(start), schedule.until ? std::optional(DayOfSeconds(StampSeconds(*schedule.until)))
+                                                            : std::nullopt);
+    ClosedDates fromFiles;
+    if (options.closedGiven) {
+        schedule.closed = options.closed;
+        for (const QString &path : options.closedFiles) {
+            if (QString fault = AddClosedFile(path, horizon, QStringLiteral("--closed"), fromFiles); !fault.isEmpty())
+                return fault;
+        }
+    } else if (!settings.closedFile.isEmpty()) {
+        if (QString fault = AddClosedFile(ClosedFilePath(settingsPath, settings.closedFile), horizon,
+                                          fileKey.arg(QStringLiteral("ClosedFile")), fromFiles);
+            !fault.isEmpty())
+            return fault;
+    }
+
+    Parsed<Schedule> effective = EffectiveSchedule(settings, run.inputs, fromFiles);
+    if (const QString *fault = std::get_if<QString>(&effective))
+        return QStringLiteral("%1; give working days with hours that are not all closed (--days, --hours, --closed)")
+            .arg(*fault);
+    run.schedule = std::get<Schedule>(std::move(effective));
+    return QString();
+}
+
+// ---- end of the schedule ----
 
 QString DefaultSettingsFilePath() {
     const QDir folder = QFileInfo(ProgramFilePath()).absoluteDir();
@@ -254,17 +386,21 @@ void CompileLines(std::optional<Utf8LineFormat> &lines, const StampRun &run, QSt
 
 } // namespace
 
-void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
-    std::optional<Utf8LineFormat> lines;
-    CompileLines(lines, run, run.crlf ? u"\r\n" : u"\n");
-    MakeStamps(run.inputs, *lines, run.count, stamp, random, out);
-}
-
-std::uint64_t StreamStampedLines(const StampRun &run, FdReader &in, RandomSource &random, LineWriter &out,
-                                 TDateTime &stamp) {
+ScheduledRunResult StreamStampedLines(const StampRun &run, FdReader &in, std::uint64_t lineCount, RandomSource &random,
+                                      LineWriter &out, TDateTime &stamp) {
     std::optional<Utf8LineFormat> lines;
     CompileLines(lines, run, run.separator);
-    return StampLines(run.inputs, *lines, in, stamp, random, out);
+    if (run.schedule)
+        return StampScheduledLines(run.inputs, *run.schedule, *lines, lineCount, in, stamp, random, out);
+    return {StampLines(run.inputs, *lines, in, stamp, random, out), QString()};
+}
+
+ScheduledRunResult StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
+    std::optional<Utf8LineFormat> lines;
+    CompileLines(lines, run, run.crlf ? u"\r\n" : u"\n");
+    if (run.schedule)
+        return MakeScheduledStamps(run.inputs, *run.schedule, *lines, run.count, stamp, random, out);
+    return {MakeStamps(run.inputs, *lines, run.count, stamp, random, out), QString()};
 }
 
 namespace {
@@ -315,7 +451,11 @@ int RunCli(const QStringList &arguments) {
         Tell(*fault);
         return kExitUsage;
     }
-    const StampRun &run = std::get<StampRun>(planned);
+    StampRun run = std::get<StampRun>(planned);
+    if (const QString fault = PlanSchedule(options, ReadScheduleSettings(file), path, run); !fault.isEmpty()) {
+        Tell(fault);
+        return kExitUsage;
+    }
 
     // The lines to stamp must be there before anything is written.
     int input = -1;
@@ -330,7 +470,18 @@ int RunCli(const QStringList &arguments) {
             return kExitUsage;
         }
     }
-    const InputCloser closer{input};
+    InputCloser closer{input};
+    // A spread spreads its stamps for the number of lines, counted before any is stamped.
+    if (run.stampFile && run.schedule && run.schedule->spread) {
+        int error = 0;
+        const std::optional<std::uint64_t> lines = CountLines(closer.fd, error);
+        if (!lines) {
+            Tell(QStringLiteral("--stamp: cannot count the lines of %1 for --spread (%2)").arg(inputName, ErrorText(error)));
+            return kExitUsage;
+        }
+        run.count = *lines;
+    }
+    input = closer.fd;
 
     const std::uint32_t seed = options.seed.value_or(MillisecondsSinceMidnightUtc());
     if (options.verbose) {
@@ -343,15 +494,20 @@ int RunCli(const QStringList &arguments) {
     LineWriter out(STDOUT_FILENO);
     FdReader in(input);
     TDateTime stamp = run.start;
-    std::uint64_t made = run.count;
     QString stopped;
+    ScheduledRunResult made;
     try {
         if (run.stampFile)
-            made = StreamStampedLines(run, in, random, out, stamp);
+            made = StreamStampedLines(run, in, run.count, random, out, stamp);
         else
-            StreamStamps(run, random, out, stamp);
+            made = StreamStamps(run, random, out, stamp);
     } catch (const Error &e) {
         stopped = WithFullStop(e.message());
+    }
+    // A spread that does not fit has made nothing.
+    if (!made.fault.isEmpty()) {
+        Tell(made.fault);
+        return kExitUsage;
     }
     out.Flush();
     // A reader that stops early (| head) is no failure of this run: end quietly.
@@ -369,7 +525,16 @@ int RunCli(const QStringList &arguments) {
         Tell(QStringLiteral("cannot read %1: %2").arg(inputName, ErrorText(in.Failure())));
         return kExitUnfinished;
     }
-    if (options.verbose && made > 0)
+    if (run.stampFile && made.ended)
+        Tell(QStringLiteral("%1 lines stamped: the schedule ends at %2, and the lines after them are left out")
+                 .arg(made.made)
+                 .arg(UntilText(*run.schedule->until)));
+    else if (!run.stampFile && run.schedule && run.schedule->until && made.made < run.count)
+        Tell(QStringLiteral("%1 of %2 stamps made: the schedule ends at %3")
+                 .arg(made.made)
+                 .arg(run.count)
+                 .arg(UntilText(*run.schedule->until)));
+    if (options.verbose && made.made > 0)
         Tell(QStringLiteral("the last stamp is %1 (continue after it with --start %1)").arg(IsoText(stamp)));
     return kExitDone;
 }

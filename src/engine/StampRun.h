@@ -122,14 +122,15 @@ inline auto GeneratedStamps(const StampSteps &steps, RandomSource &random) {
 }
 
 // Advances stamp count times as NextStamp does and writes the line of each new stamp, made by
-// lines, into out; stamp ends as the last stamp made. No control or global is read on the way:
-// everything the lines depend on is in the arguments. Throws Error(LastDateMessage()) when a
-// stamp would pass 31 December 9999, once the lines before it are in out.
+// lines, into out; stamp ends as the last stamp made. Returns how many were made: count, unless
+// out refused a line. No control or global is read on the way: everything the lines depend on
+// is in the arguments. Throws Error(LastDateMessage()) when a stamp would pass 31 December
+// 9999, once the lines before it are in out.
 template <LineOutput Out>
-void MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
-                RandomSource &random, Out &out) {
+std::uint64_t MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
+                         RandomSource &random, Out &out) {
     const StampSteps steps(inputs, count > kTabulatedRun);
-    WriteStampLines(lines, count, stamp, GeneratedStamps(steps, random), out);
+    return WriteStampLines(lines, count, stamp, GeneratedStamps(steps, random), out);
 }
 
 // The lines of in stamped as WriteStampedLines stamps them, the stamps drawn as MakeStamps
@@ -144,33 +145,36 @@ std::uint64_t StampLines(const GeneratorInputs &inputs, Utf8LineFormat &lines, I
 }
 
 struct ScheduledRunResult {
-    std::uint64_t made = 0; // the stamps made: fewer than asked when the schedule's end came first
+    // The stamps made: fewer than asked when the schedule's end came first (or out refused a line).
+    std::uint64_t made = 0;
     // Non-empty when the stamps were to be spread and do not fit (SpreadFault's message); then
     // nothing was made.
     QString fault;
+    // The schedule's end left a stamp unmade that the run asked for.
+    bool ended = false;
 };
 
-// The stamps of a schedule (the effective one, EffectiveSchedule's result) after stamp, the
-// line of each written into out as MakeStamps writes them: each gap drawn as NextStamp draws
-// it and added in working time (NextScheduledStamp), the run stopping early at the schedule's
-// end; or, with spread, count stamps spread over the working time from stamp to the end
-// (SpreadRun). The running stamp is counted in whole seconds; stamp ends as the last stamp
-// made, and stays as it was when none is. Throws Error(LastDateMessage()) when a stamp would
-// pass 31 December 9999, once the lines before it are in out.
-template <LineOutput Out>
-ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule,
-                                       Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
-                                       RandomSource &random, Out &out) {
+// A schedule's run (the effective schedule, EffectiveSchedule's result) after stamp: write
+// gets the run's source of stamps and returns how many stamps it made from it. Each gap is
+// drawn as NextStamp draws it and added in working time (NextScheduledStamp), the source
+// running dry at the schedule's end; or, with spread, count stamps are spread over the working
+// time from stamp to the end (SpreadRun). The running stamp is counted in whole seconds.
+template <class Write>
+ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &schedule, std::uint64_t count,
+                               TDateTime &stamp, RandomSource &random, Write &&write) {
     const WorkingTime time(schedule);
     if (!schedule.spread) {
-        ScheduleCursor cursor(time, stamp, schedule.until);
+        ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun);
+        bool ended = false;
         const auto next = [&](TDateTime &value) {
             const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
             if (made)
                 value = *made;
+            ended = !made;
             return made.has_value();
         };
-        return {WriteStampLines(lines, count, stamp, next, out), QString()};
+        const std::uint64_t made = write(next);
+        return {made, QString(), ended};
     }
     if (!schedule.until)
         return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
@@ -182,7 +186,31 @@ ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Sche
         value = spread.Next(random);
         return true;
     };
-    return {WriteStampLines(lines, count, stamp, next, out), QString()};
+    return {write(next), QString()};
+}
+
+// The stamps of a schedule's run (RunSchedule) after stamp, the line of each written into out
+// as MakeStamps writes them, the run stopping early at the schedule's end. stamp ends as the
+// last stamp made, and stays as it was when none is. Throws Error(LastDateMessage()) when a
+// stamp would pass 31 December 9999, once the lines before it are in out.
+template <LineOutput Out>
+ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule,
+                                       Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
+                                       RandomSource &random, Out &out) {
+    return RunSchedule(inputs, schedule, count, stamp, random,
+                       [&](auto &next) { return WriteStampLines(lines, count, stamp, next, out); });
+}
+
+// The lines of in stamped as WriteStampedLines stamps them, by a schedule's run (RunSchedule):
+// lineCount is the number of lines in gives, which a spread spreads its stamps for. The run
+// ends before the first line that the schedule's end leaves without a stamp. Throws as
+// MakeScheduledStamps does.
+template <ByteReader In, CopyingOutput Out>
+ScheduledRunResult StampScheduledLines(const GeneratorInputs &inputs, const Schedule &schedule,
+                                       Utf8LineFormat &lines, std::uint64_t lineCount, In &in, TDateTime &stamp,
+                                       RandomSource &random, Out &out) {
+    return RunSchedule(inputs, schedule, lineCount, stamp, random,
+                       [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); });
 }
 
 // Reads bytes held in memory, for StampLines.

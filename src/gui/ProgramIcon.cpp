@@ -72,10 +72,14 @@ private:
 
 QIcon ProgramIcon() {
     // The resources hold what resources/CMakeLists.txt lists; each file knows its own size.
+    // The names are told apart as a name filter would (without regard to case), but not by one:
+    // a filter is a regular expression, whose compiling brings the pages of its library into
+    // every start-up for six names.
     const QDir folder(QStringLiteral(":/icons"));
     QStringList files;
-    for (const QString &name : folder.entryList({QStringLiteral("horalog-*.png")}, QDir::Files))
-        files.append(folder.filePath(name));
+    for (const QString &name : folder.entryList(QDir::Files))
+        if (name.startsWith(u"horalog-", Qt::CaseInsensitive) && name.endsWith(u".png", Qt::CaseInsensitive))
+            files.append(folder.filePath(name));
     if (files.isEmpty())
         return QIcon();
     return QIcon(new DeferredIconEngine(std::move(files)));
