@@ -198,6 +198,7 @@ void THoralog::CreateControls() {
     CreateButtons(*column);
     column->addStretch(1);
     CreateList();
+    CreateScheduleLine();
     ConnectHandlers();
 }
 
@@ -347,6 +348,9 @@ void THoralog::CreateMenus() {
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     actions_.SetFormat1 =
         action(settings, "SetFormat1", QStringLiteral("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // The schedule.
+    actions_.Schedule1 =
+        action(settings, "Schedule1", QStringLiteral("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
@@ -364,6 +368,7 @@ void THoralog::CreateMenus() {
     ConnectGuarded(actions_.Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
     ConnectGuarded(actions_.Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
     ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
+    ConnectGuarded(actions_.Schedule1, &QAction::triggered, this, &THoralog::Schedule1Click);
     ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
     ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
     ConnectGuarded(actions_.Usage1, &QAction::triggered, this, &THoralog::Usage1Click);
@@ -408,7 +413,8 @@ void THoralog::eMinBetweenChange() { widgets_.udMaxBetween->setMinimum(widgets_.
 void THoralog::eMaxBetweenChange() { widgets_.udMinBetween->setMaximum(widgets_.udMaxBetween->value()); }
 
 void THoralog::cbValidStartClick() {
-    const bool enabled = widgets_.cbValidStart->isChecked();
+    // A schedule with hours of its own sets them instead of the window (ShowSchedule).
+    const bool enabled = widgets_.cbValidStart->isChecked() && !ScheduleSetsHours();
     for (QWidget *w : {static_cast<QWidget *>(widgets_.udValidStart), static_cast<QWidget *>(widgets_.Label8),
                        static_cast<QWidget *>(widgets_.lValidEnd), static_cast<QWidget *>(widgets_.udValidEnd),
                        static_cast<QWidget *>(widgets_.Label9)})
@@ -580,14 +586,19 @@ void THoralog::LoadSettings() {
     const LoadedSettings loaded = LoadSettingsFile(file);
     ShowSettings(loaded.value);
     CurrentStamp = DatePart(StartDateValue());
+    const QString scheduleFault = LoadSchedule(file, loaded.value.generator);
     // A start date the parser rejects is reported; every other setting is loaded.
     if (loaded.startDateError)
         ShowErrorMessage(loaded.startDateError->message());
+    if (!scheduleFault.isEmpty())
+        ShowErrorMessage(scheduleFault);
 }
 
 void THoralog::SaveSettings() {
     ProfileFile file(SettingsFilePath());
-    SaveSettingsFile(file, SettingsFromControls());
+    SaveSettingsFile(file, SettingsFromControls(), CurrentFormatSettings(),
+                     [this](ProfileFile &batch) { SaveSchedule(batch); });
+    scheduleSaved_ = schedule_;
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {

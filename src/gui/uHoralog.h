@@ -3,6 +3,7 @@
 // and the Generate command that advances the running stamp.
 #include "engine/DateTime.h"
 #include "engine/Generator.h"
+#include "engine/ScheduleSettings.h"
 #include "engine/SettingsTable.h"
 #include "engine/StampFormat.h"
 #include "engine/Utf8Line.h"
@@ -65,12 +66,15 @@ public:
         QPushButton *bClearList = nullptr;
         QPushButton *bGo = nullptr;
         QPlainTextEdit *mTimes = nullptr;
+        // The schedule: its summary above the list while it is on.
+        QLabel *lSchedule = nullptr;
     };
     struct Actions {
         QAction *Savesettings1 = nullptr;
         QAction *N1 = nullptr;
         QAction *Exit1 = nullptr;
         QAction *SetFormat1 = nullptr;
+        QAction *Schedule1 = nullptr; // the schedule
         QAction *N2 = nullptr;
         QAction *Clear1 = nullptr;
         QAction *Generatealistnow1 = nullptr;
@@ -99,6 +103,18 @@ public:
     void About1Click();
     void bGoClick();
     void FormResize();
+
+    // The schedule (uHoralogSchedule.cpp) ------------------------------------------------
+    // Settings > Schedule...: the schedule dialog on a copy of the schedule; OK puts it in force.
+    void Schedule1Click();
+    const horalog::ScheduleSettings &ScheduleInForce() const { return schedule_; }
+    // Puts settings in force: the summary line and the valid-hours controls follow.
+    void SetSchedule(const horalog::ScheduleSettings &settings);
+    // Whether a save writes the [Schedule] section: only when the schedule differs from the one
+    // the file held at start-up or at the last save, so that a file keeps the section's bytes
+    // (or its lack of one) until the user changes the schedule.
+    bool ScheduleNeedsSaving() const { return !(schedule_ == scheduleSaved_); }
+    // -------------------------------------------------------------------------------------
 
     // The format dialog this window opens, whose line format its Generate uses and whose
     // choices it loads and saves; given once, at start-up.
@@ -161,6 +177,17 @@ private:
     void ShowLastLine();
     void CreateAccessibility();
     void CreateKeyboardCommands();
+    // The schedule (uHoralogSchedule.cpp).
+    void CreateScheduleLine();
+    // Reads the [Schedule] section at start-up. A key that cannot be read (or a schedule without
+    // working time) leaves the schedule off for the session; the message is returned, else empty.
+    QString LoadSchedule(const horalog::ProfileFile &file, const horalog::GeneratorInputs &window);
+    // Writes the section into a save's batch when it needs saving.
+    void SaveSchedule(horalog::ProfileFile &file) const;
+    // The schedule's hours, not the window's, while it is on with hours of its own.
+    bool ScheduleSetsHours() const;
+    void ShowSchedule();
+    void ShowScheduleLine();
 
     Widgets widgets_;
     Actions actions_;
@@ -169,6 +196,9 @@ private:
     // format settings in force when first used after that.
     horalog::StampFormat stampFormat_;
     std::optional<horalog::Utf8LineFormat> lineFormat_;
+    // The schedule in force, and the one the settings file holds as far as this window knows.
+    horalog::ScheduleSettings schedule_;
+    horalog::ScheduleSettings scheduleSaved_;
 };
 
 // The application's title, which captions the error box.
