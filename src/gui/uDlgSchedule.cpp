@@ -313,18 +313,15 @@ ScheduleSettings TDlgSchedule::Schedule() const {
             const QString text = eHours[weekday]->text().trimmed();
             if (text.isEmpty())
                 continue;
-            // A day's edit holds ranges alone: the same for every weekday when read as hours.
-            const Parsed<WeekHours> read = ParseHours(text);
-            const WeekHours *week = std::get_if<WeekHours>(&read);
-            const QString fault =
-                week ? (std::all_of(week->begin(), week->end(), [&](const auto &day) { return day == week->front(); })
-                            ? QString()
-                            : QStringLiteral("'%1' is not a range of hours; give HH:MM-HH:MM, several joined by commas")
-                                  .arg(text))
-                     : std::get<QString>(read);
-            if (!fault.isEmpty())
-                throw Error(QStringLiteral("%1: %2").arg(locale.dayName(QtDay(weekday), QLocale::LongFormat), fault));
-            hours[weekday] = week->front();
+            // A day's edit holds that day's ranges alone, read as the group of that day.
+            const Parsed<WeekHours> read =
+                text.contains(u';') ? Parsed<WeekHours>(QStringLiteral("'%1' is not a range of hours; give "
+                                                                       "HH:MM-HH:MM, several joined by commas")
+                                                            .arg(text))
+                                    : ParseHours(WeekdayName(weekday).left(3) + u' ' + text);
+            if (const QString *fault = std::get_if<QString>(&read))
+                throw Error(QStringLiteral("%1: %2").arg(locale.dayName(QtDay(weekday), QLocale::LongFormat), *fault));
+            hours[weekday] = std::get<WeekHours>(read)[weekday];
         }
         // The days' ranges read together: a range past midnight must not run into the next day's.
         if (const Parsed<WeekHours> week = ParseHours(HoursText(hours)); const QString *fault = std::get_if<QString>(&week))
@@ -347,9 +344,11 @@ void TDlgSchedule::cbEnabledClick() {
 }
 
 void TDlgSchedule::DayClick() {
+    // A day that is not worked keeps its hours, which stay editable: they are read (and must be
+    // readable) all the same, and count once the day is ticked.
     const bool own = cbOwnHours->isChecked();
-    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
-        eHours[weekday]->setEnabled(own && cbDays[weekday]->isChecked());
+    for (QLineEdit *hours : eHours)
+        hours->setEnabled(own);
     UpdateWorkingTime();
 }
 

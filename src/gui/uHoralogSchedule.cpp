@@ -61,7 +61,7 @@ QString THoralog::LoadSchedule(const ProfileFile &file, const GeneratorInputs &w
     }
     if (!fault.isEmpty()) {
         settings.enabled = false;
-        fault += QStringLiteral("; the schedule is off until it is changed (Settings > Schedule...)");
+        fault += QStringLiteral("; the schedule is off until it is changed in Settings > Schedule");
     }
     // What the file means to this session: a save leaves the section alone until it differs.
     scheduleSaved_ = settings;
