@@ -1,6 +1,7 @@
 // Schedules: the texts of their parts read and written back, working time walked by the
 // scheduled generator (hand-worked stamps with fixed gaps), the end, the 9999 limit, spreading
 // stamps up to an end, and properties over many seeds checked against the definitions.
+#include "ParsedValues.h"
 #include "engine/DateFormatter.h"
 #include "engine/Errors.h"
 #include "engine/Schedule.h"
@@ -19,21 +20,6 @@ using namespace horalog;
 
 namespace {
 
-template <class T>
-T Get(const Parsed<T> &parsed) {
-    if (const QString *fault = std::get_if<QString>(&parsed)) {
-        ADD_FAILURE() << "refused: " << fault->toStdString();
-        return T();
-    }
-    return std::get<T>(parsed);
-}
-
-template <class T>
-std::string FaultOf(const Parsed<T> &parsed) {
-    const QString *fault = std::get_if<QString>(&parsed);
-    return fault ? fault->toStdString() : std::string("(accepted)");
-}
-
 std::int64_t SecondsAt(const char *iso) {
     const std::optional<std::int64_t> seconds = ParseIsoStamp(QString::fromLatin1(iso));
     EXPECT_TRUE(seconds) << iso;
@@ -48,9 +34,9 @@ std::string Text(TDateTime stamp) {
 
 Schedule Make(const char *days, const char *hours, const char *closed = "") {
     Schedule schedule;
-    schedule.days = Get(ParseDays(QString::fromLatin1(days)));
-    schedule.hours = Get(ParseHours(QString::fromLatin1(hours)));
-    schedule.closed = Get(ParseClosedDates(QString::fromLatin1(closed)));
+    schedule.days = Accepted(ParseDays(QString::fromLatin1(days)));
+    schedule.hours = Accepted(ParseHours(QString::fromLatin1(hours)));
+    schedule.closed = Accepted(ParseClosedDates(QString::fromLatin1(closed)));
     return schedule;
 }
 
@@ -109,8 +95,8 @@ TEST(ScheduleTexts, DaysAcceptedAsMasks) {
     };
     for (const auto &c : cases) {
         const Parsed<WeekDays> days = ParseDays(QString::fromLatin1(c.text));
-        EXPECT_EQ(DaysMaskText(Get(days)).toStdString(), c.mask) << c.text << ": " << c.why;
-        EXPECT_EQ(Get(ParseDays(DaysMaskText(Get(days)))), Get(days)) << c.text << ": the mask reads back";
+        EXPECT_EQ(DaysMaskText(Accepted(days)).toStdString(), c.mask) << c.text << ": " << c.why;
+        EXPECT_EQ(Accepted(ParseDays(DaysMaskText(Accepted(days)))), Accepted(days)) << c.text << ": the mask reads back";
     }
 }
 
@@ -147,15 +133,15 @@ TEST(ScheduleTexts, HoursAcceptedAndWrittenBack) {
          "Sunday's night may end where Monday's morning starts"},
     };
     for (const auto &c : cases) {
-        const WeekHours hours = Get(ParseHours(QString::fromLatin1(c.text)));
+        const WeekHours hours = Accepted(ParseHours(QString::fromLatin1(c.text)));
         EXPECT_EQ(HoursText(hours).toStdString(), c.written) << c.text << ": " << c.why;
-        EXPECT_EQ(Get(ParseHours(HoursText(hours))), hours) << c.text << ": the written form reads back";
+        EXPECT_EQ(Accepted(ParseHours(HoursText(hours))), hours) << c.text << ": the written form reads back";
     }
-    const WeekHours groups = Get(ParseHours(u"mon-thu 09:00-17:00; fri 09:00-13:00"));
+    const WeekHours groups = Accepted(ParseHours(u"mon-thu 09:00-17:00; fri 09:00-13:00"));
     EXPECT_EQ(groups[0], (std::vector<DailyRange>{{540, 1020}}));
     EXPECT_EQ(groups[4], (std::vector<DailyRange>{{540, 780}}));
     EXPECT_TRUE(groups[5].empty()) << "a weekday no group names has no hours";
-    EXPECT_EQ(Get(ParseHours(u"00:00-00:00"))[0].front().EndFromItsDay(), 1440) << "a whole day from midnight";
+    EXPECT_EQ(Accepted(ParseHours(u"00:00-00:00"))[0].front().EndFromItsDay(), 1440) << "a whole day from midnight";
 }
 
 TEST(ScheduleTexts, HoursRefusedWithOneMessageEach) {
@@ -227,7 +213,7 @@ TEST(ScheduleTexts, RandomHoursReadBackOrAreRefusedForAnOverlap) {
             ASSERT_TRUE(std::holds_alternative<QString>(read)) << HoursText(hours).toStdString();
             ASSERT_TRUE(std::get<QString>(read).contains(QStringLiteral("overlap")));
         } else if (std::any_of(hours.begin(), hours.end(), [](const auto &day) { return !day.empty(); })) {
-            ASSERT_EQ(Get(read), hours) << HoursText(hours).toStdString();
+            ASSERT_EQ(Accepted(read), hours) << HoursText(hours).toStdString();
             ++accepted;
         }
     }
@@ -250,11 +236,11 @@ TEST(ScheduleTexts, ClosedDatesMergedAndWrittenBack) {
         {"2050-01-07..2050-01-07", "2050-01-07", "a range of one day"},
     };
     for (const auto &c : cases) {
-        const ClosedDates closed = Get(ParseClosedDates(QString::fromLatin1(c.text)));
+        const ClosedDates closed = Accepted(ParseClosedDates(QString::fromLatin1(c.text)));
         EXPECT_EQ(ClosedDatesText(closed).toStdString(), c.written) << c.text << ": " << c.why;
-        EXPECT_EQ(Get(ParseClosedDates(ClosedDatesText(closed))), closed) << c.text;
+        EXPECT_EQ(Accepted(ParseClosedDates(ClosedDatesText(closed))), closed) << c.text;
     }
-    const ClosedDates closed = Get(ParseClosedDates(u"2050-01-03..2050-01-05,2050-01-09"));
+    const ClosedDates closed = Accepted(ParseClosedDates(u"2050-01-03..2050-01-05,2050-01-09"));
     const std::int32_t monday = *EncodeDate(2050, 1, 3);
     EXPECT_EQ(closed.FirstOpenFrom(monday - 1), monday - 1);
     EXPECT_EQ(closed.FirstOpenFrom(monday), monday + 3) << "a closed run is skipped whole";
@@ -283,7 +269,7 @@ TEST(ScheduleTexts, ClosedDatesRefused) {
 }
 
 TEST(ScheduleTexts, ClosedDatesFileLines) {
-    const ClosedDates closed = Get(ParseClosedDatesLines(u"# public holidays\n2050-12-25\n\n  2050-12-31..2051-01-01  "
+    const ClosedDates closed = Accepted(ParseClosedDatesLines(u"# public holidays\n2050-12-25\n\n  2050-12-31..2051-01-01  "
                                                          u"# new year\r\n2050-05-01\r2050-12-26"));
     EXPECT_EQ(ClosedDatesText(closed).toStdString(), "2050-05-01,2050-12-25..2050-12-26,2050-12-31..2051-01-01")
         << "CR LF, CR and LF end lines; comments and blank lines are skipped";
@@ -291,15 +277,15 @@ TEST(ScheduleTexts, ClosedDatesFileLines) {
               "line 3: '2050-12-32' is not a date nor a range of dates; give yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd "
               "joined by commas")
         << "the fault names its line, CR LF counting once";
-    EXPECT_EQ(Get(ParseClosedDatesLines(u"")), ClosedDates());
+    EXPECT_EQ(Accepted(ParseClosedDatesLines(u"")), ClosedDates());
 }
 
 TEST(ScheduleTexts, UntilAndIsoStamps) {
-    EXPECT_EQ(Text(Get(ParseUntil(u"2050-01-08"))), "2050-01-08 00:00:00") << "a date is its midnight";
-    EXPECT_EQ(Text(Get(ParseUntil(u"2050-01-08T12:30:05"))), "2050-01-08 12:30:05");
-    EXPECT_EQ(UntilText(Get(ParseUntil(u"2050-01-08"))).toStdString(), "2050-01-08");
-    EXPECT_EQ(UntilText(Get(ParseUntil(u"9999-12-31T23:59:59"))).toStdString(), "9999-12-31T23:59:59");
-    EXPECT_EQ(UntilText(Get(ParseUntil(u"0001-01-01T00:00:01"))).toStdString(), "0001-01-01T00:00:01")
+    EXPECT_EQ(Text(Accepted(ParseUntil(u"2050-01-08"))), "2050-01-08 00:00:00") << "a date is its midnight";
+    EXPECT_EQ(Text(Accepted(ParseUntil(u"2050-01-08T12:30:05"))), "2050-01-08 12:30:05");
+    EXPECT_EQ(UntilText(Accepted(ParseUntil(u"2050-01-08"))).toStdString(), "2050-01-08");
+    EXPECT_EQ(UntilText(Accepted(ParseUntil(u"9999-12-31T23:59:59"))).toStdString(), "9999-12-31T23:59:59");
+    EXPECT_EQ(UntilText(Accepted(ParseUntil(u"0001-01-01T00:00:01"))).toStdString(), "0001-01-01T00:00:01")
         << "before 1899 the time of day still counts forward";
     for (const char *text : {"2050-01-08 12:30:00", "2050-01-08T24:00:00", "2050-01-08T12:30", "10000-01-01", "50-01-08"})
         EXPECT_EQ(FaultOf(ParseUntil(QString::fromLatin1(text))),

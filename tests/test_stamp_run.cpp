@@ -1,14 +1,19 @@
 // The run of stamps both programs make: what reaches the sink, when the run stops, and where
-// the running stamp is left.
+// the running stamp is left; with a schedule too, where the walk through working time itself
+// is tested with the schedule (test_schedule) and this is about the run around it.
 #include "EngineSeams.h"
+#include "ParsedValues.h"
 #include "engine/Errors.h"
+#include "engine/IsoStamp.h"
 #include "engine/StampRun.h"
 #include "engine/Utf8Line.h"
+#include "engine/WholeSeconds.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +131,160 @@ TEST(LinesAsText, TheLinesAsTheFormatterMakesThem) {
         EXPECT_EQ(text.Take(), inFront + QStringLiteral("2050-01-01T01:30:00>\n") + inFront +
                                    QStringLiteral("2050-01-01T03:00:00>\n"));
         EXPECT_TRUE(text.Take().isEmpty());
+    }
+}
+
+// ---- Scheduled runs -----------------------------------------------------------------------
+
+TDateTime At(const char *iso) {
+    const std::optional<TDateTime> stamp = ReadIsoStamp(QString::fromLatin1(iso));
+    EXPECT_TRUE(stamp) << iso;
+    return stamp.value_or(0);
+}
+
+Schedule Scheduled(const char *days, const char *hours, const char *closed = "", const char *until = nullptr,
+                   bool spread = false) {
+    Schedule schedule;
+    schedule.days = Accepted(ParseDays(QString::fromLatin1(days)));
+    schedule.hours = Accepted(ParseHours(QString::fromLatin1(hours)));
+    schedule.closed = Accepted(ParseClosedDates(QString::fromLatin1(closed)));
+    if (until)
+        schedule.until = At(until);
+    schedule.spread = spread;
+    return schedule;
+}
+
+GeneratorInputs Gaps(std::int16_t minMinutes, std::int16_t maxMinutes) {
+    GeneratorInputs in;
+    in.minBetween = minMinutes;
+    in.maxBetween = maxMinutes;
+    return in;
+}
+
+// What a scheduled run gave: its lines, its result and where it left the stamp.
+struct ScheduledRun {
+    std::vector<std::string> lines;
+    std::uint64_t made = 0;
+    std::string fault;
+    std::string stamp;
+};
+
+ScheduledRun RunScheduled(const GeneratorInputs &inputs, const Schedule &schedule, const char *start,
+                          std::uint64_t count, Collected out = Collected()) {
+    IsoLines lines;
+    TDateTime stamp = At(start);
+    RandomSource random(0);
+    const ScheduledRunResult result = MakeScheduledStamps(inputs, schedule, lines, count, stamp, random, out);
+    return {out.lines, result.made, result.fault.toStdString(), Text(stamp)};
+}
+
+TEST(MakeScheduledStamps, LinesMadeCountFaultAndTheStampLeft) {
+    const struct {
+        GeneratorInputs inputs;
+        Schedule schedule;
+        const char *start;
+        std::uint64_t count;
+        std::vector<std::string> lines;
+        std::uint64_t made;
+        const char *fault;
+        const char *stampAfter;
+        const char *why;
+    } cases[] = {
+        {FixedGap(150), Scheduled("mon-fri", "09:00-12:00,13:00-17:00"), "2050-01-07T16:00:00", 2,
+         {"<2050-01-10T10:30:00>", "<2050-01-10T14:00:00>"}, 2, "", "2050-01-10 14:00:00",
+         "every stamp asked for, in order, the stamp left at the last: Friday's last hour, then Monday's 90 "
+         "minutes; then 90 before noon and 60 after 13:00"},
+        {FixedGap(240), Scheduled("all", "09:00-17:00", "", "2050-01-04T10:00:00"), "2050-01-03", 5,
+         {"<2050-01-03T13:00:00>", "<2050-01-04T09:00:00>"}, 2, "", "2050-01-04 09:00:00",
+         "the end reached midway: fewer made than asked, the stamp at the last made"},
+        {FixedGap(240), Scheduled("all", "09:00-17:00", "", "2050-01-03T12:00:00"), "2050-01-03", 5, {}, 0, "",
+         "2050-01-03 00:00:00", "the end before the first stamp: none made, the stamp as it was"},
+        {FixedGap(60), Scheduled("all", "09:00-17:00"), "2050-01-03T10:00:00", 0, {}, 0, "", "2050-01-03 10:00:00",
+         "no count, no stamp"},
+        {Gaps(30, 120), Scheduled("mon-fri", "09:00-17:00", "", "2050-01-04", true), "2050-01-03", 3,
+         {"<2050-01-03T11:00:00>", "<2050-01-03T13:00:00>", "<2050-01-03T15:00:00>"}, 3, "", "2050-01-03 15:00:00",
+         "spread at the maximum's edge: 4 gaps of 120 minutes fill the day's 8 h"},
+        {Gaps(120, 240), Scheduled("mon-fri", "09:00-17:00", "2050-01-04", "2050-01-05T11:00:00", true), "2050-01-03T13:00:00",
+         2, {"<2050-01-03T15:00:00>", "<2050-01-05T09:00:00>"}, 2, "", "2050-01-05 09:00:00",
+         "spread at the minimum's edge over a closed day: 3 gaps of 120 minutes fill 4 h on Monday and 2 on "
+         "Wednesday"},
+        {Gaps(30, 120), Scheduled("mon-fri", "09:00-17:00", "", "2050-01-04", true), "2050-01-03", 16, {}, 0,
+         "16 stamps with gaps of 30 to 120 minutes need from 8 h 30 min to 34 h of working time; from 2050-01-03 to "
+         "2050-01-04 there are 8 h: make at most 15 stamps, shorten the minimum gap, or end later",
+         "2050-01-03 00:00:00", "a spread that does not fit makes nothing"},
+        {Gaps(30, 120), Scheduled("mon-fri", "09:00-17:00", "", nullptr, true), "2050-01-03", 3, {}, 0,
+         "the stamps are spread up to an end; give an end too", "2050-01-03 00:00:00",
+         "a spread needs an end to spread up to"},
+    };
+    for (const auto &c : cases) {
+        const ScheduledRun run = RunScheduled(c.inputs, c.schedule, c.start, c.count);
+        EXPECT_EQ(run.lines, c.lines) << c.why;
+        EXPECT_EQ(run.made, c.made) << c.why;
+        EXPECT_EQ(run.fault, c.fault) << c.why;
+        EXPECT_EQ(run.stamp, c.stampAfter) << c.why;
+    }
+}
+
+// The running stamp is counted in whole seconds: a start with a fraction of a second (the
+// window's stamps carry one) goes on from its nearest second, and every line shows whole ones.
+TEST(MakeScheduledStamps, TheStartIsTakenToItsNearestSecond) {
+    for (const double fraction : {0.4, 0.6}) {
+        Collected out;
+        IsoLines lines;
+        TDateTime stamp = AddDays(At("2050-01-03T10:00:00"), fraction / 86400);
+        RandomSource random(0);
+        MakeScheduledStamps(FixedGap(60), Scheduled("all", "09:00-17:00"), lines, 1, stamp, random, out);
+        EXPECT_EQ(StampSeconds(stamp) - StampSeconds(At("2050-01-03T11:00:00")), fraction < 0.5 ? 0 : 1) << fraction;
+        EXPECT_EQ(stamp, StampFromSeconds(StampSeconds(stamp))) << "a whole second, " << fraction;
+    }
+}
+
+// As MakeStamps: the lines before the stamp that would pass the last date are in the sink, and
+// the running stamp is the last one made.
+TEST(MakeScheduledStamps, StopsBeforePassingTheLastDateWithTheLinesBeforeInTheSink) {
+    Collected out;
+    IsoLines lines;
+    TDateTime stamp = At("9999-12-31T14:30:00");
+    RandomSource random(0);
+    try {
+        MakeScheduledStamps(FixedGap(60), Scheduled("all", "09:00-17:00"), lines, 5, stamp, random, out);
+        ADD_FAILURE() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), LastDateMessage());
+    }
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"<9999-12-31T15:30:00>", "<9999-12-31T16:30:00>"}));
+    EXPECT_EQ(Text(stamp), "9999-12-31 16:30:00");
+}
+
+// A sink that refuses a line ends the run there; the refused line's stamp was made.
+TEST(MakeScheduledStamps, EndsWhenTheSinkRefuses) {
+    for (const bool spread : {false, true}) {
+        const ScheduledRun run = RunScheduled(FixedGap(60), Scheduled("all", "09:00-17:00", "", "2050-01-04", spread),
+                                              "2050-01-03", 7, Collected(2));
+        EXPECT_EQ(run.lines, (std::vector<std::string>{"<2050-01-03T10:00:00>", "<2050-01-03T11:00:00>"})) << spread;
+        EXPECT_EQ(run.made, 2u) << spread;
+        EXPECT_EQ(run.stamp, "2050-01-03 11:00:00") << spread;
+    }
+}
+
+// Working time that is the whole of every day adds each gap as the designed run does without
+// its window: the same draws make the same lines.
+TEST(MakeScheduledStamps, AWholeDayEveryDayMakesTheDesignedLines) {
+    const Schedule wholeDays = Scheduled("all", "00:00-24:00");
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        IsoLines lines;
+        Collected designed;
+        Collected scheduled;
+        TDateTime designedStamp = At("2050-01-01T06:00:00");
+        TDateTime scheduledStamp = designedStamp;
+        RandomSource designedRandom(seed);
+        RandomSource scheduledRandom(seed);
+        MakeStamps(Gaps(0, 1440), lines, 2000, designedStamp, designedRandom, designed);
+        const ScheduledRunResult result =
+            MakeScheduledStamps(Gaps(0, 1440), wholeDays, lines, 2000, scheduledStamp, scheduledRandom, scheduled);
+        ASSERT_EQ(result.made, 2000u);
+        ASSERT_EQ(scheduled.lines, designed.lines) << seed;
+        EXPECT_EQ(scheduledRandom.Seed(), designedRandom.Seed()) << "one draw a stamp on both sides";
     }
 }
 

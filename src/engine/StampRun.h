@@ -1,12 +1,16 @@
 #pragma once
 // A run of stamps: the one loop of the program. It takes count stamps after a running stamp
-// through the generator (Generator.h) and writes the line of each, with its ending, as UTF-8
-// (Utf8Line.h) where its output says: horalog-cli's writer hands the bytes to standard output,
-// the window's list gathers them as text (LinesAsText below).
+// through the generator (Generator.h), or through a schedule's working time (WorkingTime.h,
+// Spread.h), and writes the line of each, with its ending, as UTF-8 (Utf8Line.h) where its
+// output says: horalog-cli's writer hands the bytes to standard output, the window's list
+// gathers them as text (LinesAsText below).
 #include "engine/DateTime.h"
 #include "engine/Generator.h"
 #include "engine/Random.h"
+#include "engine/Schedule.h"
+#include "engine/Spread.h"
 #include "engine/Utf8Line.h"
+#include "engine/WorkingTime.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +18,9 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <variant>
 
 namespace horalog {
 
@@ -29,6 +35,22 @@ concept LineOutput = requires(Out out, qsizetype room, char *end) {
 // Runs of more stamps than this have the generator tabulate the days of its gaps.
 inline constexpr std::uint64_t kTabulatedRun = 1024;
 
+// The loop itself: up to count times, next(stamp) moves stamp on to the next stamp (false when
+// there is none, stamp left as it was) and the line of the new stamp, made by lines, goes into
+// out. Returns how many stamps were made; a line that out refuses ends the run after its stamp.
+template <LineOutput Out, class StampSource>
+std::uint64_t WriteStampLines(Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp, StampSource &&next,
+                              Out &out) {
+    for (std::uint64_t made = 0; made < count;) {
+        if (!next(stamp))
+            return made;
+        ++made;
+        if (!out.Commit(lines.Write(out.Reserve(lines.Room()), stamp)))
+            return made;
+    }
+    return count;
+}
+
 // Advances stamp count times as NextStamp does and writes the line of each new stamp, made by
 // lines, into out; stamp ends as the last stamp made. No control or global is read on the way:
 // everything the lines depend on is in the arguments. Throws Error(LastDateMessage()) when a
@@ -37,11 +59,55 @@ template <LineOutput Out>
 void MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
                 RandomSource &random, Out &out) {
     const StampSteps steps(inputs, count > kTabulatedRun);
-    for (std::uint64_t i = 0; i < count; ++i) {
-        steps.Next(stamp, random);
-        if (!out.Commit(lines.Write(out.Reserve(lines.Room()), stamp)))
-            return;
+    WriteStampLines(
+        lines, count, stamp,
+        [&](TDateTime &next) {
+            steps.Next(next, random);
+            return true;
+        },
+        out);
+}
+
+struct ScheduledRunResult {
+    std::uint64_t made = 0; // the stamps made: fewer than asked when the schedule's end came first
+    // Non-empty when the stamps were to be spread and do not fit (SpreadFault's message); then
+    // nothing was made.
+    QString fault;
+};
+
+// The stamps of a schedule (the effective one, EffectiveSchedule's result) after stamp, the
+// line of each written into out as MakeStamps writes them: each gap drawn as NextStamp draws
+// it and added in working time (NextScheduledStamp), the run stopping early at the schedule's
+// end; or, with spread, count stamps spread over the working time from stamp to the end
+// (SpreadRun). The running stamp is counted in whole seconds; stamp ends as the last stamp
+// made, and stays as it was when none is. Throws Error(LastDateMessage()) when a stamp would
+// pass 31 December 9999, once the lines before it are in out.
+template <LineOutput Out>
+ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule,
+                                       Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
+                                       RandomSource &random, Out &out) {
+    const WorkingTime time(schedule);
+    if (!schedule.spread) {
+        ScheduleCursor cursor(time, stamp, schedule.until);
+        const auto next = [&](TDateTime &value) {
+            const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
+            if (made)
+                value = *made;
+            return made.has_value();
+        };
+        return {WriteStampLines(lines, count, stamp, next, out), QString()};
     }
+    if (!schedule.until)
+        return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
+    std::variant<SpreadRun, QString> plan = SpreadRun::Plan(time, inputs, count, stamp, *schedule.until);
+    if (QString *fault = std::get_if<QString>(&plan))
+        return {0, std::move(*fault)};
+    SpreadRun &spread = std::get<SpreadRun>(plan);
+    const auto next = [&](TDateTime &value) {
+        value = spread.Next(random);
+        return true;
+    };
+    return {WriteStampLines(lines, count, stamp, next, out), QString()};
 }
 
 // Gathers a run's lines as text: the bytes decoded once, or the lines as the formatter makes
