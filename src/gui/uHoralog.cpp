@@ -450,17 +450,23 @@ void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
     });
 }
 
-void THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines) {
+ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines,
+                                       const Schedule *schedule) {
     if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
         lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
     LinesAsText made(*lineFormat_);
+    ScheduledRunResult run{count, QString()};
     try {
-        MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        if (schedule)
+            run = MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        else
+            MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
     } catch (...) {
         lines += made.Take();
         throw;
     }
     lines += made.Take();
+    return run;
 }
 
 void THoralog::AppendLines(const QString &lines) {
@@ -476,25 +482,34 @@ void THoralog::bGoClick() {
     // No event is processed until the command ends, so the controls cannot change in it: they
     // are read once, and the line format is the dialog's, handed over at its last change.
     const SettingsValue inputs = ReadControls();
-    if (inputs.clearListWhenGenerating)
-        widgets_.mTimes->clear();
     if (!inputs.keepFinalTimeStamp)
         CurrentStamp = DatePart(inputs.startDate);
+    // The schedule, when one is on; one that cannot be used ends the command before the list.
+    const std::optional<Schedule> schedule = ScheduleForRun(inputs.generator);
 
     QString lines;
     // Also when the stamps stop early: the list and the picker keep in step with those made.
+    // The list is cleared as the lines go in, so that a spread refused leaves it as it was.
     const auto showMade = [&] {
+        if (inputs.clearListWhenGenerating)
+            widgets_.mTimes->clear();
         AppendLines(lines);
         if (inputs.keepFinalTimeStamp)
             SetStartDateValue(DatePart(CurrentStamp));
     };
+    const auto count = static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0));
+    ScheduledRunResult run;
     try {
-        MakeLines(inputs.generator, static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)), lines);
+        run = MakeLines(inputs.generator, count, lines, schedule ? &*schedule : nullptr);
     } catch (...) {
         showMade();
         throw;
     }
+    if (!run.fault.isEmpty())
+        throw Error(run.fault);
     showMade();
+    if (schedule)
+        TellScheduledRun(run, count);
 }
 
 int THoralog::MinimumClientHeight() const {

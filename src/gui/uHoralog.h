@@ -6,6 +6,7 @@
 #include "engine/ScheduleSettings.h"
 #include "engine/SettingsTable.h"
 #include "engine/StampFormat.h"
+#include "engine/StampRun.h"
 #include "engine/Utf8Line.h"
 
 #include <QDate>
@@ -122,9 +123,10 @@ public:
 
     // The step of a Generate, without the list: count stamps after CurrentStamp, which moves
     // on to the last of them, in the dialog's line format (MakeStamps, StampRun.h), each line
-    // and its line break added to lines. Throws as MakeStamps does, with the lines made
-    // before in lines.
-    void MakeLines(const horalog::GeneratorInputs &inputs, std::uint64_t count, QString &lines);
+    // and its line break added to lines; with a schedule, its stamps (MakeScheduledStamps),
+    // and what they came to. Throws as those do, with the lines made before in lines.
+    horalog::ScheduledRunResult MakeLines(const horalog::GeneratorInputs &inputs, std::uint64_t count, QString &lines,
+                                          const horalog::Schedule *schedule = nullptr);
 
     // The rows of this window, read from its controls in one pass: the menu options, the start
     // date, the generator's inputs and the quantity (the format choices are the dialog's and
@@ -186,6 +188,12 @@ private:
     void SaveSchedule(horalog::ProfileFile &file) const;
     // The schedule's hours, not the window's, while it is on with hours of its own.
     bool ScheduleSetsHours() const;
+    // The schedule a Generate from CurrentStamp uses: none while it is off, else the one in
+    // force with the window's hours where it has none and the dates of its ClosedFile. Throws
+    // Error when that file cannot be read or the schedule has no working time.
+    std::optional<horalog::Schedule> ScheduleForRun(const horalog::GeneratorInputs &window) const;
+    // After a scheduled Generate: the note when the end came before count stamps.
+    void TellScheduledRun(const horalog::ScheduledRunResult &run, std::uint64_t count) const;
     void ShowSchedule();
     void ShowScheduleLine();
 

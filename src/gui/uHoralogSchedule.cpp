@@ -4,6 +4,8 @@
 
 #include "engine/FormatSettings.h"
 #include "engine/ProgramPaths.h"
+#include "engine/WholeSeconds.h"
+#include "ical/ClosedDatesFile.h"
 #include "Application.h"
 #include "uDlgSchedule.h"
 
@@ -105,4 +107,34 @@ void THoralog::Schedule1Click() {
                                                    SettingsFilePath()});
     if (dialog.exec() == QDialog::Accepted)
         SetSchedule(dialog.Schedule());
+}
+
+std::optional<Schedule> THoralog::ScheduleForRun(const GeneratorInputs &window) const {
+    if (!schedule_.enabled)
+        return std::nullopt;
+    ClosedDates fromFile;
+    if (!schedule_.closedFile.isEmpty()) {
+        // The dates a run from the running stamp can reach, as horalog-cli reads them.
+        const std::optional<TDateTime> &until = schedule_.schedule.until;
+        const DateSpan horizon =
+            CalendarHorizon(DayOfSeconds(StampSeconds(CurrentStamp)),
+                            until ? std::optional(DayOfSeconds(StampSeconds(*until))) : std::nullopt);
+        Parsed<ClosedDates> read = ReadClosedDatesFile(ClosedFilePath(SettingsFilePath(), schedule_.closedFile), horizon);
+        if (const QString *fault = std::get_if<QString>(&read))
+            throw Error(*fault);
+        fromFile = std::get<ClosedDates>(std::move(read));
+    }
+    Parsed<Schedule> effective = EffectiveSchedule(schedule_, window, fromFile);
+    if (const QString *fault = std::get_if<QString>(&effective))
+        throw Error(*fault);
+    return std::get<Schedule>(std::move(effective));
+}
+
+void THoralog::TellScheduledRun(const ScheduledRunResult &run, std::uint64_t count) const {
+    if (run.made >= count || !schedule_.schedule.until)
+        return;
+    ShowNote(QStringLiteral("The schedule ends at %1: this Generate made %2 of its %3 stamps.")
+                 .arg(UntilText(*schedule_.schedule.until))
+                 .arg(run.made)
+                 .arg(count));
 }
