@@ -9,7 +9,11 @@
 #include "engine/FormatSettings.h"
 #include "engine/ProfileFile.h"
 #include "engine/ProgramPaths.h"
+#include "engine/Random.h"
 #include "engine/ScheduleSettings.h"
+#include "engine/WholeSeconds.h"
+#include "engine/WorkingTime.h"
+#include "uDlgFormatting.h"
 #include "uDlgSchedule.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
@@ -19,6 +23,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -638,6 +644,141 @@ TEST_F(ScheduleWindow, TheMenuCommandEditsTheScheduleInForce) {
     EXPECT_TRUE(w->ScheduleInForce().enabled);
     EXPECT_EQ(Ui(w).lSchedule->text(), QStringLiteral("Schedule: Mon-Fri 09:00-17:00, until 2050-01-08, spread"));
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
+// Generate while a schedule is on, with lines that show the stamp as "HH:mm:ss MM-dd-yyyy".
+class ScheduledGenerate : public ScheduleWindow {
+protected:
+    void SetUp() override {
+        ScheduleWindow::SetUp();
+        w = Start();
+        SetRandSeed(0);
+        DlgFormatting->eInFront->setText(QString());
+        DlgFormatting->eBetween->setText(QStringLiteral(" "));
+        DlgFormatting->eAfter->setText(QString());
+        DlgFormatting->CheckOption(DlgFormatting->rbYear4Digit);
+        Ui(w).dtStartDate->setDate(QDate(2050, 1, 3)); // a Monday
+        w->CurrentStamp = Day(2050, 1, 3);
+    }
+    // Every stamp the list shows, in order.
+    std::vector<QDateTime> Stamps() const {
+        std::vector<QDateTime> stamps;
+        for (const QString &line : ListLines(*w))
+            stamps.push_back(QDateTime::fromString(line, QStringLiteral("HH:mm:ss MM-dd-yyyy")));
+        return stamps;
+    }
+    static std::int64_t Seconds(const QDateTime &stamp) {
+        return std::int64_t{*EncodeDate(stamp.date().year(), stamp.date().month(), stamp.date().day())} * kSecondsPerDay +
+               stamp.time().msecsSinceStartOfDay() / 1000;
+    }
+    void Generate(int count) {
+        Ui(w).udQty->setValue(count);
+        Ui(w).bGo->click(); // through the error guard, as the user's click
+    }
+
+    THoralog *w = nullptr;
+};
+
+// Office hours: every stamp on a working day within the hours, each gap of working time
+// within the bounds, carried on from one Generate to the next; the stamps the engine's
+// scheduled run makes from the same seed.
+TEST_F(ScheduledGenerate, StampsKeepToWorkingTimeAndCarryOn) {
+    const ScheduleSettings office = Settings(true, "mon-fri", "09:00-12:00,13:00-17:30", "2050-01-06");
+    w->SetSchedule(office);
+    SetRandSeed(77);
+    Generate(100);
+    Generate(100);
+    const std::vector<QDateTime> stamps = Stamps();
+    ASSERT_EQ(stamps.size(), 200u);
+    const Schedule effective = std::get<Schedule>(EffectiveSchedule(office, w->ReadControls().generator, {}));
+    const WorkingTime time(effective);
+    std::int64_t previous = StampSeconds(Day(2050, 1, 3));
+    for (const QDateTime &stamp : stamps) {
+        SCOPED_TRACE(stamp.toString(Qt::ISODate).toStdString());
+        ASSERT_TRUE(stamp.isValid());
+        EXPECT_LE(stamp.date().dayOfWeek(), 5);
+        EXPECT_NE(stamp.date(), QDate(2050, 1, 6)) << "a closed date";
+        const QTime t = stamp.time();
+        EXPECT_TRUE((t >= QTime(9, 0) && t < QTime(12, 0)) || (t >= QTime(13, 0) && t < QTime(17, 30)));
+        const std::int64_t gap = time.SecondsBetween(previous, Seconds(stamp));
+        EXPECT_GE(gap, 30 * 60);
+        EXPECT_LT(gap, 120 * 60);
+        previous = Seconds(stamp);
+    }
+    EXPECT_EQ(Ui(w).dtStartDate->date(), stamps.back().date()) << "the picker follows the last stamp";
+
+    RandomSource random(77);
+    const WorkingTime same(effective);
+    ScheduleCursor cursor(same, Day(2050, 1, 3));
+    for (const QDateTime &stamp : stamps)
+        ASSERT_EQ(StampSeconds(NextScheduledStamp(w->ReadControls().generator, cursor, random).value()), Seconds(stamp));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
+// The end comes first: the stamps made go in and a note says how many. Gaps of exactly an
+// hour from Monday 00:00: 10:00 to 16:00, then 17:00 is the end of the range and moves on to
+// Tuesday 09:00, then 10:00 and 11:00; 12:00 is the end.
+TEST_F(ScheduledGenerate, TheEndStopsAGenerateWithANote) {
+    Ui(w).udMaxBetween->setValue(60);
+    Ui(w).udMinBetween->setValue(60);
+    w->SetSchedule(Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-04T12:00:00"));
+    Generate(20);
+    QStringList expected;
+    for (int hour = 10; hour <= 16; ++hour)
+        expected << QStringLiteral("%1:00:00 01-03-2050").arg(hour);
+    expected << "09:00:00 01-04-2050" << "10:00:00 01-04-2050" << "11:00:00 01-04-2050";
+    EXPECT_EQ(ListLines(*w), expected);
+    EXPECT_EQ(seams.messages,
+              QStringList{"The schedule ends at 2050-01-04T12:00:00: this Generate made 10 of its 20 stamps."});
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 4));
+    Generate(20);
+    EXPECT_EQ(ListLines(*w), expected);
+    EXPECT_EQ(seams.messages.back(), "The schedule ends at 2050-01-04T12:00:00: this Generate made 0 of its 20 stamps.");
+}
+
+// Spread: all the stamps between the start and the end, or the message and nothing else.
+TEST_F(ScheduledGenerate, SpreadFitsOrIsToldAndTheListStays) {
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    w->SetSchedule(Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true));
+    Generate(20);
+    const std::vector<QDateTime> stamps = Stamps();
+    ASSERT_EQ(stamps.size(), 20u);
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        EXPECT_TRUE(stamps[i].date() >= QDate(2050, 1, 3) && stamps[i].date() <= QDate(2050, 1, 7));
+        EXPECT_TRUE(stamps[i].time() >= QTime(9, 0) && stamps[i].time() < QTime(17, 0));
+        if (i > 0) {
+            EXPECT_LE(stamps[i - 1], stamps[i]);
+        }
+    }
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+
+    // 100 stamps do not fit in the week's 40 h: the list keeps its lines, even with "Clear
+    // list when generating".
+    Menu(w).Clearlistwhengenerating1->setChecked(true);
+    const QStringList before = ListLines(*w);
+    Generate(100);
+    EXPECT_EQ(seams.messages,
+              QStringList{"100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
+                          "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, "
+                          "or end later."});
+    EXPECT_EQ(ListLines(*w), before);
+}
+
+// The ClosedFile, relative to the settings file's folder, is read at each Generate.
+TEST_F(ScheduledGenerate, TheClosedFileIsReadWhenGenerating) {
+    ScheduleSettings settings = Settings(true, "mon-fri", "09:00-17:00", "", "", false, "closed.txt");
+    w->SetSchedule(settings);
+    const QString file = QFileInfo(SettingsFilePath()).dir().filePath(QStringLiteral("closed.txt"));
+    PutFile(file, "2050-01-03..2050-01-04 # the first two days\n");
+    Generate(1);
+    ASSERT_EQ(Stamps().size(), 1u);
+    EXPECT_EQ(Stamps()[0].date(), QDate(2050, 1, 5));
+
+    ASSERT_TRUE(QFile::remove(file));
+    Generate(1);
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].startsWith(u'\'' + file + u'\'')) << seams.messages[0].toStdString();
+    EXPECT_EQ(Stamps().size(), 1u) << "nothing made";
 }
 
 } // namespace
