@@ -35,7 +35,7 @@ using namespace horalog;
 namespace {
 
 // The designed client size; the dialog grows beyond it when its captions need more.
-constexpr QSize kClientSize(620, 420);
+constexpr QSize kClientSize(640, 400);
 
 // Weekday 0 (Monday) to 6 as Qt numbers them (Monday 1 to Sunday 7).
 Qt::DayOfWeek QtDay(int weekday) { return static_cast<Qt::DayOfWeek>(weekday + 1); }
@@ -152,6 +152,8 @@ void TDlgSchedule::CreateControls() {
     }
     lWorkingTime->setObjectName(QStringLiteral("lWorkingTime"));
     lFit->setObjectName(QStringLiteral("lFit"));
+    // The fixed size leaves room for a message of two lines, as long as a spread's is.
+    lFit->setMinimumHeight(lFit->fontMetrics().lineSpacing() * 2);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -191,6 +193,9 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
         hours->setAccessibleName(QStringLiteral("%1 hours").arg(name));
         hours->setAccessibleDescription(QStringLiteral("HH:MM-HH:MM, several joined by commas"));
         hours->setPlaceholderText(QStringLiteral("09:00-17:00"));
+        // Room for two ranges, a morning's and an afternoon's.
+        hours->setMinimumWidth(hours->fontMetrics().horizontalAdvance(QStringLiteral("09:00-12:00,13:00-17:30 ")) +
+                               hours->fontMetrics().averageCharWidth() * 2);
         cbDays[weekday] = day;
         eHours[weekday] = hours;
         grid->addWidget(day, position + 1, 0);
@@ -224,6 +229,10 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
     lbClosed = new QListWidget;
     lbClosed->setObjectName(QStringLiteral("lbClosed"));
     lbClosed->setAccessibleName(QStringLiteral("Closed dates"));
+    // As wide as a range of dates needs, rather than a list's usual width.
+    lbClosed->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    lbClosed->setMinimumWidth(lbClosed->fontMetrics().horizontalAdvance(QStringLiteral("2050-12-24..2050-12-26")) +
+                              lbClosed->fontMetrics().averageCharWidth() * 4);
     bRemoveClosed = new QPushButton(QStringLiteral("&Remove"));
     bRemoveClosed->setObjectName(QStringLiteral("bRemoveClosed"));
     bImportClosed = new QPushButton(QStringLiteral("&Import..."));
@@ -234,12 +243,15 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
     lClosedFile->setTextFormat(Qt::PlainText);
     lClosedFile->setWordWrap(true);
     lClosedFile->setVisible(false);
-    grid->addWidget(calClosed, 0, 0, 1, 3);
+    // The calendar beside the list, so that the dialog stays low enough for large fonts.
+    grid->addWidget(calClosed, 0, 0);
     grid->addWidget(bAddClosed, 1, 0);
+    grid->addWidget(lbClosed, 0, 1, 1, 2);
     grid->addWidget(bRemoveClosed, 1, 1);
     grid->addWidget(bImportClosed, 1, 2);
-    grid->addWidget(lbClosed, 2, 0, 1, 3);
-    grid->addWidget(lClosedFile, 3, 0, 1, 3);
+    grid->addWidget(lClosedFile, 2, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     // Enter (or a double click) on a day of the calendar closes it, as Add does.
     ConnectGuarded(calClosed, &QCalendarWidget::activated, this, &TDlgSchedule::bAddClosedClick);
     ConnectGuarded(bAddClosed, &QPushButton::clicked, this, &TDlgSchedule::bAddClosedClick);
