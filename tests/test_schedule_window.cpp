@@ -342,7 +342,15 @@ TEST_F(ScheduleDialog, WorkingTimeAndFitFollowTheEdits) {
     EXPECT_FALSE(dialog->Schedule().schedule.spread) << "no spread without an end";
 }
 
-// OK puts a schedule in force only when it can be used; the dialog stays open otherwise.
+void CloseEveryOtherDay(TDlgSchedule &dialog, int count) {
+    for (int i = 0; i < count; ++i) {
+        dialog.calClosed->setSelectedDate(QDate(2050, 1, 1).addDays(2 * i));
+        dialog.bAddClosed->click();
+    }
+}
+
+// OK puts a schedule in force only when it can be used and saved; the dialog stays open
+// otherwise.
 TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
     const struct {
         const char *why;
@@ -361,6 +369,10 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
          "Thursday: '9 to 5' is not a range of hours; give HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every "
          "working day (09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; (mon-thu 09:00-17:00; "
          "fri 09:00-13:00)"}, // no full stop after a closing bracket
+        // Every other day, so that no two dates join: n dates take n * 11 - 1 characters.
+        {"93 closed dates fit in one value of the settings file", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 93); }, ""},
+        {"94 do not", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 94); },
+         "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a file named by ClosedFile."},
         {"a schedule turned off may lack working time", [](TDlgSchedule &d) {
              for (QCheckBox *day : d.cbDays) day->setChecked(false);
              d.cbEnabled->setChecked(false);

@@ -465,8 +465,11 @@ void TDlgSchedule::UpdateWorkingTime() {
 }
 
 void TDlgSchedule::bOKClick() {
-    // A schedule that is on must have working time; one that is off is kept as it stands.
+    // A schedule that is on must have working time; one that is off is kept as it stands. Either
+    // must fit in the settings file, which saves it.
     const ScheduleSettings settings = Schedule();
+    if (const QString fault = ClosedValueFault(settings.schedule.closed); !fault.isEmpty())
+        throw Error(fault);
     if (settings.enabled) {
         const Parsed<horalog::Schedule> effective = EffectiveSchedule(settings, context_.generator, fromClosedFile_);
         if (const QString *fault = std::get_if<QString>(&effective))
