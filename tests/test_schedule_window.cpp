@@ -18,6 +18,8 @@
 #include "WindowControls.h"
 #include "uHoralog.h"
 
+#include <QAccessible>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -429,6 +431,45 @@ TEST_F(ScheduleDialog, KeyboardAlone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// What a screen reader announces for each control of the dialog: its caption, or the name it
+// is given where it has none of its own (the hours edits, the calendar, the list, the end).
+TEST_F(ScheduleDialog, EveryControlIsNamedForAScreenReader) {
+    Show(Settings(true, "mon-fri", "09:00-17:00"));
+    const auto name = [](QWidget *widget) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<no interface>");
+    };
+    const std::pair<QWidget *, const char *> named[] = {
+        {dialog->cbEnabled, "Use a schedule"},
+        {dialog->cbOwnHours, "Own hours (else the valid hours)"},
+        {dialog->cbDays[4], "Friday"},
+        {dialog->eHours[4], "Friday hours"},
+        {dialog->calClosed, "Date to close"},
+        {dialog->bAddClosed, "Add"},
+        {dialog->lbClosed, "Closed dates"},
+        {dialog->bRemoveClosed, "Remove"},
+        {dialog->bImportClosed, "Import..."},
+        {dialog->cbUntil, "End before:"},
+        {dialog->dtUntil, "End before"},
+        {dialog->cbSpread, "Spread the stamps up to the end"},
+    };
+    for (const auto &[widget, text] : named)
+        EXPECT_EQ(name(widget), QString::fromUtf8(text)) << widget->objectName().toStdString();
+    // Every control that takes the focus is named (a label's text is its name; the parts of the
+    // calendar and of the end's edit are Qt's own).
+    int checked = 0;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        const bool own = !qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
+                         !dialog->calClosed->isAncestorOf(widget) &&
+                         widget->objectName() != QStringLiteral("qt_scrollarea_viewport");
+        if (own && widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(dialog.get())) {
+            EXPECT_FALSE(name(widget).isEmpty()) << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2 * 7 + 10) << "the days, their hours and the other controls";
 }
 
 // The main window with a settings file of its own.
