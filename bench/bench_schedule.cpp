@@ -1,18 +1,26 @@
 // Schedules: a stamp of a scheduled run (gap draw, then the walk through working time) against
 // a stamp of the designed generator (gap draw, then the window of valid hours), on the same
-// gaps; and one gap across 100,000 closed dates against a budget of a second.
+// gaps, as the step alone and as the whole run with its lines (MakeScheduledStamps against
+// MakeStamps); and one gap, and a run of stamps, across 100,000 closed dates against a
+// budget of a second.
 #include "BenchSupport.h"
 
 #include "engine/DateTime.h"
+#include "engine/FormatChoices.h"
+#include "engine/FormatSettings.h"
 #include "engine/Generator.h"
 #include "engine/Random.h"
 #include "engine/Schedule.h"
+#include "engine/SettingsTable.h"
+#include "engine/StampRun.h"
+#include "engine/Utf8Line.h"
 #include "engine/WholeSeconds.h"
 #include "engine/WorkingTime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace horalog;
@@ -82,6 +90,79 @@ void BM_ScheduleStamp(benchmark::State &state) {
     }
 }
 
+// Where the runs write their lines: one buffer, written over again, as the command line's writer
+// fills its buffer (without the write to standard output, which costs both sides alike).
+class LineSink {
+public:
+    char *Reserve(qsizetype room) {
+        if (buffer_.size() - used_ < static_cast<std::size_t>(room))
+            used_ = 0;
+        if (buffer_.size() < static_cast<std::size_t>(room))
+            buffer_.resize(static_cast<std::size_t>(room));
+        return buffer_.data() + used_;
+    }
+    bool Commit(char *end) {
+        used_ = static_cast<std::size_t>(end - buffer_.data());
+        ++lines_;
+        return true;
+    }
+    std::uint64_t Lines() const { return lines_; }
+    // The last line written, without its line feed.
+    std::string LastLine() const {
+        const std::string written(buffer_.data(), used_);
+        const std::size_t feed = written.rfind('\n', written.size() - 2);
+        const std::size_t start = feed == std::string::npos ? 0 : feed + 1;
+        return written.substr(start, written.size() - 1 - start);
+    }
+
+private:
+    std::vector<char> buffer_ = std::vector<char>(1 << 16);
+    std::size_t used_ = 0;
+    std::uint64_t lines_ = 0;
+};
+
+// The run as horalog-cli makes it, lines and all: the designed line (>>>>>[comment]<<<<< -
+// name (HH:MM:SS/MM-DD-YY)) in US English, a run of 10,000 stamps a round carrying the stamp
+// on from round to round, the scheduled one through the office week, the designed one
+// through its window.
+void BM_ScheduleRun(benchmark::State &state) {
+    constexpr int kRunRounds = 100;
+    constexpr int kRunStamps = 10000;
+    const GeneratorInputs inputs = Designed();
+    const Schedule office = Office();
+    const StampFormat format = StampFormatOf(DefaultSettings().format);
+    const TDateTime start = *EncodeDate(2050, 1, 1);
+    for (auto _ : state) {
+        Utf8LineFormat scheduledLines(format, FormatSettings::UsEnglish(), u"\n");
+        Utf8LineFormat designedLines(format, FormatSettings::UsEnglish(), u"\n");
+        RandomSource scheduledRandom(kSeed);
+        RandomSource designedRandom(kSeed);
+        LineSink scheduledOut;
+        LineSink designedOut;
+        TDateTime scheduledStamp = start;
+        TDateTime designedStamp = start;
+        TimePaired(
+            state, kRunRounds, kRunStamps,
+            [&](int) {
+                const ScheduledRunResult made = MakeScheduledStamps(inputs, office, scheduledLines, kRunStamps,
+                                                                    scheduledStamp, scheduledRandom, scheduledOut);
+                if (made.made != kRunStamps)
+                    BenchFailure("the scheduled run stopped early");
+            },
+            [&](int) {
+                MakeStamps(inputs, designedLines, kRunStamps, designedStamp, designedRandom, designedOut);
+            });
+        // Both sides made every line, and the last line is the last stamp's.
+        const std::uint64_t all = std::uint64_t{kRunRounds} * kRunStamps;
+        if (scheduledOut.Lines() != all || designedOut.Lines() != all)
+            BenchFailure("a side wrote fewer lines than stamps");
+        if (scheduledOut.LastLine() != format.Line(scheduledStamp).toStdString() ||
+            designedOut.LastLine() != format.Line(designedStamp).toStdString())
+            BenchFailure("a side's last line is not its last stamp's: " + scheduledOut.LastLine() + ", " +
+                         designedOut.LastLine());
+    }
+}
+
 // Monday is the only working day, and the next 100,000 Mondays are closed: one gap crosses them.
 void BM_ScheduleAcrossClosedDates(benchmark::State &state) {
     Schedule schedule;
@@ -102,14 +183,62 @@ void BM_ScheduleAcrossClosedDates(benchmark::State &state) {
     }
 }
 
+// Monday to Friday, 09:00-17:00, with every other working day closed for 100,000 working days
+// (about 770 years from 2050): a run of stamps, lines and all, until it has crossed them all.
+void BM_ScheduleRunAcrossClosedDates(benchmark::State &state) {
+    Schedule schedule;
+    schedule.days = Accepted(ParseDays(u"mon-fri"));
+    schedule.hours = Accepted(ParseHours(u"09:00-17:00"));
+    std::vector<DateSpan> closed;
+    std::int32_t day = *EncodeDate(2050, 1, 3);
+    for (bool close = true; closed.size() < 100000; ++day) {
+        if (WeekdayIndex(day) >= 5)
+            continue;
+        if (close)
+            closed.push_back({day, day});
+        close = !close;
+    }
+    schedule.closed = ClosedDates(closed);
+    if (schedule.closed.Spans().size() != 100000)
+        BenchFailure("the closed dates touch");
+    const TDateTime lastClosed = closed.back().last;
+    const StampFormat format = StampFormatOf(DefaultSettings().format);
+    for (auto _ : state) {
+        Utf8LineFormat lines(format, FormatSettings::UsEnglish(), u"\n");
+        RandomSource random(kSeed);
+        LineSink out;
+        TDateTime stamp = *EncodeDate(2050, 1, 3);
+        // Gaps of 2 to 8 hours: a stamp or so a working day, some gaps crossing several days.
+        const ScheduledRunResult made = MakeScheduledStamps(
+            [] {
+                GeneratorInputs inputs = Designed();
+                inputs.minBetween = 120;
+                inputs.maxBetween = 480;
+                return inputs;
+            }(),
+            schedule, lines, 200000, stamp, random, out);
+        state.counters["stamps"] = static_cast<double>(made.made);
+        if (made.made != 200000 || stamp <= lastClosed)
+            state.SkipWithError("the run did not cross every closed date");
+    }
+}
+
 BENCHMARK(BM_ScheduleStamp)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScheduleRun)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ScheduleAcrossClosedDates)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScheduleRunAcrossClosedDates)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 [[maybe_unused]] const int registered =
     RegisterComparison({"schedule: scheduled step vs designed NextStamp", "BM_ScheduleStamp/ours",
                         "BM_ScheduleStamp/baseline", 0, 1.5, 1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredRun =
+    RegisterComparison({"  scheduled run vs designed MakeStamps, lines included", "BM_ScheduleRun/ours",
+                        "BM_ScheduleRun/baseline", 0, 1.5, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredClosed =
     RegisterComparison({"  one gap across 100,000 closed dates vs 1 s budget", "BM_ScheduleAcrossClosedDates", "", 1.0,
                         0.1, 1e3, "ms"});
+[[maybe_unused]] const int registeredRunClosed =
+    RegisterComparison({"  a run of 200,000 stamps across 100,000 closed dates vs 1 s budget",
+                        "BM_ScheduleRunAcrossClosedDates", "", 1.0, 0.5, 1e3, "ms"});
 
 } // namespace

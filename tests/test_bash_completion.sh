@@ -41,7 +41,7 @@ case_() { pending_last=$2; expect "$program" "$1" "${@:3}"; }
 
 program=horalog-cli
 case_ "" --co --count
-case_ "" --s --settings --seed --start --strftime
+case_ "" --s --settings --seed --start --spread --strftime
 case_ "-n 5" --v --verbose --version
 case_ "" -h -h
 case_ "--first" d date
@@ -53,6 +53,13 @@ case_ "--strftime" "%" # a format: nothing offered
 case_ "" x # not an option: nothing offered
 case_ "--settings" "$folder/se" "$folder/settings.INI" "$folder/second.INI"
 case_ "--settings =" "$folder/s" "$folder/settings.INI" "$folder/second.INI" "$folder/sub"
+case_ "--days" "" mon tue wed thu fri sat sun all
+case_ "--days" s sat sun
+# --closed: dates of its own (nothing offered), or "@" and a file; a folder goes on with "/".
+case_ "--closed" "2050-" # a date: nothing offered
+case_ "--closed" "@$folder/se" "@$folder/settings.INI" "@$folder/second.INI"
+case_ "--closed =" "@$folder/s" "@$folder/settings.INI" "@$folder/second.INI" "@$folder/sub/"
+case_ "--closed" "@$folder/su" "@$folder/sub/"
 # "-" offers every option of --help and every short name, and nothing else.
 help_names=$("$build/horalog-cli" --help | sed -n 's/^  \(-.\), \(--[a-z-]*\).*/\1\n\2/p; s/^      \(--[a-z-]*\).*/\1/p' | sort)
 [ "$(wc -l <<<"$help_names")" -ge 20 ] || fail "the help lists too few options: $help_names"

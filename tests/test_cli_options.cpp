@@ -160,6 +160,42 @@ const std::vector<AcceptedCase> &AcceptedCases() {
         // Help ends the parse as soon as it is read: what follows is not looked at.
         {"HelpBeforeAFault", {"--help", "--bogus"}, [](CliOptions &o) { o.command = Command::Help; }},
         {"Version", {"--version"}, [](CliOptions &o) { o.command = Command::Version; }},
+        // ---- The schedule: the values' own rules are the schedule's (test_schedule); these
+        // are what the options make of them.
+        {"DaysWrappingTheWeek", {"--days", "sun-thu"},
+         [](CliOptions &o) { o.days = WeekDays{true, true, true, true, false, false, true}; }},
+        {"HoursInGroups", {"--hours", "mon-thu 09:00-17:00; fri 09:00-13:00"},
+         [](CliOptions &o) {
+             o.hours.emplace();
+             for (int weekday = 0; weekday < 4; ++weekday)
+                 (*o.hours)[weekday] = {{9 * 60, 17 * 60}};
+             (*o.hours)[4] = {{9 * 60, 13 * 60}};
+         }},
+        // Every --closed counts: the dates gather, the files are named for the run to read.
+        {"ClosedRepeatedWithFiles",
+         {"--closed", "2050-12-24..2050-12-26", "--clo=@a b.ics", "--closed", "2051-01-01", "--closed", "@rel/days.txt"},
+         [](CliOptions &o) {
+             o.closedGiven = true;
+             o.closed = ClosedDates({{*EncodeDate(2050, 12, 24), *EncodeDate(2050, 12, 26)},
+                                     {*EncodeDate(2051, 1, 1), *EncodeDate(2051, 1, 1)}});
+             o.closedFiles = QStringList{QStringLiteral("a b.ics"), QStringLiteral("rel/days.txt")};
+         }},
+        // No dates at all still takes the place of the settings file's.
+        {"ClosedNone", {"--closed", ""}, [](CliOptions &o) { o.closedGiven = true; }},
+        {"UntilDate", {"--until", "2050-07-01"}, [](CliOptions &o) { o.until = Day(2050, 7, 1); }},
+        {"SpreadUntilStamp", {"--spread", "--until=2050-07-01T12:30:05"},
+         [](CliOptions &o) {
+             o.spread = true;
+             o.until = Stamp(2050, 7, 1, 12 * 3600 + 30 * 60 + 5);
+         }},
+        // Without --hours the window gives the working hours.
+        {"WindowGivesTheHours", {"--days", "1000001", "--window", "8-17"},
+         [](CliOptions &o) {
+             o.days = WeekDays{true, false, false, false, false, false, true};
+             o.validateHourRange = true;
+             o.validStartHour = 8;
+             o.validEndHour = 17;
+         }},
     };
     return cases;
 }
@@ -190,7 +226,8 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"UnknownWithValue", {"--bogus=1"}, "unknown option '--bogus=1' (see horalog-cli --help)"},
         {"UnknownShortOption", {"-x"}, "unknown option '-x' (see horalog-cli --help)"},
         {"AmbiguousAbbreviation", {"--s", "5"},
-         "option '--s' is ambiguous; it could be --settings, --seed, --start or --strftime (see horalog-cli --help)"},
+         "option '--s' is ambiguous; it could be --settings, --seed, --start, --spread or --strftime (see horalog-cli "
+         "--help)"},
         {"AbbreviationOfTwoSwitches", {"--ver"},
          "option '--ver' is ambiguous; it could be --verbose or --version (see horalog-cli --help)"},
         {"UnknownInABundle", {"-vx"}, "unknown option '-x' in '-vx' (see horalog-cli --help)"},
@@ -287,6 +324,29 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"StrftimeWithAnElement", {"--strftime", "%F", "--last", "date"},
          "--strftime makes the whole line, so --last would change nothing; give one of the two"},
         {"HelpWithValue", {"--help=me"}, "--help takes no value; write it alone, as in --help"},
+        // ---- The schedule.
+        {"DaysUnknown", {"--days", "weekdays"},
+         "--days: 'weekdays' is not a set of weekdays; give mon-fri, sun-thu, fri-mon, mon,wed,fri, mon-wed,fri, all, "
+         "or seven 0/1 from Monday to Sunday (1111100) (as in --days sun-thu)"},
+        {"HoursOverlapping", {"--hours", "09:00-13:00,12:00-17:00"},
+         "--hours: 09:00-13:00 and 12:00-17:00 overlap on Monday; give ranges that do not (as in --hours "
+         "09:00-12:00,13:00-17:30)"},
+        {"ClosedBackwards", {"--closed", "2050-01-05..2050-01-01"},
+         "--closed: '2050-01-05..2050-01-01' ends before it starts; give the earlier date first (as in --closed "
+         "@holidays.ics --closed 2050-12-24)"},
+        {"ClosedNoFileName", {"--closed", "@"},
+         "--closed: the file name after @ is empty; give @ and the path of a file of closed dates (as in --closed "
+         "@holidays.ics --closed 2050-12-24)"},
+        {"UntilNotADate", {"--until", "tomorrow"},
+         "--until: 'tomorrow' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss (as in --until "
+         "2050-07-01)"},
+        {"SpreadWithValue", {"--spread=1"}, "--spread takes no value; write it alone, as in --spread --until 2050-04-01 -n 60"},
+        // The hours --hours gives leave the window nothing to do, in either order.
+        {"WindowWithHours", {"--window", "8-17", "--hours", "09:00-17:00"},
+         "--hours gives the working hours, so --window would change nothing; give one of the two"},
+        {"HoursWithNoWindow", {"--hours", "09:00-17:00", "--no-window"},
+         "--hours gives the working hours, so --no-window would change nothing; give one of the two"},
+        {"HoursOrHelp", {"--h"}, "option '--h' is ambiguous; it could be --hours or --help (see horalog-cli --help)"},
     };
     return cases;
 }
@@ -328,7 +388,7 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
             split = {arguments.left(arguments.indexOf(u' ')), arguments.section(u'\'', 1, 1)};
         EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
     }
-    EXPECT_EQ(options, 21);
+    EXPECT_EQ(options, 26);
     EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 79) << line.toStdString();

@@ -310,6 +310,88 @@ TEST(Process, StrftimeLinesAreTheStampsOfTheRun) {
                                     "Sat  1 Jan 2050  1:30 AM, 2524613417 s since 1970 UTC\n"));
 }
 
+// A settings file of the given content in a folder of its own, with a calendar beside it
+// that closes Tuesday 4 January 2050.
+QString SettingsWith(const QByteArray &content) {
+    static QTemporaryDir folder;
+    static int made = 0;
+    const QString path = folder.filePath(QStringLiteral("horalog%1.INI").arg(++made));
+    PutFile(path, content);
+    PutFile(folder.filePath(QStringLiteral("holidays.ics")),
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Horalog tests//EN\r\nBEGIN:VEVENT\r\nUID:closed@test\r\n"
+            "DTSTART;VALUE=DATE:20500104\r\nDTEND;VALUE=DATE:20500105\r\nSUMMARY:Closed\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n");
+    return path;
+}
+
+struct ScheduledCase {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    const char *out;
+    const char *err; // the message without the program's name; empty for none
+};
+
+class ScheduledRuns : public ::testing::TestWithParam<ScheduledCase> {};
+
+// Gaps of a fixed length, so that the stamps can be worked out by hand.
+TEST_P(ScheduledRuns, LinesMessageAndStatus) {
+    const ScheduledCase &c = GetParam();
+    const Outcome outcome = RunCli(c.arguments);
+    EXPECT_FALSE(outcome.crashed);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_EQ(outcome.out, QByteArray(c.out));
+    // {file}: the settings file, which the arguments name first.
+    EXPECT_EQ(outcome.err, *c.err ? Line(QString::fromUtf8(c.err).replace(QStringLiteral("{file}"), c.arguments[1]))
+                                  : QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schedule, ScheduledRuns,
+    ::testing::Values(
+        // The [Schedule] section with its calendar beside it: the lunch break is skipped, a stamp
+        // that reaches 17:00 goes on over the closed Tuesday, and one that reaches 12:00 goes to 13:00.
+        ScheduledCase{"FromTheSettingsFile",
+                      {"--settings",
+                       SettingsWith("[Settings]\nMinBetween=120\nMaxBetween=120\n[Schedule]\nEnabled=1\n"
+                                    "Hours=09:00-12:00,13:00-17:00\nClosedFile=holidays.ics\n"),
+                       "--iso", "--start", "2050-01-03", "-n", "5"},
+                      0,
+                      "2050-01-03T11:00:00\n2050-01-03T14:00:00\n2050-01-03T16:00:00\n2050-01-05T10:00:00\n"
+                      "2050-01-05T13:00:00\n",
+                      ""},
+        ScheduledCase{"EndReached",
+                      {"--settings", Designed(), "--iso", "--start", "2050-01-03", "--hours", "09:00-17:00", "--until",
+                       "2050-01-04", "--min", "60", "--max", "60", "-n", "10"},
+                      0,
+                      "2050-01-03T10:00:00\n2050-01-03T11:00:00\n2050-01-03T12:00:00\n2050-01-03T13:00:00\n"
+                      "2050-01-03T14:00:00\n2050-01-03T15:00:00\n2050-01-03T16:00:00\n",
+                      "7 of 10 stamps made: the schedule ends at 2050-01-04"},
+        ScheduledCase{"SpreadAtTheMaximum",
+                      {"--settings", Designed(), "--iso", "--start", "2050-01-03", "--hours", "09:00-17:00", "--until",
+                       "2050-01-04", "--spread", "-n", "3"},
+                      0, "2050-01-03T11:00:00\n2050-01-03T13:00:00\n2050-01-03T15:00:00\n", ""},
+        ScheduledCase{"SpreadThatDoesNotFit",
+                      {"--settings", Designed(), "--iso", "--start", "2050-01-03", "--hours", "09:00-17:00", "--until",
+                       "2050-01-08", "--spread", "-n", "100"},
+                      2, "",
+                      "100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
+                      "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, or "
+                      "end later"},
+        // Past the last date as without a schedule: the lines before it, the message, status 1.
+        ScheduledCase{"LastDate",
+                      {"--settings", Designed(), "--iso", "--start", "9999-12-31T15:00:00", "--hours", "09:00-17:00",
+                       "--min", "60", "--max", "60", "-n", "5"},
+                      1, "9999-12-31T16:00:00\n",
+                      "The stamps would pass 31 December 9999, the last date Horalog can show; pick an earlier start "
+                      "date or fewer stamps."},
+        ScheduledCase{"KeyThatCannotBeRead",
+                      {"--settings", SettingsWith("[Schedule]\nDays=weekdays\n"), "--iso", "-n", "3"},
+                      2, "",
+                      "{file}: [Schedule] Days: 'weekdays' is not a set of weekdays; give mon-fri, sun-thu, fri-mon, "
+                      "mon,wed,fri, mon-wed,fri, all, or seven 0/1 from Monday to Sunday (1111100)"}),
+    [](const ::testing::TestParamInfo<ScheduledCase> &info) { return std::string(info.param.name); });
+
 // Stamps that would pass 31 December 9999: every line before it is printed (more than one
 // buffer's worth), then the window's message, then status 1.
 TEST(Process, LastDateEndsTheRunAfterItsLines) {

@@ -3,11 +3,15 @@
 #include "EngineSeams.h"
 #include "Stamps.h"
 #include "cli/CliRun.h"
+#include "ScratchFiles.h"
 #include "engine/Errors.h"
 #include "engine/FormatChoices.h"
+#include "engine/ProfileFile.h"
+#include "engine/SettingsFile.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -129,6 +133,108 @@ INSTANTIATE_TEST_SUITE_P(
                 "the minimum gap, 101 minutes from --min, is above the maximum gap, 100 minutes from --max; give a "
                 "minimum at most the maximum (as in --min 30 --max 120)"}),
     [](const ::testing::TestParamInfo<GapCase> &info) { return std::string(info.param.name); });
+
+// ---- The schedule of a run ----------------------------------------------------------------
+
+// A settings file's [Schedule] section and the schedule's options, laid over a run.
+struct ScheduleCase {
+    const char *name;
+    QByteArray settings;          // the settings file, in a folder of its own ({dir})
+    QStringList arguments;        // {dir} stands for the folder
+    const char *expected;         // "off", the fault, or "days | hours | closed | until | spread"
+};
+
+QByteArray ChristmasEveryYear() {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Horalog tests//EN\r\nBEGIN:VEVENT\r\nUID:christmas@test\r\n"
+           "DTSTART;VALUE=DATE:20501225\r\nDTEND;VALUE=DATE:20501226\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Christmas\r\n"
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+const std::vector<ScheduleCase> &ScheduleCases() {
+    static const std::vector<ScheduleCase> cases = {
+        {"NoSectionNoOption", "", {}, "off"},
+        {"SectionOff", "[Schedule]\nEnabled=0\nDays=sun-thu\n", {}, "off"},
+        // The designed window, 22 to 4, gives the hours that no one gives.
+        {"SectionOnWindowHours", "[Schedule]\nEnabled=1\n", {}, "1111100 | 22:00-04:00 |  | none | no spread"},
+        {"AnOptionTurnsItOn", "", {"--days", "sat-sun"}, "0000011 | 22:00-04:00 |  | none | no spread"},
+        {"NoWindowWholeDays", "", {"--no-window", "--until", "2050-02-01"},
+         "1111100 | 00:00-24:00 |  | 2050-02-01 | no spread"},
+        // The option takes the place of its key; the other keys stand, and Enabled is not needed.
+        {"OptionInThePlaceOfItsKey",
+         "[Schedule]\nDays=mon-wed\nHours=09:00-17:00\nClosed=2050-01-05\nUntil=2050-03-01\nSpread=1\n",
+         {"--hours", "08:00-12:00"}, "1110000 | 08:00-12:00 | 2050-01-05 | 2050-03-01 | spread"},
+        // --closed takes the place of Closed and ClosedFile: the missing file is not even read.
+        {"ClosedInThePlaceOfBothKeys", "[Schedule]\nEnabled=1\nClosed=2050-01-05\nClosedFile=none.txt\n",
+         {"--closed", "2050-01-06"}, "1111100 | 22:00-04:00 | 2050-01-06 | none | no spread"},
+        {"ClosedFileBesideTheSettingsAddedToClosed",
+         "[Schedule]\nEnabled=1\nClosed=2050-01-05\nClosedFile=days.txt\n", {},
+         "1111100 | 22:00-04:00 | 2050-01-05,2050-01-07 | none | no spread"},
+        // Every --closed counts; the calendar's yearly event is followed up to the end.
+        {"EveryClosedOption", "",
+         {"--closed", "@{dir}/days.txt", "--closed", "2050-01-10", "--closed", "@{dir}/christmas.ics", "--start",
+          "2050-01-03", "--until", "2052-06-01"},
+         "1111100 | 22:00-04:00 | 2050-01-07,2050-01-10,2050-12-25,2051-12-25 | 2052-06-01 | no spread"},
+        {"CalendarWithoutAnEndTenYears", "", {"--closed", "@{dir}/christmas.ics", "--start", "2050-01-03"},
+         "1111100 | 22:00-04:00 | 2050-12-25,2051-12-25,2052-12-25,2053-12-25,2054-12-25,2055-12-25,2056-12-25,"
+         "2057-12-25,2058-12-25,2059-12-25 | none | no spread"},
+        // A key that cannot be read stops the run, whether the schedule is on or not.
+        {"KeyUnreadable", "[Schedule]\nEnabled=yes\n", {}, "{dir}/horalog.INI: [Schedule] Enabled: 'yes' is not 0 or 1"},
+        {"KeyUnreadableWhileOff", "[Schedule]\nEnabled=0\nUntil=soon\n", {},
+         "{dir}/horalog.INI: [Schedule] Until: 'soon' is not a date nor a stamp; give yyyy-mm-dd or "
+         "yyyy-mm-ddThh:mm:ss"},
+        {"SpreadWithoutAnEnd", "", {"--spread"},
+         "--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)"},
+        {"UntilNotAfterTheStart", "", {"--start", "2050-01-03T10:00", "--until", "2050-01-03"},
+         "--until: 2050-01-03 is not after the start, 2050-01-03T10:00:00; give an end after it"},
+        {"UntilKeyNotAfterTheStart", "[Schedule]\nUntil=2050-01-01\n", {"--days", "mon"},
+         "{dir}/horalog.INI: [Schedule] Until: 2050-01-01 is not after the start, 2050-01-01; give an end after it"},
+        {"WindowBesideTheHoursKey", "[Schedule]\nEnabled=1\nHours=09:00-17:00\n", {"--window", "8-16"},
+         "--window would change nothing: the working hours come from [Schedule] Hours in {dir}/horalog.INI; give "
+         "them with --hours instead"},
+        {"ClosedFileMissing", "", {"--closed", "@{dir}/none.txt"}, "--closed: '{dir}/none.txt': there is no such file"},
+        {"ClosedFileKeyMissing", "[Schedule]\nEnabled=1\nClosedFile=none.txt\n", {},
+         "{dir}/horalog.INI: [Schedule] ClosedFile: '{dir}/none.txt': there is no such file"},
+        {"NoWorkingTime", "", {"--days", "sat-sun", "--hours", "mon-fri 09:00-17:00"},
+         "the schedule has no working time: no working day has hours; give working days with hours that are not all "
+         "closed (--days, --hours, --closed)"},
+    };
+    return cases;
+}
+
+class PlannedSchedule : public ::testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(PlannedSchedule, FromTheFileAndTheOptions) {
+    const ScheduleCase &c = GetParam();
+    QTemporaryDir dir;
+    const auto inDir = [&](const QString &text) { return QString(text).replace(QStringLiteral("{dir}"), dir.path()); };
+    PutFile(dir.filePath(QStringLiteral("days.txt")), "# a bridge day\n2050-01-07\n");
+    PutFile(dir.filePath(QStringLiteral("christmas.ics")), ChristmasEveryYear());
+    const QString path = dir.filePath(QStringLiteral("horalog.INI"));
+    PutFile(path, c.settings);
+    QStringList arguments;
+    for (const QString &argument : c.arguments)
+        arguments << inDir(argument);
+    const ParsedArguments parsed = ParseArguments(arguments);
+    ASSERT_EQ(parsed.error, QString());
+
+    const ProfileFile file(path);
+    StampRun run = std::get<StampRun>(PlanRun(parsed.options, LoadSettingsFile(file).value));
+    const QString fault = PlanSchedule(parsed.options, ReadScheduleSettings(file), path, run);
+    QString planned = fault;
+    if (fault.isEmpty() && !run.schedule)
+        planned = QStringLiteral("off");
+    else if (fault.isEmpty())
+        planned = QStringList{DaysMaskText(run.schedule->days), HoursText(run.schedule->hours),
+                              ClosedDatesText(run.schedule->closed),
+                              run.schedule->until ? UntilText(*run.schedule->until) : QStringLiteral("none"),
+                              run.schedule->spread ? QStringLiteral("spread") : QStringLiteral("no spread")}
+                      .join(QStringLiteral(" | "));
+    EXPECT_EQ(planned, inDir(QString::fromUtf8(c.expected)));
+    EXPECT_EQ(fault.isEmpty(), run.schedule.has_value() || planned == QStringLiteral("off"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedule, PlannedSchedule, ::testing::ValuesIn(ScheduleCases()),
+                         [](const ::testing::TestParamInfo<ScheduleCase> &info) { return std::string(info.param.name); });
 
 // A line handed to the writer as a run hands it: written where the writer says.
 bool Put(LineWriter &writer, const QByteArray &line) {

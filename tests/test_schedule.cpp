@@ -301,6 +301,7 @@ TEST(WholeSeconds, EveryWholeSecondConvertsExactlyBothWays) {
         for (std::int64_t seconds = from; seconds < from + 2 * kSecondsPerDay; ++seconds) {
             const TDateTime stamp = StampFromSeconds(seconds);
             ASSERT_EQ(StampSeconds(stamp), seconds);
+            ASSERT_EQ(StampFromSecondsTabulated(seconds), stamp) << "the table gives the same bits";
             const std::optional<DateTimeParts> parts = DecodeDateTime(stamp);
             ASSERT_TRUE(parts);
             ASSERT_EQ(parts->millisecond, 0);

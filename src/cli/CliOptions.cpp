@@ -87,6 +87,44 @@ Apply Switch(std::function<void()> set) {
     };
 }
 
+// ---- The schedule's options ----
+
+// A value read by its parser from Schedule.h.
+template <class T>
+Apply ReadInto(std::optional<T> &target, Parsed<T> (*parse)(QStringView)) {
+    return [&target, parse](const QString &text) {
+        Parsed<T> parsed = parse(text);
+        if (QString *fault = std::get_if<QString>(&parsed))
+            return std::move(*fault);
+        target = std::get<T>(std::move(parsed));
+        return QString();
+    };
+}
+
+// Dates, or @FILE: the file is only named here, and read by the run.
+QString ReadClosed(CliOptions &options, const QString &text) {
+    options.closedGiven = true;
+    if (text.startsWith(u'@')) {
+        if (text.size() == 1)
+            return QStringLiteral("the file name after @ is empty; give @ and the path of a file of closed dates");
+        options.closedFiles << text.mid(1);
+        return QString();
+    }
+    const Parsed<ClosedDates> dates = ParseClosedDates(text);
+    if (const QString *fault = std::get_if<QString>(&dates))
+        return *fault;
+    options.closed.Add(std::get<ClosedDates>(dates));
+    return QString();
+}
+
+// The words a shell offers for --days: the weekdays' names and "all".
+QStringList DayWords() {
+    QStringList words;
+    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+        words << WeekdayName(weekday).left(3).toLower();
+    return words << QStringLiteral("all");
+}
+
 } // namespace
 
 CommandLineDescription CliCommandLine(CliOptions &o) {
@@ -147,11 +185,53 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "next day, each plus a fresh draw of 0 to (MAX-MIN)*60-1 seconds; when END comes "
                         "before START (a window past midnight), one between END and START to START plus as "
                         "much as it passed END. So a stamp stays outside when that draw or that overshoot is "
-                        "longer than the window, and a window whose START equals its END moves nothing.")
+                        "longer than the window, and a window whose START equals its END moves nothing. For "
+                        "working days, several ranges a day, closed dates and an end, see --days, --hours, "
+                        "--closed and --until: with a schedule the window only gives the working hours that "
+                        "--hours does not.")
              .arg(QString::number(HourField().minimum), QString::number(HourField().maximum)),
          QStringLiteral("--window 22-4"), [&o](const QString &text) { return ReadWindow(o, text); }},
         {QStringLiteral("no-window"), {}, {}, QStringLiteral("Let the stamps fall at any hour."),
          QStringLiteral("--no-window --min 1 --max 5"), Switch([&o] { o.validateHourRange = false; })},
+        // ---- The schedule ----
+        {QStringLiteral("days"), {}, QStringLiteral("DAYS"),
+         QStringLiteral("Make the stamps on these working weekdays only: mon-fri, sun-thu, ranges that wrap the "
+                        "week (fri-mon), lists (mon,wed,fri or mon-wed,fri), all, or seven 0/1 from Monday to "
+                        "Sunday (1111100); three-letter English names in any case. Default: the settings file's "
+                        "[Schedule] Days, else Monday to Friday."),
+         QStringLiteral("--days sun-thu"), ReadInto(o.days, &ParseDays), false, ValueKind::Word, DayWords()},
+        {QStringLiteral("hours"), {}, QStringLiteral("HOURS"),
+         QStringLiteral("The working hours, HH:MM-HH:MM from 00:00 to 24:00: ranges joined by commas for every "
+                        "working day (09:00-12:00,13:00-17:30), or groups DAYS RANGE[,RANGE...] joined by ; "
+                        "(mon-thu 09:00-17:00; fri 09:00-13:00), a weekday that no group names having no hours. "
+                        "A range whose end is not after its start runs past midnight (22:00-06:00) and belongs to "
+                        "the day it starts on; the ranges of a day may not overlap, nor may a range past midnight "
+                        "overlap the next day's. Default: the settings file's [Schedule] Hours, else the window of "
+                        "valid hours (START:00-END:00, or the whole day with --no-window)."),
+         QStringLiteral("--hours 09:00-12:00,13:00-17:30"), ReadInto(o.hours, &ParseHours)},
+        {QStringLiteral("closed"), {}, QStringLiteral("DATES"),
+         QStringLiteral("No stamps on these dates: yyyy-mm-dd and yyyy-mm-dd..yyyy-mm-dd (both included) joined "
+                        "by commas, or @FILE: a text file with one date or range a line (# comments and blank "
+                        "lines allowed), or an iCalendar file (one that starts with BEGIN:VCALENDAR) whose "
+                        "events close the dates they cover, recurrences included up to the end (--until) or ten "
+                        "years after the start. A closed date closes the hours that start on it. May be given "
+                        "more than once; the dates of all of them take the place of the settings file's "
+                        "[Schedule] Closed and ClosedFile."),
+         QStringLiteral("--closed @holidays.ics --closed 2050-12-24"),
+         [&o](const QString &text) { return ReadClosed(o, text); }, false, ValueKind::AtFile},
+        {QStringLiteral("until"), {}, QStringLiteral("DATE"),
+         QStringLiteral("No stamp at or after DATE (yyyy-mm-dd, its midnight) or the stamp "
+                        "yyyy-mm-ddThh:mm:ss, which must come after the start. A run that reaches it stops "
+                        "there and tells on standard error how many stamps it made (exit status 0). Default: the "
+                        "settings file's [Schedule] Until, else no end."),
+         QStringLiteral("--until 2050-07-01"), ReadInto(o.until, &ParseUntil)},
+        {QStringLiteral("spread"), {}, {},
+         QStringLiteral("Spread the N stamps over the working time from the start to the end (--until, or the "
+                        "settings file's [Schedule] Until): the stamps and the end cut it into N+1 gaps, each "
+                        "from MIN to MAX minutes of working time in whole seconds. When they cannot fit, no "
+                        "stamp is made and the message says what would fit (exit status 2)."),
+         QStringLiteral("--spread --until 2050-04-01 -n 60"), Switch([&o] { o.spread = true; })},
+        // ---- end of the schedule ----
         {QStringLiteral("date-pattern"), {}, QStringLiteral("PATTERN"),
          QStringLiteral("Render the date through PATTERN, in the tokens of the format dialog: d dd (day), "
                         "ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), "
@@ -210,15 +290,23 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "window makes them: the same generator, window of valid hours, patterns and texts, "
                         "from the same settings file (%1 unless --settings names another) and the same locale. "
                         "Options change single inputs of the file.")
-             .arg(SettingsFileLocation())},
+             .arg(SettingsFileLocation()),
+         QStringLiteral("With a schedule (--days, --hours, --closed, --until, --spread, or [Schedule] Enabled=1 "
+                        "in the file), each gap is counted in working time: the hours of the working days that "
+                        "are not closed. The time outside them does not count, so every stamp lies in working "
+                        "time and a gap that reaches the end of a range goes on at the start of the next. A start "
+                        "outside working time starts counting at the next range.")},
         OptionArguments::All,
         std::move(options),
         {
             {QStringLiteral("Exit status"),
-             {QStringLiteral("0 when every stamp was printed (also when the reader of a pipe stops early), 1 when "
-                             "the stamps would pass 31 December 9999 (the lines before it are printed) or the "
-                             "output cannot be written, 2 for a fault in the options or a settings file that "
-                             "cannot be read (one line on standard error, nothing on standard output).")}},
+             {QStringLiteral("0 when every stamp was printed (also when the reader of a pipe stops early, and when "
+                             "a schedule's end stopped the run, which a line on standard error tells with how many "
+                             "stamps were made), 1 when the stamps would pass 31 December 9999 (the lines before "
+                             "it are printed) or the output cannot be written, 2 for a fault in the options, a "
+                             "settings file that cannot be read (or a key of its [Schedule] section), or stamps "
+                             "that cannot be spread as asked (one line on standard error, nothing on standard "
+                             "output).")}},
             {QStringLiteral("Files"),
              {QStringLiteral("%1: the settings the window keeps, read by horalog-cli (never written) unless "
                              "--settings names another file.")
@@ -236,7 +324,14 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                              "--start 2050-01-02T12:16:18 --seed 12 -n 3"),
               QStringLiteral("A log sample, a text after each ISO stamp:"),
               QStringLiteral("$ horalog-cli --iso --seed 3 --no-window --min 0 --max 2 --start 2050-06-01T09:00 -n 6 "
-                             "--after ' GET /health 200'")},
+                             "--after ' GET /health 200'"),
+              QStringLiteral("Office hours with a lunch break, on working days that the holidays of a calendar file "
+                             "leave open:"),
+              QStringLiteral("$ horalog-cli --days mon-fri --hours 09:00-12:00,13:00-17:30 --closed @holidays.ics "
+                             "--start 2050-12-22 --min 60 --max 240 -n 10 --strftime '%a %d %b %Y %H:%M'"),
+              QStringLiteral("60 diary entries spread over March, from 7 in the morning to 11 at night:"),
+              QStringLiteral("$ horalog-cli --days all --hours 07:00-23:00 --start 2050-03-01 --until 2050-04-01 "
+                             "--spread -n 60 --min 60 --max 720 --strftime '%a %-d %B %Y, %-l:%M %p:'")},
              false},
             {QStringLiteral("See also"), {QStringLiteral("horalog(1), date(1), strftime(3)")}, false},
         },
@@ -265,6 +360,10 @@ ParsedArguments ParseArguments(const QStringList &arguments) {
                                               "of the two")
                                    .arg(QLatin1StringView(name));
     }
+    // ---- The schedule: the working hours --hours gives leave the window nothing to give.
+    if (parsed.error.isEmpty() && o.command == Command::Run && o.hours && o.validateHourRange)
+        parsed.error = QStringLiteral("--hours gives the working hours, so %1 would change nothing; give one of the two")
+                           .arg(*o.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"));
     return parsed;
 }
 

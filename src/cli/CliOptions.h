@@ -4,6 +4,7 @@
 // message, and the help and version texts made from the same table.
 #include "engine/DateTime.h"
 #include "engine/Options.h"
+#include "engine/Schedule.h"
 #include "engine/StrftimeFormat.h"
 
 #include <QString>
@@ -46,6 +47,21 @@ struct CliOptions {
     std::optional<StrftimeFormat> strftime;
     bool crlf = false;
     bool verbose = false;
+
+    // The schedule. Each option given takes the place of its key of the settings file's
+    // [Schedule] section, and any of them turns the schedule on.
+    std::optional<WeekDays> days;
+    std::optional<WeekHours> hours;
+    // --closed, in the place of both the Closed and the ClosedFile key: the dates given, and
+    // the files named by @FILE, which are read once the run's start and end are known.
+    bool closedGiven = false;
+    ClosedDates closed;
+    QStringList closedFiles;
+    std::optional<TDateTime> until;
+    bool spread = false;
+
+    // Whether an option of the schedule is given.
+    bool ScheduleGiven() const { return days || hours || closedGiven || until || spread; }
 
     friend bool operator==(const CliOptions &, const CliOptions &) = default;
 };

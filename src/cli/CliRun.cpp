@@ -10,6 +10,8 @@
 #include "engine/SettingsFile.h"
 #include "engine/StampRun.h"
 #include "engine/WholeFile.h"
+#include "engine/WholeSeconds.h"
+#include "ical/ClosedDatesFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +121,83 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     return run;
 }
 
+// ---- The schedule ----
+
+namespace {
+
+// Adds the closed dates of the file at path to closed; else the fault, after what named it.
+QString AddClosedFile(const QString &path, DateSpan horizon, const QString &namedBy, ClosedDates &closed) {
+    const Parsed<ClosedDates> dates = ReadClosedDatesFile(path, horizon);
+    if (const QString *fault = std::get_if<QString>(&dates))
+        return QStringLiteral("%1: %2").arg(namedBy, *fault);
+    closed.Add(std::get<ClosedDates>(dates));
+    return QString();
+}
+
+} // namespace
+
+QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read, const QString &settingsPath,
+                     StampRun &run) {
+    run.schedule.reset();
+    if (!read.fault.isEmpty())
+        return QStringLiteral("%1: %2").arg(settingsPath, read.fault);
+    ScheduleSettings settings = read.value;
+    if (!settings.enabled && !options.ScheduleGiven())
+        return QString();
+    // What the file's keys hold and the options give, each option in the place of its key.
+    const QString fileKey = QStringLiteral("%1: [%2] %3").arg(settingsPath, QLatin1StringView(kSectionSchedule));
+    Schedule &schedule = settings.schedule;
+    if (options.days)
+        schedule.days = *options.days;
+    if (options.hours) {
+        schedule.hours = *options.hours;
+        settings.hoursGiven = true;
+    }
+    if (options.until)
+        schedule.until = options.until;
+    schedule.spread = schedule.spread || options.spread;
+
+    if (schedule.spread && !schedule.until)
+        return QStringLiteral("--spread: the stamps are spread up to an end; give --until too (as in --spread "
+                              "--until 2050-04-01 -n 60)");
+    const std::int64_t start = StampSeconds(run.start);
+    if (schedule.until && StampSeconds(*schedule.until) <= start)
+        return QStringLiteral("%1: %2 is not after the start, %3; give an end after it")
+            .arg(options.until ? QStringLiteral("--until") : fileKey.arg(QStringLiteral("Until")),
+                 UntilText(*schedule.until), IsoStampText(start));
+    if (options.validateHourRange && settings.hoursGiven)
+        return QStringLiteral("%1 would change nothing: the working hours come from [%2] Hours in %3; give them "
+                              "with --hours instead")
+            .arg(*options.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"),
+                 QLatin1StringView(kSectionSchedule), settingsPath);
+
+    const DateSpan horizon =
+        CalendarHorizon(DayOfSeconds(start), schedule.until ? std::optional(DayOfSeconds(StampSeconds(*schedule.until)))
+                                                            : std::nullopt);
+    ClosedDates fromFiles;
+    if (options.closedGiven) {
+        schedule.closed = options.closed;
+        for (const QString &path : options.closedFiles) {
+            if (QString fault = AddClosedFile(path, horizon, QStringLiteral("--closed"), fromFiles); !fault.isEmpty())
+                return fault;
+        }
+    } else if (!settings.closedFile.isEmpty()) {
+        if (QString fault = AddClosedFile(ClosedFilePath(settingsPath, settings.closedFile), horizon,
+                                          fileKey.arg(QStringLiteral("ClosedFile")), fromFiles);
+            !fault.isEmpty())
+            return fault;
+    }
+
+    Parsed<Schedule> effective = EffectiveSchedule(settings, run.inputs, fromFiles);
+    if (const QString *fault = std::get_if<QString>(&effective))
+        return QStringLiteral("%1; give working days with hours that are not all closed (--days, --hours, --closed)")
+            .arg(*fault);
+    run.schedule = std::get<Schedule>(std::move(effective));
+    return QString();
+}
+
+// ---- end of the schedule ----
+
 QString DefaultSettingsFilePath() {
     const QDir folder = QFileInfo(ProgramFilePath()).absoluteDir();
     return SettingsFilePathOf(folder.filePath(QStringLiteral(HORALOG_WINDOW_PROGRAM)));
@@ -158,14 +237,16 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
     return failure_ == 0;
 }
 
-void StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
+ScheduledRunResult StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
     const QStringView ending = run.crlf ? u"\r\n" : u"\n";
     std::optional<Utf8LineFormat> lines;
     if (run.strftime)
         lines.emplace(*run.strftime, CurrentFormatSettings(), ending);
     else
         lines.emplace(run.format, CurrentFormatSettings(), ending);
-    MakeStamps(run.inputs, *lines, run.count, stamp, random, out);
+    if (run.schedule)
+        return MakeScheduledStamps(run.inputs, *run.schedule, *lines, run.count, stamp, random, out);
+    return {MakeStamps(run.inputs, *lines, run.count, stamp, random, out), QString()};
 }
 
 namespace {
@@ -216,7 +297,11 @@ int RunCli(const QStringList &arguments) {
         Tell(*fault);
         return kExitUsage;
     }
-    const StampRun &run = std::get<StampRun>(planned);
+    StampRun run = std::get<StampRun>(planned);
+    if (const QString fault = PlanSchedule(options, ReadScheduleSettings(file), path, run); !fault.isEmpty()) {
+        Tell(fault);
+        return kExitUsage;
+    }
 
     const std::uint32_t seed = options.seed.value_or(MillisecondsSinceMidnightUtc());
     if (options.verbose) {
@@ -229,10 +314,16 @@ int RunCli(const QStringList &arguments) {
     LineWriter out(STDOUT_FILENO);
     TDateTime stamp = run.start;
     QString stopped;
+    ScheduledRunResult made;
     try {
-        StreamStamps(run, random, out, stamp);
+        made = StreamStamps(run, random, out, stamp);
     } catch (const Error &e) {
         stopped = WithFullStop(e.message());
+    }
+    // A spread that does not fit has made nothing.
+    if (!made.fault.isEmpty()) {
+        Tell(made.fault);
+        return kExitUsage;
     }
     out.Flush();
     // A reader that stops early (| head) is no failure of this run: end quietly.
@@ -246,7 +337,12 @@ int RunCli(const QStringList &arguments) {
         Tell(stopped);
         return kExitUnfinished;
     }
-    if (options.verbose && run.count > 0)
+    if (run.schedule && run.schedule->until && made.made < run.count)
+        Tell(QStringLiteral("%1 of %2 stamps made: the schedule ends at %3")
+                 .arg(made.made)
+                 .arg(run.count)
+                 .arg(UntilText(*run.schedule->until)));
+    if (options.verbose && made.made > 0)
         Tell(QStringLiteral("the last stamp is %1 (continue after it with --start %1)").arg(IsoText(stamp)));
     return kExitDone;
 }

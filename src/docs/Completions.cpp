@@ -49,6 +49,7 @@ QString OptionSummary(const Option &option) {
 QString BashCompletion(const CommandLineDescription &command) {
     QStringList names;
     QStringList files;
+    QStringList atFiles;
     QStringList others;
     QString words;
     for (const Option &option : command.options) {
@@ -60,6 +61,8 @@ QString BashCompletion(const CommandLineDescription &command) {
             continue;
         if (option.valueKind == ValueKind::File)
             files << spellings;
+        else if (option.valueKind == ValueKind::AtFile)
+            atFiles << spellings;
         else if (option.valueKind == ValueKind::Word)
             words += QStringLiteral("    %1) COMPREPLY=($(compgen -W %2 -- \"$cur\")) ;;\n")
                          .arg(spellings.join(u'|'), SingleQuoted(option.words.join(u' ')));
@@ -84,6 +87,19 @@ QString BashCompletion(const CommandLineDescription &command) {
                                  "      compopt -o filenames 2>/dev/null\n"
                                  "      COMPREPLY=($(compgen -f -- \"$cur\")) ;;\n")
                       .arg(files.join(u'|'));
+    // After "@" the file names, each with the "@" before it, a folder's with a slash and no
+    // space after it, so that the path goes on.
+    if (!atFiles.isEmpty())
+        script += QStringLiteral("    %1)\n"
+                                 "      if [[ $cur == @* ]]; then\n"
+                                 "        local path\n"
+                                 "        while IFS= read -r path; do\n"
+                                 "          [[ -d $path ]] && path+=/\n"
+                                 "          COMPREPLY+=(\"@$path\")\n"
+                                 "        done < <(compgen -f -- \"${cur#@}\")\n"
+                                 "        [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == */ ]] && compopt -o nospace 2>/dev/null\n"
+                                 "      fi ;;\n")
+                      .arg(atFiles.join(u'|'));
     script += words;
     if (!others.isEmpty())
         script += QStringLiteral("    %1) ;; # a value of its own: nothing to offer\n").arg(others.join(u'|'));
@@ -105,9 +121,10 @@ QString ZshCompletion(const CommandLineDescription &command) {
         const bool takesValue = !option.valueName.isEmpty();
         QString value;
         if (takesValue) {
-            const QString action = option.valueKind == ValueKind::File   ? QStringLiteral("_files")
-                                   : option.valueKind == ValueKind::Word ? u'(' + option.words.join(u' ') + u')'
-                                                                         : QStringLiteral(" ");
+            const QString action = option.valueKind == ValueKind::File     ? QStringLiteral("_files")
+                                   : option.valueKind == ValueKind::AtFile ? QStringLiteral("{compset -P @ && _files}")
+                                   : option.valueKind == ValueKind::Word   ? u'(' + option.words.join(u' ') + u')'
+                                                                           : QStringLiteral(" ");
             value = QStringLiteral(":%1:%2").arg(option.valueName, action);
         }
         const QString longSpec = option.Name() + (takesValue ? QStringLiteral("=") : QString());
@@ -136,6 +153,13 @@ QString FishCompletion(const CommandLineDescription &command) {
         if (!option.valueName.isEmpty()) {
             if (option.valueKind == ValueKind::File)
                 line += QStringLiteral(" -r -F");
+            else if (option.valueKind == ValueKind::AtFile)
+                // The word being completed, without "--name=" before it; after "@", the paths.
+                line += QStringLiteral(" -x -a ") +
+                        FishQuoted(QStringLiteral("(set -l word (commandline -ct | string replace -r -- '^--[^=]*=' '');"
+                                                  " string match -q -- '@*' $word;"
+                                                  " and __fish_complete_path (string sub -s 2 -- $word)"
+                                                  " | string replace -r -- '^' '@')"));
             else if (option.valueKind == ValueKind::Word)
                 line += QStringLiteral(" -x -a ") + FishQuoted(option.words.join(u' '));
             else

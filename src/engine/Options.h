@@ -24,6 +24,7 @@ enum class ValueKind {
     Other,    // nothing is offered
     File,     // file names
     Word,     // one of the option's words
+    AtFile,   // a value of its own, or "@" and a file name: file names after "@"
 };
 
 struct Option {

@@ -52,14 +52,15 @@ std::uint64_t WriteStampLines(Utf8LineFormat &lines, std::uint64_t count, TDateT
 }
 
 // Advances stamp count times as NextStamp does and writes the line of each new stamp, made by
-// lines, into out; stamp ends as the last stamp made. No control or global is read on the way:
-// everything the lines depend on is in the arguments. Throws Error(LastDateMessage()) when a
-// stamp would pass 31 December 9999, once the lines before it are in out.
+// lines, into out; stamp ends as the last stamp made. Returns how many were made: count, unless
+// out refused a line. No control or global is read on the way: everything the lines depend on
+// is in the arguments. Throws Error(LastDateMessage()) when a stamp would pass 31 December
+// 9999, once the lines before it are in out.
 template <LineOutput Out>
-void MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
-                RandomSource &random, Out &out) {
+std::uint64_t MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
+                         RandomSource &random, Out &out) {
     const StampSteps steps(inputs, count > kTabulatedRun);
-    WriteStampLines(
+    return WriteStampLines(
         lines, count, stamp,
         [&](TDateTime &next) {
             steps.Next(next, random);
@@ -69,7 +70,8 @@ void MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint6
 }
 
 struct ScheduledRunResult {
-    std::uint64_t made = 0; // the stamps made: fewer than asked when the schedule's end came first
+    // The stamps made: fewer than asked when the schedule's end came first (or out refused a line).
+    std::uint64_t made = 0;
     // Non-empty when the stamps were to be spread and do not fit (SpreadFault's message); then
     // nothing was made.
     QString fault;
@@ -88,7 +90,7 @@ ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Sche
                                        RandomSource &random, Out &out) {
     const WorkingTime time(schedule);
     if (!schedule.spread) {
-        ScheduleCursor cursor(time, stamp, schedule.until);
+        ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun);
         const auto next = [&](TDateTime &value) {
             const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
             if (made)

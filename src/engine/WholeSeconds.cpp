@@ -2,6 +2,7 @@
 #include "engine/WholeSeconds.h"
 
 #include <cmath>
+#include <vector>
 
 namespace horalog {
 
@@ -28,11 +29,28 @@ std::int64_t StampSeconds(TDateTime stamp) {
     return day * kSecondsPerDay + std::llround(fraction * kSecondsPerDay);
 }
 
+namespace {
+
+// The stamp of the second timeOfDay of day, its fraction of the day given.
+TDateTime StampOfDay(std::int32_t day, TDateTime fraction) { return AddDays(day, day < 0 ? -fraction : fraction); }
+
+} // namespace
+
 TDateTime StampFromSeconds(std::int64_t seconds) {
     const std::int32_t day = DayOfSeconds(seconds);
     const auto timeOfDay = static_cast<std::int32_t>(seconds - std::int64_t{day} * kSecondsPerDay);
-    const TDateTime fraction = SecondsToDays(timeOfDay);
-    return AddDays(day, day < 0 ? -fraction : fraction);
+    return StampOfDay(day, SecondsToDays(timeOfDay));
+}
+
+TDateTime StampFromSecondsTabulated(std::int64_t seconds) {
+    static const std::vector<TDateTime> fractions = [] {
+        std::vector<TDateTime> table(kSecondsPerDay);
+        for (std::int32_t second = 0; second < kSecondsPerDay; ++second)
+            table[static_cast<std::size_t>(second)] = SecondsToDays(second);
+        return table;
+    }();
+    const std::int32_t day = DayOfSeconds(seconds);
+    return StampOfDay(day, fractions[static_cast<std::size_t>(seconds - std::int64_t{day} * kSecondsPerDay)]);
 }
 
 std::optional<std::int64_t> ParseIsoStamp(QStringView text) {

@@ -28,6 +28,9 @@ std::int64_t StampSeconds(TDateTime stamp);
 // The stamp of a whole second: its day plus SecondsToDays of its time of day, summed as every
 // stamp is (AddDays), so StampSeconds gives the same count back.
 TDateTime StampFromSeconds(std::int64_t seconds);
+// The same stamp, for runs of many stamps: the fraction of the day of every second of a day is
+// worked out once for the process, on first use (86,400 doubles), and looked up.
+TDateTime StampFromSecondsTabulated(std::int64_t seconds);
 
 // "yyyy-mm-dd" (its midnight) or "yyyy-mm-ddThh:mm:ss", a date of years 1 to 9999 with
 // exactly those digits; nullopt for anything else.

@@ -44,14 +44,6 @@ WorkingTime::WorkingTime(const Schedule &schedule) : closed_(schedule.closed) {
     }
 }
 
-std::int64_t WorkingTime::Start(Range range) const {
-    return std::int64_t{range.day} * kSecondsPerDay + ranges_[WeekdayIndex(range.day)][range.index].start;
-}
-
-std::int64_t WorkingTime::End(Range range) const {
-    return std::int64_t{range.day} * kSecondsPerDay + ranges_[WeekdayIndex(range.day)][range.index].end;
-}
-
 std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day, std::int32_t lastDay) const {
     // Each turn skips a whole run of closed dates, or moves to a working weekday.
     while (day <= lastDay) {
@@ -68,11 +60,13 @@ std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day, std::i
     return std::nullopt;
 }
 
-std::optional<WorkingTime::Range> WorkingTime::IfBefore(std::int32_t day, int index, std::int64_t limit) const {
-    const Range range{day, index};
-    if (Start(range) >= limit)
+std::optional<WorkingTime::Range> WorkingTime::IfBefore(std::int32_t day, int weekday, int index,
+                                                        std::int64_t limit) const {
+    const std::int64_t midnight = std::int64_t{day} * kSecondsPerDay;
+    const Seconds &seconds = ranges_[weekday][static_cast<std::size_t>(index)];
+    if (midnight + seconds.start >= limit)
         return std::nullopt;
-    return range;
+    return Range{day, weekday, index, midnight + seconds.start, midnight + seconds.end};
 }
 
 std::optional<WorkingTime::Range> WorkingTime::FirstEndingAfter(std::int64_t t, std::int64_t limit) const {
@@ -80,27 +74,29 @@ std::optional<WorkingTime::Range> WorkingTime::FirstEndingAfter(std::int64_t t, 
     const std::int32_t lastDay = DayOfSeconds(limit - 1);
     // Yesterday's last range may run past midnight beyond t.
     const std::int32_t yesterday = today - 1;
-    if (const std::vector<Seconds> &ranges = ranges_[WeekdayIndex(yesterday)];
+    const int yesterdaysWeekday = WeekdayIndex(yesterday);
+    if (const std::vector<Seconds> &ranges = ranges_[yesterdaysWeekday];
         !ranges.empty() && !closed_.Contains(yesterday) &&
         std::int64_t{yesterday} * kSecondsPerDay + ranges.back().end > t)
-        return IfBefore(yesterday, static_cast<int>(ranges.size()) - 1, limit);
+        return IfBefore(yesterday, yesterdaysWeekday, static_cast<int>(ranges.size()) - 1, limit);
     for (std::optional<std::int32_t> day = WorkingDayFrom(today, lastDay); day; day = WorkingDayFrom(*day + 1, lastDay)) {
-        const std::vector<Seconds> &ranges = ranges_[WeekdayIndex(*day)];
+        const int weekday = WeekdayIndex(*day);
+        const std::vector<Seconds> &ranges = ranges_[weekday];
         for (std::size_t index = 0; index < ranges.size(); ++index) {
             if (std::int64_t{*day} * kSecondsPerDay + ranges[index].end > t)
-                return IfBefore(*day, static_cast<int>(index), limit);
+                return IfBefore(*day, weekday, static_cast<int>(index), limit);
         }
     }
     return std::nullopt;
 }
 
 std::optional<WorkingTime::Range> WorkingTime::Following(Range range, std::int64_t limit) const {
-    if (static_cast<std::size_t>(range.index) + 1 < ranges_[WeekdayIndex(range.day)].size())
-        return IfBefore(range.day, range.index + 1, limit);
+    if (static_cast<std::size_t>(range.index) + 1 < ranges_[range.weekday].size())
+        return IfBefore(range.day, range.weekday, range.index + 1, limit);
     const std::optional<std::int32_t> day = WorkingDayFrom(range.day + 1, DayOfSeconds(limit - 1));
     if (!day)
         return std::nullopt;
-    return IfBefore(*day, 0, limit);
+    return IfBefore(*day, WeekdayIndex(*day), 0, limit);
 }
 
 std::int64_t WorkingTime::SecondsBetween(std::int64_t from, std::int64_t to) const {
@@ -112,8 +108,8 @@ std::int64_t WorkingTime::SecondsBetween(std::int64_t from, std::int64_t to) con
     return total;
 }
 
-ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end)
-    : time_(&time), limit_(kSecondsLimit), limitIsEnd_(false), t_(StampSeconds(start)) {
+ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end, bool tabulated)
+    : time_(&time), limit_(kSecondsLimit), limitIsEnd_(false), tabulated_(tabulated), t_(StampSeconds(start)) {
     if (end && StampSeconds(*end) < limit_) {
         limit_ = StampSeconds(*end);
         limitIsEnd_ = true;
@@ -152,7 +148,7 @@ std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
     t_ = t;
     range_ = range;
     rangeEnd_ = rangeEnd;
-    return StampFromSeconds(t);
+    return tabulated_ ? StampFromSecondsTabulated(t) : StampFromSeconds(t);
 }
 
 std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor, RandomSource &random) {

@@ -27,17 +27,21 @@ QString NoWorkingTimeFault(const Schedule &schedule);
 // A schedule's working time, ready to be walked.
 class WorkingTime {
 public:
-    // A range on one day: the day and the range's place among that weekday's ranges.
+    // A range on one day: the day, its weekday, the range's place among that weekday's ranges,
+    // and its instants (worked out once, as a walk asks for them again and again).
     struct Range {
         std::int32_t day = 0;
+        int weekday = 0;
         int index = 0;
+        std::int64_t start = 0;
+        std::int64_t end = 0;
     };
 
     explicit WorkingTime(const Schedule &schedule);
 
     // Its instants in seconds since 1899-12-30 00:00: [Start, End).
-    std::int64_t Start(Range range) const;
-    std::int64_t End(Range range) const;
+    static std::int64_t Start(const Range &range) { return range.start; }
+    static std::int64_t End(const Range &range) { return range.end; }
     // The first range that ends after t (t lies in it or before it), if it starts before limit.
     std::optional<Range> FirstEndingAfter(std::int64_t t, std::int64_t limit) const;
     // The range after range, if it starts before limit.
@@ -48,8 +52,8 @@ public:
 private:
     // The first open working day from day on, if it is no later than lastDay.
     std::optional<std::int32_t> WorkingDayFrom(std::int32_t day, std::int32_t lastDay) const;
-    // The range of day at index, if it starts before limit.
-    std::optional<Range> IfBefore(std::int32_t day, int index, std::int64_t limit) const;
+    // The range of day (a weekday) at index, if it starts before limit.
+    std::optional<Range> IfBefore(std::int32_t day, int weekday, int index, std::int64_t limit) const;
 
     struct Seconds {
         std::int32_t start = 0; // from the day's midnight
@@ -64,7 +68,10 @@ private:
 // next range. The stamps end before `end` when there is one, and before 10000-01-01.
 class ScheduleCursor {
 public:
-    ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end = std::nullopt);
+    // tabulated: the stamps are made through StampFromSecondsTabulated, which pays for a run of
+    // many stamps.
+    ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end = std::nullopt,
+                   bool tabulated = false);
 
     // Moves on by seconds (>= 0) of working time; a stamp at a range's end moves to the next
     // range. Returns the new stamp, or nullopt when it would be at or after the end (and the
@@ -78,6 +85,7 @@ private:
     const WorkingTime *time_;
     std::int64_t limit_;
     bool limitIsEnd_;
+    bool tabulated_;
     std::int64_t t_;
     std::optional<WorkingTime::Range> range_; // the range that holds t_; none when exhausted
     std::int64_t rangeEnd_ = 0;
