@@ -136,10 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "'13/45/2057' is not a valid date."}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 
-// With a schedule the window and horalog-cli read the same [Schedule] section. Disabled until
-// horalog-cli reads the section: then the DISABLED_ prefix goes.
+// With a schedule the window and horalog-cli read the same [Schedule] section.
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Schedules, WindowAndCommandLine,
+    Schedules, WindowAndCommandLine,
     ::testing::Values(
         // Office hours with a lunch break, Thursday closed in the file and the next Monday by a
         // file beside it; three Generates carried on.
