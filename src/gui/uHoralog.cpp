@@ -198,6 +198,7 @@ void THoralog::CreateControls() {
     CreateButtons(*column);
     column->addStretch(1);
     CreateList();
+    CreateScheduleLine();
     ConnectHandlers();
 }
 
@@ -347,6 +348,9 @@ void THoralog::CreateMenus() {
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     actions_.SetFormat1 =
         action(settings, "SetFormat1", QStringLiteral("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // The schedule.
+    actions_.Schedule1 =
+        action(settings, "Schedule1", QStringLiteral("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
@@ -364,6 +368,7 @@ void THoralog::CreateMenus() {
     ConnectGuarded(actions_.Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
     ConnectGuarded(actions_.Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
     ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
+    ConnectGuarded(actions_.Schedule1, &QAction::triggered, this, &THoralog::Schedule1Click);
     ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
     ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
     ConnectGuarded(actions_.Usage1, &QAction::triggered, this, &THoralog::Usage1Click);
@@ -408,7 +413,8 @@ void THoralog::eMinBetweenChange() { widgets_.udMaxBetween->setMinimum(widgets_.
 void THoralog::eMaxBetweenChange() { widgets_.udMinBetween->setMaximum(widgets_.udMaxBetween->value()); }
 
 void THoralog::cbValidStartClick() {
-    const bool enabled = widgets_.cbValidStart->isChecked();
+    // A schedule with hours of its own sets them instead of the window (ShowSchedule).
+    const bool enabled = widgets_.cbValidStart->isChecked() && !ScheduleSetsHours();
     for (QWidget *w : {static_cast<QWidget *>(widgets_.udValidStart), static_cast<QWidget *>(widgets_.Label8),
                        static_cast<QWidget *>(widgets_.lValidEnd), static_cast<QWidget *>(widgets_.udValidEnd),
                        static_cast<QWidget *>(widgets_.Label9)})
@@ -444,17 +450,23 @@ void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
     });
 }
 
-void THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines) {
+ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines,
+                                       const Schedule *schedule) {
     if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
         lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
     LinesAsText made(*lineFormat_);
+    ScheduledRunResult run{count, QString()};
     try {
-        MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        if (schedule)
+            run = MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        else
+            MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
     } catch (...) {
         lines += made.Take();
         throw;
     }
     lines += made.Take();
+    return run;
 }
 
 void THoralog::AppendLines(const QString &lines) {
@@ -470,25 +482,34 @@ void THoralog::bGoClick() {
     // No event is processed until the command ends, so the controls cannot change in it: they
     // are read once, and the line format is the dialog's, handed over at its last change.
     const SettingsValue inputs = ReadControls();
-    if (inputs.clearListWhenGenerating)
-        widgets_.mTimes->clear();
     if (!inputs.keepFinalTimeStamp)
         CurrentStamp = DatePart(inputs.startDate);
+    // The schedule, when one is on; one that cannot be used ends the command before the list.
+    const std::optional<Schedule> schedule = ScheduleForRun(inputs.generator);
 
     QString lines;
     // Also when the stamps stop early: the list and the picker keep in step with those made.
+    // The list is cleared as the lines go in, so that a spread refused leaves it as it was.
     const auto showMade = [&] {
+        if (inputs.clearListWhenGenerating)
+            widgets_.mTimes->clear();
         AppendLines(lines);
         if (inputs.keepFinalTimeStamp)
             SetStartDateValue(DatePart(CurrentStamp));
     };
+    const auto count = static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0));
+    ScheduledRunResult run;
     try {
-        MakeLines(inputs.generator, static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)), lines);
+        run = MakeLines(inputs.generator, count, lines, schedule ? &*schedule : nullptr);
     } catch (...) {
         showMade();
         throw;
     }
+    if (!run.fault.isEmpty())
+        throw Error(run.fault);
     showMade();
+    if (schedule)
+        TellScheduledRun(run, count);
 }
 
 int THoralog::MinimumClientHeight() const {
@@ -580,14 +601,19 @@ void THoralog::LoadSettings() {
     const LoadedSettings loaded = LoadSettingsFile(file);
     ShowSettings(loaded.value);
     CurrentStamp = DatePart(StartDateValue());
+    const QString scheduleFault = LoadSchedule(file, loaded.value.generator);
     // A start date the parser rejects is reported; every other setting is loaded.
     if (loaded.startDateError)
         ShowErrorMessage(loaded.startDateError->message());
+    if (!scheduleFault.isEmpty())
+        ShowErrorMessage(scheduleFault);
 }
 
 void THoralog::SaveSettings() {
     ProfileFile file(SettingsFilePath());
-    SaveSettingsFile(file, SettingsFromControls());
+    SaveSettingsFile(file, SettingsFromControls(), CurrentFormatSettings(),
+                     [this](ProfileFile &batch) { SaveSchedule(batch); });
+    scheduleSaved_ = schedule_;
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {
