@@ -29,7 +29,9 @@ struct SameLinesCase {
     std::uint32_t seed;
     int generates;
     const char *settings; // the settings file, UTF-8; empty for none
-    const char *windowMessage; // the error box the window shows while it loads, if any
+    const char *windowMessage; // the box the window shows while it loads or generates, if any
+    const char *closedFile = ""; // closed.txt beside the settings file, when not empty
+    qsizetype count = 0;         // the stamps horalog-cli is asked for; 0: as many as the window made
 };
 
 class WindowAndCommandLine : public ::testing::TestWithParam<SameLinesCase> {
@@ -79,13 +81,16 @@ TEST_P(WindowAndCommandLine, SameLines) {
     SeamRecorder seams;
     if (*c.settings != '\0')
         PutFile(SettingsFilePath(), c.settings);
+    if (*c.closedFile != '\0')
+        PutFile(folder_.FilePath(QStringLiteral("closed.txt")), c.closedFile);
     const QStringList window = WindowLines(c.seed, c.generates);
     EXPECT_EQ(seams.messages, *c.windowMessage ? QStringList{QString::fromUtf8(c.windowMessage)} : QStringList());
     ASSERT_FALSE(window.isEmpty());
     QString told;
-    const QStringList commandLine = CommandLineLines(c.seed, window.size(), &told);
+    const QStringList commandLine = CommandLineLines(c.seed, c.count ? c.count : window.size(), &told);
     EXPECT_EQ(commandLine, window);
-    // Where the window shows the start date's fault, the command line tells it.
+    // Where the window shows the start date's fault or that the end came first, the command
+    // line tells it.
     EXPECT_EQ(told.isEmpty(), *c.windowMessage == '\0') << told.toStdString();
 }
 
@@ -130,6 +135,36 @@ INSTANTIATE_TEST_SUITE_P(
         // date; the command line tells it and does the same.
         SameLinesCase{"RejectedStartDate", 1, 2, "[Settings]\nStartDate=13/45/2057\nQty=5\n",
                       "'13/45/2057' is not a valid date."}),
+    [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
+
+// With a schedule the window and horalog-cli read the same [Schedule] section.
+INSTANTIATE_TEST_SUITE_P(
+    Schedules, WindowAndCommandLine,
+    ::testing::Values(
+        // Office hours with a lunch break, Thursday closed in the file and the next Monday by a
+        // file beside it; three Generates carried on.
+        SameLinesCase{"OfficeWeek", 17, 3,
+                      "[Settings]\nStartDate=01/03/2050\nQty=20\nMinBetween=20\nMaxBetween=90\n"
+                      "[Schedule]\nEnabled=1\nDays=mon-fri\nHours=09:00-12:00,13:00-17:30\nClosed=2050-01-06\n"
+                      "ClosedFile=closed.txt\n",
+                      "", "# holidays\n2050-01-10\n"},
+        // A night shift whose Friday runs into Saturday and whose hours are the window's.
+        SameLinesCase{"NightShiftFromTheValidHours", 5, 2,
+                      "[Settings]\nStartDate=01/07/2050\nValidStartHour=22\nValidEndHour=6\nQty=30\n"
+                      "[Schedule]\nEnabled=1\nDays=sun-thu\n",
+                      ""},
+        // 30 stamps spread over a fortnight's working time in one Generate.
+        SameLinesCase{"Spread", 99, 1,
+                      "[Settings]\nStartDate=03/01/2050\nQty=30\nMinBetween=30\nMaxBetween=600\n"
+                      "[Schedule]\nEnabled=1\nDays=1111100\nHours=mon-thu 08:00-16:00; fri 08:00-12:00\n"
+                      "Until=2050-03-15\nSpread=1\n",
+                      ""},
+        // The end comes first: both make the stamps before it and tell so. Hour gaps from
+        // Monday 00:00: 10:00 to 16:00, Tuesday 09:00 (17:00 ends the range) to 11:00.
+        SameLinesCase{"EndReached", 3, 1,
+                      "[Settings]\nStartDate=01/03/2050\nQty=50\nMinBetween=60\nMaxBetween=60\n"
+                      "[Schedule]\nEnabled=1\nHours=09:00-17:00\nUntil=2050-01-04T12:00:00\n",
+                      "The schedule ends at 2050-01-04T12:00:00: this Generate made 10 of its 50 stamps.", "", 50}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 
 // Stamp text in the window and horalog-cli --stamp stamp the same input into the same lines,

@@ -1,8 +1,10 @@
 // The Stamp text command through the real main window: its menu item and dialog (pasted lines,
 // an opened file, OK and Cancel), and that its stamps are Generate's, with the running stamp
 // and the list options as for Generate.
+#include "ParsedValues.h"
 #include "ScratchFiles.h"
 #include "TestSeams.h"
+#include "engine/ScheduleSettings.h"
 #include "engine/TextCodec.h"
 #include "uDlgFormatting.h"
 #include "uDlgStampText.h"
@@ -241,6 +243,53 @@ TEST_F(StampTextTest, OpenedFileReplacesTheText) {
     dialog.bOpenFile->click();
     EXPECT_EQ(seams.messages.size(), 1);
     EXPECT_EQ(dialog.Text(), QStringLiteral("before\n"));
+}
+
+// A schedule in force, as Generate uses it: office hours on weekdays up to until.
+ScheduleSettings OfficeHours(const char *until, bool spread) {
+    ScheduleSettings s;
+    s.enabled = true;
+    s.schedule.days = Accepted(ParseDays(QStringLiteral("mon-fri")));
+    s.hoursGiven = true;
+    s.schedule.hours = Accepted(ParseHours(QStringLiteral("09:00-17:00")));
+    s.schedule.until = Accepted(ParseUntil(QString::fromUtf8(until)));
+    s.schedule.spread = spread;
+    return s;
+}
+
+// On a schedule, Stamp text stamps as Generate does: spread, the stamps of a Generate of as
+// many as there are lines; with an end, the lines it leaves without a stamp are left out and
+// a note says so.
+TEST_F(StampTextTest, OnAScheduleAsGenerate) {
+    Ui(w).dtStartDate->setDate(QDate(2050, 1, 3));
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    w->SetSchedule(OfficeHours("2050-01-08", true));
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("entry %1\n").arg(i);
+    const QStringList stamps = GenerateLines(5, 30);
+    ASSERT_EQ(stamps.size(), 30);
+    SetRandSeed(5);
+    w->StampText(text);
+    QStringList expected;
+    for (int i = 0; i < 30; ++i)
+        expected << stamps[i] + QStringLiteral(" entry %1").arg(i);
+    EXPECT_EQ(ListLines(*w), expected);
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+
+    // Gaps of 20 to 30 minutes from 16:00 to 17:00: two of five lines get a stamp.
+    Ui(w).udMaxBetween->setValue(30);
+    Ui(w).udMinBetween->setValue(20);
+    w->SetSchedule(OfficeHours("2050-01-03T17:00:00", false));
+    Menu(w).Clearlistwhengenerating1->setChecked(true);
+    Menu(w).Keepfinaltimestamp1->setChecked(true);
+    w->CurrentStamp = *EncodeDate(2050, 1, 3) + 16.0 / 24;
+    w->StampText(QStringLiteral("a\nb\nc\nd\ne\n"));
+    const QStringList ended = ListLines(*w);
+    ASSERT_EQ(ended.size(), 2);
+    EXPECT_TRUE(ended[0].endsWith(QStringLiteral(" a")) && ended[1].endsWith(QStringLiteral(" b")));
+    EXPECT_EQ(seams.messages,
+              QStringList{"The schedule ends at 2050-01-03T17:00:00: 2 of the 5 lines were stamped, and the rest left out."});
 }
 
 // What a screen reader announces, and the mnemonic that reaches the box.

@@ -68,12 +68,18 @@ ScheduleSettingsRead ReadScheduleSettings(const ProfileFile &file) {
     return read;
 }
 
+QString ClosedValueFault(const ClosedDates &closed) {
+    if (ClosedDatesText(closed).size() <= kMaxProfileValueLength)
+        return QString();
+    return KeyFault("Closed", QStringLiteral("the closed dates take more than %1 characters; keep them in a "
+                                             "file named by ClosedFile")
+                                  .arg(kMaxProfileValueLength));
+}
+
 void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings) {
+    if (const QString fault = ClosedValueFault(settings.schedule.closed); !fault.isEmpty())
+        throw Error(fault);
     const QString closed = ClosedDatesText(settings.schedule.closed);
-    if (closed.size() > kMaxProfileValueLength)
-        throw Error(KeyFault("Closed", QStringLiteral("the closed dates take more than %1 characters; keep them in a "
-                                                      "file named by ClosedFile")
-                                           .arg(kMaxProfileValueLength)));
     WriteBool(file, kSectionSchedule, "Enabled", settings.enabled);
     file.WriteString(kSectionSchedule, "Days", DaysMaskText(settings.schedule.days));
     file.WriteString(kSectionSchedule, "Hours", settings.hoursGiven ? HoursText(settings.schedule.hours) : QString());

@@ -35,6 +35,9 @@ struct ScheduleSettingsRead {
 // closed dates, no end, no spread. Spread on without Until is a fault of Spread.
 ScheduleSettingsRead ReadScheduleSettings(const ProfileFile &file);
 
+// Empty when the closed dates fit in one value of the file; else the fault, naming Closed.
+QString ClosedValueFault(const ClosedDates &closed);
+
 // Writes every key of the section (in the caller's batch when it has begun one). Throws Error naming Closed when the dates do not fit in one
 // value of the file (they then belong in a ClosedFile), and FileError as ProfileFile does.
 void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings);

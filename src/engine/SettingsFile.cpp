@@ -76,7 +76,8 @@ LoadedSettings LoadSettingsFile(const ProfileFile &file, const FormatSettings &s
     return loaded;
 }
 
-void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const FormatSettings &settings) {
+void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const FormatSettings &settings,
+                      const MoreSections &more) {
     // Every key goes into one replacement of the file: one sync to disk instead of one per
     // key, and a save that fails leaves the file as it was rather than half written.
     file.BeginBatch();
@@ -97,6 +98,8 @@ void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const Forma
             for (std::string_view obsolete : kObsoleteSettingsKeys)
                 file.DeleteKey(View(kSectionSettings), View(obsolete));
     }
+    if (more)
+        more(file);
     file.CommitBatch();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ProfileFile.h"
 #include "engine/SettingsTable.h"
 
+#include <functional>
 #include <optional>
 
 namespace horalog {
@@ -26,9 +27,13 @@ struct LoadedSettings {
 // within the dates the date picker offers; an element index within -1 (none) to 2 (neither).
 LoadedSettings LoadSettingsFile(const ProfileFile &file, const FormatSettings &settings = CurrentFormatSettings());
 
+// Sections beyond the table's rows (the schedule's), written after them into the same batch.
+using MoreSections = std::function<void(ProfileFile &)>;
+
 // Every row written in table order in one batch of the file (one replacement of it), the keys
-// of earlier versions deleted after the Settings rows. Throws FileError when the file cannot
-// be written; it is then unchanged.
-void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const FormatSettings &settings = CurrentFormatSettings());
+// of earlier versions deleted after the Settings rows, then what more writes. Throws
+// FileError when the file cannot be written; it is then unchanged.
+void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const FormatSettings &settings = CurrentFormatSettings(),
+                      const MoreSections &more = {});
 
 } // namespace horalog

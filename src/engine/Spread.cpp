@@ -29,7 +29,8 @@ QString CountText(unsigned __int128 value) {
     return digits;
 }
 
-// "50 h 30 min", "202 h", "45 min 10 s"; "0 min" for none.
+} // namespace
+
 QString DurationText(unsigned __int128 seconds) {
     QStringList parts;
     if (const unsigned __int128 hours = seconds / 3600; hours != 0)
@@ -40,6 +41,8 @@ QString DurationText(unsigned __int128 seconds) {
         parts << QStringLiteral("%1 s").arg(rest);
     return parts.isEmpty() ? QStringLiteral("0 min") : parts.join(u' ');
 }
+
+namespace {
 
 QString StampsText(std::uint64_t count) {
     return count == 1 ? QStringLiteral("1 stamp") : QStringLiteral("%1 stamps").arg(count);

@@ -51,6 +51,10 @@ private:
     std::vector<Stretch> pending_; // the stretches still to draw, the next one last
 };
 
+// A length of time as the messages give it: "50 h 30 min", "202 h", "45 min 10 s"; "0 min" for
+// none.
+QString DurationText(unsigned __int128 seconds);
+
 // Empty when count stamps with gaps of minMinutes to maxMinutes fit the working seconds
 // between start and end (all in seconds); else the message, e.g. "100 stamps with gaps of 30 to
 // 120 minutes need from 50 h 30 min to 202 h of working time; from 2050-01-03 to 2050-01-08

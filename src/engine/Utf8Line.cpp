@@ -59,8 +59,9 @@ char *WriteWide(char *out, unsigned value, int width, char pad) {
         digits[--first] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
+    // The widths a line asks for are at most 4; the bound keeps the fill inside digits whatever.
     if (pad != '\0')
-        while (16 - first < width)
+        while (first > 0 && 16 - first < width)
             digits[--first] = pad;
     std::memcpy(out, digits + first, static_cast<std::size_t>(16 - first));
     return out + (16 - first);

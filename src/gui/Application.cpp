@@ -38,16 +38,23 @@ bool Application::notify(QObject *receiver, QEvent *event) {
 QString ApplicationTitle() { return TitleStorage(); }
 void SetApplicationTitle(const QString &title) { TitleStorage() = title; }
 
-void ShowErrorMessage(const QString &message) {
-    const QString text = WithFullStop(message);
+namespace {
+
+// A box captioned with the application title, with an OK button, or the hook in its place.
+void ShowBox(QMessageBox::Icon icon, const QString &text) {
     if (const MessageBoxHook &hook = MessageHookStorage()) {
         hook(ApplicationTitle(), text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
+
+} // namespace
+
+void ShowErrorMessage(const QString &message) { ShowBox(QMessageBox::Critical, WithFullStop(message)); }
+
+void ShowNote(const QString &message) { ShowBox(QMessageBox::Information, message); }
 
 void ShowCurrentException() {
     try {

@@ -28,6 +28,9 @@ void SetApplicationTitle(const QString &title);
 
 // Shows the error box: captioned with the application title, stop icon, OK button.
 void ShowErrorMessage(const QString &message);
+// Shows a note that is no error: captioned with the application title, an information icon,
+// an OK button; through the same hook as the error box, as it stands.
+void ShowNote(const QString &message);
 // Shows the current exception (call from a catch block).
 void ShowCurrentException();
 

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -13,7 +14,7 @@ namespace {
 
 // Qt opens the calendar only for a press on the picker's arrow (and makes it at the first
 // such press), so the key presses there.
-void OpenCalendar(QDateEdit *picker) {
+void OpenCalendar(QDateTimeEdit *picker) {
     QStyleOptionComboBox option;
     option.initFrom(picker);
     option.editable = true;
@@ -55,7 +56,7 @@ void StyleCalendarWhenOpened(QDateEdit *picker, std::function<void(QCalendarWidg
 }
 
 bool CalendarKeys::eventFilter(QObject *watched, QEvent *event) {
-    auto *picker = qobject_cast<QDateEdit *>(watched);
+    auto *picker = qobject_cast<QDateTimeEdit *>(watched);
     if (!picker || event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -199,6 +199,7 @@ void THoralog::CreateControls() {
     CreateButtons(*column);
     column->addStretch(1);
     CreateList();
+    CreateScheduleLine();
     ConnectHandlers();
 }
 
@@ -348,6 +349,9 @@ void THoralog::CreateMenus() {
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     actions_.SetFormat1 =
         action(settings, "SetFormat1", QStringLiteral("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // The schedule.
+    actions_.Schedule1 =
+        action(settings, "Schedule1", QStringLiteral("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
@@ -368,6 +372,7 @@ void THoralog::CreateMenus() {
     ConnectGuarded(actions_.Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
     ConnectGuarded(actions_.Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
     ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
+    ConnectGuarded(actions_.Schedule1, &QAction::triggered, this, &THoralog::Schedule1Click);
     ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
     ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
     ConnectGuarded(actions_.Stamptext1, &QAction::triggered, this, &THoralog::Stamptext1Click);
@@ -413,7 +418,8 @@ void THoralog::eMinBetweenChange() { widgets_.udMaxBetween->setMinimum(widgets_.
 void THoralog::eMaxBetweenChange() { widgets_.udMinBetween->setMaximum(widgets_.udMaxBetween->value()); }
 
 void THoralog::cbValidStartClick() {
-    const bool enabled = widgets_.cbValidStart->isChecked();
+    // A schedule with hours of its own sets them instead of the window (ShowSchedule).
+    const bool enabled = widgets_.cbValidStart->isChecked() && !ScheduleSetsHours();
     for (QWidget *w : {static_cast<QWidget *>(widgets_.udValidStart), static_cast<QWidget *>(widgets_.Label8),
                        static_cast<QWidget *>(widgets_.lValidEnd), static_cast<QWidget *>(widgets_.udValidEnd),
                        static_cast<QWidget *>(widgets_.Label9)})
@@ -449,17 +455,23 @@ void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
     });
 }
 
-void THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines) {
+ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines,
+                                       const Schedule *schedule) {
     if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
         lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
     LinesAsText made(*lineFormat_);
+    ScheduledRunResult run{count, QString()};
     try {
-        MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        if (schedule)
+            run = MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        else
+            MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
     } catch (...) {
         lines += made.Take();
         throw;
     }
     lines += made.Take();
+    return run;
 }
 
 void THoralog::AppendLines(const QString &lines) {
@@ -471,35 +483,47 @@ void THoralog::AppendLines(const QString &lines) {
     ShowLastLine();
 }
 
-void THoralog::RunListCommand(const std::function<void(const SettingsValue &inputs, QString &lines)> &make) {
+void THoralog::RunListCommand(const ListMaker &make, const std::function<void(const ScheduledRunResult &)> &tell) {
     // No event is processed until the command ends, so the controls cannot change in it: they
     // are read once, and the line format is the dialog's, handed over at its last change.
     const SettingsValue inputs = ReadControls();
-    if (inputs.clearListWhenGenerating)
-        widgets_.mTimes->clear();
     if (!inputs.keepFinalTimeStamp)
         CurrentStamp = DatePart(inputs.startDate);
+    // The schedule, when one is on; one that cannot be used ends the command before the list.
+    const std::optional<Schedule> schedule = ScheduleForRun(inputs.generator);
 
     QString lines;
     // Also when the stamps stop early: the list and the picker keep in step with those made.
+    // The list is cleared as the lines go in, so that a spread refused leaves it as it was.
     const auto showMade = [&] {
+        if (inputs.clearListWhenGenerating)
+            widgets_.mTimes->clear();
         AppendLines(lines);
         if (inputs.keepFinalTimeStamp)
             SetStartDateValue(DatePart(CurrentStamp));
     };
+    ScheduledRunResult run;
     try {
-        make(inputs, lines);
+        run = make(inputs, schedule ? &*schedule : nullptr, lines);
     } catch (...) {
         showMade();
         throw;
     }
+    if (!run.fault.isEmpty())
+        throw Error(run.fault);
     showMade();
+    if (schedule)
+        tell(run);
 }
 
 void THoralog::bGoClick() {
-    RunListCommand([this](const SettingsValue &inputs, QString &lines) {
-        MakeLines(inputs.generator, static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)), lines);
-    });
+    std::uint64_t count = 0;
+    RunListCommand(
+        [this, &count](const SettingsValue &inputs, const Schedule *schedule, QString &lines) {
+            count = static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0));
+            return MakeLines(inputs.generator, count, lines, schedule);
+        },
+        [this, &count](const ScheduledRunResult &run) { TellScheduledRun(run, count); });
 }
 
 // ---- Stamp text ----------------------------------------------------------------------------
@@ -511,24 +535,39 @@ void THoralog::Stamptext1Click() {
 }
 
 void THoralog::StampText(const QString &text) {
-    RunListCommand([this, &text](const SettingsValue &inputs, QString &lines) {
-        MakeStampedLines(inputs.generator, text, lines);
-    });
+    RunListCommand(
+        [this, &text](const SettingsValue &inputs, const Schedule *schedule, QString &lines) {
+            return MakeStampedLines(inputs.generator, text, lines, schedule);
+        },
+        [this, &text](const ScheduledRunResult &run) {
+            if (run.ended && ScheduleInForce().schedule.until)
+                ShowNote(QStringLiteral("The schedule ends at %1: %2 of the %3 lines were stamped, and the rest "
+                                        "left out.")
+                             .arg(UntilText(*ScheduleInForce().schedule.until))
+                             .arg(run.made)
+                             .arg(text.count(u'\n')));
+        });
 }
 
-void THoralog::MakeStampedLines(const GeneratorInputs &inputs, const QString &text, QString &lines) {
+ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, const QString &text, QString &lines,
+                                              const Schedule *schedule) {
     // The dialog's line format, with the separator where Generate's lines end.
     Utf8LineFormat stamps(stampFormat_, CurrentFormatSettings(), QString::fromUtf16(kStampSeparator));
     const QByteArray bytes = text.toUtf8();
     BytesReader in(bytes);
     LinesAsText made(stamps);
+    ScheduledRunResult run;
     try {
-        StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), made);
+        // A spread spreads as many stamps as the text has lines, each ended by a line feed.
+        run = schedule ? StampScheduledLines(inputs, *schedule, stamps, static_cast<std::uint64_t>(text.count(u'\n')),
+                                             in, CurrentStamp, ProgramRandom(), made)
+                       : ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), made), QString()};
     } catch (...) {
         lines += made.Take();
         throw;
     }
     lines += made.Take();
+    return run;
 }
 
 // ---- end of Stamp text ---------------------------------------------------------------------
@@ -622,14 +661,19 @@ void THoralog::LoadSettings() {
     const LoadedSettings loaded = LoadSettingsFile(file);
     ShowSettings(loaded.value);
     CurrentStamp = DatePart(StartDateValue());
+    const QString scheduleFault = LoadSchedule(file, loaded.value.generator);
     // A start date the parser rejects is reported; every other setting is loaded.
     if (loaded.startDateError)
         ShowErrorMessage(loaded.startDateError->message());
+    if (!scheduleFault.isEmpty())
+        ShowErrorMessage(scheduleFault);
 }
 
 void THoralog::SaveSettings() {
     ProfileFile file(SettingsFilePath());
-    SaveSettingsFile(file, SettingsFromControls());
+    SaveSettingsFile(file, SettingsFromControls(), CurrentFormatSettings(),
+                     [this](ProfileFile &batch) { SaveSchedule(batch); });
+    scheduleSaved_ = schedule_;
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {

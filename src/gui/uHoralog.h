@@ -3,8 +3,10 @@
 // and the Generate command that advances the running stamp.
 #include "engine/DateTime.h"
 #include "engine/Generator.h"
+#include "engine/ScheduleSettings.h"
 #include "engine/SettingsTable.h"
 #include "engine/StampFormat.h"
+#include "engine/StampRun.h"
 #include "engine/Utf8Line.h"
 
 #include <QDate>
@@ -66,12 +68,15 @@ public:
         QPushButton *bClearList = nullptr;
         QPushButton *bGo = nullptr;
         QPlainTextEdit *mTimes = nullptr;
+        // The schedule: its summary above the list while it is on.
+        QLabel *lSchedule = nullptr;
     };
     struct Actions {
         QAction *Savesettings1 = nullptr;
         QAction *N1 = nullptr;
         QAction *Exit1 = nullptr;
         QAction *SetFormat1 = nullptr;
+        QAction *Schedule1 = nullptr; // the schedule
         QAction *N2 = nullptr;
         QAction *Clear1 = nullptr;
         QAction *Generatealistnow1 = nullptr;
@@ -111,10 +116,23 @@ public:
     // and its line, appended to the list.
     void StampText(const QString &text);
     // The step of StampText, without the list: the lines of text stamped after CurrentStamp,
-    // which moves on to the last stamp (StampLines, StampRun.h), added to lines. Throws as
-    // MakeLines does, with the lines made before in lines.
-    void MakeStampedLines(const horalog::GeneratorInputs &inputs, const QString &text, QString &lines);
+    // which moves on to the last stamp (StampLines, StampRun.h; with a schedule,
+    // StampScheduledLines), added to lines. Returns and throws as MakeLines does, with the
+    // lines made before in lines.
+    horalog::ScheduledRunResult MakeStampedLines(const horalog::GeneratorInputs &inputs, const QString &text,
+                                                 QString &lines, const horalog::Schedule *schedule = nullptr);
     // ---- end of Stamp text ----
+    // The schedule (uHoralogSchedule.cpp) ------------------------------------------------
+    // Settings > Schedule...: the schedule dialog on a copy of the schedule; OK puts it in force.
+    void Schedule1Click();
+    const horalog::ScheduleSettings &ScheduleInForce() const { return schedule_; }
+    // Puts settings in force: the summary line and the valid-hours controls follow.
+    void SetSchedule(const horalog::ScheduleSettings &settings);
+    // Whether a save writes the [Schedule] section: only when the schedule differs from the one
+    // the file held at start-up or at the last save, so that a file keeps the section's bytes
+    // (or its lack of one) until the user changes the schedule.
+    bool ScheduleNeedsSaving() const { return !(schedule_ == scheduleSaved_); }
+    // -------------------------------------------------------------------------------------
 
     // The format dialog this window opens, whose line format its Generate uses and whose
     // choices it loads and saves; given once, at start-up.
@@ -122,9 +140,10 @@ public:
 
     // The step of a Generate, without the list: count stamps after CurrentStamp, which moves
     // on to the last of them, in the dialog's line format (MakeStamps, StampRun.h), each line
-    // and its line break added to lines. Throws as MakeStamps does, with the lines made
-    // before in lines.
-    void MakeLines(const horalog::GeneratorInputs &inputs, std::uint64_t count, QString &lines);
+    // and its line break added to lines; with a schedule, its stamps (MakeScheduledStamps),
+    // and what they came to. Throws as those do, with the lines made before in lines.
+    horalog::ScheduledRunResult MakeLines(const horalog::GeneratorInputs &inputs, std::uint64_t count, QString &lines,
+                                          const horalog::Schedule *schedule = nullptr);
 
     // The rows of this window, read from its controls in one pass: the menu options, the start
     // date, the generator's inputs and the quantity (the format choices are the dialog's and
@@ -174,13 +193,36 @@ private:
     TDlgFormatting &FormatDialog() const;
     void AppendLines(const QString &lines);
     // A command that adds lines to the list, as Generate and Stamp text do: the controls read
-    // once, the list cleared and the running stamp restarted as the options say, then make's
-    // lines appended and the picker following the last stamp, also when make throws.
-    void RunListCommand(const std::function<void(const horalog::SettingsValue &inputs, QString &lines)> &make);
+    // once, the running stamp restarted as the options say, the schedule for the run made
+    // (ScheduleForRun), then make's lines put in the list (cleared first as the options say)
+    // and the picker following the last stamp, also when make throws; a spread refused
+    // (make's fault) is thrown with the list left as it was. With a schedule, tell then has
+    // the run (for the note when its end came first).
+    using ListMaker = std::function<horalog::ScheduledRunResult(
+        const horalog::SettingsValue &inputs, const horalog::Schedule *schedule, QString &lines)>;
+    void RunListCommand(const ListMaker &make,
+                        const std::function<void(const horalog::ScheduledRunResult &run)> &tell);
     // Desktop integration (uHoralogDesktop.cpp).
     void ShowLastLine();
     void CreateAccessibility();
     void CreateKeyboardCommands();
+    // The schedule (uHoralogSchedule.cpp).
+    void CreateScheduleLine();
+    // Reads the [Schedule] section at start-up. A key that cannot be read (or a schedule without
+    // working time) leaves the schedule off for the session; the message is returned, else empty.
+    QString LoadSchedule(const horalog::ProfileFile &file, const horalog::GeneratorInputs &window);
+    // Writes the section into a save's batch when it needs saving.
+    void SaveSchedule(horalog::ProfileFile &file) const;
+    // The schedule's hours, not the window's, while it is on with hours of its own.
+    bool ScheduleSetsHours() const;
+    // The schedule a Generate from CurrentStamp uses: none while it is off, else the one in
+    // force with the window's hours where it has none and the dates of its ClosedFile. Throws
+    // Error when that file cannot be read or the schedule has no working time.
+    std::optional<horalog::Schedule> ScheduleForRun(const horalog::GeneratorInputs &window) const;
+    // After a scheduled Generate: the note when the end came before count stamps.
+    void TellScheduledRun(const horalog::ScheduledRunResult &run, std::uint64_t count) const;
+    void ShowSchedule();
+    void ShowScheduleLine();
 
     Widgets widgets_;
     Actions actions_;
@@ -189,6 +231,9 @@ private:
     // format settings in force when first used after that.
     horalog::StampFormat stampFormat_;
     std::optional<horalog::Utf8LineFormat> lineFormat_;
+    // The schedule in force, and the one the settings file holds as far as this window knows.
+    horalog::ScheduleSettings schedule_;
+    horalog::ScheduleSettings scheduleSaved_;
 };
 
 // The application's title, which captions the error box.

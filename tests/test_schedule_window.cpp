@@ -1,0 +1,837 @@
+// The window's schedule: the schedule dialog (days in the locale's week, each day's hours,
+// closed dates, the end and the spread, the working time and the fit as the user edits), and
+// the main window's part (read at start-up, saved only once changed, the summary line, the
+// valid-hours controls, the menu command).
+#include "ProgramFolder.h"
+#include "ScratchFiles.h"
+#include "Stamps.h"
+#include "TestSeams.h"
+#include "engine/FormatSettings.h"
+#include "engine/ProfileFile.h"
+#include "engine/ProgramPaths.h"
+#include "engine/Random.h"
+#include "engine/ScheduleSettings.h"
+#include "engine/WholeSeconds.h"
+#include "engine/WorkingTime.h"
+#include "uDlgFormatting.h"
+#include "uDlgSchedule.h"
+#include "WindowControls.h"
+#include "uHoralog.h"
+
+#include <QAccessible>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace horalog;
+
+namespace {
+
+template <class T>
+T Value(const Parsed<T> &parsed) {
+    if (const QString *fault = std::get_if<QString>(&parsed))
+        throw std::runtime_error("test data: " + fault->toStdString());
+    return std::get<T>(parsed);
+}
+
+// A schedule as the settings file writes its keys; empty hours: the window's, empty until: none.
+ScheduleSettings Settings(bool enabled, const char *days, const char *hours, const char *closed = "",
+                          const char *until = "", bool spread = false, const char *closedFile = "") {
+    ScheduleSettings s;
+    s.enabled = enabled;
+    s.schedule.days = Value(ParseDays(QString::fromUtf8(days)));
+    s.hoursGiven = *hours != '\0';
+    if (s.hoursGiven)
+        s.schedule.hours = Value(ParseHours(QString::fromUtf8(hours)));
+    s.schedule.closed = Value(ParseClosedDates(QString::fromUtf8(closed)));
+    if (*until != '\0')
+        s.schedule.until = Value(ParseUntil(QString::fromUtf8(until)));
+    s.schedule.spread = spread;
+    s.closedFile = QString::fromUtf8(closedFile);
+    return s;
+}
+
+GeneratorInputs Gaps(int minMinutes, int maxMinutes, bool window = true, int startHour = 22, int endHour = 4) {
+    GeneratorInputs inputs;
+    inputs.validateHourRange = window;
+    inputs.validStartHour = static_cast<std::int16_t>(startHour);
+    inputs.validEndHour = static_cast<std::int16_t>(endHour);
+    inputs.minBetween = static_cast<std::int16_t>(minMinutes);
+    inputs.maxBetween = static_cast<std::int16_t>(maxMinutes);
+    return inputs;
+}
+
+// Monday 3 January 2050 is the start; the designed gaps and window, 20 stamps a Generate.
+ScheduleContext Context(std::uint64_t quantity = 20, GeneratorInputs gaps = Gaps(30, 120)) {
+    return ScheduleContext{Day(2050, 1, 3), gaps, quantity, QString()};
+}
+
+class ScheduleDialog : public ::testing::Test {
+protected:
+    void Show(const ScheduleSettings &settings, const ScheduleContext &context = Context()) {
+        dialog = std::make_unique<TDlgSchedule>();
+        dialog->ShowSchedule(settings, context);
+    }
+    QStringList ClosedList() const {
+        QStringList items;
+        for (int row = 0; row < dialog->lbClosed->count(); ++row)
+            items << dialog->lbClosed->item(row)->text();
+        return items;
+    }
+
+    SeamRecorder seams;
+    std::unique_ptr<TDlgSchedule> dialog;
+};
+
+// The days stand in the locale's week order, named as the locale names them, and Tab walks
+// down them in that order: each day, then its hours.
+TEST_F(ScheduleDialog, DaysFollowTheLocalesWeek) {
+    const struct {
+        QLocale locale;
+        QStringList shown; // top to bottom
+    } cases[] = {
+        // The United States start the week on Sunday.
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}},
+        {QLocale(QLocale::German, QLocale::Germany),
+         {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"}},
+        // Egypt starts it on Saturday.
+        {QLocale(QLocale::Arabic, QLocale::Egypt), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        SetCurrentFormatSettings(FormatSettings::FromLocale(c.locale));
+        Show(ScheduleSettings());
+        auto *grid = qobject_cast<QGridLayout *>(dialog->gbDays->layout());
+        ASSERT_NE(grid, nullptr);
+        std::map<int, QCheckBox *> byRow;
+        for (QCheckBox *day : dialog->cbDays) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(day), &row, &column, &rows, &columns);
+            byRow[row] = day;
+        }
+        QStringList shown;
+        for (const auto &[row, day] : byRow)
+            shown << day->text();
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        // Whatever the language: the first row is the locale's first day, Monday is weekday 0.
+        EXPECT_EQ(byRow.begin()->second, dialog->cbDays[static_cast<int>(c.locale.firstDayOfWeek()) - 1]);
+        EXPECT_EQ(dialog->cbDays[0]->text(), c.locale.dayName(1, QLocale::LongFormat));
+
+        QWidget *focus = dialog->cbOwnHours;
+        for (const auto &[row, day] : byRow) {
+            const int weekday = static_cast<int>(std::find(dialog->cbDays.begin(), dialog->cbDays.end(), day) -
+                                                 dialog->cbDays.begin());
+            focus = focus->nextInFocusChain();
+            EXPECT_EQ(focus, day);
+            focus = focus->nextInFocusChain();
+            EXPECT_EQ(focus, dialog->eHours[weekday]);
+            EXPECT_EQ(dialog->eHours[weekday]->accessibleName(), day->text() + QStringLiteral(" hours"));
+        }
+    }
+}
+
+// What the dialog is shown comes back unchanged when the user changes nothing: every part of
+// a schedule has its control, and one without hours of its own keeps taking the window's.
+TEST_F(ScheduleDialog, ShownScheduleComesBackUnchanged) {
+    const ScheduleSettings cases[] = {
+        ScheduleSettings(),
+        Settings(true, "mon-fri", "09:00-12:00,13:00-17:30", "2050-01-06,2050-12-24..2050-12-26", "2050-03-31"),
+        // A night shift past midnight, a whole day, a weekday with hours but no work.
+        Settings(true, "sun-thu", "sun-wed 22:00-06:00; thu 08:00-24:00; sat 00:00-24:00", "", "2050-02-01T12:30:45", true),
+        // Off, with every part kept for the next time; the closed file stays named.
+        Settings(false, "1010101", "", "2051-01-01", "", false, "holidays.ics"),
+    };
+    for (const ScheduleSettings &settings : cases) {
+        SCOPED_TRACE(DaysMaskText(settings.schedule.days).toStdString() + " " + HoursText(settings.schedule.hours).toStdString());
+        Show(settings);
+        EXPECT_EQ(dialog->Schedule(), settings);
+    }
+    // Hours of the valid-hours window stand in the edits, greyed, until the user gives others.
+    Show(Settings(true, "mon-fri", ""));
+    EXPECT_EQ(dialog->eHours[0]->text(), QStringLiteral("22:00-04:00"));
+    EXPECT_FALSE(dialog->eHours[0]->isEnabled());
+    dialog->cbOwnHours->setChecked(true);
+    EXPECT_TRUE(dialog->eHours[0]->isEnabled());
+    dialog->eHours[2]->setText(QStringLiteral("08:00-12:00"));
+    const ScheduleSettings own = dialog->Schedule();
+    EXPECT_TRUE(own.hoursGiven);
+    EXPECT_EQ(HoursText(own.schedule.hours).toStdString(), "mon-tue,thu-sun 22:00-04:00; wed 08:00-12:00");
+}
+
+TEST_F(ScheduleDialog, HoursThatCannotBeReadNameTheDay) {
+    const struct {
+        std::map<int, const char *> hours; // by weekday, Monday 0
+        const char *starts;                // what the fault starts with
+    } cases[] = {
+        {{{1, "9-17"}}, "Tuesday: '9-17' is not a range of hours; give HH:MM-HH:MM"},
+        {{{4, "09:00-12:00,11:00-13:00"}}, "Friday: 09:00-12:00 and 11:00-13:00 overlap on Friday"},
+        // The edit holds one day's ranges, not the groups of the settings file.
+        {{{2, "wed 09:00-17:00"}}, "Wednesday: 'wed 09:00-17:00' is not a range of hours"},
+        {{{0, "24:00-02:00"}}, "Monday: '24:00-02:00' starts at 24:00"},
+        {{{6, "09:00-10:00; 11:00-12:00"}}, "Sunday: '09:00-10:00; 11:00-12:00' is not a range of hours"},
+        // Ranges of two days are read together.
+        {{{0, "22:00-06:00"}, {1, "05:00-12:00"}}, "Monday's 22:00-06:00 runs into Tuesday's 05:00-12:00"},
+    };
+    for (const auto &c : cases) {
+        Show(Settings(true, "all", "09:00-17:00"));
+        for (const auto &[weekday, text] : c.hours)
+            dialog->eHours[weekday]->setText(QString::fromUtf8(text));
+        try {
+            dialog->Schedule();
+            ADD_FAILURE() << "no fault for " << c.starts;
+        } catch (const Error &e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.starts))) << e.message().toStdString();
+        }
+        // The preview says the same while the user types.
+        dialog->UpdateWorkingTime();
+        EXPECT_TRUE(dialog->lWorkingTime->text().startsWith(QString::fromUtf8(c.starts)));
+    }
+    // An empty edit is a day without hours, not a fault.
+    Show(Settings(true, "all", "09:00-17:00"));
+    dialog->eHours[6]->clear();
+    EXPECT_TRUE(dialog->Schedule().schedule.hours[6].empty());
+}
+
+TEST_F(ScheduleDialog, ClosedDatesAddedFromTheCalendarAndRemoved) {
+    Show(Settings(true, "mon-fri", "09:00-17:00", "2050-05-01"));
+    EXPECT_EQ(dialog->calClosed->selectedDate(), QDate(2050, 1, 3)) << "the calendar opens on the start date";
+    for (const QDate date : {QDate(2050, 12, 24), QDate(2050, 12, 26), QDate(2050, 12, 25)}) {
+        dialog->calClosed->setSelectedDate(date);
+        dialog->bAddClosed->click();
+    }
+    // Neighbouring dates join into one entry, which is the one chosen.
+    EXPECT_EQ(ClosedList(), QStringList({"2050-05-01", "2050-12-24..2050-12-26"}));
+    EXPECT_EQ(dialog->lbClosed->currentRow(), 1);
+    dialog->lbClosed->setCurrentRow(0);
+    dialog->bRemoveClosed->click();
+    EXPECT_EQ(ClosedList(), QStringList({"2050-12-24..2050-12-26"}));
+    EXPECT_EQ(dialog->lbClosed->currentRow(), 0) << "the next entry is chosen for the next Remove";
+    dialog->bRemoveClosed->click();
+    EXPECT_EQ(ClosedList(), QStringList());
+    dialog->bRemoveClosed->click(); // nothing left: nothing happens
+    EXPECT_EQ(dialog->Schedule().schedule.closed, ClosedDates());
+    EXPECT_TRUE(seams.messages.isEmpty());
+}
+
+TEST_F(ScheduleDialog, ClosedDatesImportedFromTextAndICalendarFiles) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("closed.txt"));
+    PutFile(text, "# holidays\n2050-01-06\n\n2050-04-01..2050-04-02 # a long weekend\n");
+    // A yearly all-day event: its dates within ten years of the start.
+    const QString calendar = dir.filePath(QStringLiteral("holidays.ics"));
+    PutFile(calendar, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+                      "DTSTART;VALUE=DATE:20491225\r\nDTEND;VALUE=DATE:20491226\r\nRRULE:FREQ=YEARLY\r\n"
+                      "SUMMARY:Christmas\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString broken = dir.filePath(QStringLiteral("broken.txt"));
+    PutFile(broken, "2050-01-06\nnext friday\n");
+
+    Show(Settings(true, "mon-fri", "09:00-17:00"));
+    QString chosen;
+    dialog->chooseImportFile = [&](QWidget *) { return chosen; };
+    chosen = text;
+    dialog->bImportClosed->click();
+    EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-04-01..2050-04-02"}));
+
+    chosen = QString(); // the file dialog cancelled
+    dialog->bImportClosed->click();
+    EXPECT_EQ(ClosedList().size(), 2);
+
+    chosen = broken;
+    dialog->bImportClosed->click();
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].startsWith(u'\'' + broken + u'\'')) << seams.messages[0].toStdString();
+    EXPECT_TRUE(seams.messages[0].contains(QStringLiteral("line 2"))) << seams.messages[0].toStdString();
+    EXPECT_EQ(ClosedList().size(), 2) << "a file that cannot be read adds nothing";
+
+    // With an end, a recurring event is read up to it.
+    dialog->cbUntil->setChecked(true);
+    dialog->dtUntil->setDateTime(QDateTime(QDate(2052, 1, 1), QTime(0, 0), Qt::UTC));
+    chosen = calendar;
+    dialog->bImportClosed->click();
+    EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-04-01..2050-04-02", "2050-12-25", "2051-12-25"}));
+}
+
+// As the user edits: the working time from the start date to the end, and whether the wanted
+// stamps fit it. Monday 2050-01-03 to Saturday 2050-01-08 holds five working days.
+TEST_F(ScheduleDialog, WorkingTimeAndFitFollowTheEdits) {
+    const struct {
+        const char *why;
+        ScheduleSettings settings;
+        ScheduleContext context;
+        const char *working;
+        const char *fit;
+    } cases[] = {
+        {"five days of 8 h; 101 gaps of at least 30 min need 50 h 30 min", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true),
+         Context(100), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from 2050-01-03 "
+         "to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, or end later"},
+        {"21 gaps of 30 to 120 min take 10 h 30 min to 42 h", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true),
+         Context(20), "Working time from 2050-01-03 to 2050-01-08: 40 h.", "20 stamps spread up to the end fit."},
+        {"a closed Wednesday and an end at noon on Friday: 3 x 8 h + 3 h; 6 gaps of at most 2 h",
+         Settings(true, "mon-fri", "09:00-17:00", "2050-01-05", "2050-01-07T12:00:00", true), Context(5),
+         "Working time from 2050-01-03 to 2050-01-07T12:00:00: 27 h.",
+         "5 stamps with gaps of 30 to 120 minutes need from 3 h to 12 h of working time; from 2050-01-03 to "
+         "2050-01-07T12:00:00 there are 27 h: make at least 13 stamps, lengthen the maximum gap, or end earlier"},
+        {"not spread: 20 gaps of at most 7,199 s end before 144,000 s", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"),
+         Context(20), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "20 stamps: all of them before the end, whatever the gaps."},
+        {"not spread: 80 gaps of at least 1,800 s reach 144,000 s", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"),
+         Context(100), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "100 stamps: a Generate stops at the end after at most 79 stamps."},
+        {"not spread: 50 stamps may or may not fit", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(50),
+         "Working time from 2050-01-03 to 2050-01-08: 40 h.", "50 stamps: a Generate may reach the end before the last of them."},
+        {"gaps of exactly 60 min: 40 gaps reach the end, 39 do not",
+         Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(40, Gaps(60, 60)),
+         "Working time from 2050-01-03 to 2050-01-08: 40 h.", "40 stamps: a Generate stops at the end after at most 39 stamps."},
+        {"the valid hours 22 to 4: four whole nights and Friday's up to midnight",
+         Settings(true, "mon-fri", "", "", "2050-01-08"), Context(20),
+         "Working time from 2050-01-03 to 2050-01-08: 26 h.", "20 stamps: a Generate may reach the end before the last of them."},
+        {"no end", Settings(true, "mon-fri", "09:00-17:00"), Context(20), "No end: the stamps go on as far as they need.", ""},
+        {"an end before the start", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-01", true), Context(20),
+         "Working time from 2050-01-03 to 2050-01-01: 0 min.",
+         "20 stamps with gaps of 30 to 120 minutes need from 10 h 30 min to 42 h of working time; from 2050-01-03 to "
+         "2050-01-01 there is no working time: end later"},
+        {"no working day", Settings(true, "0000000", "09:00-17:00", "", "2050-01-08"), Context(20),
+         "the schedule has no working time: no working day has hours", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        Show(c.settings, c.context);
+        EXPECT_EQ(dialog->lWorkingTime->text(), QString::fromUtf8(c.working));
+        EXPECT_EQ(dialog->lFit->text(), QString::fromUtf8(c.fit));
+    }
+    // Each edit measures again: unticking the spread, a day, moving the end.
+    Show(Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true), Context(100));
+    dialog->cbSpread->setChecked(false);
+    EXPECT_EQ(dialog->lFit->text(), QStringLiteral("100 stamps: a Generate stops at the end after at most 79 stamps."));
+    dialog->cbDays[0]->setChecked(false);
+    EXPECT_EQ(dialog->lWorkingTime->text(), QStringLiteral("Working time from 2050-01-03 to 2050-01-08: 32 h."));
+    dialog->eHours[1]->setText(QStringLiteral("09:00-10:00"));
+    QTest::keyClick(dialog->eHours[1], Qt::Key_Backspace); // typing measures too: 09:00-10:0 cannot be read
+    EXPECT_TRUE(dialog->lWorkingTime->text().startsWith(QStringLiteral("Tuesday: '09:00-10:0'")));
+    QTest::keyClick(dialog->eHours[1], Qt::Key_0);
+    EXPECT_EQ(dialog->lWorkingTime->text(), QStringLiteral("Working time from 2050-01-03 to 2050-01-08: 25 h."));
+    dialog->dtUntil->setDateTime(QDateTime(QDate(2050, 1, 7), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(dialog->lWorkingTime->text(), QStringLiteral("Working time from 2050-01-03 to 2050-01-07: 17 h."));
+    dialog->cbUntil->setChecked(false);
+    EXPECT_FALSE(dialog->dtUntil->isEnabled());
+    EXPECT_FALSE(dialog->cbSpread->isEnabled());
+    EXPECT_EQ(dialog->Schedule().schedule.until, std::nullopt);
+    EXPECT_FALSE(dialog->Schedule().schedule.spread) << "no spread without an end";
+}
+
+void CloseEveryOtherDay(TDlgSchedule &dialog, int count) {
+    for (int i = 0; i < count; ++i) {
+        dialog.calClosed->setSelectedDate(QDate(2050, 1, 1).addDays(2 * i));
+        dialog.bAddClosed->click();
+    }
+}
+
+// OK puts a schedule in force only when it can be used and saved; the dialog stays open
+// otherwise.
+TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
+    const struct {
+        const char *why;
+        std::function<void(TDlgSchedule &)> edit;
+        const char *message; // empty: accepted
+    } cases[] = {
+        {"no working day", [](TDlgSchedule &d) { for (QCheckBox *day : d.cbDays) day->setChecked(false); },
+         "the schedule has no working time: no working day has hours."},
+        {"a closed Monday leaves the other Mondays", [](TDlgSchedule &d) {
+             for (QCheckBox *day : d.cbDays) day->setChecked(false);
+             d.cbDays[0]->setChecked(true);
+             d.calClosed->setSelectedDate(QDate(2050, 1, 3));
+             d.bAddClosed->click(); // a Monday, but other Mondays stay open
+         }, ""},
+        {"hours that cannot be read", [](TDlgSchedule &d) { d.eHours[3]->setText(QStringLiteral("9 to 5")); },
+         "Thursday: '9 to 5' is not a range of hours; give HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every "
+         "working day (09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; (mon-thu 09:00-17:00; "
+         "fri 09:00-13:00)"}, // no full stop after a closing bracket
+        // Every other day, so that no two dates join: n dates take n * 11 - 1 characters.
+        {"93 closed dates fit in one value of the settings file", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 93); }, ""},
+        {"94 do not", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 94); },
+         "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a file named by ClosedFile."},
+        {"a schedule turned off may lack working time", [](TDlgSchedule &d) {
+             for (QCheckBox *day : d.cbDays) day->setChecked(false);
+             d.cbEnabled->setChecked(false);
+         }, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        seams.messages.clear();
+        Show(Settings(true, "mon-fri", "09:00-17:00"));
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        c.edit(*dialog);
+        dialog->bOK->click();
+        if (*c.message == '\0') {
+            EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_FALSE(dialog->isVisible());
+        } else {
+            EXPECT_EQ(seams.messages, QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(dialog->isVisible());
+        }
+    }
+}
+
+// Keyboard alone: a mnemonic reaches each part, Enter on a day of the calendar closes it,
+// Enter elsewhere is OK and Escape is Cancel.
+TEST_F(ScheduleDialog, KeyboardAlone) {
+    Show(Settings(true, "mon-fri", "09:00-17:00"));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_C, Qt::AltModifier);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(dialog->calClosed->isAncestorOf(focus)) << focus->metaObject()->className();
+    QTest::keyClick(focus, Qt::Key_Right); // Tuesday
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(ClosedList(), QStringList{"2050-01-04"});
+    EXPECT_TRUE(dialog->isVisible()) << "Enter in the calendar closes a date, not the dialog";
+
+    // The mnemonic of a check box focuses and clicks it (once its press is drawn).
+    QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->cbUntil);
+    EXPECT_TRUE(dialog->cbUntil->isChecked());
+    QTest::keyClick(dialog->cbUntil, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->dtUntil);
+
+    QTest::keyClick(dialog->dtUntil, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->Schedule().schedule.until.has_value());
+
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// What a screen reader announces for each control of the dialog: its caption, or the name it
+// is given where it has none of its own (the hours edits, the calendar, the list, the end).
+TEST_F(ScheduleDialog, EveryControlIsNamedForAScreenReader) {
+    Show(Settings(true, "mon-fri", "09:00-17:00"));
+    const auto name = [](QWidget *widget) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<no interface>");
+    };
+    const std::pair<QWidget *, const char *> named[] = {
+        {dialog->cbEnabled, "Use a schedule"},
+        {dialog->cbOwnHours, "Own hours (else the valid hours)"},
+        {dialog->cbDays[4], "Friday"},
+        {dialog->eHours[4], "Friday hours"},
+        {dialog->calClosed, "Date to close"},
+        {dialog->bAddClosed, "Add"},
+        {dialog->lbClosed, "Closed dates"},
+        {dialog->bRemoveClosed, "Remove"},
+        {dialog->bImportClosed, "Import..."},
+        {dialog->cbUntil, "End before:"},
+        {dialog->dtUntil, "End before"},
+        {dialog->cbSpread, "Spread the stamps up to the end"},
+    };
+    for (const auto &[widget, text] : named)
+        EXPECT_EQ(name(widget), QString::fromUtf8(text)) << widget->objectName().toStdString();
+    // Every control that takes the focus is named (a label's text is its name; the parts of the
+    // calendar and of the end's edit are Qt's own).
+    int checked = 0;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        const bool own = !qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
+                         !dialog->calClosed->isAncestorOf(widget) &&
+                         widget->objectName() != QStringLiteral("qt_scrollarea_viewport");
+        if (own && widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(dialog.get())) {
+            EXPECT_FALSE(name(widget).isEmpty()) << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2 * 7 + 10) << "the days, their hours and the other controls";
+}
+
+// The main window with a settings file of its own.
+class ScheduleWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void TearDown() override { windows.reset(); }
+    void WriteIni(const QByteArray &content) const { PutFile(SettingsFilePath(), content); }
+    QByteArray ReadIni() const { return FileBytes(SettingsFilePath()); }
+    THoralog *Start() {
+        windows = CreateHoralogWindows();
+        return windows.get();
+    }
+
+    ProgramFolder folder;
+    SeamRecorder seams;
+    std::unique_ptr<THoralog> windows;
+};
+
+TEST_F(ScheduleWindow, AFileWithoutTheSectionGetsNoneUntilTheScheduleChanges) {
+    const QByteArray before = "[Settings]\nQty=5\n";
+    WriteIni(before);
+    THoralog *w = Start();
+    EXPECT_FALSE(w->ScheduleInForce().enabled);
+    EXPECT_FALSE(Ui(w).lSchedule->isVisibleTo(w));
+    w->SaveSettings();
+    EXPECT_FALSE(ReadIni().contains("[Schedule]"));
+
+    // Turned on and back off before a save: nothing to keep.
+    ScheduleSettings on = w->ScheduleInForce();
+    on.enabled = true;
+    w->SetSchedule(on);
+    w->SetSchedule(ScheduleSettings());
+    w->SaveSettings();
+    EXPECT_FALSE(ReadIni().contains("[Schedule]"));
+
+    w->SetSchedule(on);
+    w->SaveSettings();
+    EXPECT_TRUE(ReadIni().endsWith("\n[Schedule]\nEnabled=1\nDays=1111100\nHours=\nClosed=\nClosedFile=\"\"\nUntil=\nSpread=0\n"))
+        << ReadIni().toStdString();
+    // Turned off again, the section says so.
+    w->SetSchedule(ScheduleSettings());
+    w->SaveSettings();
+    EXPECT_TRUE(ReadIni().contains("[Schedule]\nEnabled=0\n"));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
+TEST_F(ScheduleWindow, SavedAndRestoredWithTheOtherSettings) {
+    THoralog *w = Start();
+    const ScheduleSettings schedule = Settings(true, "sun-thu", "sun-wed 08:00-16:00; thu 08:00-12:00",
+                                               "2050-04-01..2050-04-03", "2050-06-30T17:00:00", true, "holidays.ics");
+    w->SetSchedule(schedule);
+    Ui(w).udQty->setValue(7);
+    w->SaveSettings();
+    windows.reset();
+    w = Start();
+    EXPECT_EQ(w->ScheduleInForce(), schedule);
+    EXPECT_EQ(Ui(w).udQty->value(), 7);
+    EXPECT_EQ(ReadScheduleSettings(ProfileFile(SettingsFilePath())).value, schedule);
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
+// A key that cannot be read: one message at start-up, the schedule off, and the section's
+// bytes kept by every save until the user changes the schedule.
+TEST_F(ScheduleWindow, AKeyThatCannotBeReadIsToldOnceAndKept) {
+    const struct {
+        const char *why;
+        QByteArray section;
+        const char *fault;
+    } cases[] = {
+        {"hours", "[Schedule]\r\nEnabled=1\r\nDays=mon-fri\r\nHours=9-17\r\nUntil=2050-03-31\r\n",
+         "[Schedule] Hours: '9-17' is not a range of hours; give HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for "
+         "every working day (09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; (mon-thu "
+         "09:00-17:00; fri 09:00-13:00)"},
+        {"spread without an end", "[Schedule]\r\nEnabled=1\r\nSpread=1\r\n",
+         "[Schedule] Spread: the stamps are spread up to an end; give Until too"},
+        {"no working time", "[Schedule]\r\nEnabled=1\r\nDays=0000000\r\n",
+         "[Schedule] the schedule has no working time: no working day has hours"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        seams.messages.clear();
+        const QByteArray file = "[Settings]\r\nQty=9\r\n" + c.section + "; mine\r\n";
+        WriteIni(file);
+        THoralog *w = Start();
+        EXPECT_EQ(seams.messages, QStringList{QString::fromUtf8(c.fault) +
+                                              "; the schedule is off until it is changed in Settings > Schedule."});
+        EXPECT_FALSE(w->ScheduleInForce().enabled);
+        EXPECT_FALSE(Ui(w).lSchedule->isVisibleTo(w));
+        Ui(w).udQty->setValue(10);
+        w->SaveSettings();
+        EXPECT_TRUE(ReadIni().contains("[Settings]\r\nQty=10\r\n")) << ReadIni().toStdString();
+        EXPECT_TRUE(ReadIni().contains(c.section + "; mine\r\n")) << ReadIni().toStdString();
+
+        ScheduleSettings changed = w->ScheduleInForce();
+        changed.enabled = true;
+        changed.schedule.days = WeekDays{true, true, true, true, true, false, false};
+        changed.schedule.spread = false;
+        w->SetSchedule(changed);
+        w->SaveSettings();
+        const ScheduleSettingsRead read = ReadScheduleSettings(ProfileFile(SettingsFilePath()));
+        EXPECT_EQ(read.fault, QString());
+        EXPECT_EQ(read.value, changed);
+        EXPECT_TRUE(seams.messages.size() == 1) << seams.messages.join(u'\n').toStdString();
+        windows.reset();
+    }
+}
+
+// The summary line: the days by the locale's short names in its week order, runs of
+// neighbours joined, hours that differ by day in groups.
+TEST_F(ScheduleWindow, TheSummaryLineShowsTheScheduleAtAGlance) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        QLocale locale;
+        ScheduleSettings settings;
+        const char *line;
+    } cases[] = {
+        {us, Settings(true, "mon-fri", "09:00-17:00", "2050-01-06,2050-12-25..2050-12-26", "2050-03-31"),
+         "Schedule: Mon-Fri 09:00-17:00, 3 closed dates, until 2050-03-31"},
+        {us, Settings(true, "mon-fri", "mon-thu 09:00-17:00; fri 09:00-13:00", "2050-01-06", "2050-03-31T12:00:00", true),
+         "Schedule: Mon-Thu 09:00-17:00; Fri 09:00-13:00, 1 closed date, until 2050-03-31T12:00:00, spread"},
+        // The week starts on Sunday in the US and on Monday in Germany.
+        {us, Settings(true, "sat-mon", "10:00-14:00"), "Schedule: Sun-Mon, Sat 10:00-14:00"},
+        {german, Settings(true, "sat-mon", "10:00-14:00"), "Schedule: Mo., Sa.-So. 10:00-14:00"},
+        // Hours from the window of valid hours; a working day without hours is left out.
+        {us, Settings(true, "mon,wed", "", "", "", false, "/tmp/holidays.ics"),
+         "Schedule: Mon, Wed 22:00-04:00 (the valid hours), closed dates from holidays.ics"},
+        {us, Settings(true, "mon-fri", "mon-thu 09:00-17:00"), "Schedule: Mon-Thu 09:00-17:00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        SetCurrentFormatSettings(FormatSettings::FromLocale(c.locale));
+        THoralog *w = Start();
+        w->SetSchedule(c.settings);
+        EXPECT_TRUE(Ui(w).lSchedule->isVisibleTo(w));
+        EXPECT_EQ(Ui(w).lSchedule->text(), QString::fromUtf8(c.line));
+        windows.reset();
+    }
+    SetCurrentFormatSettings(FormatSettings::UsEnglish());
+    // The window's hours show as they change.
+    THoralog *w = Start();
+    w->SetSchedule(Settings(true, "mon-fri", ""));
+    Ui(w).udValidStart->setValue(8);
+    Ui(w).udValidEnd->setValue(17);
+    EXPECT_EQ(Ui(w).lSchedule->text(), QStringLiteral("Schedule: Mon-Fri 08:00-17:00 (the valid hours)"));
+    Ui(w).cbValidStart->setChecked(false);
+    EXPECT_EQ(Ui(w).lSchedule->text(), QStringLiteral("Schedule: Mon-Fri 00:00-24:00 (the valid hours)"));
+}
+
+// While a schedule sets the hours the valid-hours controls are greyed and say why; while it
+// takes them from the window they stay as the check box says.
+TEST_F(ScheduleWindow, TheValidHoursControlsSayWhoSetsTheHours) {
+    THoralog *w = Start();
+    const struct {
+        const char *why;
+        ScheduleSettings settings;
+        bool windowChecked;
+        bool boxEnabled;
+        bool hoursEnabled;
+    } cases[] = {
+        {"no schedule", ScheduleSettings(), true, true, true},
+        {"hours of its own", Settings(true, "mon-fri", "09:00-17:00"), true, false, false},
+        {"hours of its own, the window off", Settings(true, "mon-fri", "09:00-17:00"), false, false, false},
+        {"the window's hours", Settings(true, "mon-fri", ""), true, true, true},
+        {"the window's hours, the window off", Settings(true, "mon-fri", ""), false, true, false},
+        {"off, with hours of its own", Settings(false, "mon-fri", "09:00-17:00"), true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        Ui(w).cbValidStart->setChecked(c.windowChecked);
+        w->SetSchedule(c.settings);
+        EXPECT_EQ(Ui(w).cbValidStart->isEnabled(), c.boxEnabled);
+        for (QWidget *control : {static_cast<QWidget *>(Ui(w).udValidStart), static_cast<QWidget *>(Ui(w).udValidEnd),
+                                 static_cast<QWidget *>(Ui(w).lValidEnd), static_cast<QWidget *>(Ui(w).Label8)})
+            EXPECT_EQ(control->isEnabled(), c.hoursEnabled) << control->objectName().toStdString();
+        const QString told = c.boxEnabled ? QString() : QStringLiteral("The schedule sets the hours (Settings > Schedule...)");
+        EXPECT_EQ(Ui(w).cbValidStart->toolTip(), told);
+        EXPECT_EQ(Ui(w).udValidEnd->toolTip(), told);
+        EXPECT_EQ(Ui(w).udValidStart->accessibleDescription(), c.boxEnabled ? QStringLiteral("(hours)") : "(hours) " + told);
+    }
+}
+
+// Settings > Schedule... (Ctrl+H) opens the dialog on the schedule in force, measured against
+// the window's inputs; OK puts the edited schedule in force, Cancel leaves it.
+TEST_F(ScheduleWindow, TheMenuCommandEditsTheScheduleInForce) {
+    THoralog *w = Start();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(Menu(w).Schedule1->text(), QStringLiteral("Sc&hedule..."));
+    EXPECT_EQ(Menu(w).Schedule1->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    const QList<QAction *> items = Menu(w).SetFormat1->associatedObjects().isEmpty()
+                                       ? QList<QAction *>()
+                                       : qobject_cast<QMenu *>(Menu(w).SetFormat1->associatedObjects().front())->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[0], Menu(w).SetFormat1);
+    EXPECT_EQ(items[1], Menu(w).Schedule1);
+
+    Ui(w).udQty->setValue(100);
+    Ui(w).dtStartDate->setDate(QDate(2050, 1, 3));
+    w->SetSchedule(Settings(false, "mon-fri", "09:00-17:00", "", "2050-01-08", true));
+    QString measured;
+    QTimer::singleShot(0, w, [&] {
+        auto *dialog = qobject_cast<TDlgSchedule *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        measured = dialog->lFit->text();
+        QTest::keyClick(dialog, Qt::Key_U, Qt::AltModifier); // turns the schedule on
+        QTest::qWait(300);                                   // a mnemonic clicks after its animation
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(w, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(measured.startsWith(QStringLiteral("100 stamps with gaps of 30 to 120 minutes need"))) << measured.toStdString();
+    EXPECT_FALSE(w->ScheduleInForce().enabled) << "Cancel changes nothing";
+
+    QTimer::singleShot(0, w, [&] {
+        auto *dialog = qobject_cast<TDlgSchedule *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog, Qt::Key_U, Qt::AltModifier);
+        QTest::qWait(300);
+        dialog->bOK->click();
+    });
+    Menu(w).Schedule1->trigger();
+    EXPECT_TRUE(w->ScheduleInForce().enabled);
+    EXPECT_EQ(Ui(w).lSchedule->text(), QStringLiteral("Schedule: Mon-Fri 09:00-17:00, until 2050-01-08, spread"));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
+// Generate while a schedule is on, with lines that show the stamp as "HH:mm:ss MM-dd-yyyy".
+class ScheduledGenerate : public ScheduleWindow {
+protected:
+    void SetUp() override {
+        ScheduleWindow::SetUp();
+        w = Start();
+        SetRandSeed(0);
+        DlgFormatting->eInFront->setText(QString());
+        DlgFormatting->eBetween->setText(QStringLiteral(" "));
+        DlgFormatting->eAfter->setText(QString());
+        DlgFormatting->CheckOption(DlgFormatting->rbYear4Digit);
+        Ui(w).dtStartDate->setDate(QDate(2050, 1, 3)); // a Monday
+        w->CurrentStamp = Day(2050, 1, 3);
+    }
+    // Every stamp the list shows, in order.
+    std::vector<QDateTime> Stamps() const {
+        std::vector<QDateTime> stamps;
+        for (const QString &line : ListLines(*w))
+            stamps.push_back(QDateTime::fromString(line, QStringLiteral("HH:mm:ss MM-dd-yyyy")));
+        return stamps;
+    }
+    static std::int64_t Seconds(const QDateTime &stamp) {
+        return std::int64_t{*EncodeDate(stamp.date().year(), stamp.date().month(), stamp.date().day())} * kSecondsPerDay +
+               stamp.time().msecsSinceStartOfDay() / 1000;
+    }
+    void Generate(int count) {
+        Ui(w).udQty->setValue(count);
+        Ui(w).bGo->click(); // through the error guard, as the user's click
+    }
+
+    THoralog *w = nullptr;
+};
+
+// Office hours: every stamp on a working day within the hours, each gap of working time
+// within the bounds, carried on from one Generate to the next; the stamps the engine's
+// scheduled run makes from the same seed.
+TEST_F(ScheduledGenerate, StampsKeepToWorkingTimeAndCarryOn) {
+    const ScheduleSettings office = Settings(true, "mon-fri", "09:00-12:00,13:00-17:30", "2050-01-06");
+    w->SetSchedule(office);
+    SetRandSeed(77);
+    Generate(100);
+    Generate(100);
+    const std::vector<QDateTime> stamps = Stamps();
+    ASSERT_EQ(stamps.size(), 200u);
+    const Schedule effective = std::get<Schedule>(EffectiveSchedule(office, w->ReadControls().generator, {}));
+    const WorkingTime time(effective);
+    std::int64_t previous = StampSeconds(Day(2050, 1, 3));
+    for (const QDateTime &stamp : stamps) {
+        SCOPED_TRACE(stamp.toString(Qt::ISODate).toStdString());
+        ASSERT_TRUE(stamp.isValid());
+        EXPECT_LE(stamp.date().dayOfWeek(), 5);
+        EXPECT_NE(stamp.date(), QDate(2050, 1, 6)) << "a closed date";
+        const QTime t = stamp.time();
+        EXPECT_TRUE((t >= QTime(9, 0) && t < QTime(12, 0)) || (t >= QTime(13, 0) && t < QTime(17, 30)));
+        const std::int64_t gap = time.SecondsBetween(previous, Seconds(stamp));
+        EXPECT_GE(gap, 30 * 60);
+        EXPECT_LT(gap, 120 * 60);
+        previous = Seconds(stamp);
+    }
+    EXPECT_EQ(Ui(w).dtStartDate->date(), stamps.back().date()) << "the picker follows the last stamp";
+
+    RandomSource random(77);
+    const WorkingTime same(effective);
+    ScheduleCursor cursor(same, Day(2050, 1, 3));
+    for (const QDateTime &stamp : stamps)
+        ASSERT_EQ(StampSeconds(NextScheduledStamp(w->ReadControls().generator, cursor, random).value()), Seconds(stamp));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
+
+// The end comes first: the stamps made go in and a note says how many. Gaps of exactly an
+// hour from Monday 00:00: 10:00 to 16:00, then 17:00 is the end of the range and moves on to
+// Tuesday 09:00, then 10:00 and 11:00; 12:00 is the end.
+TEST_F(ScheduledGenerate, TheEndStopsAGenerateWithANote) {
+    Ui(w).udMaxBetween->setValue(60);
+    Ui(w).udMinBetween->setValue(60);
+    w->SetSchedule(Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-04T12:00:00"));
+    Generate(20);
+    QStringList expected;
+    for (int hour = 10; hour <= 16; ++hour)
+        expected << QStringLiteral("%1:00:00 01-03-2050").arg(hour);
+    expected << "09:00:00 01-04-2050" << "10:00:00 01-04-2050" << "11:00:00 01-04-2050";
+    EXPECT_EQ(ListLines(*w), expected);
+    EXPECT_EQ(seams.messages,
+              QStringList{"The schedule ends at 2050-01-04T12:00:00: this Generate made 10 of its 20 stamps."});
+    EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 4));
+    Generate(20);
+    EXPECT_EQ(ListLines(*w), expected);
+    EXPECT_EQ(seams.messages.back(), "The schedule ends at 2050-01-04T12:00:00: this Generate made 0 of its 20 stamps.");
+}
+
+// Spread: all the stamps between the start and the end, or the message and nothing else.
+TEST_F(ScheduledGenerate, SpreadFitsOrIsToldAndTheListStays) {
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    w->SetSchedule(Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true));
+    Generate(20);
+    const std::vector<QDateTime> stamps = Stamps();
+    ASSERT_EQ(stamps.size(), 20u);
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        EXPECT_TRUE(stamps[i].date() >= QDate(2050, 1, 3) && stamps[i].date() <= QDate(2050, 1, 7));
+        EXPECT_TRUE(stamps[i].time() >= QTime(9, 0) && stamps[i].time() < QTime(17, 0));
+        if (i > 0) {
+            EXPECT_LE(stamps[i - 1], stamps[i]);
+        }
+    }
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+
+    // 100 stamps do not fit in the week's 40 h: the list keeps its lines, even with "Clear
+    // list when generating".
+    Menu(w).Clearlistwhengenerating1->setChecked(true);
+    const QStringList before = ListLines(*w);
+    Generate(100);
+    EXPECT_EQ(seams.messages,
+              QStringList{"100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
+                          "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, "
+                          "or end later."});
+    EXPECT_EQ(ListLines(*w), before);
+}
+
+// The ClosedFile, relative to the settings file's folder, is read at each Generate.
+TEST_F(ScheduledGenerate, TheClosedFileIsReadWhenGenerating) {
+    ScheduleSettings settings = Settings(true, "mon-fri", "09:00-17:00", "", "", false, "closed.txt");
+    w->SetSchedule(settings);
+    const QString file = QFileInfo(SettingsFilePath()).dir().filePath(QStringLiteral("closed.txt"));
+    PutFile(file, "2050-01-03..2050-01-04 # the first two days\n");
+    Generate(1);
+    ASSERT_EQ(Stamps().size(), 1u);
+    EXPECT_EQ(Stamps()[0].date(), QDate(2050, 1, 5));
+
+    ASSERT_TRUE(QFile::remove(file));
+    Generate(1);
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].startsWith(u'\'' + file + u'\'')) << seams.messages[0].toStdString();
+    EXPECT_EQ(Stamps().size(), 1u) << "nothing made";
+}
+
+} // namespace
