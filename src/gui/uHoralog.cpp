@@ -11,7 +11,6 @@
 #include "engine/StampRun.h"
 #include "Application.h"
 #include "CalendarKeys.h"
-#include "RadioGroup.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
 #include "uDlgStampText.h"
@@ -31,7 +30,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextCursor>
