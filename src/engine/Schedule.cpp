@@ -244,11 +244,16 @@ Parsed<WeekHours> ParseHours(QStringView text) {
             const Parsed<WeekDays> days = ParseDays(group.left(blank));
             if (const QString *fault = std::get_if<QString>(&days))
                 return *fault;
+            // The mask 0000000 names no weekday: hours given to none could not be written back.
+            const WeekDays &groupDays = std::get<WeekDays>(days);
+            if (std::none_of(groupDays.begin(), groupDays.end(), [](bool day) { return day; }))
+                return QStringLiteral("%1 names no weekday; give each group of hours its weekdays")
+                    .arg(Quoted(group.left(blank)));
             const Parsed<std::vector<DailyRange>> ranges = ParseRanges(group.mid(blank).trimmed());
             if (const QString *fault = std::get_if<QString>(&ranges))
                 return *fault;
             for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-                if (!std::get<WeekDays>(days)[weekday])
+                if (!groupDays[weekday])
                     continue;
                 if (named[weekday])
                     return QStringLiteral("%1 is named in two groups; give each weekday's hours once").arg(WeekdayName(weekday));
