@@ -138,6 +138,42 @@ TEST_F(ScheduleSettingsTest, ClosedDatesTooLongForOneValueBelongInAFile) {
     EXPECT_FALSE(file.ReadValue(kSectionSchedule, "Enabled")) << "nothing of the section is written";
 }
 
+// Hours are written as HoursText writes them, which can be longer than the text they were read
+// from ("1010101" is written "mon,wed,fri,sun"): hours whose text passes the length of one
+// value would be read back cut, and refused. Monday's one-minute ranges, 12 characters each
+// after "mon ": 85 of them make 1023 characters, 86 make 1035.
+TEST_F(ScheduleSettingsTest, HoursTooLongForOneValueAreRefused) {
+    const auto mondayRanges = [](int count) {
+        WeekHours hours;
+        for (int i = 0; i < count; ++i)
+            hours[0].push_back({2 * i, 2 * i + 1});
+        return hours;
+    };
+    ScheduleSettings settings;
+    settings.hoursGiven = true;
+    settings.schedule.hours = mondayRanges(85);
+    ASSERT_EQ(HoursText(settings.schedule.hours).size(), 1023);
+    const QString path = File("");
+    {
+        ProfileFile file(path);
+        WriteScheduleSettings(file, settings);
+    }
+    const ScheduleSettingsRead read = ReadScheduleSettings(ProfileFile(path));
+    EXPECT_EQ(read.fault.toStdString(), "");
+    EXPECT_EQ(read.value, settings) << "the longest hours a value holds read back whole";
+
+    settings.schedule.hours = mondayRanges(86);
+    ProfileFile file(File(""));
+    try {
+        WriteScheduleSettings(file, settings);
+        ADD_FAILURE() << "written";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message().toStdString(),
+                  "[Schedule] Hours: the hours take more than 1023 characters; give fewer ranges");
+    }
+    EXPECT_FALSE(file.ReadValue(kSectionSchedule, "Enabled")) << "nothing of the section is written";
+}
+
 TEST_F(ScheduleSettingsTest, TheScheduleARunUses) {
     GeneratorInputs window;
     window.validateHourRange = true;

@@ -111,10 +111,11 @@ ScheduleSettingsRead ReadSectionBack(const QString &path, const QString &freshPa
         WriteScheduleSettings(fresh, read.value);
         fresh.CommitBatch();
     } catch (const Error &e) {
-        // Only closed dates too many for one value are refused.
+        // Only hours or closed dates too long for one value are refused.
         CheckOneLine(e.message(), "a refused write is told in one line");
-        Check(ClosedDatesText(read.value.schedule.closed).size() > kMaxProfileValueLength,
-              "a write is refused only for closed dates too long for a value", e.message());
+        Check(HoursText(read.value.schedule.hours).size() > kMaxProfileValueLength ||
+                  ClosedDatesText(read.value.schedule.closed).size() > kMaxProfileValueLength,
+              "a write is refused only for hours or closed dates too long for a value", e.message());
         return read;
     }
     const ScheduleSettingsRead again = ReadScheduleSettings(ProfileFile(freshPath));
