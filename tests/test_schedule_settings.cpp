@@ -26,6 +26,18 @@ protected:
         return path;
     }
     ScheduleSettingsRead Read(const QByteArray &content) { return ReadScheduleSettings(ProfileFile(File(content))); }
+    // The message of a write of settings into an empty file that is refused, which must write
+    // nothing of the section; "(written)" when it is made.
+    std::string Refusal(const ScheduleSettings &settings) {
+        ProfileFile file(File(""));
+        try {
+            WriteScheduleSettings(file, settings);
+        } catch (const Error &error) {
+            EXPECT_FALSE(file.ReadValue(kSectionSchedule, "Enabled")) << "nothing of the section is written";
+            return error.message().toStdString();
+        }
+        return "(written)";
+    }
     QTemporaryDir dir;
 };
 
@@ -126,16 +138,8 @@ TEST_F(ScheduleSettingsTest, ClosedDatesTooLongForOneValueBelongInAFile) {
         days.push_back({day, day});
     ScheduleSettings settings;
     settings.schedule.closed = ClosedDates(days);
-    ProfileFile file(File(""));
-    try {
-        WriteScheduleSettings(file, settings);
-        ADD_FAILURE() << "written";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message().toStdString(),
-                  "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a file named by "
-                  "ClosedFile");
-    }
-    EXPECT_FALSE(file.ReadValue(kSectionSchedule, "Enabled")) << "nothing of the section is written";
+    EXPECT_EQ(Refusal(settings), "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a "
+                                 "file named by ClosedFile");
 }
 
 // Hours are written as HoursText writes them, which can be longer than the text they were read
@@ -163,15 +167,7 @@ TEST_F(ScheduleSettingsTest, HoursTooLongForOneValueAreRefused) {
     EXPECT_EQ(read.value, settings) << "the longest hours a value holds read back whole";
 
     settings.schedule.hours = mondayRanges(86);
-    ProfileFile file(File(""));
-    try {
-        WriteScheduleSettings(file, settings);
-        ADD_FAILURE() << "written";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message().toStdString(),
-                  "[Schedule] Hours: the hours take more than 1023 characters; give fewer ranges");
-    }
-    EXPECT_FALSE(file.ReadValue(kSectionSchedule, "Enabled")) << "nothing of the section is written";
+    EXPECT_EQ(Refusal(settings), "[Schedule] Hours: the hours take more than 1023 characters; give fewer ranges");
 }
 
 TEST_F(ScheduleSettingsTest, TheScheduleARunUses) {
