@@ -1,7 +1,9 @@
 // Inputs that broke a property of a fuzz target (tests/fuzz), kept as ordinary tests so
 // that every build checks them.
+#include "ParsedValues.h"
 #include "engine/DateFormatter.h"
 #include "engine/FormatChoices.h"
+#include "engine/Schedule.h"
 #include "engine/SettingsTable.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,33 @@ TEST(FuzzRegressions, ByteOrderMarkStartsTheLineAsTyped) {
         format.line.inFront = QChar(mark) + QStringLiteral("AB (");
         EXPECT_EQ(format.Line(stamp), format.line.inFront + QStringLiteral("16:00:02/08-09-57)"));
     }
+}
+
+// A command-line argument may hold a line break, and a schedule text's fault, which quotes
+// what it refuses, is one line of standard error: the break is shown as \r or \n.
+TEST(FuzzRegressions, ScheduleFaultsShowLineBreaksOnOneLine) {
+    const std::string days = "give mon-fri, sun-thu, fri-mon, mon,wed,fri, mon-wed,fri, all, or seven 0/1 from "
+                             "Monday to Sunday (1111100)";
+    const std::string hours = "give HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every working day "
+                              "(09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; "
+                              "(mon-thu 09:00-17:00; fri 09:00-13:00)";
+    const std::string dates = "give yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd joined by commas";
+    const struct {
+        std::string fault;
+        std::string expected;
+    } cases[] = {
+        {FaultOf(ParseDays(u"mon\r\nx")), "'mon\\r\\nx' is not a set of weekdays; " + days},
+        {FaultOf(ParseHours(u"09:00-\n25:00")), "'09:00-\\n25:00' is not a range of hours; " + hours},
+        {FaultOf(ParseHours(u"24:00\n-10:00")), "'24:00\\n-10:00' starts at 24:00; a range starts from 00:00 to 23:59"},
+        {FaultOf(ParseClosedDates(u"2050-01-01\n#2049-01-07")),
+         "'2050-01-01\\n#2049-01-07' is not a date nor a range of dates; " + dates},
+        {FaultOf(ParseClosedDates(u"2050-01-05\n..2050-01-01")),
+         "'2050-01-05\\n..2050-01-01' ends before it starts; give the earlier date first"},
+        {FaultOf(ParseUntil(u"2050-01-01\n12:00:00")),
+         "'2050-01-01\\n12:00:00' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.fault, c.expected);
 }
 
 } // namespace

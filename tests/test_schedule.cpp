@@ -166,6 +166,8 @@ TEST(ScheduleTexts, HoursRefusedWithOneMessageEach) {
         {"sun 22:00-06:00; mon 05:00-09:00",
          "Sunday's 22:00-06:00 runs into Monday's 05:00-09:00; give ranges that do not overlap"},
         {"mon-fri 09:00-17:00; fri 18:00-20:00", "Friday is named in two groups; give each weekday's hours once"},
+        {"0000000 09:00-10:00", "'0000000' names no weekday; give each group of hours its weekdays"},
+        {"mon 09:00-10:00; 0000000 10:00-11:00", "'0000000' names no weekday; give each group of hours its weekdays"},
         {"mon-fri", "'mon-fri' is not a range of hours; " + accepted},
         {"09:00-17:00; sat 10:00-12:00", "'09:00-17:00' is not a range of hours nor DAYS and ranges; " + accepted},
         {"monday 09:00-17:00",

@@ -26,6 +26,18 @@ protected:
         return path;
     }
     ScheduleSettingsRead Read(const QByteArray &content) { return ReadScheduleSettings(ProfileFile(File(content))); }
+    // The message of a write of settings into an empty file that is refused, which must write
+    // nothing of the section; "(written)" when it is made.
+    std::string Refusal(const ScheduleSettings &settings) {
+        ProfileFile file(File(""));
+        try {
+            WriteScheduleSettings(file, settings);
+        } catch (const Error &error) {
+            EXPECT_FALSE(file.ReadValue(kSectionSchedule, "Enabled")) << "nothing of the section is written";
+            return error.message().toStdString();
+        }
+        return "(written)";
+    }
     QTemporaryDir dir;
 };
 
@@ -126,16 +138,36 @@ TEST_F(ScheduleSettingsTest, ClosedDatesTooLongForOneValueBelongInAFile) {
         days.push_back({day, day});
     ScheduleSettings settings;
     settings.schedule.closed = ClosedDates(days);
-    ProfileFile file(File(""));
-    try {
+    EXPECT_EQ(Refusal(settings), "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a "
+                                 "file named by ClosedFile");
+}
+
+// Hours are written as HoursText writes them, which can be longer than the text they were read
+// from ("1010101" is written "mon,wed,fri,sun"): hours whose text passes the length of one
+// value would be read back cut, and refused. Monday's one-minute ranges, 12 characters each
+// after "mon ": 85 of them make 1023 characters, 86 make 1035.
+TEST_F(ScheduleSettingsTest, HoursTooLongForOneValueAreRefused) {
+    const auto mondayRanges = [](int count) {
+        WeekHours hours;
+        for (int i = 0; i < count; ++i)
+            hours[0].push_back({2 * i, 2 * i + 1});
+        return hours;
+    };
+    ScheduleSettings settings;
+    settings.hoursGiven = true;
+    settings.schedule.hours = mondayRanges(85);
+    ASSERT_EQ(HoursText(settings.schedule.hours).size(), 1023);
+    const QString path = File("");
+    {
+        ProfileFile file(path);
         WriteScheduleSettings(file, settings);
-        ADD_FAILURE() << "written";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message().toStdString(),
-                  "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a file named by "
-                  "ClosedFile");
     }
-    EXPECT_FALSE(file.ReadValue(kSectionSchedule, "Enabled")) << "nothing of the section is written";
+    const ScheduleSettingsRead read = ReadScheduleSettings(ProfileFile(path));
+    EXPECT_EQ(read.fault.toStdString(), "");
+    EXPECT_EQ(read.value, settings) << "the longest hours a value holds read back whole";
+
+    settings.schedule.hours = mondayRanges(86);
+    EXPECT_EQ(Refusal(settings), "[Schedule] Hours: the hours take more than 1023 characters; give fewer ranges");
 }
 
 TEST_F(ScheduleSettingsTest, TheScheduleARunUses) {

@@ -53,8 +53,10 @@ int WriteFully(int fd, const char *data, qsizetype size, qsizetype *done = nullp
     return written < size ? errno : 0;
 }
 
-// A message on standard error, one line, after the program's name.
-void Tell(const QString &message) {
+// A message on standard error, one line, after the program's name. A message may quote an
+// argument, which can hold a line break: it is shown as \r or \n, so one fault stays one line.
+void Tell(QString message) {
+    message.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
     const QByteArray line = QStringLiteral("%1: %2\n").arg(QLatin1StringView(kProgramName), message).toUtf8();
     WriteFully(STDERR_FILENO, line.constData(), line.size());
 }

@@ -31,6 +31,13 @@ QString ClosedAccepted() {
     return QStringLiteral("yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd joined by commas");
 }
 
+// The text as a fault quotes it: in single quotes, on one line. A command-line argument may
+// hold a line break, which is shown as \r or \n.
+QString Quoted(QStringView text) {
+    QString quoted = u'\'' + text.toString() + u'\'';
+    return quoted.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+}
+
 // The weekday of a three-letter name in any case, or -1.
 int WeekdayOf(QStringView name) {
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
@@ -79,9 +86,9 @@ Parsed<std::vector<DailyRange>> ParseRanges(QStringView text) {
         const int start = dash < 0 ? -1 : MinutesOf(item.left(dash).trimmed());
         const int end = dash < 0 ? -1 : MinutesOf(item.mid(dash + 1).trimmed());
         if (start < 0 || end < 0)
-            return QStringLiteral("'%1' is not a range of hours; give %2").arg(item, HoursAccepted());
+            return QStringLiteral("%1 is not a range of hours; give %2").arg(Quoted(item), HoursAccepted());
         if (start == kMinutesPerDay)
-            return QStringLiteral("'%1' starts at 24:00; a range starts from 00:00 to 23:59").arg(item);
+            return QStringLiteral("%1 starts at 24:00; a range starts from 00:00 to 23:59").arg(Quoted(item));
         ranges.push_back({start, end});
     }
     std::sort(ranges.begin(), ranges.end(), [](const DailyRange &a, const DailyRange &b) { return a.start < b.start; });
@@ -198,7 +205,7 @@ Parsed<WeekDays> ParseDays(QStringView text) {
         const int first = ends.size() <= 2 ? WeekdayOf(ends.front().trimmed()) : -1;
         const int last = ends.size() == 2 ? WeekdayOf(ends.back().trimmed()) : first;
         if (first < 0 || last < 0)
-            return QStringLiteral("'%1' is not a set of weekdays; give %2").arg(text, DaysAccepted());
+            return QStringLiteral("%1 is not a set of weekdays; give %2").arg(Quoted(text), DaysAccepted());
         // A range may wrap the week: fri-mon is Friday to Monday.
         for (int weekday = first;; weekday = (weekday + 1) % kDaysPerWeek) {
             days[weekday] = true;
@@ -233,15 +240,20 @@ Parsed<WeekHours> ParseHours(QStringView text) {
             group = group.trimmed();
             const qsizetype blank = std::distance(group.begin(), std::find_if(group.begin(), group.end(), IsBlank));
             if (blank == group.size())
-                return QStringLiteral("'%1' is not a range of hours nor DAYS and ranges; give %2").arg(group, HoursAccepted());
+                return QStringLiteral("%1 is not a range of hours nor DAYS and ranges; give %2").arg(Quoted(group), HoursAccepted());
             const Parsed<WeekDays> days = ParseDays(group.left(blank));
             if (const QString *fault = std::get_if<QString>(&days))
                 return *fault;
+            // The mask 0000000 names no weekday: hours given to none could not be written back.
+            const WeekDays &groupDays = std::get<WeekDays>(days);
+            if (std::none_of(groupDays.begin(), groupDays.end(), [](bool day) { return day; }))
+                return QStringLiteral("%1 names no weekday; give each group of hours its weekdays")
+                    .arg(Quoted(group.left(blank)));
             const Parsed<std::vector<DailyRange>> ranges = ParseRanges(group.mid(blank).trimmed());
             if (const QString *fault = std::get_if<QString>(&ranges))
                 return *fault;
             for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-                if (!std::get<WeekDays>(days)[weekday])
+                if (!groupDays[weekday])
                     continue;
                 if (named[weekday])
                     return QStringLiteral("%1 is named in two groups; give each weekday's hours once").arg(WeekdayName(weekday));
@@ -282,9 +294,9 @@ Parsed<ClosedDates> ParseClosedDates(QStringView text) {
         item = item.trimmed();
         const std::optional<DateSpan> span = SpanOf(item);
         if (!span)
-            return QStringLiteral("'%1' is not a date nor a range of dates; give %2").arg(item, ClosedAccepted());
+            return QStringLiteral("%1 is not a date nor a range of dates; give %2").arg(Quoted(item), ClosedAccepted());
         if (span->last < span->first)
-            return QStringLiteral("'%1' ends before it starts; give the earlier date first").arg(item);
+            return QStringLiteral("%1 ends before it starts; give the earlier date first").arg(Quoted(item));
         spans.push_back(*span);
     }
     return ClosedDates(std::move(spans));
@@ -322,7 +334,7 @@ QString ClosedDatesText(const ClosedDates &closed) {
 Parsed<TDateTime> ParseUntil(QStringView text) {
     const std::optional<std::int64_t> seconds = ParseIsoStamp(text.trimmed());
     if (!seconds)
-        return QStringLiteral("'%1' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss").arg(text);
+        return QStringLiteral("%1 is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss").arg(Quoted(text));
     return StampFromSeconds(*seconds);
 }
 

@@ -88,8 +88,9 @@ QString DaysMaskText(const WeekDays &days);
 
 // RANGE[,RANGE...] for every weekday (09:00-12:00,13:00-17:30), or groups DAYS RANGE[,RANGE...]
 // joined by ";" (mon-thu 09:00-17:00; fri 09:00-13:00), a weekday that no group names having
-// no hours. A range is HH:MM-HH:MM from 00:00 to 24:00. Refused: a weekday named twice, and
-// ranges that overlap, on one day or where one past midnight runs into the next day's.
+// no hours. A range is HH:MM-HH:MM from 00:00 to 24:00. Refused: a group that names no weekday
+// (0000000), a weekday named twice, and ranges that overlap, on one day or where one past
+// midnight runs into the next day's.
 Parsed<WeekHours> ParseHours(QStringView text);
 // The form ParseHours reads: the ranges alone when every weekday has the same, else a group
 // for each set of weekdays that share their ranges; empty when no weekday has hours.

@@ -77,12 +77,17 @@ QString ClosedValueFault(const ClosedDates &closed) {
 }
 
 void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings) {
+    // A value longer than the file gives back would be read cut, and refused.
+    const QString hours = settings.hoursGiven ? HoursText(settings.schedule.hours) : QString();
+    if (hours.size() > kMaxProfileValueLength)
+        throw Error(KeyFault("Hours", QStringLiteral("the hours take more than %1 characters; give fewer ranges")
+                                          .arg(kMaxProfileValueLength)));
     if (const QString fault = ClosedValueFault(settings.schedule.closed); !fault.isEmpty())
         throw Error(fault);
     const QString closed = ClosedDatesText(settings.schedule.closed);
     WriteBool(file, kSectionSchedule, "Enabled", settings.enabled);
     file.WriteString(kSectionSchedule, "Days", DaysMaskText(settings.schedule.days));
-    file.WriteString(kSectionSchedule, "Hours", settings.hoursGiven ? HoursText(settings.schedule.hours) : QString());
+    file.WriteString(kSectionSchedule, "Hours", hours);
     file.WriteString(kSectionSchedule, "Closed", closed);
     WriteText(file, kSectionSchedule, "ClosedFile", settings.closedFile);
     file.WriteString(kSectionSchedule, "Until", settings.schedule.until ? UntilText(*settings.schedule.until) : QString());

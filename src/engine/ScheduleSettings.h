@@ -38,8 +38,9 @@ ScheduleSettingsRead ReadScheduleSettings(const ProfileFile &file);
 // Empty when the closed dates fit in one value of the file; else the fault, naming Closed.
 QString ClosedValueFault(const ClosedDates &closed);
 
-// Writes every key of the section (in the caller's batch when it has begun one). Throws Error naming Closed when the dates do not fit in one
-// value of the file (they then belong in a ClosedFile), and FileError as ProfileFile does.
+// Writes every key of the section (in the caller's batch when it has begun one). Throws Error,
+// writing nothing, naming Hours or Closed when their text does not fit in one value of the file
+// (closed dates then belong in a ClosedFile), and FileError as ProfileFile does.
 void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings);
 
 // The ClosedFile path as a path to open: a relative one is taken from the folder of the

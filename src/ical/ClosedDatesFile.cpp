@@ -182,10 +182,6 @@ QByteArray WithoutByteOrderMark(const QByteArray &bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
 }
 
-bool IsCalendar(const QByteArray &bytes) {
-    return WithoutByteOrderMark(bytes.left(64)).trimmed().toUpper().startsWith("BEGIN:VCALENDAR");
-}
-
 QString UnreadableReason(WholeFile::Status status) {
     switch (status) {
     case WholeFile::Status::Read:
@@ -224,12 +220,19 @@ Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan h
     return ClosedDates(std::move(expansion).Spans());
 }
 
+bool IsICalendar(const QByteArray &bytes) {
+    return WithoutByteOrderMark(bytes.left(64)).trimmed().toUpper().startsWith("BEGIN:VCALENDAR");
+}
+
+Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horizon) {
+    return IsICalendar(bytes) ? ParseICalendarClosedDates(bytes, horizon) : ParseClosedDatesLines(QString::fromUtf8(bytes));
+}
+
 Parsed<ClosedDates> ReadClosedDatesFile(const QString &path, DateSpan horizon) {
     const WholeFile file = ReadWholeFile(path, kMaxClosedDatesFileSize);
     if (file.status != WholeFile::Status::Read)
         return QStringLiteral("'%1': %2").arg(path, UnreadableReason(file.status));
-    Parsed<ClosedDates> closed = IsCalendar(file.bytes) ? ParseICalendarClosedDates(file.bytes, horizon)
-                                                        : ParseClosedDatesLines(QString::fromUtf8(file.bytes));
+    Parsed<ClosedDates> closed = ParseClosedDatesFile(file.bytes, horizon);
     if (const QString *fault = std::get_if<QString>(&closed))
         return QStringLiteral("'%1': %2").arg(path, *fault);
     return closed;

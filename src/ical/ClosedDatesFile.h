@@ -38,8 +38,15 @@ DateSpan CalendarHorizon(std::int32_t firstDay, std::optional<std::int32_t> last
 // frequent than daily (closed dates are whole days), and rules beyond the limits above.
 Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon);
 
-// The closed dates of the file at path: iCalendar when it starts with BEGIN:VCALENDAR, else
-// the text form in UTF-8. A fault starts with the path in quotes.
+// Whether a file's bytes are iCalendar: they start with BEGIN:VCALENDAR, in any case, after a
+// UTF-8 byte order mark and blanks.
+bool IsICalendar(const QByteArray &bytes);
+
+// The closed dates of a file's bytes: iCalendar when IsICalendar, else the text form in UTF-8.
+Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horizon);
+
+// The closed dates of the file at path, as ParseClosedDatesFile reads them, once its size is
+// known to be within the limit. A fault starts with the path in quotes.
 Parsed<ClosedDates> ReadClosedDatesFile(const QString &path, DateSpan horizon);
 
 } // namespace horalog

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: the Qt application they run in (created once, in
-// LLVMFuzzerInitialize), a reader for the fields at the front of an input, and the check
-// that turns a broken property into a crash, so that libFuzzer keeps the input.
+// LLVMFuzzerInitialize), a reader for the fields at the front of an input, and the checks
+// that turn a broken property into a crash, so that libFuzzer keeps the input.
 #include <QByteArray>
 #include <QString>
 
@@ -63,5 +63,10 @@ inline void Check(bool holds, const char *property, const QString &detail = {}) 
 
 // The text with every character outside printable ASCII written as \uXXXX, for messages.
 QString Escaped(const QString &text);
+
+// A message fit for one line of standard error: not empty, and no CR or LF in it.
+inline void CheckOneLine(const QString &message, const char *property) {
+    Check(!message.isEmpty() && !message.contains(u'\n') && !message.contains(u'\r'), property, message);
+}
 
 } // namespace horalog::fuzz
