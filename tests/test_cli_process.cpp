@@ -146,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"MissingValue", {"--start"}, "--start needs a value DATE, as in --start 2050-01-03T01:22:10"},
         UsageCase{"OutOfRange", {"--window", "8-24"},
                   "--window: 8-24 is out of range; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
+        // An argument that holds a line break is quoted on the fault's one line.
+        UsageCase{"LineBreakInAValue", {"--start", "2050-01-01\nx"},
+                  "--start: '2050-01-01\\nx' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss "
+                  "from 1900-01-01 to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
         UsageCase{"DateOutsideTheCalendar", {"--start", "1899-12-31"},
                   "--start: 1899-12-31 is out of range; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from "
                   "1900-01-01 to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
