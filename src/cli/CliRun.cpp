@@ -73,18 +73,7 @@ QString UnreadableReason(const ProfileFile &file) {
         return QStringLiteral("it is a folder");
     if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
         return ErrorText(errno);
-    switch (file.ReadStatus()) {
-    case WholeFile::Status::Read:
-        return QString();
-    case WholeFile::Status::NotAFile:
-        return QStringLiteral("it is not a regular file");
-    case WholeFile::Status::TooLarge:
-        return QStringLiteral("it holds more than %1 bytes").arg(kMaxProfileFileSize);
-    case WholeFile::Status::Missing:
-    case WholeFile::Status::CannotOpen:
-        break;
-    }
-    return QStringLiteral("it cannot be opened");
+    return WholeFileFault(file.ReadStatus(), kMaxProfileFileSize);
 }
 
 // Opens the lines to stamp: standard input for "-", else the file; a folder is refused before

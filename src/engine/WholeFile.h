@@ -25,4 +25,8 @@ struct WholeFile {
 // is TooLarge.
 WholeFile ReadWholeFile(const QString &path, qint64 maxSize);
 
+// Why a file read with the limit maxSize was not read, as messages say it ("it is not a regular
+// file"); empty when it was read.
+QString WholeFileFault(WholeFile::Status status, qint64 maxSize);
+
 } // namespace horalog

@@ -29,22 +29,6 @@ QString ChooseWithFileDialog(QWidget *owner) {
                                         QStringLiteral("Text files (*.txt *.log);;All files (*)"));
 }
 
-// Why a file cannot be opened, as the error box says it.
-QString UnreadableReason(WholeFile::Status status) {
-    switch (status) {
-    case WholeFile::Status::Missing:
-        return QStringLiteral("there is no such file");
-    case WholeFile::Status::NotAFile:
-        return QStringLiteral("it is not a regular file");
-    case WholeFile::Status::TooLarge:
-        return QStringLiteral("it holds more than %1 bytes").arg(kMaxStampTextFile);
-    case WholeFile::Status::CannotOpen:
-    case WholeFile::Status::Read:
-        break;
-    }
-    return QStringLiteral("it cannot be read");
-}
-
 // A file's text: UTF-16 behind its byte order mark, else UTF-8 where it is valid (the bytes of
 // an 8-bit editor as Windows-1252), as the program reads every file others write.
 QString TextOf(const QByteArray &bytes) {
@@ -132,7 +116,8 @@ void TDlgStampText::bOpenFileClick() {
 void TDlgStampText::OpenTextFile(const QString &path) {
     const horalog::WholeFile file = horalog::ReadWholeFile(path, kMaxStampTextFile);
     if (file.status != horalog::WholeFile::Status::Read)
-        throw horalog::Error(QStringLiteral("Cannot open %1: %2").arg(path, horalog::UnreadableReason(file.status)));
+        throw horalog::Error(QStringLiteral("Cannot open %1: %2")
+                                 .arg(path, horalog::WholeFileFault(file.status, kMaxStampTextFile)));
     // The list's lines end with a line feed, whatever the file's ends.
     mLines->setPlainText(horalog::TextOf(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -182,22 +182,6 @@ QByteArray WithoutByteOrderMark(const QByteArray &bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
 }
 
-QString UnreadableReason(WholeFile::Status status) {
-    switch (status) {
-    case WholeFile::Status::Read:
-        break;
-    case WholeFile::Status::Missing:
-        return QStringLiteral("there is no such file");
-    case WholeFile::Status::NotAFile:
-        return QStringLiteral("it is not a regular file");
-    case WholeFile::Status::TooLarge:
-        return QStringLiteral("it holds more than %1 bytes").arg(kMaxClosedDatesFileSize);
-    case WholeFile::Status::CannotOpen:
-        return QStringLiteral("it cannot be opened");
-    }
-    return QString();
-}
-
 } // namespace
 
 DateSpan CalendarHorizon(std::int32_t firstDay, std::optional<std::int32_t> lastDay) {
@@ -231,7 +215,7 @@ Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horiz
 Parsed<ClosedDates> ReadClosedDatesFile(const QString &path, DateSpan horizon) {
     const WholeFile file = ReadWholeFile(path, kMaxClosedDatesFileSize);
     if (file.status != WholeFile::Status::Read)
-        return QStringLiteral("'%1': %2").arg(path, UnreadableReason(file.status));
+        return QStringLiteral("'%1': %2").arg(path, WholeFileFault(file.status, kMaxClosedDatesFileSize));
     Parsed<ClosedDates> closed = ParseClosedDatesFile(file.bytes, horizon);
     if (const QString *fault = std::get_if<QString>(&closed))
         return QStringLiteral("'%1': %2").arg(path, *fault);
