@@ -252,9 +252,7 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
             .arg(*options.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"),
                  QLatin1StringView(kSectionSchedule), settingsPath);
 
-    const DateSpan horizon =
-        CalendarHorizon(DayOfSeconds(start), schedule.until ? std::optional(DayOfSeconds(StampSeconds(*schedule.until)))
-                                                            : std::nullopt);
+    const DateSpan horizon = CalendarHorizon(run.start, schedule.until);
     ClosedDates fromFiles;
     if (options.closedGiven) {
         schedule.closed = options.closed;
@@ -516,11 +514,11 @@ int RunCli(const QStringList &arguments) {
         Tell(QStringLiteral("cannot read %1: %2").arg(inputName, ErrorText(in.Failure())));
         return kExitUnfinished;
     }
-    if (run.stampFile && made.ended)
+    if (made.ended && run.stampFile)
         Tell(QStringLiteral("%1 lines stamped: the schedule ends at %2, and the lines after them are left out")
                  .arg(made.made)
                  .arg(UntilText(*run.schedule->until)));
-    else if (!run.stampFile && run.schedule && run.schedule->until && made.made < run.count)
+    else if (made.ended)
         Tell(QStringLiteral("%1 of %2 stamps made: the schedule ends at %3")
                  .arg(made.made)
                  .arg(run.count)

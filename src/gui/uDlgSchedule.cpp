@@ -92,12 +92,6 @@ QString EndFitText(std::uint64_t count, const GeneratorInputs &gaps, std::int64_
     return QStringLiteral("%1: a Generate may reach the end before the last of them.").arg(StampsText(count));
 }
 
-std::optional<std::int32_t> UntilDay(const Schedule &schedule) {
-    if (!schedule.until)
-        return std::nullopt;
-    return DayOfSeconds(StampSeconds(*schedule.until));
-}
-
 } // namespace
 
 TDlgSchedule::TDlgSchedule(QWidget *parent) : QDialog(parent) {
@@ -299,8 +293,7 @@ void TDlgSchedule::ReadClosedFile() {
     lClosedFile->setVisible(!file.isEmpty());
     if (file.isEmpty())
         return;
-    const DateSpan horizon =
-        CalendarHorizon(DayOfSeconds(StampSeconds(context_.start)), UntilDay(shown_.schedule));
+    const DateSpan horizon = CalendarHorizon(context_.start, shown_.schedule.until);
     Parsed<ClosedDates> read = ReadClosedDatesFile(ClosedFilePath(context_.settingsPath, file), horizon);
     if (const QString *fault = std::get_if<QString>(&read)) {
         closedFileFault_ = *fault;
@@ -422,10 +415,10 @@ void TDlgSchedule::bImportClosedClick() {
 }
 
 void TDlgSchedule::ImportClosedDates(const QString &path) {
-    std::optional<std::int32_t> lastDay;
+    std::optional<TDateTime> until;
     if (cbUntil->isChecked())
-        lastDay = DayOfSeconds(StampSeconds(FromQDateTime(dtUntil->dateTime())));
-    const DateSpan horizon = CalendarHorizon(DayOfSeconds(StampSeconds(context_.start)), lastDay);
+        until = FromQDateTime(dtUntil->dateTime());
+    const DateSpan horizon = CalendarHorizon(context_.start, until);
     Parsed<ClosedDates> read = ReadClosedDatesFile(path, horizon);
     if (const QString *fault = std::get_if<QString>(&read))
         throw Error(*fault);

@@ -453,23 +453,35 @@ void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
     });
 }
 
-ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines,
-                                       const Schedule *schedule) {
-    if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
-        lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
-    LinesAsText made(*lineFormat_);
-    ScheduledRunResult run{count, QString()};
+namespace {
+
+// Runs make, whose lines gather in made, and adds them to lines: also when make throws, so
+// that a command stopped at the last date still lists the lines it made.
+template <class Make>
+ScheduledRunResult GatherLines(LinesAsText &made, QString &lines, Make &&make) {
+    ScheduledRunResult run;
     try {
-        if (schedule)
-            run = MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
-        else
-            MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        run = make();
     } catch (...) {
         lines += made.Take();
         throw;
     }
     lines += made.Take();
     return run;
+}
+
+} // namespace
+
+ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines,
+                                       const Schedule *schedule) {
+    if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
+        lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
+    LinesAsText made(*lineFormat_);
+    return GatherLines(made, lines, [&] {
+        if (schedule)
+            return MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
+        return ScheduledRunResult{MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made), QString()};
+    });
 }
 
 void THoralog::AppendLines(const QString &lines) {
@@ -554,18 +566,13 @@ ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, con
     const QByteArray bytes = text.toUtf8();
     BytesReader in(bytes);
     LinesAsText made(stamps);
-    ScheduledRunResult run;
-    try {
+    return GatherLines(made, lines, [&] {
         // A spread spreads as many stamps as the text has lines, each ended by a line feed.
-        run = schedule ? StampScheduledLines(inputs, *schedule, stamps, static_cast<std::uint64_t>(text.count(u'\n')),
-                                             in, CurrentStamp, ProgramRandom(), made)
-                       : ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), made), QString()};
-    } catch (...) {
-        lines += made.Take();
-        throw;
-    }
-    lines += made.Take();
-    return run;
+        if (schedule)
+            return StampScheduledLines(inputs, *schedule, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
+                                       CurrentStamp, ProgramRandom(), made);
+        return ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), made), QString()};
+    });
 }
 
 // ---- end of Stamp text ---------------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include "engine/FormatSettings.h"
 #include "engine/ProgramPaths.h"
-#include "engine/WholeSeconds.h"
 #include "ical/ClosedDatesFile.h"
 #include "Application.h"
 #include "uDlgSchedule.h"
@@ -115,10 +114,7 @@ std::optional<Schedule> THoralog::ScheduleForRun(const GeneratorInputs &window) 
     ClosedDates fromFile;
     if (!schedule_.closedFile.isEmpty()) {
         // The dates a run from the running stamp can reach, as horalog-cli reads them.
-        const std::optional<TDateTime> &until = schedule_.schedule.until;
-        const DateSpan horizon =
-            CalendarHorizon(DayOfSeconds(StampSeconds(CurrentStamp)),
-                            until ? std::optional(DayOfSeconds(StampSeconds(*until))) : std::nullopt);
+        const DateSpan horizon = CalendarHorizon(CurrentStamp, schedule_.schedule.until);
         Parsed<ClosedDates> read = ReadClosedDatesFile(ClosedFilePath(SettingsFilePath(), schedule_.closedFile), horizon);
         if (const QString *fault = std::get_if<QString>(&read))
             throw Error(*fault);
@@ -131,7 +127,7 @@ std::optional<Schedule> THoralog::ScheduleForRun(const GeneratorInputs &window) 
 }
 
 void THoralog::TellScheduledRun(const ScheduledRunResult &run, std::uint64_t count) const {
-    if (run.made >= count || !schedule_.schedule.until)
+    if (!run.ended || !schedule_.schedule.until)
         return;
     ShowNote(QStringLiteral("The schedule ends at %1: this Generate made %2 of its %3 stamps.")
                  .arg(UntilText(*schedule_.schedule.until))

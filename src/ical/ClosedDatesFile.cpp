@@ -1,6 +1,8 @@
 // Reading a file of closed dates, and the dates of an iCalendar file's events through libical.
 #include "ical/ClosedDatesFile.h"
 
+#include "engine/WholeSeconds.h"
+
 #include "engine/WholeFile.h"
 
 #include <libical/ical.h>
@@ -186,6 +188,11 @@ QByteArray WithoutByteOrderMark(const QByteArray &bytes) {
 
 DateSpan CalendarHorizon(std::int32_t firstDay, std::optional<std::int32_t> lastDay) {
     return {firstDay, lastDay.value_or(std::min(kMaxDayNumber, firstDay + kDefaultHorizonDays))};
+}
+
+DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until) {
+    return CalendarHorizon(DayOfSeconds(StampSeconds(start)),
+                           until ? std::optional(DayOfSeconds(StampSeconds(*until))) : std::nullopt);
 }
 
 Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon) {
