@@ -195,7 +195,7 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 
     run.strftime = options.strftime;
     run.start = options.start.value_or(settings.startDate);
-    run.count = options.count.value_or(static_cast<std::uint64_t>(std::max<std::int16_t>(settings.quantity, 0)));
+    run.count = options.count.value_or(settings.StampCount());
     run.crlf = options.crlf;
     run.stampFile = options.stampFile;
     run.separator = options.separator.value_or(QString::fromUtf16(kStampSeparator));

@@ -28,6 +28,9 @@ struct SettingsValue {
     std::int16_t quantity = 0; // stamps a Generate makes; none when 0 or less
     FormatChoices format;
 
+    // The stamps a Generate makes.
+    std::uint64_t StampCount() const { return quantity > 0 ? static_cast<std::uint64_t>(quantity) : 0; }
+
     friend bool operator==(const SettingsValue &, const SettingsValue &) = default;
 };
 

@@ -530,7 +530,7 @@ void THoralog::bGoClick() {
     std::uint64_t count = 0;
     RunListCommand(
         [this, &count](const SettingsValue &inputs, const Schedule *schedule, QString &lines) {
-            count = static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0));
+            count = inputs.StampCount();
             return MakeLines(inputs.generator, count, lines, schedule);
         },
         [this, &count](const ScheduledRunResult &run) { TellScheduledRun(run, count); });

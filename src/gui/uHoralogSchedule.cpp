@@ -101,8 +101,7 @@ void THoralog::ShowSchedule() {
 void THoralog::Schedule1Click() {
     const SettingsValue inputs = ReadControls();
     TDlgSchedule dialog(this);
-    dialog.ShowSchedule(schedule_, ScheduleContext{DatePart(inputs.startDate), inputs.generator,
-                                                   static_cast<std::uint64_t>(std::max<std::int16_t>(inputs.quantity, 0)),
+    dialog.ShowSchedule(schedule_, ScheduleContext{DatePart(inputs.startDate), inputs.generator, inputs.StampCount(),
                                                    SettingsFilePath()});
     if (dialog.exec() == QDialog::Accepted)
         SetSchedule(dialog.Schedule());
