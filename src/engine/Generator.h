@@ -5,11 +5,11 @@
 // that every stamp is the same bit for bit.
 #include "engine/DateTime.h"
 #include "engine/Random.h"
+#include "engine/WholeSeconds.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <vector>
 
 namespace horalog {
 
@@ -53,8 +53,8 @@ void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &ra
 // the step is inlined where it runs. NextStamp is one step of it.
 class StampSteps {
 public:
-    // tabulate: the days of every whole second up to the longest gap are worked out at once,
-    // which pays for a run of more stamps than that (at most 2^17 seconds are tabulated).
+    // tabulate: the days of a gap are looked up in DayFractions (every gap is shorter than a
+    // day), which pays for a run of many stamps.
     explicit StampSteps(const GeneratorInputs &inputs, bool tabulate = false);
 
     // Advances stamp as NextStamp does.
@@ -85,15 +85,15 @@ public:
 private:
     // SecondsToDays(seconds), from the table where it holds them.
     TDateTime Days(std::int32_t seconds) const {
-        return static_cast<std::uint32_t>(seconds) < days_.size() ? days_[static_cast<std::size_t>(seconds)]
-                                                                   : SecondsToDays(seconds);
+        return static_cast<std::uint32_t>(seconds) < tabulated_ ? days_[seconds] : SecondsToDays(seconds);
     }
     [[noreturn]] static void ThrowPastLastDate();
 
     GeneratorInputs inputs_;
     TDateTime start_; // the window's bounds, times of day
     TDateTime end_;
-    std::vector<TDateTime> days_; // SecondsToDays of 0, 1, 2, ... seconds, when tabulated
+    const TDateTime *days_ = nullptr; // DayFractions when tabulated
+    std::uint32_t tabulated_ = 0;     // the seconds days_ holds
 };
 
 } // namespace horalog

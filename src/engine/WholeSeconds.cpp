@@ -42,15 +42,19 @@ TDateTime StampFromSeconds(std::int64_t seconds) {
     return StampOfDay(day, SecondsToDays(timeOfDay));
 }
 
-TDateTime StampFromSecondsTabulated(std::int64_t seconds) {
+const TDateTime *DayFractions() {
     static const std::vector<TDateTime> fractions = [] {
         std::vector<TDateTime> table(kSecondsPerDay);
         for (std::int32_t second = 0; second < kSecondsPerDay; ++second)
             table[static_cast<std::size_t>(second)] = SecondsToDays(second);
         return table;
     }();
+    return fractions.data();
+}
+
+TDateTime StampFromSecondsTabulated(std::int64_t seconds) {
     const std::int32_t day = DayOfSeconds(seconds);
-    return StampOfDay(day, fractions[static_cast<std::size_t>(seconds - std::int64_t{day} * kSecondsPerDay)]);
+    return StampOfDay(day, DayFractions()[seconds - std::int64_t{day} * kSecondsPerDay]);
 }
 
 std::optional<std::int64_t> ParseIsoStamp(QStringView text) {

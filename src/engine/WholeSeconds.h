@@ -28,8 +28,11 @@ std::int64_t StampSeconds(TDateTime stamp);
 // The stamp of a whole second: its day plus SecondsToDays of its time of day, summed as every
 // stamp is (AddDays), so StampSeconds gives the same count back.
 TDateTime StampFromSeconds(std::int64_t seconds);
-// The same stamp, for runs of many stamps: the fraction of the day of every second of a day is
-// worked out once for the process, on first use (86,400 doubles), and looked up.
+// SecondsToDays of every second of a day, 0 to 86,399, worked out once for the process on first
+// use (86,400 doubles), for runs that ask for them again and again.
+const TDateTime *DayFractions();
+// The same stamp as StampFromSeconds, for runs of many stamps: its fraction of the day looked
+// up in DayFractions.
 TDateTime StampFromSecondsTabulated(std::int64_t seconds);
 
 // "yyyy-mm-dd" (its midnight) or "yyyy-mm-ddThh:mm:ss", a date of years 1 to 9999 with
