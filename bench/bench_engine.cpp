@@ -10,11 +10,11 @@
 #include "BenchSupport.h"
 #include "FloorLines.h"
 
-#include "engine/DateTime.h"
-#include "engine/FormatChoices.h"
-#include "engine/Generator.h"
-#include "engine/Random.h"
-#include "engine/StampFormat.h"
+#include "engine/time/DateTime.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/run/Generator.h"
+#include "engine/run/Random.h"
+#include "engine/format/StampFormat.h"
 #include "uDlgFormatting.h"
 #include "uHoralog.h"
 

@@ -4,8 +4,8 @@
 // (the list's layout and repaint), which is what the user waits for.
 #include "BenchSupport.h"
 
-#include "engine/DateTime.h"
-#include "engine/Random.h"
+#include "engine/time/DateTime.h"
+#include "engine/run/Random.h"
 #include "uHoralog.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "BenchSupport.h"
 
 #include "Application.h"
-#include "engine/FormatSettings.h"
-#include "engine/ProgramPaths.h"
+#include "engine/format/FormatSettings.h"
+#include "engine/io/ProgramPaths.h"
 #include "uHoralog.h"
 
 #include <QCoreApplication>

@@ -5,17 +5,17 @@
 // budget of a second.
 #include "BenchSupport.h"
 
-#include "engine/DateTime.h"
-#include "engine/FormatChoices.h"
-#include "engine/FormatSettings.h"
-#include "engine/Generator.h"
-#include "engine/Random.h"
-#include "engine/Schedule.h"
-#include "engine/SettingsTable.h"
-#include "engine/StampRun.h"
-#include "engine/Utf8Line.h"
-#include "engine/WholeSeconds.h"
-#include "engine/WorkingTime.h"
+#include "engine/time/DateTime.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/format/FormatSettings.h"
+#include "engine/run/Generator.h"
+#include "engine/run/Random.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/settings/SettingsTable.h"
+#include "engine/run/StampRun.h"
+#include "engine/format/Utf8Line.h"
+#include "engine/time/WholeSeconds.h"
+#include "engine/schedule/WorkingTime.h"
 
 #include <benchmark/benchmark.h>
 

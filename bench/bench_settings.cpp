@@ -3,7 +3,7 @@
 // the same file rewritten, respectively).
 #include "BenchSupport.h"
 
-#include "engine/ProgramPaths.h"
+#include "engine/io/ProgramPaths.h"
 #include "uHoralog.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "EngineSeams.h"
 #include "Stamps.h"
 #include "cli/CliOptions.h"
-#include "engine/Version.h"
+#include "engine/program/Version.h"
 
 #include <QRegularExpression>
 #include <QStringList>

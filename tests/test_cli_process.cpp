@@ -4,7 +4,7 @@
 #include "EngineSeams.h"
 #include "ProcessRun.h"
 #include "ScratchFiles.h"
-#include "engine/Version.h"
+#include "engine/program/Version.h"
 
 #include <QByteArray>
 #include <QDir>

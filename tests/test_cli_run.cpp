@@ -6,10 +6,10 @@
 #include "Stamps.h"
 #include "cli/CliRun.h"
 #include "ScratchFiles.h"
-#include "engine/Errors.h"
-#include "engine/FormatChoices.h"
-#include "engine/ProfileFile.h"
-#include "engine/SettingsFile.h"
+#include "engine/program/Errors.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/settings/ProfileFile.h"
+#include "engine/settings/SettingsFile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "ProgramFolder.h"
 #include "ScratchFiles.h"
 #include "TestSeams.h"
-#include "engine/ProgramPaths.h"
+#include "engine/io/ProgramPaths.h"
 #include "CommandLine.h"
 #include "WindowControls.h"
 #include "uHoralog.h"

@@ -3,7 +3,7 @@
 // ever, a file too large, special files): a clear message, quickly, never a hang.
 #include "HostileFiles.h"
 #include "ical/ClosedDatesFile.h"
-#include "engine/WholeSeconds.h"
+#include "engine/time/WholeSeconds.h"
 
 #include <QFile>
 #include <QTemporaryDir>

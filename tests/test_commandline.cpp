@@ -2,8 +2,8 @@
 // and exit statuses, read directly and from the real program.
 #include "EngineSeams.h"
 #include "ProcessRun.h"
-#include "engine/Random.h"
-#include "engine/Version.h"
+#include "engine/run/Random.h"
+#include "engine/program/Version.h"
 #include "CommandLine.h"
 
 #include <QProcessEnvironment>

@@ -1,5 +1,5 @@
 // Day-number arithmetic: the exact roundings that decide where stamps land, and the calendar.
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 #include <gtest/gtest.h>
 

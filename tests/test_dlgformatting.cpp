@@ -2,9 +2,9 @@
 // option checking for settings loading, the buttons, the layout and the designed defaults.
 #include "DlgFormattingFixture.h"
 
-#include "engine/SettingsTable.h"
+#include "engine/settings/SettingsTable.h"
 #include "TestSeams.h"
-#include "engine/FormatSettings.h"
+#include "engine/format/FormatSettings.h"
 #include "RadioGroup.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The software form of the extended arithmetic against the x87 unit, bit for bit: every whole
 // second of four days through SecondsToDays and the sums made of it, ten million random
 // stamp-plus-gap sums over the years 1900 to 9999, and roundings worked out by hand.
-#include "engine/DateTime.h"
-#include "engine/Extended.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Extended.h"
 
 #include <gtest/gtest.h>
 

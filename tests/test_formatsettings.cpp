@@ -1,7 +1,7 @@
 // Regional settings read from Qt's locales: separators, order, AM/PM, names, and the
 // translation of Qt's format letters into formatter tokens (checked by rendering).
-#include "engine/DateFormatter.h"
-#include "engine/FormatSettings.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/format/FormatSettings.h"
 
 #include <gtest/gtest.h>
 

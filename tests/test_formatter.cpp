@@ -1,6 +1,6 @@
 // The date formatter: every token, the 12-hour rule, quoting, separators and the "c" form.
-#include "engine/DateFormatter.h"
-#include "engine/Errors.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/program/Errors.h"
 
 #include <gtest/gtest.h>
 

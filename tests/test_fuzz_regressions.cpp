@@ -1,10 +1,10 @@
 // Inputs that broke a property of a fuzz target (tests/fuzz), kept as ordinary tests so
 // that every build checks them.
 #include "ParsedValues.h"
-#include "engine/DateFormatter.h"
-#include "engine/FormatChoices.h"
-#include "engine/Schedule.h"
-#include "engine/SettingsTable.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/settings/SettingsTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The Generate command through the real main window: what it reads from the controls, what
 // it does with the list and the date picker, and that its lines are the engine's.
 #include "TestSeams.h"
-#include "engine/DateTime.h"
-#include "engine/FormatChoices.h"
-#include "engine/Generator.h"
-#include "engine/Random.h"
+#include "engine/time/DateTime.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/run/Generator.h"
+#include "engine/run/Random.h"
 #include "uDlgFormatting.h"
 #include "WindowControls.h"
 #include "uHoralog.h"

@@ -1,9 +1,9 @@
 // The stamp generator on plain inputs: expected stamps are worked out by hand from the rules
 // (fixed gaps where min = max, and the known draws from seed 0).
 #include "EngineSeams.h"
-#include "engine/DateFormatter.h"
-#include "engine/Errors.h"
-#include "engine/Generator.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/program/Errors.h"
+#include "engine/run/Generator.h"
 
 #include <gtest/gtest.h>
 

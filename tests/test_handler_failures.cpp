@@ -2,7 +2,7 @@
 // without exception support: a failure unwinding through it would skip its clean-up (the
 // sanitizer build reports the leaked events and guarded pointers), so it must never get there.
 #include "TestSeams.h"
-#include "engine/Errors.h"
+#include "engine/program/Errors.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
 

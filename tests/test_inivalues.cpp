@@ -1,6 +1,6 @@
 // How booleans, integers, texts and dates are spelt in the settings file and read back.
-#include "engine/Errors.h"
-#include "engine/IniValues.h"
+#include "engine/program/Errors.h"
+#include "engine/settings/IniValues.h"
 #include "EngineSeams.h"
 #include "ScratchIniTest.h"
 #include "Stamps.h"

@@ -6,8 +6,8 @@
 set -euo pipefail
 build=$1
 # The version the build was given, from the header generated out of the project's VERSION.
-expected=$(sed -n 's/^#define HORALOG_VERSION "\(.*\)"$/\1/p' "$build/generated/engine/HoralogVersion.h")
-[ -n "$expected" ] || { echo "FAIL: no version in $build/generated/engine/HoralogVersion.h" >&2; exit 1; }
+expected=$(sed -n 's/^#define HORALOG_VERSION "\(.*\)"$/\1/p' "$build/generated/engine/program/HoralogVersion.h")
+[ -n "$expected" ] || { echo "FAIL: no version in $build/generated/engine/program/HoralogVersion.h" >&2; exit 1; }
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/horalog install 100%.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }

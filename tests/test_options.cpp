@@ -1,10 +1,10 @@
 // The engine's command-line pieces both programs share: the option parser on a small table
 // of its own, the element names, and the ISO line.
 #include "EngineSeams.h"
-#include "engine/ElementNames.h"
-#include "engine/IsoStamp.h"
-#include "engine/Options.h"
-#include "engine/StampFormat.h"
+#include "engine/format/ElementNames.h"
+#include "engine/format/IsoStamp.h"
+#include "engine/program/Options.h"
+#include "engine/format/StampFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ done
 package_build="$build/package"
 HORALOG_PACKAGE_BUILD="$package_build" "$source/scripts/package" "$@" >"$build/package.log" 2>&1 ||
   { tail -n 40 "$build/package.log"; fail "scripts/package failed (log: $build/package.log)"; }
-version=$(sed -n 's/^#define HORALOG_VERSION "\(.*\)"$/\1/p' "$package_build/generated/engine/HoralogVersion.h")
+version=$(sed -n 's/^#define HORALOG_VERSION "\(.*\)"$/\1/p' "$package_build/generated/engine/program/HoralogVersion.h")
 deb="$package_build/horalog_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no package $deb: $(ls "$package_build"/*.deb 2>/dev/null)"
 

@@ -1,6 +1,6 @@
 // The date parser: separators, blanks, orders, year completion and the exact error text.
-#include "engine/DateParser.h"
-#include "engine/Errors.h"
+#include "engine/format/DateParser.h"
+#include "engine/program/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // fix, and the composition of an output line: the engine's functions on plain values.
 #include "EngineSeams.h"
 #include "Stamps.h"
-#include "engine/Errors.h"
-#include "engine/FormatChoices.h"
-#include "engine/SettingsTable.h"
+#include "engine/program/Errors.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/settings/SettingsTable.h"
 
 #include <QStringList>
 

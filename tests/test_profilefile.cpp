@@ -2,8 +2,8 @@
 #include "EngineSeams.h"
 #include "HostileFiles.h"
 #include "ScratchIniTest.h"
-#include "engine/Errors.h"
-#include "engine/ProfileFile.h"
+#include "engine/program/Errors.h"
+#include "engine/settings/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>

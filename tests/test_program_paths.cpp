@@ -1,7 +1,7 @@
 // Where the programs find their files: the settings file beside the program in the portable
 // install, or in the user's configuration folder in a package build; and the extension rule.
 #include "EngineSeams.h"
-#include "engine/ProgramPaths.h"
+#include "engine/io/ProgramPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

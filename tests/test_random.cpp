@@ -1,5 +1,5 @@
 // The generator's exact sequence: stamps depend on it, so a changed recurrence must fail here.
-#include "engine/Random.h"
+#include "engine/run/Random.h"
 #include "EngineSeams.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The help document reader: what RTF text and formatting come out, that damaged files show
 // what they hold without crashing or hanging, and the plain-text fallback (its decoding is
 // tested with the engine's text codec).
-#include "engine/Errors.h"
+#include "engine/program/Errors.h"
 #include "rtf/RtfReader.h"
 
 #include <QTextBlock>

@@ -2,12 +2,12 @@
 // scheduled generator (hand-worked stamps with fixed gaps), the end, the 9999 limit, spreading
 // stamps up to an end, and properties over many seeds checked against the definitions.
 #include "ParsedValues.h"
-#include "engine/DateFormatter.h"
-#include "engine/Errors.h"
-#include "engine/Schedule.h"
-#include "engine/Spread.h"
-#include "engine/WholeSeconds.h"
-#include "engine/WorkingTime.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/program/Errors.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/schedule/Spread.h"
+#include "engine/time/WholeSeconds.h"
+#include "engine/schedule/WorkingTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The [Schedule] section of the settings file: the defaults of a file without it, each key read
 // through its parser with a fault that names the key, a round trip through the file, and the
 // schedule a run uses (the window's hours when none are given, the closed file's dates added).
-#include "engine/Errors.h"
-#include "engine/ProfileFile.h"
-#include "engine/ScheduleSettings.h"
+#include "engine/program/Errors.h"
+#include "engine/settings/ProfileFile.h"
+#include "engine/schedule/ScheduleSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 #include "HostileFiles.h"
 #include "ScratchIniTest.h"
 #include "Stamps.h"
-#include "engine/Errors.h"
-#include "engine/FormatChoices.h"
-#include "engine/SettingsFile.h"
+#include "engine/program/Errors.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/settings/SettingsFile.h"
 
 #include <QFile>
 

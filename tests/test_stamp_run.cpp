@@ -3,11 +3,11 @@
 // is tested with the schedule (test_schedule) and this is about the run around it.
 #include "EngineSeams.h"
 #include "ParsedValues.h"
-#include "engine/Errors.h"
-#include "engine/IsoStamp.h"
-#include "engine/StampRun.h"
-#include "engine/Utf8Line.h"
-#include "engine/WholeSeconds.h"
+#include "engine/program/Errors.h"
+#include "engine/format/IsoStamp.h"
+#include "engine/run/StampRun.h"
+#include "engine/format/Utf8Line.h"
+#include "engine/time/WholeSeconds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The strftime-style line against glibc's strftime in the C locale, over many stamps; and the
 // formats it refuses.
 #include "EngineSeams.h"
-#include "engine/StrftimeFormat.h"
+#include "engine/format/StrftimeFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // is not, and the Windows-1252 table. (The settings file's UTF-16 and generalized UTF-8 are
 // tested through its reading and writing, in test_profilefile.)
 #include "EngineSeams.h"
-#include "engine/TextCodec.h"
+#include "engine/io/TextCodec.h"
 
 #include <QByteArray>
 #include <QString>

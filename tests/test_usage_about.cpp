@@ -7,7 +7,7 @@
 #include "ScratchFiles.h"
 #include "TestSeams.h"
 #include "ProgramIcon.h"
-#include "engine/ProgramPaths.h"
+#include "engine/io/ProgramPaths.h"
 #include "rtf/RtfReader.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 // and whole runs (MakeStamps, into bytes and into the list's text) against the lines made stamp
 // by stamp through NextStamp, on random gaps, windows and starts as well.
 #include "EngineSeams.h"
-#include "engine/Errors.h"
-#include "engine/FormatChoices.h"
-#include "engine/Generator.h"
-#include "engine/SettingsTable.h"
-#include "engine/StampRun.h"
-#include "engine/StrftimeFormat.h"
-#include "engine/Utf8Line.h"
+#include "engine/program/Errors.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/run/Generator.h"
+#include "engine/settings/SettingsTable.h"
+#include "engine/run/StampRun.h"
+#include "engine/format/StrftimeFormat.h"
+#include "engine/format/Utf8Line.h"
 
 #include <QLocale>
 #include <QStringEncoder>

@@ -2,11 +2,11 @@
 // of the window's controls, taken from the settings table.
 #include "cli/CliOptions.h"
 
-#include "engine/ElementNames.h"
-#include "engine/IsoStamp.h"
-#include "engine/ProgramPaths.h"
-#include "engine/SettingsTable.h"
-#include "engine/WholeNumber.h"
+#include "engine/format/ElementNames.h"
+#include "engine/format/IsoStamp.h"
+#include "engine/io/ProgramPaths.h"
+#include "engine/settings/SettingsTable.h"
+#include "engine/program/WholeNumber.h"
 
 #include <limits>
 

@@ -2,10 +2,10 @@
 // The command line of horalog-cli: its options (in one table: names, value, what each
 // accepts, an example), read by the engine's option parser into a CliOptions or a one-line
 // message, and the help and version texts made from the same table.
-#include "engine/DateTime.h"
-#include "engine/Options.h"
-#include "engine/Schedule.h"
-#include "engine/StrftimeFormat.h"
+#include "engine/time/DateTime.h"
+#include "engine/program/Options.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/format/StrftimeFormat.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,16 +1,16 @@
 // One run of horalog-cli, from the arguments to the exit status.
 #include "cli/CliRun.h"
 
-#include "engine/Errors.h"
-#include "engine/FormatChoices.h"
-#include "engine/IsoStamp.h"
-#include "engine/ProfileFile.h"
-#include "engine/ProgramPaths.h"
-#include "engine/Random.h"
-#include "engine/SettingsFile.h"
-#include "engine/StampRun.h"
-#include "engine/WholeFile.h"
-#include "engine/WholeSeconds.h"
+#include "engine/program/Errors.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/format/IsoStamp.h"
+#include "engine/settings/ProfileFile.h"
+#include "engine/io/ProgramPaths.h"
+#include "engine/run/Random.h"
+#include "engine/settings/SettingsFile.h"
+#include "engine/run/StampRun.h"
+#include "engine/io/WholeFile.h"
+#include "engine/time/WholeSeconds.h"
 #include "ical/ClosedDatesFile.h"
 
 #include <QDir>

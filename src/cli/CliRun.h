@@ -2,14 +2,14 @@
 // One run of horalog-cli: the settings file read by the window's rules, the options laid over
 // it, and the stamps streamed to standard output.
 #include "cli/CliOptions.h"
-#include "engine/DateFormatter.h"
-#include "engine/Generator.h"
-#include "engine/Schedule.h"
-#include "engine/ScheduleSettings.h"
-#include "engine/SettingsTable.h"
-#include "engine/StampFormat.h"
-#include "engine/StampRun.h"
-#include "engine/StrftimeFormat.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/run/Generator.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/schedule/ScheduleSettings.h"
+#include "engine/settings/SettingsTable.h"
+#include "engine/format/StampFormat.h"
+#include "engine/run/StampRun.h"
+#include "engine/format/StrftimeFormat.h"
 
 #include <QString>
 #include <QStringList>

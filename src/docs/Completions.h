@@ -1,7 +1,7 @@
 #pragma once
 // A program's shell completions for bash, zsh and fish, written from the description of its
 // command line: its options, the words an option takes, file names where it takes a file.
-#include "engine/Options.h"
+#include "engine/program/Options.h"
 
 #include <QString>
 

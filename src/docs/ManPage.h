@@ -1,7 +1,7 @@
 #pragma once
 // A program's manual page in roff (the man macros), written from the description of its
 // command line: the same options, texts and sections as its --help.
-#include "engine/Options.h"
+#include "engine/program/Options.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "cli/CliOptions.h"
 #include "docs/Completions.h"
 #include "docs/ManPage.h"
-#include "engine/Version.h"
+#include "engine/program/Version.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The application object and its default failure handler.
 #include "Application.h"
 
-#include "engine/Errors.h"
+#include "engine/program/Errors.h"
 
 #include <QMessageBox>
 

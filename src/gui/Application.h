@@ -2,7 +2,7 @@
 // The application object: its title, the one place where a failure raised by a handler
 // is caught and shown to the user, and the system beep. Message box and beep go through
 // replaceable hooks so that tests can observe them without a display or a modal window.
-#include "engine/Errors.h"
+#include "engine/program/Errors.h"
 
 #include <QApplication>
 #include <QString>

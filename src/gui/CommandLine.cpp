@@ -2,8 +2,8 @@
 // texts it prints for them.
 #include "CommandLine.h"
 
-#include "engine/ProgramPaths.h"
-#include "engine/Random.h"
+#include "engine/io/ProgramPaths.h"
+#include "engine/run/Random.h"
 
 #include <cstdio>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // The window program's command line: its own options print a text and end the program
 // before any window (or display) is needed; Qt's options are left to Qt.
-#include "engine/Options.h"
+#include "engine/program/Options.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #include "DialogFrame.h"
 #include "ProgramIcon.h"
-#include "engine/Version.h"
+#include "engine/program/Version.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // into the line format, and the worked examples of it.
 #include "uDlgFormatting.h"
 
-#include "engine/ElementNames.h"
-#include "engine/SettingsTable.h"
+#include "engine/format/ElementNames.h"
+#include "engine/settings/SettingsTable.h"
 #include "Application.h"
 #include "DialogFrame.h"
 

@@ -2,9 +2,9 @@
 // The format dialog: its controls are the live format choices; it has the engine turn them
 // into the line format (both patterns, the three texts, the two elements), one value that it
 // rebuilds at every change and hands on, and shows worked examples of it.
-#include "engine/DateTime.h"
-#include "engine/FormatChoices.h"
-#include "engine/StampFormat.h"
+#include "engine/time/DateTime.h"
+#include "engine/format/FormatChoices.h"
+#include "engine/format/StampFormat.h"
 #include "RadioGroup.h"
 
 #include <QDialog>

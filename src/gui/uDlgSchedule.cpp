@@ -1,11 +1,11 @@
 // The schedule dialog and the schedule's one-line summary.
 #include "uDlgSchedule.h"
 
-#include "engine/Errors.h"
-#include "engine/FormatSettings.h"
-#include "engine/Spread.h"
-#include "engine/WholeSeconds.h"
-#include "engine/WorkingTime.h"
+#include "engine/program/Errors.h"
+#include "engine/format/FormatSettings.h"
+#include "engine/schedule/Spread.h"
+#include "engine/time/WholeSeconds.h"
+#include "engine/schedule/WorkingTime.h"
 #include "ical/ClosedDatesFile.h"
 #include "Application.h"
 #include "CalendarKeys.h"

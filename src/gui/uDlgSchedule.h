@@ -3,10 +3,10 @@
 // and the spread, edited as a copy of the main window's schedule that OK hands back; and,
 // as the user edits, the working time up to the end and whether a Generate's stamps fit it.
 // Also the one-line summary of a schedule that the main window shows.
-#include "engine/DateTime.h"
-#include "engine/Generator.h"
-#include "engine/Schedule.h"
-#include "engine/ScheduleSettings.h"
+#include "engine/time/DateTime.h"
+#include "engine/run/Generator.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/schedule/ScheduleSettings.h"
 
 #include <QDialog>
 #include <QLocale>

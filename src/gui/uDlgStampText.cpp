@@ -1,9 +1,9 @@
 // The Stamp text dialog: the lines to stamp, pasted or opened from a file.
 #include "uDlgStampText.h"
 
-#include "engine/Errors.h"
-#include "engine/TextCodec.h"
-#include "engine/WholeFile.h"
+#include "engine/program/Errors.h"
+#include "engine/io/TextCodec.h"
+#include "engine/io/WholeFile.h"
 #include "Application.h"
 
 #include <QBoxLayout>

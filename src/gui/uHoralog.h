@@ -1,13 +1,13 @@
 #pragma once
 // The main window: the generation inputs, the options menu, the list of generated lines,
 // and the Generate command that advances the running stamp.
-#include "engine/DateTime.h"
-#include "engine/Generator.h"
-#include "engine/ScheduleSettings.h"
-#include "engine/SettingsTable.h"
-#include "engine/StampFormat.h"
-#include "engine/StampRun.h"
-#include "engine/Utf8Line.h"
+#include "engine/time/DateTime.h"
+#include "engine/run/Generator.h"
+#include "engine/schedule/ScheduleSettings.h"
+#include "engine/settings/SettingsTable.h"
+#include "engine/format/StampFormat.h"
+#include "engine/run/StampRun.h"
+#include "engine/format/Utf8Line.h"
 
 #include <QDate>
 #include <QMainWindow>

@@ -2,8 +2,8 @@
 // the user has changed it, edited in the schedule dialog and shown at a glance above the list.
 #include "uHoralog.h"
 
-#include "engine/FormatSettings.h"
-#include "engine/ProgramPaths.h"
+#include "engine/format/FormatSettings.h"
+#include "engine/io/ProgramPaths.h"
 #include "ical/ClosedDatesFile.h"
 #include "Application.h"
 #include "uDlgSchedule.h"

@@ -3,7 +3,7 @@
 
 #include "Application.h"
 #include "DialogFrame.h"
-#include "engine/ProgramPaths.h"
+#include "engine/io/ProgramPaths.h"
 #include "rtf/RtfReader.h"
 
 #include <QFrame>

@@ -1,9 +1,9 @@
 // Reading a file of closed dates, and the dates of an iCalendar file's events through libical.
 #include "ical/ClosedDatesFile.h"
 
-#include "engine/WholeSeconds.h"
+#include "engine/time/WholeSeconds.h"
 
-#include "engine/WholeFile.h"
+#include "engine/io/WholeFile.h"
 
 #include <libical/ical.h>
 

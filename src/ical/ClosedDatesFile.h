@@ -3,7 +3,7 @@
 // whose events close the dates they cover, recurrences included. iCalendar is read by libical;
 // what a hostile file can cost is bounded before and while it is read: its size, the kinds of
 // rule taken, the days its rules are walked over and the occurrences they make.
-#include "engine/Schedule.h"
+#include "engine/schedule/Schedule.h"
 
 #include <QByteArray>
 #include <QString>

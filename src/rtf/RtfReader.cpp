@@ -4,9 +4,9 @@
 // advances, numbers saturate and nesting is capped, so damaged files show what they hold.
 #include "rtf/RtfReader.h"
 
-#include "engine/Errors.h"
-#include "engine/TextCodec.h"
-#include "engine/WholeFile.h"
+#include "engine/program/Errors.h"
+#include "engine/io/TextCodec.h"
+#include "engine/io/WholeFile.h"
 
 #include <QColor>
 #include <QList>

@@ -2,7 +2,7 @@
 // its fonts) and US English format settings, so that every run renders the same way.
 #include "FuzzSupport.h"
 
-#include "engine/FormatSettings.h"
+#include "engine/format/FormatSettings.h"
 
 #include <QGuiApplication>
 

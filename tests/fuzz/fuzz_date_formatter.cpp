@@ -7,8 +7,8 @@
 // and no surrogate cut from its partner when pattern and settings hold whole characters.
 #include "FuzzSupport.h"
 
-#include "engine/DateFormatter.h"
-#include "engine/Errors.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/program/Errors.h"
 
 #include <QLocale>
 

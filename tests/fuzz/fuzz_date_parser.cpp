@@ -6,9 +6,9 @@
 // the year is the current one), or ConversionError "'<text>' is not a valid date".
 #include "FuzzSupport.h"
 
-#include "engine/DateFormatter.h"
-#include "engine/DateParser.h"
-#include "engine/Errors.h"
+#include "engine/format/DateFormatter.h"
+#include "engine/format/DateParser.h"
+#include "engine/program/Errors.h"
 
 #include <cmath>
 

@@ -14,10 +14,10 @@
 // that reaches it exactly is made.
 #include "FuzzSupport.h"
 
-#include "engine/Errors.h"
-#include "engine/IniValues.h"
-#include "engine/ProfileFile.h"
-#include "engine/SettingsFile.h"
+#include "engine/program/Errors.h"
+#include "engine/settings/IniValues.h"
+#include "engine/settings/ProfileFile.h"
+#include "engine/settings/SettingsFile.h"
 
 #include <QFile>
 #include <QStringEncoder>

@@ -9,8 +9,8 @@
 // with an empty document.
 #include "FuzzSupport.h"
 
-#include "engine/Errors.h"
-#include "engine/TextCodec.h"
+#include "engine/program/Errors.h"
+#include "engine/io/TextCodec.h"
 #include "rtf/RtfReader.h"
 
 #include <QFile>

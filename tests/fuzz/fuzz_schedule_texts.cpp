@@ -20,12 +20,12 @@
 // is one line. The running stamp ends as the last stamp made.
 #include "FuzzSupport.h"
 
-#include "engine/Errors.h"
-#include "engine/IsoStamp.h"
-#include "engine/ProfileFile.h"
-#include "engine/ScheduleSettings.h"
-#include "engine/StampRun.h"
-#include "engine/WholeSeconds.h"
+#include "engine/program/Errors.h"
+#include "engine/format/IsoStamp.h"
+#include "engine/settings/ProfileFile.h"
+#include "engine/schedule/ScheduleSettings.h"
+#include "engine/run/StampRun.h"
+#include "engine/time/WholeSeconds.h"
 
 #include <QFile>
 #include <QTemporaryDir>

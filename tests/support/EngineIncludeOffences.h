@@ -5,4 +5,4 @@
 #include <QWidget>
 #include <QString>
 #include "Application.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"

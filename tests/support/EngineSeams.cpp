@@ -1,7 +1,7 @@
 // The seed and the format settings, saved and restored around a test.
 #include "EngineSeams.h"
 
-#include "engine/Random.h"
+#include "engine/run/Random.h"
 
 EngineStateGuard::EngineStateGuard()
     : savedSettings_(horalog::CurrentFormatSettings()), savedSeed_(horalog::RandSeed()) {}

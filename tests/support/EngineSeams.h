@@ -1,7 +1,7 @@
 #pragma once
 // Pins the program-wide state the engine reads, the random seed and the format settings, for
 // a test's lifetime: whatever the test sets is restored when it ends.
-#include "engine/FormatSettings.h"
+#include "engine/format/FormatSettings.h"
 
 #include <QByteArray>
 #include <QString>

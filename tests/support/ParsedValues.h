@@ -1,7 +1,7 @@
 #pragma once
-// A value read from text (Parsed<T>, engine/Schedule.h) as the tests take it: the value, with a
+// A value read from text (Parsed<T>, engine/schedule/Schedule.h) as the tests take it: the value, with a
 // failure when it was refused, or the fault as text.
-#include "engine/Schedule.h"
+#include "engine/schedule/Schedule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The program's folder pointed at a scratch folder and back.
 #include "ProgramFolder.h"
 
-#include "engine/ProgramPaths.h"
+#include "engine/io/ProgramPaths.h"
 
 ProgramFolder::ProgramFolder() : savedProgramPath_(horalog::ProgramFilePath()) {
     horalog::SetProgramFilePath(folder_.filePath(QStringLiteral("horalog")));

@@ -2,7 +2,7 @@
 // GoogleTest. These programs link the engine alone, so any use of a GUI or widget class by
 // the engine fails to link here.
 #include "ProgramFolder.h"
-#include "engine/FormatSettings.h"
+#include "engine/format/FormatSettings.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // records nothing and fails the running test instead.
 #include "Application.h"
 #include "ProgramFolder.h"
-#include "engine/FormatSettings.h"
+#include "engine/format/FormatSettings.h"
 #include "uHoralog.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,0 @@
-#pragma once
-// The program's version; its one home is the project's VERSION in the top CMakeLists.txt,
-// which reaches the code through the generated engine/HoralogVersion.h.
-namespace horalog {
-
-extern const char *const kVersion;
-
-} // namespace horalog

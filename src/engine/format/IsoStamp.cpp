@@ -1,0 +1,79 @@
+// The ISO 8601 line, written and read.
+#include "engine/format/IsoStamp.h"
+
+#include "engine/program/WholeNumber.h"
+
+namespace horalog {
+
+namespace {
+
+// The digits of text[from, from + count) as a number, or -1.
+int Digits(QStringView text, qsizetype from, qsizetype count) {
+    std::uint64_t value = 0;
+    if (from + count > text.size() || ReadWholeNumber(text.mid(from, count), 9999, value) != NumberFault::None)
+        return -1;
+    return static_cast<int>(value);
+}
+
+// Whether zone is a zone as ISO 8601 writes it after a time: Z, or a sign and hh, hhmm or
+// hh:mm, hours to 23 and minutes to 59.
+bool IsZone(QStringView zone) {
+    if (zone == u"Z" || zone == u"z")
+        return true;
+    if (zone.isEmpty() || (zone[0] != u'+' && zone[0] != u'-'))
+        return false;
+    const QStringView offset = zone.mid(1);
+    const int hours = Digits(offset, 0, 2);
+    int minutes = 0;
+    if (offset.size() == 4)
+        minutes = Digits(offset, 2, 2);
+    else if (offset.size() == 5 && offset[2] == u':')
+        minutes = Digits(offset, 3, 2);
+    else if (offset.size() != 2)
+        return false;
+    return hours >= 0 && hours <= 23 && minutes >= 0 && minutes <= 59;
+}
+
+} // namespace
+
+StampFormat IsoStampFormat() {
+    return {StampPattern(QStringLiteral("yyyy-mm-dd")), StampPattern(QStringLiteral("hh\":\"nn\":\"ss")),
+            LineTemplate{QString(), QStringLiteral("T"), QString(), kDateElement, kTimeElement}};
+}
+
+QString IsoText(TDateTime stamp) {
+    const StampFormat iso = IsoStampFormat();
+    return TimeOfDay(stamp) == 0 ? iso.datePattern.Render(stamp) : iso.Line(stamp);
+}
+
+QString IsoStampForms() { return QStringLiteral("yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss"); }
+
+std::optional<TDateTime> ReadIsoStamp(QStringView text) {
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    const std::optional<std::int32_t> day = EncodeDate(Date{Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2)});
+    if (!day)
+        return std::nullopt;
+    if (text.size() == 10)
+        return static_cast<TDateTime>(*day);
+    if (text[10] != u'T' && text[10] != u't' && text[10] != u' ')
+        return std::nullopt;
+    // hh:mm, then :ss, then a zone.
+    if (text.size() < 16 || text[13] != u':')
+        return std::nullopt;
+    const int hour = Digits(text, 11, 2);
+    const int minute = Digits(text, 14, 2);
+    int second = 0;
+    qsizetype end = 16;
+    if (text.size() >= 19 && text[16] == u':') {
+        second = Digits(text, 17, 2);
+        end = 19;
+    }
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    if (end < text.size() && !IsZone(text.mid(end)))
+        return std::nullopt;
+    return AddDays(*day, SecondsToDays((hour * 60 + minute) * 60 + second));
+}
+
+} // namespace horalog

@@ -1,0 +1,32 @@
+#pragma once
+// The ISO 8601 line (2050-01-01T00:52:22): horalog-cli's --iso preset, the way both programs
+// write a stamp in a message, and the stamp a command line gives in that form.
+#include "engine/time/DateTime.h"
+#include "engine/format/StampFormat.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace horalog {
+
+// The date, "T", the time, no other text. Its patterns use no token of the locale's
+// separators, so every locale renders it alike.
+StampFormat IsoStampFormat();
+
+// A stamp as the preset renders it; a midnight as its date alone (2050-01-01).
+QString IsoText(TDateTime stamp);
+
+// The forms ReadIsoStamp takes, as a message names them.
+QString IsoStampForms();
+
+// A date of years 1 to 9999 (yyyy-mm-dd) as its midnight, or a date and a time of day
+// (yyyy-mm-ddThh:mm:ss, the seconds optional, a blank or "t" also taking the place of "T")
+// as that stamp: the seconds of the day added to the date as the generator adds a gap, so
+// that a stamp told by IsoText reads back as the same value. A zone after the time (Z,
+// +hh:mm, -hhmm, +hh, as date -Iseconds writes it) is taken and ignored: the stamps carry no
+// zone, so the time is the clock time as written. Nothing for anything else.
+std::optional<TDateTime> ReadIsoStamp(QStringView text);
+
+} // namespace horalog

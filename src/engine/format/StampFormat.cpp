@@ -1,0 +1,49 @@
+// Rendering one pattern, and composing the line of a stamp.
+#include "engine/format/StampFormat.h"
+
+namespace horalog {
+
+QString StampPattern::Render(TDateTime value, const FormatSettings &settings) const {
+    RenderBuffer out;
+    compiled_.AppendTo(out, DecodeForFormatting(value), settings);
+    return RenderedText(out);
+}
+
+namespace {
+
+void AppendElement(RenderBuffer &line, std::int32_t itemIndex, const StampPattern &datePattern,
+                   const StampPattern &timePattern, const DateTimeParts &parts, const FormatSettings &settings) {
+    if (itemIndex == kTimeElement)
+        timePattern.Compiled().AppendTo(line, parts, settings);
+    else if (itemIndex == kDateElement)
+        datePattern.Compiled().AppendTo(line, parts, settings);
+}
+
+void AppendText(RenderBuffer &line, const QString &text) {
+    line.append(reinterpret_cast<const char16_t *>(text.constData()), text.size());
+}
+
+} // namespace
+
+void AppendStampLine(RenderBuffer &out, TDateTime value, const StampPattern &datePattern,
+                     const StampPattern &timePattern, const LineTemplate &line, const FormatSettings &settings) {
+    // Runs for every stamp: the value is decoded once for both elements.
+    const auto shown = [](std::int32_t itemIndex) { return itemIndex == kTimeElement || itemIndex == kDateElement; };
+    const DateTimeParts parts =
+        shown(line.firstElement) || shown(line.lastElement) ? DecodeForFormatting(value) : DateTimeParts{};
+    AppendText(out, line.inFront);
+    AppendElement(out, line.firstElement, datePattern, timePattern, parts, settings);
+    AppendText(out, line.between);
+    AppendElement(out, line.lastElement, datePattern, timePattern, parts, settings);
+    AppendText(out, line.after);
+}
+
+QString ComposeStampLine(TDateTime value, const StampPattern &datePattern, const StampPattern &timePattern,
+                         const LineTemplate &line, const FormatSettings &settings) {
+    // The line is gathered in one buffer that becomes a QString once.
+    RenderBuffer out;
+    AppendStampLine(out, value, datePattern, timePattern, line, settings);
+    return RenderedText(out);
+}
+
+} // namespace horalog

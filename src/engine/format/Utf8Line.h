@@ -1,0 +1,147 @@
+#pragma once
+// The line of a stamp written straight into UTF-8 bytes, for callers that make lines by the
+// million: a StampFormat compiled once, for one FormatSettings and line ending, into steps
+// that write bytes. The texts, names and separators are encoded once; the parts of the line
+// that depend on the date alone (the date element, and the texts around it) are written again
+// only when the day changes; the rest is a few two-digit numbers a line. The bytes are those
+// of the UTF-16 line (ComposeStampLine) and the ending, encoded by a stateless UTF-8 encoder.
+#include "engine/format/DateFormatter.h"
+#include "engine/time/DateTime.h"
+#include "engine/format/FormatSettings.h"
+#include "engine/format/StampFormat.h"
+#include "engine/format/StrftimeFormat.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace horalog {
+
+class Utf8LineFormat {
+public:
+    Utf8LineFormat(const StampFormat &format, const FormatSettings &settings, QStringView ending = {});
+    // A strftime line (StrftimeFormat::AppendLine and the ending, encoded). Its numbers,
+    // texts and names are compiled as the patterns' are; a line with a conversion that has
+    // no step here (names in capitals, %P, %s) is made as UTF-16.
+    Utf8LineFormat(const StrftimeFormat &format, const FormatSettings &settings, QStringView ending = {});
+
+    // The bytes a Write may touch from where it starts: the longest line and some room more,
+    // as short pieces are copied in whole blocks of 16 bytes.
+    qsizetype Room() const { return room_; }
+
+    // Writes the line of value and the ending at out, which has Room() bytes of room, and
+    // returns the end of what it wrote. Throws as ComposeStampLine does, writing nothing
+    // that counts.
+    char *Write(char *out, TDateTime value);
+
+    // Whether the bytes decode to the UTF-16 line exactly. They do unless a text, name or
+    // literal of the format holds an unpaired surrogate, which UTF-8 writes as U+FFFD.
+    bool RoundTrips() const { return !throughUtf16_; }
+    // When they do not: the line of the last Write, and its ending, in UTF-16, made on the way.
+    QStringView LastUtf16Line() const { return QStringView(utf16_.constData(), utf16_.size()); }
+
+    // The format settings the lines are made for.
+    const FormatSettings &Settings() const { return settings_; }
+
+private:
+    class Builder;
+
+    // The numbers a line shows, by the field that names them: the time's, set for each line,
+    // and the date's, set when the day changes.
+    enum Field : std::uint8_t {
+        kHour,
+        kHour12,
+        kMinute,
+        kSecond,
+        kDay,
+        kMonth,
+        kCentury,       // the year's first two digits
+        kYearOfCentury, // its last two
+        kWeekday,       // 0 for Sunday, for the names
+        kMonthIndex,    // 0 for January
+        kPm,            // 0 before noon, 1 after
+        kYear,          // the year, 1 to 9999
+        kDayOfYear,     // 1 for 1 January
+        kWeekdayFromMonday, // 1 for Monday to 7 for Sunday
+        kFieldCount
+    };
+    using Numbers = std::array<int, kFieldCount>;
+
+    // What a step writes.
+    enum class Kind : std::uint8_t {
+        Template, // bytes_[start, start + length), with numbers of two digits put in it
+        Number,   // numbers[field], of one digit or two
+        Wide,     // numbers[field], of width digits at least, filled with pad (or not at all)
+        Name,     // names_[index][numbers[field]]: a weekday's or a month's, AM or PM
+        DayRun,   // what dayRuns_[index] wrote for the day
+        Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
+    };
+    // A template takes up to four numbers (a date of four-digit year, month and day; a time of
+    // hours, minutes and seconds).
+    static constexpr int kPokesAStep = 4;
+    struct Step {
+        Kind kind = Kind::Template;
+        Field field = kHour;
+        std::uint8_t pokes = 0; // Template: how many numbers it takes
+        std::uint8_t width = 0; // Wide: its digits at least, filled with pad ('\0' for none)
+        char pad = '0';
+        std::array<Field, kPokesAStep> pokeField{};
+        std::array<std::uint32_t, kPokesAStep> pokeOffset{}; // from the template's start
+        std::uint32_t index = 0; // Name: the list; DayRun: the run; Element: kTimeElement or kDateElement
+        std::uint32_t start = 0; // Template: its bytes
+        std::uint32_t length = 0;
+    };
+    struct Text {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    struct DayRun {
+        std::vector<Step> steps;
+        QByteArray written; // the day's bytes, with room for block copies beyond them
+        std::uint32_t length = 0;
+    };
+
+    char *Run(const std::vector<Step> &steps, char *out);
+    char *WriteTemplate(char *out, const Step &step) const;
+    void SetNumber(Field field, int value);
+    void StartDay(std::int32_t dayNumber);
+    char *WriteThroughUtf16(char *out, TDateTime value);
+
+    std::variant<StampFormat, StrftimeFormat> format_;
+    FormatSettings settings_;
+    QString ending_;
+    bool throughUtf16_ = false; // the whole line is made as UTF-16 and encoded
+    bool decodes_ = false;      // the line shows an element, so the value is decoded
+    bool twelveHour_ = false;   // a step shows the hour on the 12-hour clock
+    bool weekdays_ = false;     // a step shows a weekday's name or number
+    bool daysOfYear_ = false;   // a step shows the day of the year
+    // Most lines are a template, what the day wrote and a template (any of them empty): those
+    // are written by these three, without going through the steps.
+    bool simple_ = false;
+    Step simpleFirst_;
+    std::uint32_t simpleRun_ = 0;
+    Step simpleLast_;
+    qsizetype room_ = 0;
+
+    QByteArray bytes_; // every literal's bytes, with room for block copies beyond the last
+    std::vector<Step> steps_;
+    std::vector<DayRun> dayRuns_;
+    // Short and long weekday names, short and long month names, the AM and the PM strings.
+    enum NameList : std::uint8_t { kShortDays, kLongDays, kShortMonths, kLongMonths, kAmPm, kNameLists };
+    std::array<std::vector<Text>, kNameLists> names_;
+
+    std::int64_t day_ = INT64_MIN; // the day the day runs hold
+    DateTimeParts parts_;
+    Numbers numbers_{};
+    std::array<std::array<char, 2>, kFieldCount> pairs_{}; // each number in two digits
+    RenderBuffer utf16_;
+    QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+};
+
+} // namespace horalog

@@ -1,0 +1,226 @@
+// The command-line parser, its messages and the help layout both programs share.
+#include "engine/program/Options.h"
+
+#include "engine/program/Version.h"
+
+namespace horalog {
+
+namespace {
+
+constexpr int kHelpWidth = 79;
+
+QString SeeHelp(const CommandLineDescription &command) {
+    return QStringLiteral("(see %1 --help)").arg(command.program);
+}
+
+QString UnknownOption(const CommandLineDescription &command, const QString &option) {
+    return QStringLiteral("unknown option '%1' %2").arg(option, SeeHelp(command));
+}
+
+QString UnexpectedArgument(const CommandLineDescription &command, const QString &argument) {
+    return QStringLiteral("unexpected argument '%1'; every input is given by an option %2")
+        .arg(argument, SeeHelp(command));
+}
+
+// The option a long name names: the one of that name, else the one it is the beginning of.
+// nullptr with an empty fault when none is, and with the message when several are.
+const Option *FindLong(const CommandLineDescription &command, const QString &name, QString &fault) {
+    if (name.isEmpty())
+        return nullptr;
+    std::vector<const Option *> named;
+    for (const Option &option : command.options) {
+        if (option.longName == name)
+            return &option;
+        if (option.longName.startsWith(name))
+            named.push_back(&option);
+    }
+    if (named.size() == 1)
+        return named.front();
+    if (named.size() > 1) {
+        QStringList names;
+        for (const Option *option : named)
+            names << option->Name();
+        const QString last = names.takeLast();
+        fault = QStringLiteral("option '--%1' is ambiguous; it could be %2 or %3 %4")
+                    .arg(name, names.join(QStringLiteral(", ")), last, SeeHelp(command));
+    }
+    return nullptr;
+}
+
+const Option *FindShort(const CommandLineDescription &command, QChar name) {
+    for (const Option &option : command.options)
+        if (!option.shortName.isNull() && option.shortName == name)
+            return &option;
+    return nullptr;
+}
+
+// Whether argument is a run of the program's short options: each letter one of them, up to
+// the end or to one that takes a value (the rest is then its value).
+bool IsShortRun(const CommandLineDescription &command, const QString &argument) {
+    if (argument.size() < 2 || argument[0] != u'-' || argument[1] == u'-')
+        return false;
+    for (qsizetype i = 1; i < argument.size(); ++i) {
+        const Option *option = FindShort(command, argument[i]);
+        if (!option)
+            return false;
+        if (!option->valueName.isEmpty())
+            return true;
+    }
+    return true;
+}
+
+// text broken into lines of at most kHelpWidth characters between blanks, each after indent
+// blanks.
+QString Wrapped(const QString &text, int indent) {
+    const QString margin(indent, u' ');
+    QString out;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > kHelpWidth) {
+            out += margin + line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return out + margin + line + u'\n';
+}
+
+QString Paragraphs(const QStringList &paragraphs, int indent) {
+    QStringList out;
+    for (const QString &paragraph : paragraphs)
+        out << (paragraph.startsWith(QStringLiteral("$ ")) ? QString(indent + 2, u' ') + paragraph + u'\n'
+                                                            : Wrapped(paragraph, indent));
+    return out.join(u'\n');
+}
+
+} // namespace
+
+QString LeftArgumentMessage(const CommandLineDescription &command, const QString &argument) {
+    if (argument.size() > 1 && argument.startsWith(u'-'))
+        return UnknownOption(command, argument);
+    return UnexpectedArgument(command, argument);
+}
+
+ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringList &arguments) {
+    ParsedOptions parsed;
+    const auto fail = [&parsed](const QString &message) {
+        parsed.error = message;
+        return parsed;
+    };
+    const bool shared = command.arguments == OptionArguments::SharedWithToolkit;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        // Gives option its value: the one attached, else the next argument when it takes one.
+        // False when the parse ends here, at a fault or at an option that ends it.
+        const auto take = [&](const Option &option, const std::optional<QString> &attached) {
+            QString value;
+            if (!option.valueName.isEmpty()) {
+                if (attached) {
+                    value = *attached;
+                } else if (option.valueIfAbsent) {
+                    const bool next = i + 1 < arguments.size() &&
+                                      (!arguments[i + 1].startsWith(u'-') || arguments[i + 1] == QStringLiteral("-"));
+                    value = next ? arguments[++i] : *option.valueIfAbsent;
+                } else if (i + 1 < arguments.size()) {
+                    value = arguments[++i];
+                } else {
+                    parsed.error = QStringLiteral("%1 needs a value %2, as in %3")
+                                       .arg(option.Name(), option.valueName, option.example);
+                    return false;
+                }
+            }
+            if (const QString fault = option.apply(value); !fault.isEmpty()) {
+                parsed.error = QStringLiteral("%1: %2 (as in %3)").arg(option.Name(), fault, option.example);
+                return false;
+            }
+            return !option.endsParse;
+        };
+
+        if (shared && !argument.startsWith(QStringLiteral("--")) && !IsShortRun(command, argument)) {
+            parsed.left.push_back(i);
+            continue;
+        }
+        if (optionsEnded || argument.size() < 2 || argument[0] != u'-')
+            return fail(UnexpectedArgument(command, argument));
+        if (argument == QStringLiteral("--") && !shared) {
+            optionsEnded = true;
+            continue;
+        }
+
+        if (argument.startsWith(QStringLiteral("--"))) {
+            const qsizetype equals = argument.indexOf(u'=');
+            QString fault;
+            const Option *option = FindLong(command, argument.mid(2, equals < 0 ? -1 : equals - 2), fault);
+            if (!fault.isEmpty())
+                return fail(fault);
+            if (!option)
+                return fail(UnknownOption(command, argument));
+            if (option->valueName.isEmpty() && equals >= 0)
+                return fail(QStringLiteral("%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
+            if (!take(*option, equals >= 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt))
+                return parsed;
+            continue;
+        }
+
+        // A run of short options: switches, up to one that takes the rest as its value.
+        for (qsizetype letter = 1; letter < argument.size(); ++letter) {
+            const Option *option = FindShort(command, argument[letter]);
+            if (!option) {
+                const QString named = QStringLiteral("-") + argument[letter];
+                return fail(argument.size() == 2 ? UnknownOption(command, named)
+                                                 : QStringLiteral("unknown option '%1' in '%2' %3")
+                                                       .arg(named, argument, SeeHelp(command)));
+            }
+            const bool takesValue = !option->valueName.isEmpty();
+            const bool valueAttached = takesValue && letter + 1 < argument.size();
+            if (!take(*option, valueAttached ? std::optional(argument.mid(letter + 1)) : std::nullopt))
+                return parsed;
+            if (takesValue)
+                break;
+        }
+    }
+    return parsed;
+}
+
+QString HelpText(const CommandLineDescription &command) {
+    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) +
+                   Paragraphs(command.description, 0) + QStringLiteral("\nOptions:\n");
+    for (const Option &option : command.options) {
+        QString names = option.shortName.isNull() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
+        names += option.Name();
+        if (!option.valueName.isEmpty())
+            names += u' ' + option.ValueShown();
+        text += QStringLiteral("  %1\n").arg(names) + Wrapped(option.description, 8) +
+                QStringLiteral("        Example: %1 %2\n").arg(command.program, option.example);
+    }
+    for (const HelpSection &section : command.sections)
+        if (section.inHelp)
+            text += QStringLiteral("\n%1:\n").arg(section.title) + Paragraphs(section.paragraphs, 2);
+    return text;
+}
+
+QString VersionText(const QString &program) {
+    return QStringLiteral("%1 (Horalog) %2\n").arg(program, QLatin1StringView(kVersion));
+}
+
+Option HelpOption(std::function<void()> set) {
+    return {QStringLiteral("help"), u'h', {}, QStringLiteral("Print this help and exit."), QStringLiteral("--help"),
+            [set](const QString &) {
+                set();
+                return QString();
+            },
+            true};
+}
+
+Option VersionOption(std::function<void()> set) {
+    return {QStringLiteral("version"), {}, {}, QStringLiteral("Print the version and exit."),
+            QStringLiteral("--version"),
+            [set](const QString &) {
+                set();
+                return QString();
+            },
+            true};
+}
+
+} // namespace horalog

@@ -1,0 +1,99 @@
+#pragma once
+// The stamp generator: the inputs of one Generate as a plain value, the random gap, and the
+// step that advances the running stamp while keeping it inside the daily window of valid
+// hours. The sums are formed in 80-bit extended precision and stored once as a double, so
+// that every stamp is the same bit for bit.
+#include "engine/time/DateTime.h"
+#include "engine/run/Random.h"
+#include "engine/time/WholeSeconds.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace horalog {
+
+// What the generator draws its gaps and keeps its stamps by. The spinner positions are signed
+// 16-bit values and are used as such.
+struct GeneratorInputs {
+    bool validateHourRange = false; // whether the window of valid hours applies
+    std::int16_t validStartHour = 0; // whole hours, 0 to 23
+    std::int16_t validEndHour = 0;   // the end hour means hh:00:00, not the end of that hour
+    std::int16_t minBetween = 0;     // gaps in minutes, the minimum at most the maximum (GapsInOrder)
+    std::int16_t maxBetween = 0;
+
+    friend bool operator==(const GeneratorInputs &, const GeneratorInputs &) = default;
+};
+
+// The rule the gaps keep: the minimum at most the maximum, so that a gap can be drawn between
+// them. The window's gap spinners bound each other by it, loading a settings file brings a
+// minimum above the maximum down to it, and horalog-cli refuses gaps that break it.
+constexpr bool GapsInOrder(const GeneratorInputs &inputs) { return inputs.minBetween <= inputs.maxBetween; }
+
+// A whole number of seconds from minBetween * 60 to maxBetween * 60 - 1 (exactly
+// minBetween * 60 when the two are equal), drawn from random.
+inline std::int32_t RandomGapSeconds(const GeneratorInputs &inputs, RandomSource &random) {
+    const std::int32_t range = (std::int32_t{inputs.maxBetween} - inputs.minBetween) * 60;
+    return random.Next(range) + std::int32_t{inputs.minBetween} * 60;
+}
+
+// The message of a stamp that would pass the last date the calendar can show.
+QString LastDateMessage();
+
+// Advances stamp by a random gap and, when the window applies, moves it into the window:
+// a window within one day moves an early stamp to its start, and a late one to the next
+// day's start, each plus a fresh draw of 0 to (max - min) * 60 - 1 seconds; a window past
+// midnight carries the overshoot beyond its end over to its start on the same date. The
+// stamp never decreases. Throws Error(LastDateMessage()), leaving stamp as it was, when the
+// new stamp would pass 31 December 9999.
+void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &random);
+
+// NextStamp on one set of inputs, for a run of many stamps: what the inputs decide is worked
+// out once (the window's bounds and, when asked, the days of every gap a draw can give) and
+// the step is inlined where it runs. NextStamp is one step of it.
+class StampSteps {
+public:
+    // tabulate: the days of a gap are looked up in DayFractions (every gap is shorter than a
+    // day), which pays for a run of many stamps.
+    explicit StampSteps(const GeneratorInputs &inputs, bool tabulate = false);
+
+    // Advances stamp as NextStamp does.
+    void Next(TDateTime &stamp, RandomSource &random) const {
+        TDateTime next = AddDays(stamp, Days(RandomGapSeconds(inputs_, random)));
+        if (inputs_.validateHourRange) {
+            const TDateTime day = DatePart(next);
+            const TDateTime time = TimeOfDay(next);
+            // A fresh draw of 0 .. (max - min) * 60 - 1 seconds; the first gap is discarded.
+            const auto freshOffset = [&] {
+                return Extended(Days(RandomGapSeconds(inputs_, random) - std::int32_t{inputs_.minBetween} * 60));
+            };
+            if (start_ < end_) {
+                if (time < start_)
+                    next = static_cast<TDateTime>((Extended(day) + start_) + freshOffset());
+                else if (time > end_)
+                    next = static_cast<TDateTime>(((Extended(day) + 1.0) + start_) + freshOffset());
+            } else if (end_ < time && time < start_) {
+                // The window runs past midnight: the overshoot beyond its end carries over to its start.
+                next = static_cast<TDateTime>((Extended(day) + start_) + (Extended(time) - end_));
+            }
+        }
+        if (!(next < kMaxDayNumber + 1.0)) [[unlikely]]
+            ThrowPastLastDate();
+        stamp = next;
+    }
+
+private:
+    // SecondsToDays(seconds), from the table where it holds them.
+    TDateTime Days(std::int32_t seconds) const {
+        return static_cast<std::uint32_t>(seconds) < tabulated_ ? days_[seconds] : SecondsToDays(seconds);
+    }
+    [[noreturn]] static void ThrowPastLastDate();
+
+    GeneratorInputs inputs_;
+    TDateTime start_; // the window's bounds, times of day
+    TDateTime end_;
+    const TDateTime *days_ = nullptr; // DayFractions when tabulated
+    std::uint32_t tabulated_ = 0;     // the seconds days_ holds
+};
+
+} // namespace horalog

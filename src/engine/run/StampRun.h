@@ -1,0 +1,278 @@
+#pragma once
+// A run of stamps: the one loop of the program. It takes count stamps after a running stamp
+// through the generator (Generator.h), or through a schedule's working time (WorkingTime.h,
+// Spread.h), and writes the line of each, with its ending, as UTF-8 (Utf8Line.h) where its
+// output says: horalog-cli's writer hands the bytes to standard output, the window's list
+// gathers them as text (LinesAsText below). A run makes a count of lines, or stamps lines of
+// text read as bytes, one stamp in front of each (StampLines).
+#include "engine/time/DateTime.h"
+#include "engine/run/Generator.h"
+#include "engine/run/Random.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/schedule/Spread.h"
+#include "engine/format/Utf8Line.h"
+#include "engine/schedule/WorkingTime.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace horalog {
+
+// Where a run writes its lines: Reserve(room) gives where a line of at most room bytes goes,
+// and Commit(end) takes the bytes from there to end; false ends the run (the output failed).
+template <class Out>
+concept LineOutput = requires(Out out, qsizetype room, char *end) {
+    { out.Reserve(room) } -> std::same_as<char *>;
+    { out.Commit(end) } -> std::same_as<bool>;
+};
+
+// An output that also takes bytes copied as they stand (the text after each stamp):
+// Copy(data, size) takes them; false ends the run.
+template <class Out>
+concept CopyingOutput = LineOutput<Out> && requires(Out out, const char *data, qsizetype size) {
+    { out.Copy(data, size) } -> std::same_as<bool>;
+};
+
+// Where StampLines reads: Read(buffer, size) puts up to size bytes at buffer and returns how
+// many, 0 at the end of the input (a reader that fails ends its input there and keeps why).
+template <class In>
+concept ByteReader = requires(In in, char *buffer, qsizetype size) {
+    { in.Read(buffer, size) } -> std::same_as<qsizetype>;
+};
+
+// What both programs put between a stamp and the line it stamps unless told otherwise: one
+// blank, as ts of moreutils does.
+inline constexpr char16_t kStampSeparator[] = u" ";
+
+// Runs of more stamps than this have the generator tabulate the days of its gaps.
+inline constexpr std::uint64_t kTabulatedRun = 1024;
+
+// The step of every run: next(stamp) moves stamp on to the next stamp (false when there is
+// none, stamp left as it was; made then stays as it was) and the line of the new stamp, made by
+// lines, goes into out. False when there was no stamp or out refused the line.
+template <LineOutput Out, class StampSource>
+inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource &next, Out &out,
+                           std::uint64_t &made) {
+    if (!next(stamp))
+        return false;
+    ++made;
+    return out.Commit(lines.Write(out.Reserve(lines.Room()), stamp));
+}
+
+// The loop itself: up to count times, next(stamp) moves stamp on to the next stamp (false when
+// there is none, stamp left as it was) and the line of the new stamp, made by lines, goes into
+// out. Returns how many stamps were made; a line that out refuses ends the run after its stamp.
+template <LineOutput Out, class StampSource>
+std::uint64_t WriteStampLines(Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp, StampSource &&next,
+                              Out &out) {
+    for (std::uint64_t made = 0; made < count;)
+        if (!WriteStampLine(lines, stamp, next, out, made))
+            return made;
+    return count;
+}
+
+// The bytes StampLines reads at a time: a line longer than this passes through in pieces.
+inline constexpr qsizetype kStampLinesChunk = qsizetype{1} << 16;
+
+// Stamps every line that in gives, blank ones too, through the run's step (WriteStampLine):
+// each line of lines (whose ending is what goes between the stamp and the text, the
+// separator), then the line's bytes as they stand, its line feed (or carriage return and line
+// feed) included; a last line without a line feed stays without one. No line is held whole:
+// one of any length is copied through in pieces, so memory does not grow with the input.
+// Returns the stamps made; stamp ends as the last of them. The run ends early, before a line,
+// when next has no stamp for it, or when out refuses.
+template <ByteReader In, CopyingOutput Out, class StampSource>
+std::uint64_t WriteStampedLines(Utf8LineFormat &lines, In &in, TDateTime &stamp, StampSource &&next, Out &out) {
+    const std::unique_ptr<char[]> buffer(new char[kStampLinesChunk]);
+    std::uint64_t made = 0;
+    bool withinLine = false; // the line being copied has its stamp
+    for (qsizetype size; (size = in.Read(buffer.get(), kStampLinesChunk)) > 0;) {
+        const char *piece = buffer.get();
+        const char *const end = piece + size;
+        while (piece < end) {
+            if (!withinLine && !WriteStampLine(lines, stamp, next, out, made))
+                return made;
+            const auto *feed = static_cast<const char *>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
+            const char *const pieceEnd = feed ? feed + 1 : end;
+            if (!out.Copy(piece, pieceEnd - piece))
+                return made;
+            withinLine = !feed;
+            piece = pieceEnd;
+        }
+    }
+    return made;
+}
+
+// The generator's stamps as a run's source: each the next as NextStamp makes it, with no end.
+inline auto GeneratedStamps(const StampSteps &steps, RandomSource &random) {
+    return [&steps, &random](TDateTime &next) {
+        steps.Next(next, random);
+        return true;
+    };
+}
+
+// Advances stamp count times as NextStamp does and writes the line of each new stamp, made by
+// lines, into out; stamp ends as the last stamp made. Returns how many were made: count, unless
+// out refused a line. No control or global is read on the way: everything the lines depend on
+// is in the arguments. Throws Error(LastDateMessage()) when a stamp would pass 31 December
+// 9999, once the lines before it are in out.
+template <LineOutput Out>
+std::uint64_t MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
+                         RandomSource &random, Out &out) {
+    const StampSteps steps(inputs, count > kTabulatedRun);
+    return WriteStampLines(lines, count, stamp, GeneratedStamps(steps, random), out);
+}
+
+// The lines of in stamped as WriteStampedLines stamps them, the stamps drawn as MakeStamps
+// draws them. Throws as MakeStamps does, once the lines before are in out.
+template <ByteReader In, CopyingOutput Out>
+std::uint64_t StampLines(const GeneratorInputs &inputs, Utf8LineFormat &lines, In &in, TDateTime &stamp,
+                         RandomSource &random, Out &out) {
+    // The count is not known before the end: the gaps are tabulated, which costs a run of one
+    // line no more than a few of them would.
+    const StampSteps steps(inputs, true);
+    return WriteStampedLines(lines, in, stamp, GeneratedStamps(steps, random), out);
+}
+
+struct ScheduledRunResult {
+    // The stamps made: fewer than asked when the schedule's end came first (or out refused a line).
+    std::uint64_t made = 0;
+    // Non-empty when the stamps were to be spread and do not fit (SpreadFault's message); then
+    // nothing was made.
+    QString fault;
+    // The schedule's end left a stamp unmade that the run asked for.
+    bool ended = false;
+};
+
+// A schedule's run (the effective schedule, EffectiveSchedule's result) after stamp: write
+// gets the run's source of stamps and returns how many stamps it made from it. Each gap is
+// drawn as NextStamp draws it and added in working time (NextScheduledStamp), the source
+// running dry at the schedule's end; or, with spread, count stamps are spread over the working
+// time from stamp to the end (SpreadRun). The running stamp is counted in whole seconds.
+template <class Write>
+ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &schedule, std::uint64_t count,
+                               TDateTime &stamp, RandomSource &random, Write &&write) {
+    const WorkingTime time(schedule);
+    if (!schedule.spread) {
+        ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun);
+        bool ended = false;
+        const auto next = [&](TDateTime &value) {
+            const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
+            if (made)
+                value = *made;
+            ended = !made;
+            return made.has_value();
+        };
+        const std::uint64_t made = write(next);
+        return {made, QString(), ended};
+    }
+    if (!schedule.until)
+        return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
+    std::variant<SpreadRun, QString> plan = SpreadRun::Plan(time, inputs, count, stamp, *schedule.until);
+    if (QString *fault = std::get_if<QString>(&plan))
+        return {0, std::move(*fault)};
+    SpreadRun &spread = std::get<SpreadRun>(plan);
+    const auto next = [&](TDateTime &value) {
+        value = spread.Next(random);
+        return true;
+    };
+    return {write(next), QString()};
+}
+
+// The stamps of a schedule's run (RunSchedule) after stamp, the line of each written into out
+// as MakeStamps writes them, the run stopping early at the schedule's end. stamp ends as the
+// last stamp made, and stays as it was when none is. Throws Error(LastDateMessage()) when a
+// stamp would pass 31 December 9999, once the lines before it are in out.
+template <LineOutput Out>
+ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule,
+                                       Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
+                                       RandomSource &random, Out &out) {
+    return RunSchedule(inputs, schedule, count, stamp, random,
+                       [&](auto &next) { return WriteStampLines(lines, count, stamp, next, out); });
+}
+
+// The lines of in stamped as WriteStampedLines stamps them, by a schedule's run (RunSchedule):
+// lineCount is the number of lines in gives, which a spread spreads its stamps for. The run
+// ends before the first line that the schedule's end leaves without a stamp. Throws as
+// MakeScheduledStamps does.
+template <ByteReader In, CopyingOutput Out>
+ScheduledRunResult StampScheduledLines(const GeneratorInputs &inputs, const Schedule &schedule,
+                                       Utf8LineFormat &lines, std::uint64_t lineCount, In &in, TDateTime &stamp,
+                                       RandomSource &random, Out &out) {
+    return RunSchedule(inputs, schedule, lineCount, stamp, random,
+                       [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); });
+}
+
+// Reads bytes held in memory, for StampLines.
+class BytesReader {
+public:
+    explicit BytesReader(QByteArrayView bytes) : bytes_(bytes) {}
+    qsizetype Read(char *buffer, qsizetype size) {
+        const qsizetype taken = std::min(size, bytes_.size());
+        if (taken > 0)
+            std::memcpy(buffer, bytes_.data(), static_cast<std::size_t>(taken));
+        bytes_ = bytes_.sliced(taken);
+        return taken;
+    }
+
+private:
+    QByteArrayView bytes_;
+};
+
+// Gathers a run's lines as text: the bytes decoded once, or the lines as the formatter makes
+// them in UTF-16 where the bytes would not give them back (Utf8LineFormat::RoundTrips). Bytes
+// copied after a stamp are decoded as UTF-8.
+class LinesAsText {
+public:
+    explicit LinesAsText(const Utf8LineFormat &lines) : lines_(lines) {}
+
+    char *Reserve(qsizetype room) {
+        if (bytes_.size() - used_ < room)
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + room));
+        return bytes_.data() + used_;
+    }
+    bool Commit(char *end) {
+        if (lines_.RoundTrips()) {
+            used_ = end - bytes_.constData();
+        } else {
+            // Copied bytes before this line end where a line does, so they decode whole.
+            TakeBytes();
+            text_ += lines_.LastUtf16Line();
+        }
+        return true;
+    }
+    bool Copy(const char *data, qsizetype size) {
+        std::memcpy(Reserve(size), data, static_cast<std::size_t>(size));
+        used_ += size;
+        return true;
+    }
+    // The lines gathered, which are then taken from here.
+    QString Take() {
+        TakeBytes();
+        return std::exchange(text_, QString());
+    }
+
+private:
+    void TakeBytes() {
+        if (used_ > 0)
+            text_ += QString::fromUtf8(bytes_.constData(), used_);
+        used_ = 0;
+    }
+
+    const Utf8LineFormat &lines_;
+    QByteArray bytes_;
+    qsizetype used_ = 0;
+    QString text_;
+};
+
+} // namespace horalog

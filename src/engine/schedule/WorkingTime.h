@@ -1,0 +1,98 @@
+#pragma once
+// Working time: the union of a schedule's ranges on its open working days, walked in whole
+// seconds. The stamps of a scheduled run advance by gaps of working time, so every stamp lies
+// in working time and the time outside the ranges does not count. A run of closed dates is
+// skipped with one search and a non-working weekday with one step, so no schedule makes a
+// walk cost more than a step per day.
+#include "engine/time/DateTime.h"
+#include "engine/run/Generator.h"
+#include "engine/run/Random.h"
+#include "engine/schedule/Schedule.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace horalog {
+
+// The window of valid hours as daily ranges, for a schedule whose hours are not given:
+// S:00-E:00 every day (past midnight when E is not after S), or the whole day when the window
+// is off.
+WeekHours WindowHours(const GeneratorInputs &inputs);
+
+// Empty when the schedule has working time somewhere in years 1 to 9999; else why it has none.
+QString NoWorkingTimeFault(const Schedule &schedule);
+
+// A schedule's working time, ready to be walked.
+class WorkingTime {
+public:
+    // A range on one day: the day, its weekday, the range's place among that weekday's ranges,
+    // and its instants (worked out once, as a walk asks for them again and again).
+    struct Range {
+        std::int32_t day = 0;
+        int weekday = 0;
+        int index = 0;
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+    };
+
+    explicit WorkingTime(const Schedule &schedule);
+
+    // Its instants in seconds since 1899-12-30 00:00: [Start, End).
+    static std::int64_t Start(const Range &range) { return range.start; }
+    static std::int64_t End(const Range &range) { return range.end; }
+    // The first range that ends after t (t lies in it or before it), if it starts before limit.
+    std::optional<Range> FirstEndingAfter(std::int64_t t, std::int64_t limit) const;
+    // The range after range, if it starts before limit.
+    std::optional<Range> Following(Range range, std::int64_t limit) const;
+    // The working seconds from `from` up to `to`.
+    std::int64_t SecondsBetween(std::int64_t from, std::int64_t to) const;
+
+private:
+    // The first open working day from day on, if it is no later than lastDay.
+    std::optional<std::int32_t> WorkingDayFrom(std::int32_t day, std::int32_t lastDay) const;
+    // The range of day (a weekday) at index, if it starts before limit.
+    std::optional<Range> IfBefore(std::int32_t day, int weekday, int index, std::int64_t limit) const;
+
+    struct Seconds {
+        std::int32_t start = 0; // from the day's midnight
+        std::int32_t end = 0;   // beyond 86400 for a range past midnight
+    };
+    std::array<std::vector<Seconds>, kDaysPerWeek> ranges_; // none on a non-working weekday
+    std::array<int, kDaysPerWeek> toWorkingDay_{};          // days to the next weekday with ranges; -1: none
+    ClosedDates closed_;
+};
+
+// The running stamp of a scheduled run. A start outside working time starts counting at the
+// next range. The stamps end before `end` when there is one, and before 10000-01-01.
+class ScheduleCursor {
+public:
+    // tabulated: the stamps are made through StampFromSecondsTabulated, which pays for a run of
+    // many stamps.
+    ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end = std::nullopt,
+                   bool tabulated = false);
+
+    // Moves on by seconds (>= 0) of working time; a stamp at a range's end moves to the next
+    // range. Returns the new stamp, or nullopt when it would be at or after the end (and the
+    // cursor stays). Throws Error(LastDateMessage()) when it would pass 31 December 9999 before
+    // any end.
+    std::optional<TDateTime> Advance(std::int64_t seconds);
+    // The running instant, in seconds.
+    std::int64_t Seconds() const { return t_; }
+
+private:
+    const WorkingTime *time_;
+    std::int64_t limit_;
+    bool limitIsEnd_;
+    bool tabulated_;
+    std::int64_t t_;
+    std::optional<WorkingTime::Range> range_; // the range that holds t_; none when exhausted
+    std::int64_t rangeEnd_ = 0;
+};
+
+// One stamp of a scheduled run: a gap drawn as NextStamp draws it (RandomGapSeconds), added in
+// working time. nullopt when the end is reached; throws as ScheduleCursor::Advance.
+std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor, RandomSource &random);
+
+} // namespace horalog

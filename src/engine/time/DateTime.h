@@ -1,0 +1,129 @@
+#pragma once
+// Date-time values as the program stores them: days since 1899-12-30 in a double,
+// with the fraction as the time of day. Sums that must match the original
+// arithmetic bit for bit are formed in extended precision and stored once as a double.
+#include "engine/time/Extended.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace horalog {
+
+using TDateTime = double;
+
+// The extended values nearest above 1/60 and 1/24 (significands 8888888888888889 and
+// AAAAAAAAAAAAAAAB, biased exponents 3FF9 and 3FFA), in either form of the arithmetic.
+template <class E>
+inline constexpr E kC60In = ExtendedFromParts<E>(false, 0x8888888888888889, 0x3FF9 - 16383);
+template <class E>
+inline constexpr E kC24In = ExtendedFromParts<E>(false, 0xAAAAAAAAAAAAAAAB, 0x3FFA - 16383);
+inline constexpr Extended C60 = kC60In<Extended>;
+inline constexpr Extended C24 = kC24In<Extended>;
+
+inline constexpr int kMinYear = 1;
+inline constexpr int kMaxYear = 9999;
+inline constexpr std::int32_t kMinDayNumber = -693593; // 0001-01-01
+inline constexpr std::int32_t kMaxDayNumber = 2958465; // 9999-12-31
+inline constexpr std::int64_t kMsPerDay = 86400000;
+
+// Truncates toward zero to a signed 32-bit integer (values beyond that range are clamped,
+// NaN gives 0). Written here, as the two below, so that the step of every stamp inlines them.
+inline TDateTime DatePart(TDateTime value) {
+    // Converting a double outside the int32 range is undefined behaviour, so clamp first;
+    // NaN has no day at all and counts as day 0.
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value))
+        return 0.0;
+    if (value <= kLow)
+        return kLow;
+    if (value >= kHigh)
+        return kHigh;
+    return static_cast<double>(static_cast<std::int32_t>(value));
+}
+// value - DatePart(value), in extended precision and stored as a double. Below 2^31 days the
+// difference is the value's fraction, which a double holds exactly, so it is formed as one.
+inline TDateTime TimeOfDay(TDateTime value) {
+    if (std::fabs(value) < 0x1p31)
+        return value - DatePart(value);
+    return static_cast<double>(Extended(value) - DatePart(value));
+}
+// seconds * C60 * C60 * C24, each product in extended precision, rounded once to double.
+inline TDateTime SecondsToDays(std::int32_t seconds) {
+    // Three roundings to the 64-bit significand, then one to double: the exact steps
+    // decide which stamps land on an hour boundary.
+    const Extended minutes = Extended(seconds) * C60;
+    const Extended hours = minutes * C60;
+    return static_cast<double>(hours * C24);
+}
+// stamp + days, the sum formed in extended precision and rounded once to double, as every
+// stamp is advanced, so that a stamp is the same bit for bit wherever it is made.
+inline TDateTime AddDays(TDateTime stamp, TDateTime days) { return SumRoundedTwice<Extended>(stamp, days); }
+
+struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend bool operator==(const Date &, const Date &) = default;
+};
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+// Day number (days since 1899-12-30) of a valid date in years 1 to 9999, else nullopt.
+std::optional<std::int32_t> EncodeDate(int year, int month, int day);
+inline std::optional<std::int32_t> EncodeDate(const Date &date) { return EncodeDate(date.year, date.month, date.day); }
+// The civil date of a day number within kMinDayNumber..kMaxDayNumber.
+Date DecodeDate(std::int32_t dayNumber);
+// 1 = Sunday ... 7 = Saturday.
+int DayOfWeek(std::int32_t dayNumber);
+
+// A value split for display: the value is rounded to the nearest millisecond first, so a
+// value within half a millisecond of midnight belongs to the next date. A negative value
+// counts its time of day forward from the truncated day: -1.25 is 1899-12-29 06:00.
+struct DateTimeParts {
+    std::int32_t dayNumber = 0;
+    Date date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+// nullopt for NaN, infinities and values whose date lies outside years 1 to 9999.
+std::optional<DateTimeParts> DecodeDateTime(TDateTime value);
+
+// DecodeDateTime in two steps, for a caller that decodes many values and works out a date
+// only when the day changes: the day number and the millisecond of that day (0 to
+// 86,399,999) that a value shows, with the same nullopt; and the time of day of a
+// millisecond of a day, into parts.
+struct DisplayedDay {
+    std::int32_t dayNumber = 0;
+    std::int32_t millisecond = 0;
+};
+inline std::optional<DisplayedDay> DisplayedDayOf(TDateTime value) {
+    // The bound keeps the millisecond count well inside int64; the day range check below
+    // is the real limit.
+    if (!std::isfinite(value) || std::fabs(value) > 1e7)
+        return std::nullopt;
+    const Extended scaled = Extended(value) * kMsPerDay;
+    const std::int64_t totalMs = LRound(scaled);
+    // A negative value is a day count before 1899-12-30 with a time of day counted forward
+    // from that day's midnight, hence the remainder's magnitude.
+    const std::int64_t day = totalMs / kMsPerDay;
+    const std::int64_t msOfDay = std::abs(totalMs % kMsPerDay);
+    if (day < kMinDayNumber || day > kMaxDayNumber)
+        return std::nullopt;
+    return DisplayedDay{static_cast<std::int32_t>(day), static_cast<std::int32_t>(msOfDay)};
+}
+inline void SetTimeOfDay(DateTimeParts &parts, std::int32_t millisecond) {
+    const auto ms = static_cast<std::uint32_t>(millisecond);
+    const std::uint32_t second = ms / 1000;
+    parts.hour = static_cast<int>(second / 3600);
+    parts.minute = static_cast<int>(second / 60 % 60);
+    parts.second = static_cast<int>(second % 60);
+    parts.millisecond = static_cast<int>(ms - second * 1000);
+}
+
+} // namespace horalog

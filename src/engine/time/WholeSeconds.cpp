@@ -1,0 +1,99 @@
+// Whole-second stamps and their ISO texts.
+#include "engine/time/WholeSeconds.h"
+
+#include <cmath>
+#include <vector>
+
+namespace horalog {
+
+namespace {
+
+// The number written by count digits at text[from], or -1 when any of them is no digit.
+int Digits(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::int64_t StampSeconds(TDateTime stamp) {
+    // The time of day is the distance from the truncated day, forward in either direction of
+    // the count; taking the integer part off a double is exact.
+    const std::int64_t day = static_cast<std::int64_t>(DatePart(stamp));
+    const long double fraction = std::fabs(static_cast<long double>(stamp) - static_cast<long double>(day));
+    return day * kSecondsPerDay + std::llround(fraction * kSecondsPerDay);
+}
+
+namespace {
+
+// The stamp of the second timeOfDay of day, its fraction of the day given.
+TDateTime StampOfDay(std::int32_t day, TDateTime fraction) { return AddDays(day, day < 0 ? -fraction : fraction); }
+
+} // namespace
+
+TDateTime StampFromSeconds(std::int64_t seconds) {
+    const std::int32_t day = DayOfSeconds(seconds);
+    const auto timeOfDay = static_cast<std::int32_t>(seconds - std::int64_t{day} * kSecondsPerDay);
+    return StampOfDay(day, SecondsToDays(timeOfDay));
+}
+
+const TDateTime *DayFractions() {
+    static const std::vector<TDateTime> fractions = [] {
+        std::vector<TDateTime> table(kSecondsPerDay);
+        for (std::int32_t second = 0; second < kSecondsPerDay; ++second)
+            table[static_cast<std::size_t>(second)] = SecondsToDays(second);
+        return table;
+    }();
+    return fractions.data();
+}
+
+TDateTime StampFromSecondsTabulated(std::int64_t seconds) {
+    const std::int32_t day = DayOfSeconds(seconds);
+    return StampOfDay(day, DayFractions()[seconds - std::int64_t{day} * kSecondsPerDay]);
+}
+
+std::optional<std::int64_t> ParseIsoStamp(QStringView text) {
+    const bool withTime = text.size() == 19;
+    if (text.size() != 10 && !withTime)
+        return std::nullopt;
+    if (text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    const std::optional<std::int32_t> day = EncodeDate(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    if (!day)
+        return std::nullopt;
+    std::int64_t seconds = std::int64_t{*day} * kSecondsPerDay;
+    if (withTime) {
+        if (text[10] != u'T' || text[13] != u':' || text[16] != u':')
+            return std::nullopt;
+        const int hour = Digits(text, 11, 2);
+        const int minute = Digits(text, 14, 2);
+        const int second = Digits(text, 17, 2);
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+            return std::nullopt;
+        seconds += (hour * 60 + minute) * 60 + second;
+    }
+    return seconds;
+}
+
+QString IsoStampText(std::int64_t seconds) {
+    const std::int32_t day = DayOfSeconds(seconds);
+    const Date date = DecodeDate(day);
+    const std::int64_t timeOfDay = seconds - std::int64_t{day} * kSecondsPerDay;
+    QString text = QStringLiteral("%1-%2-%3")
+                       .arg(date.year, 4, 10, QLatin1Char('0'))
+                       .arg(date.month, 2, 10, QLatin1Char('0'))
+                       .arg(date.day, 2, 10, QLatin1Char('0'));
+    if (timeOfDay != 0)
+        text += QStringLiteral("T%1:%2:%3")
+                    .arg(timeOfDay / 3600, 2, 10, QLatin1Char('0'))
+                    .arg(timeOfDay / 60 % 60, 2, 10, QLatin1Char('0'))
+                    .arg(timeOfDay % 60, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+} // namespace horalog

@@ -1,0 +1,44 @@
+#pragma once
+// Stamps counted in whole seconds since 1899-12-30 00:00, for arithmetic that must be exact
+// (working time): the conversions to and from the stored double, and the ISO texts
+// yyyy-mm-dd and yyyy-mm-ddThh:mm:ss that name such a stamp.
+#include "engine/time/DateTime.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace horalog {
+
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+// The first second no stamp may reach: 10000-01-01 00:00:00.
+inline constexpr std::int64_t kSecondsLimit = (std::int64_t{kMaxDayNumber} + 1) * kSecondsPerDay;
+
+// The day number of a whole-second count (floor division).
+inline std::int32_t DayOfSeconds(std::int64_t seconds) {
+    const std::int64_t day = seconds / kSecondsPerDay;
+    return static_cast<std::int32_t>(seconds % kSecondsPerDay < 0 ? day - 1 : day);
+}
+
+// The nearest whole second of a stamp within years 1 to 9999. A value before 1899-12-30
+// counts its time of day forward from its truncated day, as the calendar shows it.
+std::int64_t StampSeconds(TDateTime stamp);
+// The stamp of a whole second: its day plus SecondsToDays of its time of day, summed as every
+// stamp is (AddDays), so StampSeconds gives the same count back.
+TDateTime StampFromSeconds(std::int64_t seconds);
+// SecondsToDays of every second of a day, 0 to 86,399, worked out once for the process on first
+// use (86,400 doubles), for runs that ask for them again and again.
+const TDateTime *DayFractions();
+// The same stamp as StampFromSeconds, for runs of many stamps: its fraction of the day looked
+// up in DayFractions.
+TDateTime StampFromSecondsTabulated(std::int64_t seconds);
+
+// "yyyy-mm-dd" (its midnight) or "yyyy-mm-ddThh:mm:ss", a date of years 1 to 9999 with
+// exactly those digits; nullopt for anything else.
+std::optional<std::int64_t> ParseIsoStamp(QStringView text);
+// The date alone at midnight, else the date, "T" and the time.
+QString IsoStampText(std::int64_t seconds);
+
+} // namespace horalog
