@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The comparison table and the shared window accessor of the in-process benchmarks.
 #include "BenchSupport.h"
 

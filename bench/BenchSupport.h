@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // What the in-process benchmarks share: the one set of real windows they measure, the
 // paired timing of a figure and its baseline, and the table of comparisons that turns the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The floor of the stamp benchmarks: the loop a careful programmer writes for horalog-cli's
 // ISO job when nothing but speed counts, with arithmetic of its own. Stamps are whole seconds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The arguments of the command-line baselines (reference_strftime, floor_iso), which take the
 // same job so that bench/cli_bench gives them one list:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The start-up baselines: the least a Qt Widgets program does to show a main window and,
 // built with HORALOG_BENCH_WITH_LABEL, the same window showing one line of text, which is
 // what first makes Qt load its font database.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The engine: one stamp as Generate makes it (the main window's MakeLines, the step of a
 // Generate without the list: gap draw, valid-hours window, the line in the dialog's line
 // format, the default line) against glibc's strftime rendering the same stamps in the same

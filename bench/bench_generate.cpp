@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Generate through the real main window, shown (offscreen): one bGoClick making 100 stamps,
 // with "Clear list when generating" checked so that the list holds one Generate's lines,
 // against a budget of 5 ms. A second figure adds the event processing that follows the click

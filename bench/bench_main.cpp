@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Entry point of the in-process benchmarks: a headless application with the program's real
 // windows, Google Benchmark's own table, then each registered figure as a ratio against its
 // baseline (medians of the repetitions).

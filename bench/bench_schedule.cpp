@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Schedules: a stamp of a scheduled run (gap draw, then the walk through working time) against
 // a stamp of the designed generator (gap draw, then the window of valid hours), on the same
 // gaps, as the step alone and as the whole run with its lines (MakeScheduledStamps against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Saving the settings: SaveSettings on a first save (no file yet) and on a save that changes
 // nothing, each against one QSaveFile write of the bytes that save produces (a new file, and
 // the same file rewritten, respectively).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The floor of horalog-cli's throughput (FloorLines.h): ISO lines of increasing stamps with
 // random whole-second gaps, kept to a daily window, written to standard output in 64 KiB
 // blocks. Its arguments are reference_strftime's, so that bench/cli_bench gives both the same job.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Start-up benchmark hook, linked only into the benchmark variants of a program: it ends
 // the event loop right after the first top-level window has painted, so that a run
 // measures launch to window shown. The program itself is compiled unchanged; the hook

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The hand-written baseline for horalog-cli's throughput: the same stamps as the program
 // (the 32-bit recurrence, the gap draw and the daily window, with the extended-precision
 // steps in long double), each rendered by gmtime_r and strftime and written with buffered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Start-up benchmark driver: runs each program many times, every run from a fresh folder
 // holding only a copy of the program (so no settings file is found, and any file a run
 // leaves behind is caught), and reports the median wall time from launch to exit and the

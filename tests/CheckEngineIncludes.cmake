@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Fails, naming each offence, when a file of the engine includes a header of a Qt module that
 # needs a display (any header found in one of FORBIDDEN_DIRS, or written as <QtGui/...>) or a
 # header of the project outside the engine. Run by ctest as

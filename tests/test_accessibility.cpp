@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a screen reader is told: roles, names, states and descriptions of the windows'
 // controls, read through Qt's accessibility interfaces as an assistive tool reads them.
 #include "DlgFormattingFixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Drives the bash completions that the build wrote from the option tables (BUILD/docs/bash)
 # on partial command lines, as bash would call them, and checks what they offer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // horalog-cli's options: which values the parser takes and what it makes of them, which it
 // refuses and with what message, and the help made from the same table.
 #include "EngineSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // horalog-cli as a user runs it: the real program as a child process, its standard output,
 // standard error and exit status; the settings file beside it; a reader that stops early;
 // the last date; and memory that stays flat however many lines it writes.

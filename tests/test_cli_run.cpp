@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // horalog-cli's run in the same process: the options laid over the settings, the writer that
 // gathers lines for standard output, and the stream of stamps with its stops.
 #include "EngineSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window and horalog-cli make the same lines: the window started with --seed N, after
 // Generates that make K stamps in a row ("Keep final timestamp" on), shows the lines that
 // horalog-cli --seed N --count K prints from the same settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Closed dates read from files: the text form, iCalendar events and their recurrences through
 // libical, and what hostile files cost (a rule with no end, a rule libical would search for
 // ever, a file too large, special files): a clear message, quickly, never a hang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window program's command line: its own options, the arguments left to Qt, the texts
 // and exit statuses, read directly and from the real program.
 #include "EngineSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Day-number arithmetic: the exact roundings that decide where stamps land, and the calendar.
 #include "engine/time/DateTime.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The format dialog as the user meets it: examples and when they refresh, clicks and keys,
 // option checking for settings loading, the buttons, the layout and the designed defaults.
 #include "DlgFormattingFixture.h"

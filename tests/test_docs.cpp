@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The manual page and completion writers on texts that would break them: roff's control
 // characters and escapes, and descriptions whose first clause is cut for a menu.
 #include "EngineSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The software form of the extended arithmetic against the x87 unit, bit for bit: every whole
 // second of four days through SecondsToDays and the sums made of it, ten million random
 // stamp-plus-gap sums over the years 1900 to 9999, and roundings worked out by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Regional settings read from Qt's locales: separators, order, AM/PM, names, and the
 // translation of Qt's format letters into formatter tokens (checked by rendering).
 #include "engine/format/DateFormatter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The date formatter: every token, the 12-hour rule, quoting, separators and the "c" form.
 #include "engine/format/DateFormatter.h"
 #include "engine/program/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Inputs that broke a property of a fuzz target (tests/fuzz), kept as ordinary tests so
 // that every build checks them.
 #include "ParsedValues.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Generate command through the real main window: what it reads from the controls, what
 // it does with the list and the date picker, and that its lines are the engine's.
 #include "TestSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The stamp generator on plain inputs: expected stamps are worked out by hand from the rules
 // (fixed gaps where min = max, and the known draws from seed 0).
 #include "EngineSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A failing handler ends in the error box at the handler itself. Qt's widget code is built
 // without exception support: a failure unwinding through it would skip its clean-up (the
 // sanitizer build reports the leaked events and guarded pointers), so it must never get there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How booleans, integers, texts and dates are spelt in the settings file and read back.
 #include "engine/program/Errors.h"
 #include "engine/settings/IniValues.h"

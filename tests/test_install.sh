@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Lays out `cmake --install` of the build folder given in a scratch prefix (whose name has
 # a blank and a "%", which the menu entry must escape) and checks it as a desktop reads
 # it: the program folder, the icon theme's sizes, the menu entry and the software

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's controls and handlers, driven through simulated input.
 #include "TestSeams.h"
 #include "uDlgFormatting.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Renders the manual pages the build wrote from the option tables (BUILD/docs/man1) with
 # groff's and man's warnings on: any warning fails. Then checks that each page holds every
 # option its program's --help lists, and the sections a manual page owes its reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The engine's command-line pieces both programs share: the option parser on a small table
 // of its own, the element names, and the ISO line.
 #include "EngineSeams.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the Debian package with scripts/package (in BUILD/package, so that each run after the
 # first rebuilds only what changed), lists it, installs it into a throwaway root with
 # `dpkg -x`, and runs what it installed: horalog-cli by name through /usr/bin, reading each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The date parser: separators, blanks, orders, year completion and the exact error text.
 #include "engine/format/DateParser.h"
 #include "engine/program/Errors.h"

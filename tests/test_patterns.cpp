@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The rules that turn the format choices into date and time patterns, the component-order
 // fix, and the composition of an output line: the engine's functions on plain values.
 #include "EngineSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings file's key access: what is read, and that a write changes nothing but its key.
 #include "EngineSeams.h"
 #include "HostileFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where the programs find their files: the settings file beside the program in the portable
 // install, or in the user's configuration folder in a package build; and the extension rule.
 #include "EngineSeams.h"

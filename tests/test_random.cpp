@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The generator's exact sequence: stamps depend on it, so a changed recurrence must fail here.
 #include "engine/run/Random.h"
 #include "EngineSeams.h"

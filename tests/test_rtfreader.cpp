@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help document reader: what RTF text and formatting come out, that damaged files show
 // what they hold without crashing or hanging, and the plain-text fallback (its decoding is
 // tested with the engine's text codec).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Schedules: the texts of their parts read and written back, working time walked by the
 // scheduled generator (hand-worked stamps with fixed gaps), the end, the 9999 limit, spreading
 // stamps up to an end, and properties over many seeds checked against the definitions.

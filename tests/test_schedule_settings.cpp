@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The [Schedule] section of the settings file: the defaults of a file without it, each key read
 // through its parser with a fault that names the key, a round trip through the file, and the
 // schedule a run uses (the window's hours when none are given, the closed file's dates added).

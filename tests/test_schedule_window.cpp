@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window's schedule: the schedule dialog (days in the locale's week, each day's hours,
 // closed dates, the end and the spread, the working time and the fit as the user edits), and
 // the main window's part (read at start-up, saved only once changed, the summary line, the

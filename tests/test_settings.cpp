@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Settings loaded at start-up and saved on request and on exit, through the real windows
 // and a settings file in a scratch folder.
 #include "HostileFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings table and the settings file's reading and writing rules, on plain values and
 // a settings file in a scratch folder.
 #include "EngineSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The run of stamps both programs make: what reaches the sink, when the run stops, and where
 // the running stamp is left; with a schedule too, where the walk through working time itself
 // is tested with the schedule (test_schedule) and this is about the run around it.

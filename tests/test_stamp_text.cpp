@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Stamp text command through the real main window: its menu item and dialog (pasted lines,
 // an opened file, OK and Cancel), and that its stamps are Generate's, with the running stamp
 // and the list options as for Generate.

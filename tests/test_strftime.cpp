@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The strftime-style line against glibc's strftime in the C locale, over many stamps; and the
 // formats it refuses.
 #include "EngineSeams.h"

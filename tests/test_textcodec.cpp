@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The engine's text codec: the help document's plain text, UTF-8 with Windows-1252 for what
 // is not, and the Windows-1252 table. (The settings file's UTF-16 and generalized UTF-8 are
 // tested through its reading and writing, in test_profilefile.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help window (loading the document beside the program, its failures) and the about box.
 #include "uAbout.h"
 #include "uUsage.h"

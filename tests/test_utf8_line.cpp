@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The line written straight into UTF-8 (Utf8LineFormat) against the line as the formatter
 // makes it in UTF-16 and a stateless encoder encodes it: the same bytes, or the same error,
 // for formats, locales, texts, endings and stamps drawn at random, and for cases picked by hand;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a JavaScript user writes today for increasing stamps: faker-js draws each stamp
 // between the previous one plus the minimum and plus the maximum gap, printed as ISO 8601
 // lines. It keeps no daily window of hours; faker-js has nothing for one.

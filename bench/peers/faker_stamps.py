@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: Apache-2.0
 """What a Python user writes today for increasing stamps: Faker draws each stamp between
 the previous one plus the minimum and plus the maximum gap, printed as ISO 8601 lines.
 It keeps no daily window of hours; Faker has nothing for one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The option table of horalog-cli and its help. The bounds an option accepts are the bounds
 // of the window's controls, taken from the settings table.
 #include "cli/CliOptions.h"

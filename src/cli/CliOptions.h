@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The command line of horalog-cli: its options (in one table: names, value, what each
 // accepts, an example), read by the engine's option parser into a CliOptions or a one-line

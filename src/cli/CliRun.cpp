@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One run of horalog-cli, from the arguments to the exit status.
 #include "cli/CliRun.h"
 

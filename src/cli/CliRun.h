@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // One run of horalog-cli: the settings file read by the window's rules, the options laid over
 // it, and the stamps streamed to standard output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Entry of horalog-cli: a Qt Core application (no display), then one run.
 #include "cli/CliRun.h"
 

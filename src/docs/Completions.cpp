@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The completion writers.
 #include "docs/Completions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A program's shell completions for bash, zsh and fish, written from the description of its
 // command line: its options, the words an option takes, file names where it takes a file.

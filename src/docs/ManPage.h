@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A program's manual page in roff (the man macros), written from the description of its
 // command line: the same options, texts and sections as its --help.

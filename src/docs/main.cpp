@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // horalog-docs: writes the manual pages and the shell completions of both programs from their
 // option tables, at build time, into the folder it is given.
 #include "CommandLine.h"

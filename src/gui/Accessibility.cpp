@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The accessible description of option buttons.
 #include "Accessibility.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // What screen readers are told about the program's own kinds of control.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The application object and its default failure handler.
 #include "Application.h"
 

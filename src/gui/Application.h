@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The application object: its title, the one place where a failure raised by a handler
 // is caught and shown to the user, and the system beep. Message box and beep go through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // F4 and Alt+Down on a date picker open its calendar; a calendar styled when first opened.
 #include "CalendarKeys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Date pickers' calendars: a key filter by which F4 and Alt+Down open the calendar, as they
 // open any drop-down list, and the styling of a calendar when it is first opened.

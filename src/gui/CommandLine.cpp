@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The window program's command line (its options for the engine's option parser) and the
 // texts it prints for them.
 #include "CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The window program's command line: its own options print a text and end the program
 // before any window (or display) is needed; Qt's options are left to Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fixed-size dialogs centred on the screen.
 #include "DialogFrame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The frame of a small fixed-size dialog: a client area of a set size that the user cannot
 // resize, placed in the middle of the screen rather than over its owner.

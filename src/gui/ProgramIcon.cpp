@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program icon from the embedded resources, one file per drawn size, read when first used.
 #include "ProgramIcon.h"
 

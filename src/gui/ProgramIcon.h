@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The program's icon, embedded in the program so that every window can show it.
 #include <QIcon>

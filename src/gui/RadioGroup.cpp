@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Option buttons, their group box and the radio group: exclusivity, arrow keys, mnemonics.
 #include "RadioGroup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Radio buttons whose exclusivity their owner manages, the group box that holds them, and
 // a radio group with an item index. A group may hold no checked option at all (a settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The about box: the program's name, version, icon and who made it.
 #include <QDialog>

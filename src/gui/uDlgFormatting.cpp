@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The format dialog: its pages of choices, which the engine's rules (FormatChoices.h) turn
 // into the line format, and the worked examples of it.
 #include "uDlgFormatting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The format dialog: its controls are the live format choices; it has the engine turn them
 // into the line format (both patterns, the three texts, the two elements), one value that it

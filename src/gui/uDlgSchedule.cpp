@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The schedule dialog and the schedule's one-line summary.
 #include "uDlgSchedule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The schedule dialog: the working weekdays with each day's hours, the closed dates, the end
 // and the spread, edited as a copy of the main window's schedule that OK hands back; and,

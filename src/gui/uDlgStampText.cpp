@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Stamp text dialog: the lines to stamp, pasted or opened from a file.
 #include "uDlgStampText.h"
 

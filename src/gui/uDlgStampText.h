@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The dialog of the Stamp text command: the lines to stamp, pasted or typed by the user or
 // opened from a text file; the main window stamps them when the dialog closes with OK.

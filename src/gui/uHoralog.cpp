@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window and the Generate command.
 #include "uHoralog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The main window: the generation inputs, the options menu, the list of generated lines,
 // and the Generate command that advances the running stamp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window for a screen reader and the keyboard: the newest lines kept in view, the
 // names and descriptions a screen reader announces, and the keyboard commands beyond the menus.
 #include "uHoralog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's schedule: read at start-up with the other settings, saved with them when
 // the user has changed it, edited in the schedule dialog and shown at a glance above the list.
 #include "uHoralog.h"

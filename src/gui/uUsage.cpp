@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help window and the loading of the help document (RTF, else plain text).
 #include "uUsage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The help window: shows the help document that lives beside the program.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading a file of closed dates, and the dates of an iCalendar file's events through libical.
 #include "ical/ClosedDatesFile.h"
 

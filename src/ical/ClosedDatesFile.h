@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Closed dates from a file: the text form (one date or range a line) or an iCalendar file,
 // whose events close the dates they cover, recurrences included. iCalendar is read by libical;

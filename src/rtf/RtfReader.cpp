@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A small RTF reader for the help document. It understands what a hand-written or
 // word-processor document needs to read well (character and paragraph formatting, colours,
 // escapes, Unicode) and passes over everything else. The input is untrusted: every loop

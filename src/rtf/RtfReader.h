@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Reading the help document: a small RTF reader that fills a QTextDocument, and the
 // plain-text fallback for documents that are not RTF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fuzz targets' common start-up: a headless Qt application (QTextDocument needs one for
 // its fonts) and US English format settings, so that every run renders the same way.
 #include "FuzzSupport.h"

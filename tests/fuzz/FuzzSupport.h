@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Shared by the fuzz targets: the Qt application they run in (created once, in
 // LLVMFuzzerInitialize), a reader for the fields at the front of an input, and the checks

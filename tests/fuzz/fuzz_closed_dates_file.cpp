@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fuzzes the reader of closed-dates files: any bytes as a file's content (the text form, or
 // iCalendar through libical), over a horizon drawn from the input.
 // Input: one options byte (bit 0: the run has an end, which gives the horizon its last day,

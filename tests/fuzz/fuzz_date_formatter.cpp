@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fuzzes the date formatter with any pattern and any value, under several locales.
 // Input: 8 bytes of a double (the date-time value: finite, infinite, NaN or out of range),
 // one mode byte (bit 0: the pattern is UTF-16 rather than UTF-8; bits 1-2: the settings),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fuzzes the date parser with any text.
 // Input: one options byte (bits 0-1: the order, from the settings or fixed to MDY, DMY or
 // YMD; bits 2-3: the date separator; bits 4-5: the current year), then the text as UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fuzzes the settings file: any file content, every key read with its encoding, one key
 // written and read back.
 // Input: one byte choosing the key to write (the byte modulo the number of keys) and the form

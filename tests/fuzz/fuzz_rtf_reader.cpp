@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fuzzes the help document reader with any file: RTF, plain text or binary.
 // Input: the document's bytes.
 // Properties: no crash or hang, also while the document is laid out as the help window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fuzzes the texts a schedule is given in, on the command line and in the settings file, and a
 // short run of the schedule they make.
 // Input: a header of 12 bytes: options (bit 0: the run's schedule is the [Schedule] section's,

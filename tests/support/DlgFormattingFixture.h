@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The format dialog as start-up leaves it: constructed, published as DlgFormatting, and
 // through its creation handler, with its options reachable by name.

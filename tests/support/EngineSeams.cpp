@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The seed and the format settings, saved and restored around a test.
 #include "EngineSeams.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Pins the program-wide state the engine reads, the random seed and the format settings, for
 // a test's lifetime: whatever the test sets is restored when it ends.

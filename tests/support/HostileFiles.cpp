@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Special files, a FIFO watch, the read counter and the file-size-limited child process.
 #include "HostileFiles.h"
 

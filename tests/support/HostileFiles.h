@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // What a user, an accident or a full disk may put where the program expects its own files,
 // and the measures that keep a test that meets them from hanging or guessing: special

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A value read from text (Parsed<T>, engine/schedule/Schedule.h) as the tests take it: the value, with a
 // failure when it was refused, or the fault as text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Running a built program as a child process and collecting what it wrote.
 #include "ProcessRun.h"
 

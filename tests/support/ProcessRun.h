@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A built program run as a child process, as a user or a script runs it: its exit, standard
 // output and standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's folder pointed at a scratch folder and back.
 #include "ProgramFolder.h"
 

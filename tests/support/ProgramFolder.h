@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A scratch folder that the program is taken to live in, for as long as the object lives:
 // the settings file and the help document are looked up there, so that no test reads or

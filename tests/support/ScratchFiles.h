@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Files a test writes and reads back whole: what it puts where the program looks, and what
 // the program left there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A test with a settings file of its own in a scratch folder: written, read back, or left out;
 // other files of the folder too.

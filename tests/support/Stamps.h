@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Days and stamps that the tests name: a day by its date, and the format dialog's example,
 // 9 August 2057 and that day at 0.6667 (16:00:02.880), summed as the program sums stamps.

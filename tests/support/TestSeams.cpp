@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test seams: error boxes and beeps are recorded, the seed and locale restored afterwards;
 // the windows' list and options read as a test sees them.
 #include "TestSeams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Records the error boxes and beeps a test provokes instead of showing or sounding them,
 // and pins the random seed and the locale for the test's lifetime; reads what the windows

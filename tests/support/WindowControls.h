@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The tests' one way in to the main window's controls, which the window keeps to itself: its
 // widgets (Ui) and its menu items (Menu), by the names the window's design gives them.

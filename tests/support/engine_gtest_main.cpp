@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Entry point of the engine's test programs: a Qt Core application without a display, then
 // GoogleTest. These programs link the engine alone, so any use of a GUI or widget class by
 // the engine fails to link here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Entry point of every test program: a headless application object, then GoogleTest.
 // An error box that no test expected would block a headless run, so the default hook
 // records nothing and fails the running test instead.

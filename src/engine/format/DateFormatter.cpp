@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The date formatter: a pattern is read once into steps (compiling), and the steps are
 // rendered from a decoded value. The generator renders two patterns for every stamp, so it
 // compiles them once and avoids regular expressions and QDateTime.

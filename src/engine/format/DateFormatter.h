@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Renders a date-time value through a pattern of tokens (d dd ddd dddd, m mm mmm mmmm,
 // yy yyyy, h hh, n nn, s ss, ampm, c, ":" and "/" as the locale's separators, "quoted" text).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The date parser: numbers separated by the locale's date separator, in the locale's order.
 #include "engine/format/DateParser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Reads a date from text: two or three numbers separated by the locale's date separator.
 #include "engine/time/DateTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The element names, in one table.
 #include "engine/format/ElementNames.h"
 

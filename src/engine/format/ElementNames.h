@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The names of the elements a line can show (time, date, neither): the format dialog's
 // captions and the words the command line takes for them.

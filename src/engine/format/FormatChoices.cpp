@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pattern rules: tokens of each choice, the component-order fix, and the two patterns.
 #include "engine/format/FormatChoices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The format choices as a plain value: which options of the format dialog are checked, and
 // the line's texts and elements; and the rules that turn them into the date and time patterns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Regional settings for the date formatter and parser, read from a QLocale and translated
 // from Qt's format letters into the formatter's own tokens.
 #include "engine/format/FormatSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The user's regional settings as the date formatter and parser use them, read once at
 // start-up. Passed by value so that tests can render under any locale.

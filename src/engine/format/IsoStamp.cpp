@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The ISO 8601 line, written and read.
 #include "engine/format/IsoStamp.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The ISO 8601 line (2050-01-01T00:52:22): horalog-cli's --iso preset, the way both programs
 // write a stamp in a message, and the stamp a command line gives in that form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Rendering one pattern, and composing the line of a stamp.
 #include "engine/format/StampFormat.h"
 

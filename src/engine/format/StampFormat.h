@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // What makes the line of a stamp: the date and time patterns, each with its compiled steps,
 // and the line's template (three fixed texts around two elements). A line can be made from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The strftime-style format: read once into steps, rendered for each stamp. The conversions
 // and flags behave as glibc's strftime does in the C locale, for the years a stamp can have
 // (1900 to 9999); the years (%Y, %C) are never padded, as glibc writes them.

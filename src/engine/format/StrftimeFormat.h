@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A whole line from a strftime-style format, as `date +FORMAT` takes it: read once into
 // steps, then rendered for each stamp. Names (%a %A %b %B %h) and the AM/PM texts (%p %P)

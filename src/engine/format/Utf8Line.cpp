@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Compiling a line format into steps that write UTF-8 bytes, and writing lines with them.
 //
 // The bytes must be the UTF-16 line's, encoded. Each text, name and separator is encoded once

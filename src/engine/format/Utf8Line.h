@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The line of a stamp written straight into UTF-8 bytes, for callers that make lines by the
 // million: a StampFormat compiled once, for one FormatSettings and line ending, into steps

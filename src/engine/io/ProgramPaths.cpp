@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where the program's files are: beside it, or the settings file in the configuration folder.
 #include "engine/io/ProgramPaths.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Files that live beside the program: the help document (.DOC) and, in the portable
 // one-folder install, the settings file (.INI). A system package (a build with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Converting text between bytes and QString in the encodings of TextCodec.h, by hand where Qt's
 // codecs would replace what they cannot read instead of keeping it.
 #include "engine/io/TextCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The text encodings of the files the program reads that others may have written (the
 // settings file, the help document): UTF-8, UTF-16 of either byte order behind its byte order

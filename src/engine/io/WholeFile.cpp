@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reads regular files whole, up to a limit, through the POSIX calls that can refuse anything
 // else before it is opened and open without waiting.
 #include "engine/io/WholeFile.h"

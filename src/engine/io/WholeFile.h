@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Reading a whole file that the program did not write itself (its settings file, its help
 // document) without trusting what the name leads to: only a regular file is read, since a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Failures are exceptions that carry the text the user reads in the error box.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The command-line parser, its messages and the help layout both programs share.
 #include "engine/program/Options.h"
 

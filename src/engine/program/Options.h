@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Command-line options: each program describes its own command line (its options in one
 // table: names, value, help, an example, and what the value sets); the parser, its messages

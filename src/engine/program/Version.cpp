@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The one file that sees the generated version number.
 #include "engine/program/Version.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading a whole number of a command line, and saying why one is refused.
 #include "engine/program/WholeNumber.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Whole numbers as both programs' command lines take them (a count, a seed, minutes, hours),
 // and the message for one they refuse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The random gap and the step of the running stamp.
 #include "engine/run/Generator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The stamp generator: the inputs of one Generate as a plain value, the random gap, and the
 // step that advances the running stamp while keeping it inside the daily window of valid

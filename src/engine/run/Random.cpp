@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's pseudo-random generator and its start-up seeding.
 #include "engine/run/Random.h"
 

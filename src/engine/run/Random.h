@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The program's pseudo-random generator: a 32-bit linear congruential recurrence
 // whose exact sequence is part of the program's behaviour (tests pin it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A run of stamps: the one loop of the program. It takes count stamps after a running stamp
 // through the generator (Generator.h), or through a schedule's working time (WorkingTime.h,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The schedule's parts read from and written to their texts, and the set of closed dates.
 #include "engine/schedule/Schedule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A schedule as a plain value: the working weekdays, each weekday's daily ranges of hours,
 // the closed dates, an optional end and whether the stamps are spread up to it; and the texts

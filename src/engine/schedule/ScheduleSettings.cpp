@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading and writing the [Schedule] section, key by key, each through the parser of its text.
 #include "engine/schedule/ScheduleSettings.h"
 

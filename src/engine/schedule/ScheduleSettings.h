@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The [Schedule] section of the settings file, read into a plain value and written back:
 // Enabled (0/1), Days (the seven-character mask), Hours (as --hours gives them; none: the

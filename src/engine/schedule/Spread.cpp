@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The gaps of a spread run, its message when they cannot fit, and its stamps.
 #include "engine/schedule/Spread.h"
 

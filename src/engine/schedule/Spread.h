@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Spreading a count of stamps over the working time between a start and an end: the count
 // stamps and the end cut the working time W into count + 1 gaps, each a whole number of

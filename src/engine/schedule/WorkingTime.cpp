@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Walking a schedule's working time range by range.
 #include "engine/schedule/WorkingTime.h"
 

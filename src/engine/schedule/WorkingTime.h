@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Working time: the union of a schedule's ranges on its open working days, walked in whole
 // seconds. The stamps of a scheduled run advance by gaps of working time, so every stamp lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings file's value encodings over the profile file.
 #include "engine/settings/IniValues.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // How the settings file spells its values: booleans as "1"/"0", integers in decimal, texts
 // in double quotes, dates as month, day and year joined by the locale's date separator.

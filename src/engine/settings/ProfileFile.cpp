@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reads and writes single keys of an INI profile file, leaving every other byte of it alone:
 // the file read once and looked up through its index (ProfileText), writes stored at once or
 // gathered in a batch (ProfileStore).

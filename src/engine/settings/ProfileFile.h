@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The settings file in the common INI profile format, read and written one key at a time.
 // An object lives for one load or one save: the file is read once, on the first look-up, and

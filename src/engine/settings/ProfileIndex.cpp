@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Finding sections and keys of a settings file by name: hashes of case-folded names first, so
 // that most names cost no string of their own.
 #include "engine/settings/ProfileIndex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Where a settings file's sections and keys are, looked up by name case-insensitively: an
 // index for reading, built once per text, and a one-pass search for writing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Scanning a settings file's text line by line, as the profile format reads it.
 #include "engine/settings/ProfileLines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The lines of a settings file's text (UTF-8, or a UTF-16 file as generalized UTF-8) as the
 // profile format reads them: where each line and its line end are, which lines are section

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading a settings file for a rewrite and replacing it atomically, keeping its permissions.
 #include "engine/settings/ProfileStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Storing a settings file: its current content read in full before it is rewritten, and the
 // new content put in its place atomically, or not at all.

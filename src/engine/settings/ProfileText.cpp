@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading and editing a settings file's content, one value, key line or section at a time,
 // leaving every other byte as it was.
 #include "engine/settings/ProfileText.h"

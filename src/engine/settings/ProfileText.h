@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A settings file's content as ProfileFile reads and edits it: a UTF-8 file's text as it is,
 // a UTF-16 file's as generalized UTF-8 (without its byte order mark), so that one reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings file's reading rules and its save, over the settings table.
 #include "engine/settings/SettingsFile.h"
 

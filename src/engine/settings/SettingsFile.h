@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Reading the settings file into a settings value, and writing one into it, row by row of
 // the settings table.

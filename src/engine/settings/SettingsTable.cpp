@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The designed defaults of the settings table as one value.
 #include "engine/settings/SettingsTable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The one home of every persisted value: its INI section and key, where it lives in a
 // settings value, its designed default as a typed value and, for numbers, its bounds. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Day-number arithmetic: splitting values into date and time, the seconds-to-days product,
 // and the proleptic Gregorian calendar between day numbers and year/month/day.
 #include "engine/time/DateTime.h"

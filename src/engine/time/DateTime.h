@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Date-time values as the program stores them: days since 1899-12-30 in a double,
 // with the fraction as the time of day. Sums that must match the original

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The software form of the extended format: the paths of zeros, infinities and NaNs, of
 // doubles' subnormals, and the rounding to an integer. The short paths, which every stamp
 // takes, are inline in the header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The extended precision of the stamp sums, in one home. Every sum and product is rounded to
 // a 64-bit significand, to nearest with ties to even, as the x87 unit does at its 64-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Whole-second stamps and their ISO texts.
 #include "engine/time/WholeSeconds.h"
 

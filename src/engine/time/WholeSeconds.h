@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Stamps counted in whole seconds since 1899-12-30 00:00, for arithmetic that must be exact
 // (working time): the conversions to and from the stored double, and the ISO texts
