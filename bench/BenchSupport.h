@@ -24,7 +24,7 @@ struct Comparison {
     std::string ours;
     std::string baseline;
     double budgetSeconds = 0;
-    double goalRatio = 0; // the ratio to stay at or below; 0 when there is no goal
+    double goalRatio = 0;    // the ratio to stay at or below; 0 when there is no goal
     double displayScale = 1; // seconds to the unit shown
     std::string displayUnit;
 };

@@ -191,7 +191,8 @@ void BM_GenerateStep(benchmark::State &state) {
     const EngineInput &in = Input();
     for (auto _ : state) {
         RestartStamps(window, in.start);
-        TimePaired(state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, StrftimeRound(in));
+        TimePaired(
+            state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, StrftimeRound(in));
         if (window.CurrentStamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
@@ -204,7 +205,8 @@ void BM_GenerateStepVsFloor(benchmark::State &state) {
     for (auto _ : state) {
         RestartStamps(window, in.start);
         auto floor = std::make_unique<FloorRounds>();
-        TimePaired(state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, *floor);
+        TimePaired(
+            state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, *floor);
         if (window.CurrentStamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
@@ -218,7 +220,8 @@ void BM_GenerateStepVsEngineAlone(benchmark::State &state) {
     for (auto _ : state) {
         RestartStamps(window, in.start);
         engine.Restart(in);
-        TimePaired(state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, [&](int) { engine.Round(); });
+        TimePaired(
+            state, kRounds, kPerRound, [&](int) { GenerateStepRound(window); }, [&](int) { engine.Round(); });
         if (window.CurrentStamp != in.stamps.back() || engine.stamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
@@ -247,7 +250,8 @@ void BM_EngineAlone(benchmark::State &state) {
     EngineAlone engine(MainWindow());
     for (auto _ : state) {
         engine.Restart(in);
-        TimePaired(state, kRounds, kPerRound, [&](int) { engine.Round(); }, StrftimeRound(in));
+        TimePaired(
+            state, kRounds, kPerRound, [&](int) { engine.Round(); }, StrftimeRound(in));
         if (engine.stamp != in.stamps.back())
             state.SkipWithError("the stamps differ from the baseline's");
     }
@@ -271,16 +275,15 @@ BENCHMARK(BM_EngineAlone)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(t
     RegisterComparison({"engine: Generate's step vs strftime", "BM_GenerateStep/ours", "BM_GenerateStep/baseline", 0,
                         1.0, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredFloor =
-    RegisterComparison({"  Generate's step vs the floor", "BM_GenerateStepVsFloor/ours", "BM_GenerateStepVsFloor/baseline",
-                        0, 4.0, 1e9, "ns/stamp"});
+    RegisterComparison({"  Generate's step vs the floor", "BM_GenerateStepVsFloor/ours",
+                        "BM_GenerateStepVsFloor/baseline", 0, 4.0, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredStep =
     RegisterComparison({"  Generate's step vs the engine alone", "BM_GenerateStepVsEngineAlone/ours",
                         "BM_GenerateStepVsEngineAlone/baseline", 0, 1.1, 1e9, "ns/stamp"});
 [[maybe_unused]] const int registeredFormat =
     RegisterComparison({"  of which FormatStamp alone vs strftime", "BM_EngineFormatStamp/ours",
                         "BM_EngineFormatStamp/baseline", 0, 0, 1e9, "ns/stamp"});
-[[maybe_unused]] const int registeredAlone =
-    RegisterComparison({"engine alone, no window, vs strftime", "BM_EngineAlone/ours", "BM_EngineAlone/baseline", 0, 0,
-                        1e9, "ns/stamp"});
+[[maybe_unused]] const int registeredAlone = RegisterComparison(
+    {"engine alone, no window, vs strftime", "BM_EngineAlone/ours", "BM_EngineAlone/baseline", 0, 0, 1e9, "ns/stamp"});
 
 } // namespace

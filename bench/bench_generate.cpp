@@ -76,11 +76,9 @@ void BM_GenerateClickAndRepaint(benchmark::State &state) {
 BENCHMARK(BM_GenerateClick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GenerateClickAndRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-[[maybe_unused]] const int registeredClick =
-    RegisterComparison({"Generate 100 stamps (bGoClick) vs 5 ms budget", "BM_GenerateClick", "", kBudgetSeconds,
-                        1.0, 1e3, "ms"});
-[[maybe_unused]] const int registeredRepaint =
-    RegisterComparison({"Generate 100 + repaint vs 5 ms budget", "BM_GenerateClickAndRepaint", "", kBudgetSeconds,
-                        1.0, 1e3, "ms"});
+[[maybe_unused]] const int registeredClick = RegisterComparison(
+    {"Generate 100 stamps (bGoClick) vs 5 ms budget", "BM_GenerateClick", "", kBudgetSeconds, 1.0, 1e3, "ms"});
+[[maybe_unused]] const int registeredRepaint = RegisterComparison(
+    {"Generate 100 + repaint vs 5 ms budget", "BM_GenerateClickAndRepaint", "", kBudgetSeconds, 1.0, 1e3, "ms"});
 
 } // namespace

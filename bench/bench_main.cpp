@@ -92,9 +92,8 @@ int main(int argc, char **argv) {
     horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
     // The lines compared with strftime's need the US separators, whatever the machine's locale.
     horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
-    horalog::SetMessageBoxHook([](const QString &, const QString &text) {
-        BenchFailure("unexpected error box: " + text.toStdString());
-    });
+    horalog::SetMessageBoxHook(
+        [](const QString &, const QString &text) { BenchFailure("unexpected error box: " + text.toStdString()); });
     horalog::SetBeepHook([] {});
     // An empty folder beside the benchmark as the program's home, on the disk where the
     // program would live: no settings file is read, and saves land there.

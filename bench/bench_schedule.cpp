@@ -150,9 +150,7 @@ void BM_ScheduleRun(benchmark::State &state) {
                 if (made.made != kRunStamps)
                     BenchFailure("the scheduled run stopped early");
             },
-            [&](int) {
-                MakeStamps(inputs, designedLines, kRunStamps, designedStamp, designedRandom, designedOut);
-            });
+            [&](int) { MakeStamps(inputs, designedLines, kRunStamps, designedStamp, designedRandom, designedOut); });
         // Both sides made every line, and the last line is the last stamp's.
         const std::uint64_t all = std::uint64_t{kRunRounds} * kRunStamps;
         if (scheduledOut.Lines() != all || designedOut.Lines() != all)
@@ -235,9 +233,8 @@ BENCHMARK(BM_ScheduleRunAcrossClosedDates)->Unit(benchmark::kMillisecond)->Repet
 [[maybe_unused]] const int registeredRun =
     RegisterComparison({"  scheduled run vs designed MakeStamps, lines included", "BM_ScheduleRun/ours",
                         "BM_ScheduleRun/baseline", 0, 1.5, 1e9, "ns/stamp"});
-[[maybe_unused]] const int registeredClosed =
-    RegisterComparison({"  one gap across 100,000 closed dates vs 1 s budget", "BM_ScheduleAcrossClosedDates", "", 1.0,
-                        0.1, 1e3, "ms"});
+[[maybe_unused]] const int registeredClosed = RegisterComparison(
+    {"  one gap across 100,000 closed dates vs 1 s budget", "BM_ScheduleAcrossClosedDates", "", 1.0, 0.1, 1e3, "ms"});
 [[maybe_unused]] const int registeredRunClosed =
     RegisterComparison({"  a run of 200,000 stamps across 100,000 closed dates vs 1 s budget",
                         "BM_ScheduleRunAcrossClosedDates", "", 1.0, 0.5, 1e3, "ms"});

@@ -47,7 +47,9 @@ void BM_SaveSettingsFirst(benchmark::State &state) {
                 SetProgramFilePath(folder.filePath(QStringLiteral("first-%1").arg(round)));
                 window.SaveSettings();
             },
-            [&](int round) { WriteWithQSaveFile(folder.filePath(QStringLiteral("baseline-%1.INI").arg(round)), bytes); });
+            [&](int round) {
+                WriteWithQSaveFile(folder.filePath(QStringLiteral("baseline-%1.INI").arg(round)), bytes);
+            });
     }
     if (SavedBytes() != bytes)
         state.SkipWithError("a first save wrote other bytes than the baseline's");

@@ -23,8 +23,8 @@ namespace {
 std::int64_t ParseDate(const char *text) {
     unsigned year = 0, month = 0, day = 0;
     int used = 0;
-    if (std::strlen(text) != 10 || std::sscanf(text, "%4u-%2u-%2u%n", &year, &month, &day, &used) != 3 ||
-        used != 10 || year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1)
+    if (std::strlen(text) != 10 || std::sscanf(text, "%4u-%2u-%2u%n", &year, &month, &day, &used) != 3 || used != 10 ||
+        year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1)
         return -1;
     const std::int64_t days = floor_lines::DaysFromCivil(year, month, day);
     // A day past the month's end lands in the next month.

@@ -142,39 +142,50 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
         UsageCase{"UnknownOption", {"-n", "3", "--colour"}, "unknown option '--colour' (see horalog-cli --help)"},
-        UsageCase{"MalformedValue", {"--seed", "42x"},
+        UsageCase{"MalformedValue",
+                  {"--seed", "42x"},
                   "--seed: '42x' is not a whole number; give a whole number from 0 to 4294967295 (as in --seed 42)"},
         UsageCase{"MissingValue", {"--start"}, "--start needs a value DATE, as in --start 2050-01-03T01:22:10"},
-        UsageCase{"OutOfRange", {"--window", "8-24"},
+        UsageCase{"OutOfRange",
+                  {"--window", "8-24"},
                   "--window: 8-24 is out of range; give START-END, whole hours from 0 to 23 (as in --window 22-4)"},
         // An argument that holds a line break is quoted on the fault's one line.
-        UsageCase{"LineBreakInAValue", {"--start", "2050-01-01\nx"},
+        UsageCase{"LineBreakInAValue",
+                  {"--start", "2050-01-01\nx"},
                   "--start: '2050-01-01\\nx' is not a date; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss "
                   "from 1900-01-01 to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
-        UsageCase{"DateOutsideTheCalendar", {"--start", "1899-12-31"},
+        UsageCase{"DateOutsideTheCalendar",
+                  {"--start", "1899-12-31"},
                   "--start: 1899-12-31 is out of range; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss from "
                   "1900-01-01 to 9999-12-31 (as in --start 2050-01-03T01:22:10)"},
-        UsageCase{"MinimumAboveMaximum", {"--settings", Designed(), "--min", "121"},
+        UsageCase{"MinimumAboveMaximum",
+                  {"--settings", Designed(), "--min", "121"},
                   "the minimum gap, 121 minutes from --min, is above the maximum gap, 120 minutes from the settings "
                   "file; give a minimum at most the maximum (as in --min 30 --max 120)"},
         // The lines to stamp must be readable before a line is written.
-        UsageCase{"MissingStampFile", {"--settings", Designed(), "--stamp", "/nonexistent/chat.txt"},
+        UsageCase{"MissingStampFile",
+                  {"--settings", Designed(), "--stamp", "/nonexistent/chat.txt"},
                   "--stamp: cannot read /nonexistent/chat.txt (No such file or directory); give a text file that can "
                   "be read, or - for standard input"},
-        UsageCase{"StampFolder", {"--settings", Designed(), "--stamp", "/"},
+        UsageCase{"StampFolder",
+                  {"--settings", Designed(), "--stamp", "/"},
                   "--stamp: cannot read / (it is a folder); give a text file that can be read, or - for standard "
                   "input"},
-        UsageCase{"StampWithCount", {"--stamp", "--count", "3"},
+        UsageCase{"StampWithCount",
+                  {"--stamp", "--count", "3"},
                   "--stamp makes one stamp for each line it reads, so --count would change nothing; give one of the "
                   "two"},
-        UsageCase{"MissingSettingsFile", {"--settings", "/nonexistent/horalog.INI"},
+        UsageCase{"MissingSettingsFile",
+                  {"--settings", "/nonexistent/horalog.INI"},
                   "--settings: cannot read /nonexistent/horalog.INI (No such file or directory); give a settings "
                   "file that can be read"},
-        UsageCase{"SettingsFolder", {"--settings", "/"},
+        UsageCase{"SettingsFolder",
+                  {"--settings", "/"},
                   "--settings: cannot read / (it is a folder); give a settings file that can be read"},
         // The window's reader would take it for no file and give the defaults; named on
         // purpose, it is refused.
-        UsageCase{"SettingsDevice", {"--settings", "/dev/null"},
+        UsageCase{"SettingsDevice",
+                  {"--settings", "/dev/null"},
                   "--settings: cannot read /dev/null (it is not a regular file); give a settings file that can be "
                   "read"}),
     [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
@@ -190,7 +201,8 @@ TEST(Process, UnreadableSettingsFile) {
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.out, QByteArray());
     EXPECT_EQ(outcome.err, Line(QStringLiteral("--settings: cannot read %1 (Permission denied); give a settings file "
-                                               "that can be read").arg(path)));
+                                               "that can be read")
+                                    .arg(path)));
 }
 
 // A pipe named as the settings file is refused without being opened (opening it would wait
@@ -203,7 +215,8 @@ TEST(Process, SpecialAndHugeSettingsFilesAreRefused) {
     EXPECT_EQ(piped.exitCode, 2);
     EXPECT_EQ(piped.out, QByteArray());
     EXPECT_EQ(piped.err, Line(QStringLiteral("--settings: cannot read %1 (it is not a regular file); give a settings "
-                                             "file that can be read").arg(fifo)));
+                                             "file that can be read")
+                                  .arg(fifo)));
     const QString huge = folder.filePath(QStringLiteral("huge.INI"));
     QFile file(huge);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -213,7 +226,8 @@ TEST(Process, SpecialAndHugeSettingsFilesAreRefused) {
     EXPECT_EQ(large.exitCode, 2);
     EXPECT_EQ(large.out, QByteArray());
     EXPECT_EQ(large.err, Line(QStringLiteral("--settings: cannot read %1 (it holds more than 16777216 bytes); give a "
-                                             "settings file that can be read").arg(huge)));
+                                             "settings file that can be read")
+                                  .arg(huge)));
 }
 
 TEST(Process, HelpAndVersionOnStandardOutput) {
@@ -249,7 +263,8 @@ TEST_F(InstalledFolder, ReadsTheWindowsSettingsFileBesideIt) {
                                 "[FormatTab]\r\nInFront=\"> \"\r\nAfter=\" <\"\r\n";
     PutFile(Settings(), settings);
     PutFile(folder_.filePath(QStringLiteral("horalog-cli.INI")), "[Settings]\nQty=5\n");
-    const Outcome outcome = RunCli({QStringLiteral("--verbose"), QStringLiteral("--seed"), QStringLiteral("9")}, Program());
+    const Outcome outcome =
+        RunCli({QStringLiteral("--verbose"), QStringLiteral("--seed"), QStringLiteral("9")}, Program());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.out, QByteArray("> 01:00:00/01-01-50 <\n> 02:00:00/01-01-50 <\n> 03:00:00/01-01-50 <\n"));
     EXPECT_EQ(outcome.err, Line(QStringLiteral("settings from %1").arg(Settings())) +
@@ -279,11 +294,13 @@ TEST_F(InstalledFolder, StartDateTheParserRejects) {
     const Outcome outcome = RunCli({QStringLiteral("--seed"), QStringLiteral("0")}, Program());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.out, QByteArray("00:30:00/01-01-50)\n01:02:49/01-01-50)\n"));
-    EXPECT_EQ(outcome.err, Line(QStringLiteral("%1: '13/45/2057' is not a valid date; starting from 2050-01-01 instead")
-                                    .arg(Settings())));
+    EXPECT_EQ(
+        outcome.err,
+        Line(QStringLiteral("%1: '13/45/2057' is not a valid date; starting from 2050-01-01 instead").arg(Settings())));
     // With a start date of its own, the run does not need the file's.
     const Outcome started =
-        RunCli({QStringLiteral("--seed"), QStringLiteral("0"), QStringLiteral("--start"), QStringLiteral("2060-05-05")}, Program());
+        RunCli({QStringLiteral("--seed"), QStringLiteral("0"), QStringLiteral("--start"), QStringLiteral("2060-05-05")},
+               Program());
     EXPECT_EQ(started.exitCode, 0);
     EXPECT_EQ(started.out, QByteArray("00:30:00/05-05-60)\n01:02:49/05-05-60)\n"));
     EXPECT_EQ(started.err, QByteArray());
@@ -292,8 +309,8 @@ TEST_F(InstalledFolder, StartDateTheParserRejects) {
 // Without --seed the clock seeds the run; --verbose tells the seed, and that seed makes the
 // same lines again.
 TEST(Process, ToldSeedMakesTheListAgain) {
-    const QStringList arguments = {QStringLiteral("--settings"), Designed(), QStringLiteral("-n"),
-                                   QStringLiteral("50"), QStringLiteral("--iso")};
+    const QStringList arguments = {QStringLiteral("--settings"), Designed(), QStringLiteral("-n"), QStringLiteral("50"),
+                                   QStringLiteral("--iso")};
     const Outcome first = RunCli(arguments + QStringList{QStringLiteral("--verbose")});
     ASSERT_EQ(first.exitCode, 0);
     const QList<QByteArray> told = first.err.split('\n');
@@ -309,8 +326,8 @@ TEST(Process, ToldSeedMakesTheListAgain) {
 // --strftime makes the lines of --iso from the same seed when given the same form, and
 // follows the settings' other inputs (the window, the gaps) as the patterns do.
 TEST(Process, StrftimeLinesAreTheStampsOfTheRun) {
-    const QStringList run = {QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("5"),
-                             QStringLiteral("-n"), QStringLiteral("200")};
+    const QStringList run = {QStringLiteral("--settings"), Designed(),           QStringLiteral("--seed"),
+                             QStringLiteral("5"),          QStringLiteral("-n"), QStringLiteral("200")};
     const Outcome iso = RunCli(run + QStringList{QStringLiteral("--iso")});
     const Outcome strftime = RunCli(run + QStringList{QStringLiteral("--strftime"), QStringLiteral("%FT%T")});
     ASSERT_EQ(iso.exitCode, 0);
@@ -319,9 +336,10 @@ TEST(Process, StrftimeLinesAreTheStampsOfTheRun) {
     EXPECT_EQ(strftime.out, iso.out);
     EXPECT_EQ(strftime.out.count('\n'), 200);
     EXPECT_TRUE(iso.out.startsWith("2050-01-01T00:44:07\n2050-01-01T01:30:17\n"));
-    const Outcome named = RunCli({QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("5"),
-                                  QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("--strftime"),
-                                  QStringLiteral("%a %e %b %Y %l:%M %p, %s s since 1970 UTC")});
+    const Outcome named =
+        RunCli({QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("5"),
+                QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("--strftime"),
+                QStringLiteral("%a %e %b %Y %l:%M %p, %s s since 1970 UTC")});
     // The stamps 2050-01-01T00:44:07 and 01:30:17 (as --iso gives them), as GNU date -u writes them.
     EXPECT_EQ(named.out, QByteArray("Sat  1 Jan 2050 12:44 AM, 2524610647 s since 1970 UTC\n"
                                     "Sat  1 Jan 2050  1:30 AM, 2524613417 s since 1970 UTC\n"));
@@ -359,8 +377,8 @@ TEST_P(ScheduledRuns, LinesMessageAndStatus) {
     EXPECT_EQ(outcome.exitCode, c.exitCode);
     EXPECT_EQ(outcome.out, QByteArray(c.out));
     // {file}: the settings file, which the arguments name first.
-    EXPECT_EQ(outcome.err, *c.err ? Line(QString::fromUtf8(c.err).replace(QStringLiteral("{file}"), c.arguments[1]))
-                                  : QByteArray());
+    EXPECT_EQ(outcome.err,
+              *c.err ? Line(QString::fromUtf8(c.err).replace(QStringLiteral("{file}"), c.arguments[1])) : QByteArray());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,11 +405,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduledCase{"SpreadAtTheMaximum",
                       {"--settings", Designed(), "--iso", "--start", "2050-01-03", "--hours", "09:00-17:00", "--until",
                        "2050-01-04", "--spread", "-n", "3"},
-                      0, "2050-01-03T11:00:00\n2050-01-03T13:00:00\n2050-01-03T15:00:00\n", ""},
+                      0,
+                      "2050-01-03T11:00:00\n2050-01-03T13:00:00\n2050-01-03T15:00:00\n",
+                      ""},
         ScheduledCase{"SpreadThatDoesNotFit",
                       {"--settings", Designed(), "--iso", "--start", "2050-01-03", "--hours", "09:00-17:00", "--until",
                        "2050-01-08", "--spread", "-n", "100"},
-                      2, "",
+                      2,
+                      "",
                       "100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
                       "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, or "
                       "end later"},
@@ -399,12 +420,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduledCase{"LastDate",
                       {"--settings", Designed(), "--iso", "--start", "9999-12-31T15:00:00", "--hours", "09:00-17:00",
                        "--min", "60", "--max", "60", "-n", "5"},
-                      1, "9999-12-31T16:00:00\n",
+                      1,
+                      "9999-12-31T16:00:00\n",
                       "The stamps would pass 31 December 9999, the last date Horalog can show; pick an earlier start "
                       "date or fewer stamps."},
         ScheduledCase{"KeyThatCannotBeRead",
                       {"--settings", SettingsWith("[Schedule]\nDays=weekdays\n"), "--iso", "-n", "3"},
-                      2, "",
+                      2,
+                      "",
                       "{file}: [Schedule] Days: 'weekdays' is not a set of weekdays; give mon-fri, sun-thu, fri-mon, "
                       "mon,wed,fri, mon-wed,fri, all, or seven 0/1 from Monday to Sunday (1111100)"}),
     [](const ::testing::TestParamInfo<ScheduledCase> &info) { return std::string(info.param.name); });
@@ -516,11 +539,13 @@ QByteArray RunWithInput(const QStringList &arguments, int inFd, int *status) {
 TEST(Process, StampedLinesAreTheStampsOfACountRun) {
     QTemporaryDir folder;
     const QString input = folder.filePath(QStringLiteral("chat.txt"));
-    const QList<QByteArray> lines = {"alice: hi\n", "\n", QByteArray("bob: \xFF\xFE\0 bytes\r\n", 16), "\r\n",
-                                     "carol: é ☕\n", "last, without an ending"};
+    const QList<QByteArray> lines = {"alice: hi\n", "\n",           QByteArray("bob: \xFF\xFE\0 bytes\r\n", 16),
+                                     "\r\n",        "carol: é ☕\n", "last, without an ending"};
     PutFile(input, lines.join());
-    const QStringList run = {QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("8"),
-                             QStringLiteral("--iso"), QStringLiteral("--start"), QStringLiteral("2050-03-01T09:00")};
+    const QStringList run = {QStringLiteral("--settings"),      Designed(),
+                             QStringLiteral("--seed"),          QStringLiteral("8"),
+                             QStringLiteral("--iso"),           QStringLiteral("--start"),
+                             QStringLiteral("2050-03-01T09:00")};
     const Outcome counted = RunCli(run + QStringList{QStringLiteral("-n"), QString::number(lines.size())});
     ASSERT_EQ(counted.exitCode, 0);
     const QList<QByteArray> stamps = counted.out.split('\n');
@@ -542,9 +567,8 @@ TEST(Process, StampedLinesAreTheStampsOfACountRun) {
         const int in = ::open(QFile::encodeName(input).constData(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(in, 0);
         int status = -1;
-        const QByteArray out = RunWithInput(run + fromStandardInput + QStringList{QStringLiteral("--separator"),
-                                                                                 QStringLiteral(" | ")},
-                                            in, &status);
+        const QByteArray out = RunWithInput(
+            run + fromStandardInput + QStringList{QStringLiteral("--separator"), QStringLiteral(" | ")}, in, &status);
         ::close(in);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(out, expected(" | "));
@@ -595,7 +619,8 @@ TEST(Process, AnEndlessLineStreamsInBoundedMemoryUntilTheReaderLeaves) {
     const long small = peak(shortInput, std::numeric_limits<qint64>::max(), &shortStart);
     QByteArray endlessStart;
     const long endless = peak(QStringLiteral("/dev/zero"), qint64{64} << 20, &endlessStart);
-    EXPECT_TRUE(shortStart.startsWith(">>>>>[comment]<<<<< - name (00:32:49/01-01-50) one\n")) << shortStart.toStdString();
+    EXPECT_TRUE(shortStart.startsWith(">>>>>[comment]<<<<< - name (00:32:49/01-01-50) one\n"))
+        << shortStart.toStdString();
     const QByteArray stamp = ">>>>>[comment]<<<<< - name (00:32:49/01-01-50) ";
     EXPECT_EQ(endlessStart, stamp + QByteArray(endlessStart.size() - stamp.size(), '\0'));
     RecordProperty("PeakRssKiBShort", std::to_string(small));
@@ -612,11 +637,13 @@ TEST(Process, StampedLinesOnASchedule) {
     const QString input = folder.filePath(QStringLiteral("four.txt"));
     const QList<QByteArray> lines = {"a\n", "\n", "c\r\n", "d"};
     PutFile(input, lines.join());
-    const QStringList run = {QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("1"),
-                             QStringLiteral("--iso"), QStringLiteral("--hours"), QStringLiteral("09:00-17:00"),
-                             QStringLiteral("--start"), QStringLiteral("2050-01-03")};
-    const QStringList spread = run + QStringList{QStringLiteral("--until"), QStringLiteral("2050-01-04"),
-                                                 QStringLiteral("--spread")};
+    const QStringList run = {QStringLiteral("--settings"),  Designed(),
+                             QStringLiteral("--seed"),      QStringLiteral("1"),
+                             QStringLiteral("--iso"),       QStringLiteral("--hours"),
+                             QStringLiteral("09:00-17:00"), QStringLiteral("--start"),
+                             QStringLiteral("2050-01-03")};
+    const QStringList spread =
+        run + QStringList{QStringLiteral("--until"), QStringLiteral("2050-01-04"), QStringLiteral("--spread")};
     const Outcome counted = RunCli(spread + QStringList{QStringLiteral("-n"), QStringLiteral("4")});
     ASSERT_EQ(counted.exitCode, 0);
     const QList<QByteArray> stamps = counted.out.split('\n');
@@ -640,10 +667,10 @@ TEST(Process, StampedLinesOnASchedule) {
     EXPECT_EQ(status, 0);
 
     // Gaps of 20 to 30 minutes from 16:00 to an end at 17:00: two lines get a stamp.
-    const Outcome ended = RunCli(run + QStringList{QStringLiteral("--start"), QStringLiteral("2050-01-03T16:00"),
-                                                   QStringLiteral("--until"), QStringLiteral("2050-01-03T17:00:00"),
-                                                   QStringLiteral("--min"), QStringLiteral("20"), QStringLiteral("--max"),
-                                                   QStringLiteral("30"), QStringLiteral("--stamp"), input});
+    const Outcome ended = RunCli(
+        run + QStringList{QStringLiteral("--start"), QStringLiteral("2050-01-03T16:00"), QStringLiteral("--until"),
+                          QStringLiteral("2050-01-03T17:00:00"), QStringLiteral("--min"), QStringLiteral("20"),
+                          QStringLiteral("--max"), QStringLiteral("30"), QStringLiteral("--stamp"), input});
     EXPECT_EQ(ended.exitCode, 0);
     const QList<QByteArray> endedLines = ended.out.split('\n');
     ASSERT_EQ(endedLines.size(), 3);

@@ -34,7 +34,6 @@ using horalog::test::RunWithFileSizeLimit;
 
 namespace {
 
-
 TEST(PlanRun, WithoutOptionsIsTheSettingsFile) {
     SettingsValue settings = DefaultSettings();
     settings.quantity = 7;
@@ -89,7 +88,8 @@ TEST(PlanRun, IsoPresetThenFormatOptions) {
     options.between = QStringLiteral(" ");
     options.lastElement = kNeitherElement;
     options.after = QStringLiteral("|");
-    EXPECT_EQ(std::get<StampRun>(PlanRun(options, DefaultSettings())).format.Line(stamp), QStringLiteral("2050-01-01 |"));
+    EXPECT_EQ(std::get<StampRun>(PlanRun(options, DefaultSettings())).format.Line(stamp),
+              QStringLiteral("2050-01-01 |"));
 }
 
 struct GapCase {
@@ -123,8 +123,7 @@ TEST_P(Gaps, MinimumAtMostMaximum) {
 INSTANTIATE_TEST_SUITE_P(
     Options, Gaps,
     ::testing::Values(
-        GapCase{"Equal", 30, 120, 90, 90, ""},
-        GapCase{"MinimumUpToTheFilesMaximum", 30, 120, 120, std::nullopt, ""},
+        GapCase{"Equal", 30, 120, 90, 90, ""}, GapCase{"MinimumUpToTheFilesMaximum", 30, 120, 120, std::nullopt, ""},
         GapCase{"MaximumDownToTheFilesMinimum", 30, 120, std::nullopt, 30, ""},
         GapCase{"MinimumBeyondTheSpinnersHundred", 30, 1440, 1000, std::nullopt, ""},
         GapCase{"MaximumBelowTheFilesMinimum", 30, 120, std::nullopt, 20,
@@ -143,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A settings file's [Schedule] section and the schedule's options, laid over a run.
 struct ScheduleCase {
     const char *name;
-    QByteArray settings;          // the settings file, in a folder of its own ({dir})
-    QStringList arguments;        // {dir} stands for the folder
-    const char *expected;         // "off", the fault, or "days | hours | closed | until | spread"
+    QByteArray settings;   // the settings file, in a folder of its own ({dir})
+    QStringList arguments; // {dir} stands for the folder
+    const char *expected;  // "off", the fault, or "days | hours | closed | until | spread"
 };
 
 QByteArray ChristmasEveryYear() {
@@ -161,44 +160,70 @@ const std::vector<ScheduleCase> &ScheduleCases() {
         // The designed window, 22 to 4, gives the hours that no one gives.
         {"SectionOnWindowHours", "[Schedule]\nEnabled=1\n", {}, "1111100 | 22:00-04:00 |  | none | no spread"},
         {"AnOptionTurnsItOn", "", {"--days", "sat-sun"}, "0000011 | 22:00-04:00 |  | none | no spread"},
-        {"NoWindowWholeDays", "", {"--no-window", "--until", "2050-02-01"},
+        {"NoWindowWholeDays",
+         "",
+         {"--no-window", "--until", "2050-02-01"},
          "1111100 | 00:00-24:00 |  | 2050-02-01 | no spread"},
         // The option takes the place of its key; the other keys stand, and Enabled is not needed.
         {"OptionInThePlaceOfItsKey",
          "[Schedule]\nDays=mon-wed\nHours=09:00-17:00\nClosed=2050-01-05\nUntil=2050-03-01\nSpread=1\n",
-         {"--hours", "08:00-12:00"}, "1110000 | 08:00-12:00 | 2050-01-05 | 2050-03-01 | spread"},
+         {"--hours", "08:00-12:00"},
+         "1110000 | 08:00-12:00 | 2050-01-05 | 2050-03-01 | spread"},
         // --closed takes the place of Closed and ClosedFile: the missing file is not even read.
-        {"ClosedInThePlaceOfBothKeys", "[Schedule]\nEnabled=1\nClosed=2050-01-05\nClosedFile=none.txt\n",
-         {"--closed", "2050-01-06"}, "1111100 | 22:00-04:00 | 2050-01-06 | none | no spread"},
+        {"ClosedInThePlaceOfBothKeys",
+         "[Schedule]\nEnabled=1\nClosed=2050-01-05\nClosedFile=none.txt\n",
+         {"--closed", "2050-01-06"},
+         "1111100 | 22:00-04:00 | 2050-01-06 | none | no spread"},
         {"ClosedFileBesideTheSettingsAddedToClosed",
-         "[Schedule]\nEnabled=1\nClosed=2050-01-05\nClosedFile=days.txt\n", {},
+         "[Schedule]\nEnabled=1\nClosed=2050-01-05\nClosedFile=days.txt\n",
+         {},
          "1111100 | 22:00-04:00 | 2050-01-05,2050-01-07 | none | no spread"},
         // Every --closed counts; the calendar's yearly event is followed up to the end.
-        {"EveryClosedOption", "",
+        {"EveryClosedOption",
+         "",
          {"--closed", "@{dir}/days.txt", "--closed", "2050-01-10", "--closed", "@{dir}/christmas.ics", "--start",
           "2050-01-03", "--until", "2052-06-01"},
          "1111100 | 22:00-04:00 | 2050-01-07,2050-01-10,2050-12-25,2051-12-25 | 2052-06-01 | no spread"},
-        {"CalendarWithoutAnEndTenYears", "", {"--closed", "@{dir}/christmas.ics", "--start", "2050-01-03"},
+        {"CalendarWithoutAnEndTenYears",
+         "",
+         {"--closed", "@{dir}/christmas.ics", "--start", "2050-01-03"},
          "1111100 | 22:00-04:00 | 2050-12-25,2051-12-25,2052-12-25,2053-12-25,2054-12-25,2055-12-25,2056-12-25,"
          "2057-12-25,2058-12-25,2059-12-25 | none | no spread"},
         // A key that cannot be read stops the run, whether the schedule is on or not.
-        {"KeyUnreadable", "[Schedule]\nEnabled=yes\n", {}, "{dir}/horalog.INI: [Schedule] Enabled: 'yes' is not 0 or 1"},
-        {"KeyUnreadableWhileOff", "[Schedule]\nEnabled=0\nUntil=soon\n", {},
+        {"KeyUnreadable",
+         "[Schedule]\nEnabled=yes\n",
+         {},
+         "{dir}/horalog.INI: [Schedule] Enabled: 'yes' is not 0 or 1"},
+        {"KeyUnreadableWhileOff",
+         "[Schedule]\nEnabled=0\nUntil=soon\n",
+         {},
          "{dir}/horalog.INI: [Schedule] Until: 'soon' is not a date nor a stamp; give yyyy-mm-dd or "
          "yyyy-mm-ddThh:mm:ss"},
-        {"SpreadWithoutAnEnd", "", {"--spread"},
+        {"SpreadWithoutAnEnd",
+         "",
+         {"--spread"},
          "--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)"},
-        {"UntilNotAfterTheStart", "", {"--start", "2050-01-03T10:00", "--until", "2050-01-03"},
+        {"UntilNotAfterTheStart",
+         "",
+         {"--start", "2050-01-03T10:00", "--until", "2050-01-03"},
          "--until: 2050-01-03 is not after the start, 2050-01-03T10:00:00; give an end after it"},
-        {"UntilKeyNotAfterTheStart", "[Schedule]\nUntil=2050-01-01\n", {"--days", "mon"},
+        {"UntilKeyNotAfterTheStart",
+         "[Schedule]\nUntil=2050-01-01\n",
+         {"--days", "mon"},
          "{dir}/horalog.INI: [Schedule] Until: 2050-01-01 is not after the start, 2050-01-01; give an end after it"},
-        {"WindowBesideTheHoursKey", "[Schedule]\nEnabled=1\nHours=09:00-17:00\n", {"--window", "8-16"},
+        {"WindowBesideTheHoursKey",
+         "[Schedule]\nEnabled=1\nHours=09:00-17:00\n",
+         {"--window", "8-16"},
          "--window would change nothing: the working hours come from [Schedule] Hours in {dir}/horalog.INI; give "
          "them with --hours instead"},
         {"ClosedFileMissing", "", {"--closed", "@{dir}/none.txt"}, "--closed: '{dir}/none.txt': there is no such file"},
-        {"ClosedFileKeyMissing", "[Schedule]\nEnabled=1\nClosedFile=none.txt\n", {},
+        {"ClosedFileKeyMissing",
+         "[Schedule]\nEnabled=1\nClosedFile=none.txt\n",
+         {},
          "{dir}/horalog.INI: [Schedule] ClosedFile: '{dir}/none.txt': there is no such file"},
-        {"NoWorkingTime", "", {"--days", "sat-sun", "--hours", "mon-fri 09:00-17:00"},
+        {"NoWorkingTime",
+         "",
+         {"--days", "sat-sun", "--hours", "mon-fri 09:00-17:00"},
          "the schedule has no working time: no working day has hours; give working days with hours that are not all "
          "closed (--days, --hours, --closed)"},
     };
@@ -238,7 +263,9 @@ TEST_P(PlannedSchedule, FromTheFileAndTheOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedule, PlannedSchedule, ::testing::ValuesIn(ScheduleCases()),
-                         [](const ::testing::TestParamInfo<ScheduleCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ScheduleCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A line handed to the writer as a run hands it: written where the writer says.
 bool Put(LineWriter &writer, const QByteArray &line) {
@@ -354,7 +381,8 @@ TEST_F(StreamTest, TextsInUtf8) {
     } cases[] = {
         {QStringLiteral("Aoû 09 ☕ ") + QString::fromUcs4(U"\U0001D11E") + u' ',
          "Ao\xC3\xBB 09 \xE2\x98\x95 \xF0\x9D\x84\x9E 2050-01-01T01:30:00\n"},
-        {QStringLiteral("x") + QChar(0xD800), "x\xEF\xBF\xBD" "2050-01-01T01:30:00\n"},
+        {QStringLiteral("x") + QChar(0xD800), "x\xEF\xBF\xBD"
+                                              "2050-01-01T01:30:00\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.expected.toStdString());

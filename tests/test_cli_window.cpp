@@ -29,8 +29,8 @@ struct SameLinesCase {
     const char *name;
     std::uint32_t seed;
     int generates;
-    const char *settings; // the settings file, UTF-8; empty for none
-    const char *windowMessage; // the box the window shows while it loads or generates, if any
+    const char *settings;        // the settings file, UTF-8; empty for none
+    const char *windowMessage;   // the box the window shows while it loads or generates, if any
     const char *closedFile = ""; // closed.txt beside the settings file, when not empty
     qsizetype count = 0;         // the stamps horalog-cli is asked for; 0: as many as the window made
 };
@@ -64,7 +64,8 @@ protected:
         const QString program = folder_.FilePath(QStringLiteral("horalog-cli"));
         EXPECT_TRUE(QFile::copy(QStringLiteral(HORALOG_CLI_PATH), program));
         const ProcessRun run = RunProcess(
-            program, {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--count"), QString::number(count)},
+            program,
+            {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--count"), QString::number(count)},
             CLocaleEnvironment(), std::chrono::minutes(1));
         EXPECT_EQ(run.exitCode, 0);
         *told = QString::fromUtf8(run.err);
@@ -202,8 +203,9 @@ TEST(WindowAndCommandLineStamp, SameStampedLines) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(HORALOG_CLI_PATH), program));
         const QString inputFile = folder.FilePath(QStringLiteral("input.txt"));
         PutFile(inputFile, input);
-        const ProcessRun run = RunProcess(program, {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--stamp"), inputFile},
-                                          CLocaleEnvironment(), std::chrono::minutes(1));
+        const ProcessRun run =
+            RunProcess(program, {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--stamp"), inputFile},
+                       CLocaleEnvironment(), std::chrono::minutes(1));
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QByteArray());
         QStringList commandLine = QString::fromUtf8(run.out).split(u'\n');

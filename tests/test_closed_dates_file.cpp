@@ -52,8 +52,8 @@ TEST(ICalendarClosedDates, EventsCloseTheDatesTheyCover) {
          "a timed event that ends at midnight does not cover the next date"},
         {Event("DTSTART:20500301T220000\nDTEND:20500302T020000\n"), "2050-03-01..2050-03-02",
          "a timed event past midnight covers both dates"},
-        {Event("DTSTART;TZID=Europe/Berlin:20500301T090000\nDTEND;TZID=Europe/Berlin:20500301T170000\n"),
-         "2050-03-01", "times are taken as written, in the event's own zone"},
+        {Event("DTSTART;TZID=Europe/Berlin:20500301T090000\nDTEND;TZID=Europe/Berlin:20500301T170000\n"), "2050-03-01",
+         "times are taken as written, in the event's own zone"},
         {Event("DTSTART;VALUE=DATE:20401225\nRRULE:FREQ=YEARLY\n"), "2050-12-25,2051-12-25,2052-12-25",
          "a yearly rule without an end, within the horizon only"},
         {Event("DTSTART;VALUE=DATE:20500101\nRRULE:FREQ=MONTHLY;COUNT=3;BYMONTHDAY=15\nEXDATE;VALUE=DATE:20500215\n"),
@@ -78,8 +78,7 @@ TEST(ICalendarClosedDates, RefusedWithTheReason) {
         const char *message;
     } cases[] = {
         {"BEGIN:VEVENT\r\nEND:VEVENT\r\n", "fault: it is not an iCalendar file that libical can read"},
-        {Calendar(Event("SUMMARY:no start\n")),
-         "fault: an event has no start date (DTSTART) within years 1 to 9999"},
+        {Calendar(Event("SUMMARY:no start\n")), "fault: an event has no start date (DTSTART) within years 1 to 9999"},
         {Calendar(Event("DTSTART:20500101T000000\nRRULE:FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30\n")),
          "fault: an event repeats more often than daily, or by a rule libical cannot read; closed dates take daily, "
          "weekly, monthly and yearly rules"},
@@ -96,9 +95,9 @@ TEST(ICalendarClosedDates, HostileRulesCostLittle) {
     // A daily rule without an end closes every day of the horizon, ten years by default.
     const DateSpan tenYears = CalendarHorizon(Day(2050, 1, 1), std::nullopt);
     EXPECT_EQ(tenYears.last, Day(2060, 1, 2)) << "3653 days on";
-    EXPECT_EQ(Dates(ParseICalendarClosedDates(Calendar(Event("DTSTART;VALUE=DATE:19000101\nRRULE:FREQ=DAILY\n")),
-                                              tenYears)),
-              "2050-01-01..2060-01-02");
+    EXPECT_EQ(
+        Dates(ParseICalendarClosedDates(Calendar(Event("DTSTART;VALUE=DATE:19000101\nRRULE:FREQ=DAILY\n")), tenYears)),
+        "2050-01-01..2060-01-02");
     // Ten yearly rules without an end over a century would be followed over 365,250 days.
     QByteArray yearly;
     for (int i = 0; i < 10; ++i)
@@ -143,8 +142,9 @@ protected:
 };
 
 TEST_F(ClosedDatesFile, TextOrCalendarByItsFirstLine) {
-    EXPECT_EQ(Dates(ReadClosedDatesFile(Write("holidays.txt", "# 2050\n2050-12-25..2050-12-26\n2050-01-01\n"), kHorizon)),
-              "2050-01-01,2050-12-25..2050-12-26");
+    EXPECT_EQ(
+        Dates(ReadClosedDatesFile(Write("holidays.txt", "# 2050\n2050-12-25..2050-12-26\n2050-01-01\n"), kHorizon)),
+        "2050-01-01,2050-12-25..2050-12-26");
     EXPECT_EQ(Dates(ReadClosedDatesFile(
                   Write("holidays.ics", "\xEF\xBB\xBF" + Calendar(Event("DTSTART;VALUE=DATE:20500501\n"))), kHorizon)),
               "2050-05-01")
@@ -158,7 +158,8 @@ TEST_F(ClosedDatesFile, TextOrCalendarByItsFirstLine) {
 
 TEST_F(ClosedDatesFile, WhatIsNoFileOfDatesIsRefusedUnread) {
     const QString missing = dir.filePath(QStringLiteral("missing.ics"));
-    EXPECT_EQ(Dates(ReadClosedDatesFile(missing, kHorizon)), "fault: '" + missing.toStdString() + "': there is no such file");
+    EXPECT_EQ(Dates(ReadClosedDatesFile(missing, kHorizon)),
+              "fault: '" + missing.toStdString() + "': there is no such file");
     // A million events do not fit under the size limit.
     QByteArray events;
     while (events.size() <= kMaxClosedDatesFileSize)

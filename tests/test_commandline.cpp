@@ -19,31 +19,30 @@ using namespace horalog;
 
 namespace {
 
-const QString kHelp = QStringLiteral(
-    "Usage: horalog [OPTION]...\n"
-    "Open the Horalog window, which makes lists of random date-time stamps in\n"
-    "increasing order; the settings are kept in horalog.INI beside the program.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help\n"
-    "        Print this help and exit.\n"
-    "        Example: horalog --help\n"
-    "      --version\n"
-    "        Print the version and exit.\n"
-    "        Example: horalog --version\n"
-    "      --seed N\n"
-    "        Start the random generator from N, from 0 to 4294967295, instead of the\n"
-    "        clock, to make the same lists again; horalog-cli --seed N makes them\n"
-    "        too.\n"
-    "        Example: horalog --seed 42\n"
-    "\n"
-    "Qt's options:\n"
-    "  Qt's own options, such as -style NAME, are passed to Qt.\n"
-    "\n"
-    "Exit status:\n"
-    "  0 when the window is closed, and after --help or --version; 2 for a fault in\n"
-    "  the options (one line on standard error, nothing on standard output), before\n"
-    "  any window opens.\n");
+const QString kHelp = QStringLiteral("Usage: horalog [OPTION]...\n"
+                                     "Open the Horalog window, which makes lists of random date-time stamps in\n"
+                                     "increasing order; the settings are kept in horalog.INI beside the program.\n"
+                                     "\n"
+                                     "Options:\n"
+                                     "  -h, --help\n"
+                                     "        Print this help and exit.\n"
+                                     "        Example: horalog --help\n"
+                                     "      --version\n"
+                                     "        Print the version and exit.\n"
+                                     "        Example: horalog --version\n"
+                                     "      --seed N\n"
+                                     "        Start the random generator from N, from 0 to 4294967295, instead of the\n"
+                                     "        clock, to make the same lists again; horalog-cli --seed N makes them\n"
+                                     "        too.\n"
+                                     "        Example: horalog --seed 42\n"
+                                     "\n"
+                                     "Qt's options:\n"
+                                     "  Qt's own options, such as -style NAME, are passed to Qt.\n"
+                                     "\n"
+                                     "Exit status:\n"
+                                     "  0 when the window is closed, and after --help or --version; 2 for a fault in\n"
+                                     "  the options (one line on standard error, nothing on standard output), before\n"
+                                     "  any window opens.\n");
 const QString kVersionText = QStringLiteral("horalog (Horalog) %1\n").arg(QLatin1StringView(horalog::kVersion));
 
 struct Case {
@@ -72,7 +71,12 @@ TEST(CommandLine, OwnOptionsEndTheProgramAndTheRestIsLeftToQt) {
         {{"--version", "--help"}, false, 0, kVersionText, {}, {}},
         {{"--bogus", "--help"}, false, 2, {}, unknown("--bogus"), {}},
         {{"--Help"}, false, 2, {}, unknown("--Help"), {}},
-        {{"--help=yes"}, false, 2, {}, QStringLiteral("horalog: --help takes no value; write it alone, as in --help\n"), {}},
+        {{"--help=yes"},
+         false,
+         2,
+         {},
+         QStringLiteral("horalog: --help takes no value; write it alone, as in --help\n"),
+         {}},
         // -h is help, as in horalog-cli; other short arguments are Qt's.
         {{"-h"}, false, 0, kHelp, {}, {}},
         {{"-style", "fusion", "-h"}, false, 0, kHelp, {}, {}},
@@ -129,14 +133,16 @@ TEST(CommandLine, SeedsTheGenerator) {
 
 TEST(CommandLine, WhatQtLeavesIsRefused) {
     EXPECT_TRUE(RefuseLeftArguments({QStringLiteral("horalog")}).run);
-    const CommandLine option = RefuseLeftArguments({QStringLiteral("horalog"), QStringLiteral("-bogus"), QStringLiteral("x")});
+    const CommandLine option =
+        RefuseLeftArguments({QStringLiteral("horalog"), QStringLiteral("-bogus"), QStringLiteral("x")});
     EXPECT_FALSE(option.run);
     EXPECT_EQ(option.exitStatus, 2);
     EXPECT_EQ(option.standardError, QStringLiteral("horalog: unknown option '-bogus' (see horalog --help)\n"));
     const CommandLine argument = RefuseLeftArguments({QStringLiteral("horalog"), QStringLiteral("file.txt")});
     EXPECT_EQ(argument.exitStatus, 2);
     EXPECT_EQ(argument.standardError,
-              QStringLiteral("horalog: unexpected argument 'file.txt'; every input is given by an option (see horalog --help)\n"));
+              QStringLiteral(
+                  "horalog: unexpected argument 'file.txt'; every input is given by an option (see horalog --help)\n"));
     EXPECT_TRUE(argument.standardOutput.isEmpty());
 }
 
@@ -162,7 +168,8 @@ ProgramRun RunProgram(const QStringList &arguments, const char *platform = "xcb"
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromUtf8(platform));
-    const ProcessRun run = RunProcess(QStringLiteral(HORALOG_PROGRAM), arguments, environment, std::chrono::seconds(10));
+    const ProcessRun run =
+        RunProcess(QStringLiteral(HORALOG_PROGRAM), arguments, environment, std::chrono::seconds(10));
     if (!run.finished)
         return {};
     return {run.exitCode, QString::fromLocal8Bit(run.out), QString::fromLocal8Bit(run.err)};
@@ -183,9 +190,10 @@ TEST(CommandLineProgram, AnswersWithoutOpeningAWindow) {
     const ProgramRun seed = RunProgram({QStringLiteral("--seed"), QStringLiteral("x")});
     EXPECT_EQ(seed.status, 2);
     EXPECT_EQ(seed.output, QString());
-    EXPECT_EQ(seed.error,
-              QStringLiteral("horalog: --seed: 'x' is not a whole number; give a whole number from 0 to 4294967295 (as in "
-                             "--seed 42)\n"));
+    EXPECT_EQ(
+        seed.error,
+        QStringLiteral("horalog: --seed: 'x' is not a whole number; give a whole number from 0 to 4294967295 (as in "
+                       "--seed 42)\n"));
 
     const ProgramRun unknown = RunProgram({QStringLiteral("--bogus")});
     EXPECT_EQ(unknown.status, 2);
@@ -195,10 +203,11 @@ TEST(CommandLineProgram, AnswersWithoutOpeningAWindow) {
 
 TEST(CommandLineProgram, RefusesWhatQtLeavesBeforeAnyWindow) {
     // Qt takes "-style fusion"; "file.txt" is left and refused before the window opens.
-    const ProgramRun run = RunProgram({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("file.txt")}, "offscreen");
+    const ProgramRun run =
+        RunProgram({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("file.txt")}, "offscreen");
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.error.contains(
-        QStringLiteral("horalog: unexpected argument 'file.txt'; every input is given by an option (see horalog --help)\n")))
+    EXPECT_TRUE(run.error.contains(QStringLiteral(
+        "horalog: unexpected argument 'file.txt'; every input is given by an option (see horalog --help)\n")))
         << run.error.toStdString();
     EXPECT_EQ(run.output, QString());
 }

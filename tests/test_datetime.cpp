@@ -90,9 +90,9 @@ TEST(Calendar, KnownDayNumbers) {
         std::int32_t dayNumber;
         int dayOfWeek; // 1 = Sunday
     } cases[] = {
-        {{1899, 12, 30}, 0, 7},      {{1899, 12, 29}, -1, 6},         {{1900, 3, 1}, 61, 5},
-        {{2000, 2, 29}, 36585, 3},   {{2050, 1, 1}, 54789, 7},        {{2056, 2, 29}, 57039, 3},
-        {{2057, 8, 9}, 57566, 5},    {{1, 1, 1}, kMinDayNumber, 2},   {{9999, 12, 31}, kMaxDayNumber, 6},
+        {{1899, 12, 30}, 0, 7},    {{1899, 12, 29}, -1, 6},       {{1900, 3, 1}, 61, 5},
+        {{2000, 2, 29}, 36585, 3}, {{2050, 1, 1}, 54789, 7},      {{2056, 2, 29}, 57039, 3},
+        {{2057, 8, 9}, 57566, 5},  {{1, 1, 1}, kMinDayNumber, 2}, {{9999, 12, 31}, kMaxDayNumber, 6},
     };
     EXPECT_EQ(kMinDayNumber, -693593);
     EXPECT_EQ(kMaxDayNumber, 2958465);
@@ -104,9 +104,8 @@ TEST(Calendar, KnownDayNumbers) {
 }
 
 TEST(Calendar, InvalidDates) {
-    const Date invalid[] = {{2057, 2, 29}, {1900, 2, 29}, {2100, 2, 29}, {2057, 4, 31}, {2057, 13, 1},
-                            {2057, 0, 1},  {2057, 1, 0},  {2057, 1, 32}, {0, 12, 31},    {10000, 1, 1},
-                            {-1, 1, 1}};
+    const Date invalid[] = {{2057, 2, 29}, {1900, 2, 29}, {2100, 2, 29}, {2057, 4, 31}, {2057, 13, 1}, {2057, 0, 1},
+                            {2057, 1, 0},  {2057, 1, 32}, {0, 12, 31},   {10000, 1, 1}, {-1, 1, 1}};
     for (const Date &d : invalid)
         EXPECT_FALSE(EncodeDate(d).has_value()) << d.year << "-" << d.month << "-" << d.day;
     EXPECT_EQ(DaysInMonth(2056, 2), 29);
@@ -146,7 +145,7 @@ TEST(DecodeDateTime, RoundsToTheMillisecondThenTruncates) {
     } cases[] = {
         {day + 0.6667, {2057, 8, 9}, 16, 0, 2, 880},
         {day + 0.5, {2057, 8, 9}, 12, 0, 0, 0},
-        {day + 1 - 0.8 * halfMs, {2057, 8, 10}, 0, 0, 0, 0},   // within half a millisecond of midnight
+        {day + 1 - 0.8 * halfMs, {2057, 8, 10}, 0, 0, 0, 0},     // within half a millisecond of midnight
         {day + 1 - 1.2 * halfMs, {2057, 8, 9}, 23, 59, 59, 999}, // just outside it
         {-1.25, {1899, 12, 29}, 6, 0, 0, 0},
         {-0.25, {1899, 12, 30}, 6, 0, 0, 0},

@@ -102,7 +102,8 @@ TEST_F(DlgFormattingTest, FormatFollowsEveryChangeAndIsAnnounced) {
         {"text after", [](TDlgFormatting &d) { d.eAfter->setText(QStringLiteral("]")); }},
         {"first element", [](TDlgFormatting &d) { d.rgFirstElement->SetItemIndex(horalog::kDateElement); }},
         {"last element", [](TDlgFormatting &d) { d.rgLastElement->SetItemIndex(horalog::kNoElement); }},
-        {"settings loaded", [](TDlgFormatting &d) {
+        {"settings loaded",
+         [](TDlgFormatting &d) {
              horalog::FormatChoices loaded = horalog::DefaultSettings().format;
              horalog::ClickOption(loaded, horalog::FormatOption::MonthFull);
              loaded.line = {QStringLiteral("<"), QStringLiteral("~"), QStringLiteral(">"), horalog::kDateElement,
@@ -235,7 +236,8 @@ TEST_F(DlgFormattingTest, UncheckOptionTouchesOnlyThatOption) {
 // Day first and "." between day, month and year: the examples still show 9 August 2057.
 TEST_F(DlgFormattingTest, DayFirstLocaleWithPeriods) {
     SeamRecorder seams;
-    const horalog::FormatSettings german = horalog::FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany));
+    const horalog::FormatSettings german =
+        horalog::FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany));
     ASSERT_EQ(german.dateSeparator, QChar(u'.'));
     ASSERT_EQ(horalog::ShortDateOrder(german), horalog::DateOrder::DMY);
     horalog::SetCurrentFormatSettings(german);
@@ -264,8 +266,9 @@ TEST(DlgFormattingCreation, InitialStatesAreTheDesignedDefaults) {
 TEST_F(DlgFormattingTest, HintsDescribeOptionsWithoutTooltips) {
     EXPECT_EQ(dialog->rbDOWFull->accessibleDescription(), QStringLiteral("Full Day (Sunday, Monday, Tuesday, etc.)"));
     EXPECT_EQ(dialog->rbTimeFormatMilitary->accessibleDescription(), QStringLiteral("24 hour format (2300)"));
-    for (horalog::OptionGroupBox *group : {dialog->gbMonth, dialog->gbDayLength, dialog->gbYearLength, dialog->gbDayOfWeek,
-                                           dialog->gbSeparator1, dialog->gbSeparator2, dialog->gbFormat})
+    for (horalog::OptionGroupBox *group :
+         {dialog->gbMonth, dialog->gbDayLength, dialog->gbYearLength, dialog->gbDayOfWeek, dialog->gbSeparator1,
+          dialog->gbSeparator2, dialog->gbFormat})
         for (QRadioButton *option : group->Options()) {
             SCOPED_TRACE(option->objectName().toStdString());
             EXPECT_EQ(option->accessibleDescription().isEmpty(), option == dialog->rbDOWNotUsed);
@@ -330,8 +333,8 @@ TEST_F(DlgFormattingShown, DatePageRows) {
 
 TEST_F(DlgFormattingShown, LinePageTopToBottom) {
     ShowPage(dialog->tsPutItAllTogether);
-    const QList<QWidget *> order = {dialog->eInFront, dialog->rgFirstElement, dialog->eBetween,
-                                    dialog->rgLastElement, dialog->eAfter,       dialog->lExample};
+    const QList<QWidget *> order = {dialog->eInFront,      dialog->rgFirstElement, dialog->eBetween,
+                                    dialog->rgLastElement, dialog->eAfter,         dialog->lExample};
     for (qsizetype i = 1; i < order.size(); ++i)
         EXPECT_GT(order[i]->y(), order[i - 1]->y()) << order[i]->objectName().toStdString();
     const QList<horalog::OptionButton *> items = dialog->rgFirstElement->Options();

@@ -18,11 +18,11 @@ TEST(RoffText, EscapesWhatRoffWouldRead) {
     } cases[] = {
         {"plain text", "plain text"},
         {"--count -n", "\\-\\-count \\-n"},                 // minus signs, as typed
-        {"C:\\path\\fB", "C:\\epath\\efB"},                   // a backslash is no escape
-        {".INI beside it", "\\&.INI beside it"},             // a leading dot is no request
+        {"C:\\path\\fB", "C:\\epath\\efB"},                 // a backslash is no escape
+        {".INI beside it", "\\&.INI beside it"},            // a leading dot is no request
         {"'quoted' first", "\\&'quoted' first"},            // nor a leading quote
         {"mid. 'text'", "mid. 'text'"},                     // only at the start of a line
-        {"Größe", "Gr\\[u00F6]\\[u00DF]e"},                  // outside ASCII by its code
+        {"Größe", "Gr\\[u00F6]\\[u00DF]e"},                 // outside ASCII by its code
         {"\xF0\x9F\x95\x93 U+1F553", "\\[u1F553] U+1F553"}, // a surrogate pair as one character
         {"", ""},
     };
@@ -37,17 +37,19 @@ TEST(ManPage, OptionsAndSectionsFromTheDescription) {
         {QStringLiteral(".dot first"), QStringLiteral("$ prog -x --y")},
         OptionArguments::All,
         {Option{QStringLiteral("y"), u'x', QStringLiteral("N"), QStringLiteral("Why."), QStringLiteral("-x 1"), {}}},
-        {{QStringLiteral("Exit status"), {QStringLiteral("0.")}}, {QStringLiteral("See also"), {QStringLiteral("x(1)")}, false}},
+        {{QStringLiteral("Exit status"), {QStringLiteral("0.")}},
+         {QStringLiteral("See also"), {QStringLiteral("x(1)")}, false}},
     };
     EXPECT_EQ(ManPage(command, QStringLiteral("9.9")),
-              QStringLiteral(".TH \"PROG\" 1 \"\" \"Horalog 9.9\" \"User Commands\"\n"
-                             ".nh\n"
-                             ".SH NAME\nprog \\- do a thing\n"
-                             ".SH SYNOPSIS\n\\fBprog\\fR [\\fIOPTION\\fR]...\n"
-                             ".SH DESCRIPTION\n.PP\n\\&.dot first\n.PP\n.RS 4\n.nf\n$ prog \\-x \\-\\-y\n.fi\n.RE\n"
-                             ".SH OPTIONS\n.TP\n\\fB\\-x\\fR, \\fB\\-\\-y\\fR \\fIN\\fR\nWhy.\n.br\nExample: \\fBprog \\-x 1\\fR\n"
-                             ".SH \"EXIT STATUS\"\n.PP\n0.\n"
-                             ".SH \"SEE ALSO\"\n.PP\nx(1)\n"));
+              QStringLiteral(
+                  ".TH \"PROG\" 1 \"\" \"Horalog 9.9\" \"User Commands\"\n"
+                  ".nh\n"
+                  ".SH NAME\nprog \\- do a thing\n"
+                  ".SH SYNOPSIS\n\\fBprog\\fR [\\fIOPTION\\fR]...\n"
+                  ".SH DESCRIPTION\n.PP\n\\&.dot first\n.PP\n.RS 4\n.nf\n$ prog \\-x \\-\\-y\n.fi\n.RE\n"
+                  ".SH OPTIONS\n.TP\n\\fB\\-x\\fR, \\fB\\-\\-y\\fR \\fIN\\fR\nWhy.\n.br\nExample: \\fBprog \\-x 1\\fR\n"
+                  ".SH \"EXIT STATUS\"\n.PP\n0.\n"
+                  ".SH \"SEE ALSO\"\n.PP\nx(1)\n"));
 }
 
 TEST(OptionSummary, TheFirstClauseOutsideParentheses) {
@@ -57,7 +59,8 @@ TEST(OptionSummary, TheFirstClauseOutsideParentheses) {
     } cases[] = {
         {"Print N stamps. Default: the file's.", "Print N stamps"},
         {"Seed it with N, from 0 to 9: the same seed", "Seed it with N, from 0 to 9"},
-        {"Start at DATE (yyyy-mm-dd; or a stamp), from 1900. More.", "Start at DATE (yyyy-mm-dd; or a stamp), from 1900"},
+        {"Start at DATE (yyyy-mm-dd; or a stamp), from 1900. More.",
+         "Start at DATE (yyyy-mm-dd; or a stamp), from 1900"},
         {"From START:00:00 to END:00:00; more", "From START:00:00 to END:00:00"}, // a colon within a word
         {"ISO 8601 lines such as 2050-01-01T00:52:22: the date", "ISO 8601 lines such as 2050-01-01T00:52:22"},
         {"No stop at all", "No stop at all"},
@@ -73,21 +76,40 @@ TEST(OptionSummary, TheFirstClauseOutsideParentheses) {
 
 // A quote in a description reaches each shell as text.
 TEST(Completions, QuotesInDescriptionsStayText) {
-    CommandLineDescription command{QStringLiteral("prog"), {}, {}, OptionArguments::All,
-                                   {Option{QStringLiteral("it"), {}, QStringLiteral("WORD"),
-                                           QStringLiteral("The window's [100] words"), QStringLiteral("--it a"),
-                                           {}, false, ValueKind::Word, {QStringLiteral("a"), QStringLiteral("b'c")}}},
+    CommandLineDescription command{QStringLiteral("prog"),
+                                   {},
+                                   {},
+                                   OptionArguments::All,
+                                   {Option{QStringLiteral("it"),
+                                           {},
+                                           QStringLiteral("WORD"),
+                                           QStringLiteral("The window's [100] words"),
+                                           QStringLiteral("--it a"),
+                                           {},
+                                           false,
+                                           ValueKind::Word,
+                                           {QStringLiteral("a"), QStringLiteral("b'c")}}},
                                    {}};
     EXPECT_TRUE(FishCompletion(command).contains(
         QStringLiteral("complete -c prog -l it -x -a 'a b\\'c' -d 'The window\\'s [100] words'\n")));
-    EXPECT_TRUE(ZshCompletion(command).contains(QStringLiteral("'--it=[The window'\\''s \\[100\\] words]:WORD:(a b'\\''c)'")));
-    EXPECT_TRUE(BashCompletion(command).contains(QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"$cur\")) ;;")));
+    EXPECT_TRUE(
+        ZshCompletion(command).contains(QStringLiteral("'--it=[The window'\\''s \\[100\\] words]:WORD:(a b'\\''c)'")));
+    EXPECT_TRUE(
+        BashCompletion(command).contains(QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"$cur\")) ;;")));
 }
 
 // A file that may be left out: shown in brackets, optional for zsh, not required by fish.
 TEST(Completions, AFileThatMayBeLeftOut) {
-    Option input{QStringLiteral("in"), {}, QStringLiteral("FILE"), QStringLiteral("Read FILE."), QStringLiteral("--in a"),
-                 {}, false, ValueKind::File, {}, QStringLiteral("-")};
+    Option input{QStringLiteral("in"),
+                 {},
+                 QStringLiteral("FILE"),
+                 QStringLiteral("Read FILE."),
+                 QStringLiteral("--in a"),
+                 {},
+                 false,
+                 ValueKind::File,
+                 {},
+                 QStringLiteral("-")};
     const CommandLineDescription command{QStringLiteral("prog"), {}, {}, OptionArguments::All, {input}, {}};
     EXPECT_TRUE(ManPage(command, QStringLiteral("1")).contains(QStringLiteral("\\fB\\-\\-in\\fR [\\fIFILE\\fR]\n")));
     EXPECT_TRUE(ZshCompletion(command).contains(QStringLiteral("'--in=[Read FILE]::FILE:_files'")));

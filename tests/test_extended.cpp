@@ -264,7 +264,9 @@ TEST(Extended, RandomStampPlusGapSumsAsNative) {
 
 namespace {
 
-SoftExtended Parts(std::uint64_t significand, int exponent) { return SoftExtended::FromParts(false, significand, exponent); }
+SoftExtended Parts(std::uint64_t significand, int exponent) {
+    return SoftExtended::FromParts(false, significand, exponent);
+}
 
 constexpr std::uint64_t kHigh = std::uint64_t{1} << 63;
 
@@ -294,15 +296,13 @@ TEST(Extended, RoundingsWorkedByHand) {
     const double two63 = 0x1p63;
     const RoundingCase cases[] = {
         {"a tie rounds to the even significand, here down", two63, '+', 0.5, two63, two63},
-        {"a tie rounds to the even significand, here up", Parts(kHigh | 1, 63), '+', 0.5, Parts(kHigh | 2, 63),
-         two63},
+        {"a tie rounds to the even significand, here up", Parts(kHigh | 1, 63), '+', 0.5, Parts(kHigh | 2, 63), two63},
         {"the last bit of an operand 64 places down lifts a tie up", two63, '+', Parts(kHigh | 1, -1),
          Parts(kHigh | 1, 63), two63},
         {"all ones below the tie stays down", two63, '+', Parts(0xFFFFFFFFFFFFFFE0, -2), two63, two63},
-        {"the carry of a rounding moves into the exponent", Parts(~std::uint64_t{0}, 63), '+', 0.5,
-         0x1p64, 0x1p64},
-        {"the carry of a sum above the tie moves into the exponent", Parts(~std::uint64_t{0}, 63), '+', 0.75,
-         0x1p64, 0x1p64},
+        {"the carry of a rounding moves into the exponent", Parts(~std::uint64_t{0}, 63), '+', 0.5, 0x1p64, 0x1p64},
+        {"the carry of a sum above the tie moves into the exponent", Parts(~std::uint64_t{0}, 63), '+', 0.75, 0x1p64,
+         0x1p64},
         {"operands one apart in the last place cancel exactly", Parts(kHigh | 1, 63), '-', two63, 1.0, 1.0},
         {"all but the last bit cancel", Parts(~std::uint64_t{0}, 0), '-', Parts(~std::uint64_t{1}, 0), 0x1p-63,
          0x1p-63},
@@ -316,8 +316,7 @@ TEST(Extended, RoundingsWorkedByHand) {
          Parts(~std::uint64_t{0}, -1), 1.0},
         {"equal values cancel to +0", -2.0, '-', -2.0, 0.0, 0.0},
         {"-0 + -0 keeps its sign", -0.0, '+', -0.0, -0.0, -0.0},
-        {"a product's tie rounds up to even", Parts(kHigh | 1, 0), '*', 1.5, Parts(0xC000000000000002, 0),
-         1.5},
+        {"a product's tie rounds up to even", Parts(kHigh | 1, 0), '*', 1.5, Parts(0xC000000000000002, 0), 1.5},
         {"a product's tie stays on even", Parts(kHigh | (std::uint64_t{1} << 31), 0), '*',
          Parts(kHigh | (std::uint64_t{1} << 31), 0), Parts(kHigh | (std::uint64_t{1} << 32), 0), 1.0 + 0x1p-31},
         {"two roundings: the sum's tie at 64 bits makes a tie at 53, which goes to even", 1.0, '+',

@@ -111,9 +111,14 @@ TEST(ShortDateOrder, FirstOfDayYearMonthOutsideQuotes) {
         const char *format;
         DateOrder order;
     } cases[] = {
-        {"m/d/yyyy", DateOrder::MDY}, {"dd/mm/yyyy", DateOrder::DMY}, {"yyyy/mm/dd", DateOrder::YMD},
-        {"D.M.Y", DateOrder::DMY},    {"Y-M-D", DateOrder::YMD},      {"", DateOrder::MDY},
-        {"\"day\" m/d/yyyy", DateOrder::MDY}, {"nn:ss", DateOrder::MDY},
+        {"m/d/yyyy", DateOrder::MDY},
+        {"dd/mm/yyyy", DateOrder::DMY},
+        {"yyyy/mm/dd", DateOrder::YMD},
+        {"D.M.Y", DateOrder::DMY},
+        {"Y-M-D", DateOrder::YMD},
+        {"", DateOrder::MDY},
+        {"\"day\" m/d/yyyy", DateOrder::MDY},
+        {"nn:ss", DateOrder::MDY},
     };
     for (const Case &c : cases) {
         FormatSettings s;

@@ -13,11 +13,9 @@ using namespace horalog;
 namespace {
 
 const double kAug9 = *EncodeDate(2057, 8, 9); // a Thursday
-const double kStamp = kAug9 + 0.6667;          // 16:00:02.880
+const double kStamp = kAug9 + 0.6667;         // 16:00:02.880
 
-double At(double day, int hour, int minute, int second) {
-    return day + (hour * 3600 + minute * 60 + second) / 86400.0;
-}
+double At(double day, int hour, int minute, int second) { return day + (hour * 3600 + minute * 60 + second) / 86400.0; }
 
 struct Case {
     const char *pattern;
@@ -57,12 +55,28 @@ TEST(FormatDateTime, EveryToken) {
     const double v = At(kAug9, 7, 5, 3);
     const double early = At(*EncodeDate(5, 1, 2), 0, 0, 0); // 0005-01-02, a Sunday
     const Case cases[] = {
-        {"d", v, "9"},          {"dd", v, "09"},       {"ddd", v, "Thu"},        {"dddd", v, "Thursday"},
-        {"m", v, "8"},          {"mm", v, "08"},       {"mmm", v, "Aug"},        {"mmmm", v, "August"},
-        {"yy", v, "57"},        {"yyyy", v, "2057"},   {"h", v, "7"},            {"hh", v, "07"},
-        {"n", v, "5"},          {"nn", v, "05"},       {"s", v, "3"},            {"ss", v, "03"},
-        {"ampm", v, "AM"},      {"yy", early, "05"},   {"yyyy", early, "0005"},  {"dddd", early, "Sunday"},
-        {"d", At(kAug9 + 22, 0, 0, 0), "31"}, {"mmm", At(*EncodeDate(2057, 12, 1), 0, 0, 0), "Dec"},
+        {"d", v, "9"},
+        {"dd", v, "09"},
+        {"ddd", v, "Thu"},
+        {"dddd", v, "Thursday"},
+        {"m", v, "8"},
+        {"mm", v, "08"},
+        {"mmm", v, "Aug"},
+        {"mmmm", v, "August"},
+        {"yy", v, "57"},
+        {"yyyy", v, "2057"},
+        {"h", v, "7"},
+        {"hh", v, "07"},
+        {"n", v, "5"},
+        {"nn", v, "05"},
+        {"s", v, "3"},
+        {"ss", v, "03"},
+        {"ampm", v, "AM"},
+        {"yy", early, "05"},
+        {"yyyy", early, "0005"},
+        {"dddd", early, "Sunday"},
+        {"d", At(kAug9 + 22, 0, 0, 0), "31"},
+        {"mmm", At(*EncodeDate(2057, 12, 1), 0, 0, 0), "Dec"},
     };
     ExpectRenders(cases);
 }
@@ -78,17 +92,13 @@ TEST(FormatDateTime, LongerRunsStartTheNextToken) {
 
 TEST(FormatDateTime, TwelveHourClockOnlyBeforeAmPm) {
     const Case cases[] = {
-        {"h ampm", At(kAug9, 0, 0, 0), "12 AM"},
-        {"h:nn:ss ampm", kAug9, "12:00:00 AM"},
-        {"h ampm", At(kAug9, 11, 59, 59), "11 AM"},
-        {"h ampm", At(kAug9, 12, 0, 0), "12 PM"},
-        {"hh ampm", At(kAug9, 13, 0, 0), "01 PM"},
-        {"h ampm", At(kAug9, 23, 0, 0), "11 PM"},
-        {"ampm h", At(kAug9, 16, 0, 0), "PM 16"},             // h after the marker stays 24-hour
-        {"h ampm h", At(kAug9, 16, 0, 0), "4 PM 16"},
-        {"h ampm h ampm", At(kAug9, 16, 0, 0), "4 PM 4 PM"},
-        {R"(h "ampm")", At(kAug9, 16, 0, 0), "16 ampm"},       // a quoted marker is only text
-        {"h am", At(kAug9, 16, 0, 0), "16 a8"},                // not a marker: "a", then the month
+        {"h ampm", At(kAug9, 0, 0, 0), "12 AM"},         {"h:nn:ss ampm", kAug9, "12:00:00 AM"},
+        {"h ampm", At(kAug9, 11, 59, 59), "11 AM"},      {"h ampm", At(kAug9, 12, 0, 0), "12 PM"},
+        {"hh ampm", At(kAug9, 13, 0, 0), "01 PM"},       {"h ampm", At(kAug9, 23, 0, 0), "11 PM"},
+        {"ampm h", At(kAug9, 16, 0, 0), "PM 16"}, // h after the marker stays 24-hour
+        {"h ampm h", At(kAug9, 16, 0, 0), "4 PM 16"},    {"h ampm h ampm", At(kAug9, 16, 0, 0), "4 PM 4 PM"},
+        {R"(h "ampm")", At(kAug9, 16, 0, 0), "16 ampm"}, // a quoted marker is only text
+        {"h am", At(kAug9, 16, 0, 0), "16 a8"},          // not a marker: "a", then the month
     };
     ExpectRenders(cases);
 }
@@ -96,8 +106,12 @@ TEST(FormatDateTime, TwelveHourClockOnlyBeforeAmPm) {
 TEST(FormatDateTime, LettersAreCaseInsensitive) {
     const double v = At(kAug9, 16, 5, 3);
     const Case cases[] = {
-        {"DD/MM/YYYY", v, "09/08/2057"}, {"Dddd MMMM", v, "Thursday August"}, {"HH:NN:SS AMPM", v, "04:05:03 PM"},
-        {"H AmPm", v, "4 PM"},           {"YY", v, "57"},                     {"C", v, "8/9/2057 4:05:03 PM"},
+        {"DD/MM/YYYY", v, "09/08/2057"},
+        {"Dddd MMMM", v, "Thursday August"},
+        {"HH:NN:SS AMPM", v, "04:05:03 PM"},
+        {"H AmPm", v, "4 PM"},
+        {"YY", v, "57"},
+        {"C", v, "8/9/2057 4:05:03 PM"},
     };
     ExpectRenders(cases);
 }
@@ -182,7 +196,8 @@ TEST(FormatDateTime, MillisecondsRoundBeforeTheFieldsAreTaken) {
 TEST(FormatDateTime, OutputIsCutAt256Characters) {
     const QString longText(300, u'x');
     EXPECT_EQ(FormatDateTime(longText, kStamp), QString(kMaxFormattedLength, u'x'));
-    EXPECT_EQ(FormatDateTime(QStringLiteral("\"") + longText + QStringLiteral("\""), kStamp), QString(kMaxFormattedLength, u'x'));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("\"") + longText + QStringLiteral("\""), kStamp),
+              QString(kMaxFormattedLength, u'x'));
     // 40 weekday names would make 320 characters.
     const QString names = FormatDateTime(QString("dddd").repeated(40), kStamp);
     EXPECT_EQ(names, QString("Thursday").repeated(32));

@@ -32,8 +32,7 @@ struct Stamp {
     QTime time;
     friend bool operator==(const Stamp &, const Stamp &) = default;
     friend std::ostream &operator<<(std::ostream &os, const Stamp &s) {
-        return os << s.date.toString(Qt::ISODate).toStdString() << ' '
-                  << s.time.toString(Qt::ISODate).toStdString();
+        return os << s.date.toString(Qt::ISODate).toStdString() << ' ' << s.time.toString(Qt::ISODate).toStdString();
     }
 };
 

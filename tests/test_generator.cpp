@@ -42,8 +42,7 @@ GeneratorInputs FixedGap(int minutes, bool validate, int start, int end) {
     return in;
 }
 
-std::vector<std::string> Stamps(const GeneratorInputs &in, int count, RandomSource &random,
-                                TDateTime stamp = Start()) {
+std::vector<std::string> Stamps(const GeneratorInputs &in, int count, RandomSource &random, TDateTime stamp = Start()) {
     std::vector<std::string> stamps;
     for (int i = 0; i < count; ++i) {
         NextStamp(in, stamp, random);
@@ -116,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FixedGaps,
     ::testing::Values(
         // 04:30 overshoots the end of 22..4 by 30 minutes: 22:30 of the same date.
-        FixedCase{"CarryOverPastMidnight", 270, true, 22, 4,
+        FixedCase{"CarryOverPastMidnight",
+                  270,
+                  true,
+                  22,
+                  4,
                   {"2050-01-01 22:30:00", "2050-01-02 03:00:00", "2050-01-03 01:30:00"}},
         FixedCase{"CarryOver0558", 358, true, 22, 4, {"2050-01-01 23:58:00"}},
         // 16:40 carries 12 h 40 min past 22:00: 10:40 of the next date, outside, and stays.
@@ -124,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Within one day with no spread the fresh offset is 0: exactly the window start.
         FixedCase{"AfterTheEndMovesToNextStart", 1050, true, 8, 17, {"2050-01-02 08:00:00"}},
         FixedCase{"ZeroToTwentyThree", 1410, true, 0, 23, {"2050-01-02 00:00:00"}},
-        FixedCase{"EqualStartAndEndNeverMove", 270, true, 5, 5,
+        FixedCase{"EqualStartAndEndNeverMove",
+                  270,
+                  true,
+                  5,
+                  5,
                   {"2050-01-01 04:30:00", "2050-01-01 09:00:00", "2050-01-01 13:30:00"}},
         FixedCase{"EqualZeroZeroNeverMove", 270, true, 0, 0, {"2050-01-01 04:30:00", "2050-01-01 09:00:00"}},
         // Exactly 17:00:00 compares above the stored end bound 17 * C24.
@@ -132,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly 09:00:00 compares equal to the stored bound and stays.
         FixedCase{"NineHoursStaysOnEnd", 540, true, 0, 9, {"2050-01-01 09:00:00"}},
         FixedCase{"ZeroGapRepeatsTheStamp", 0, true, 22, 4, {"2050-01-01 00:00:00", "2050-01-01 00:00:00"}},
-        FixedCase{"ValidationOffIsTheRunningSum", 300, false, 8, 17,
+        FixedCase{"ValidationOffIsTheRunningSum",
+                  300,
+                  false,
+                  8,
+                  17,
                   {"2050-01-01 05:00:00", "2050-01-01 10:00:00", "2050-01-01 15:00:00", "2050-01-01 20:00:00",
                    "2050-01-02 01:00:00"}}),
     [](const ::testing::TestParamInfo<FixedCase> &info) { return std::string(info.param.name); });

@@ -69,7 +69,8 @@ TEST(HandlerFailures, ConnectGuardedShowsWhatAHandlerThrows) {
     EXPECT_NO_THROW(edit.setText(QStringLiteral("a")));
     EXPECT_EQ(receiver.runs, 1);
     EXPECT_EQ(seenByTheLastHandler, QStringLiteral("a"));
-    EXPECT_EQ(seams.messages, (QStringList{QStringLiteral("handler failed."), QStringLiteral("'x' is not a valid date.")}));
+    EXPECT_EQ(seams.messages,
+              (QStringList{QStringLiteral("handler failed."), QStringLiteral("'x' is not a valid date.")}));
 }
 
 // Out of memory shows a plain message; no internal text such as "std::bad_alloc" reaches the

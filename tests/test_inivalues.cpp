@@ -63,11 +63,43 @@ TEST(ParseProfileInteger, AcceptedSpellings) {
 
 TEST(ParseProfileInteger, RejectedSpellings) {
     const char *const cases[] = {
-        "",      " ",          "-",          "+",     "0x",    "0X",          "$",           "-$",
-        " 0x",   "0x ",        "1 ",         " 1 ",   "\t1",   "1\t",         "yes",         "true",
-        "1.5",   "1,000",      "1e3",        "0b1",   "--1",   "+-1",         "- 1",         "$-1",
-        "0x-1",  "$ 1",        "$G",         "0xg",   "x1",    "0xx1",        "2147483648",  "-2147483649",
-        "99999999999999999999", "$100000000", "0x100000000", "-$100000000", "\xEF\xBC\x91", // a fullwidth 1
+        "",
+        " ",
+        "-",
+        "+",
+        "0x",
+        "0X",
+        "$",
+        "-$",
+        " 0x",
+        "0x ",
+        "1 ",
+        " 1 ",
+        "\t1",
+        "1\t",
+        "yes",
+        "true",
+        "1.5",
+        "1,000",
+        "1e3",
+        "0b1",
+        "--1",
+        "+-1",
+        "- 1",
+        "$-1",
+        "0x-1",
+        "$ 1",
+        "$G",
+        "0xg",
+        "x1",
+        "0xx1",
+        "2147483648",
+        "-2147483649",
+        "99999999999999999999",
+        "$100000000",
+        "0x100000000",
+        "-$100000000",
+        "\xEF\xBC\x91", // a fullwidth 1
     };
     for (const char *text : cases) {
         SCOPED_TRACE(text);
@@ -93,13 +125,13 @@ TEST_F(IniValuesTest, ReadBoolAndReadIntegerFallBackToTheDefault) {
     const ProfileFile file(Path());
     struct Case {
         const char *key;
-        bool boolean; // read with default false; true keys read true with either default
+        bool boolean;                        // read with default false; true keys read true with either default
         std::optional<std::int32_t> integer; // nullopt: the default
     };
     const Case cases[] = {
-        {"One", true, 1},       {"Zero", false, 0},      {"Minus", true, -1},          {"Hex", true, 1},
-        {"Dollar", true, 1},    {"Quoted", true, 1},     {"Big", true, 70000},         {"Yes", false, {}},
-        {"Trailing", false, {}}, {"Empty", false, {}},  {"Overflow", false, {}},      {"Missing", false, {}},
+        {"One", true, 1},        {"Zero", false, 0},   {"Minus", true, -1},     {"Hex", true, 1},
+        {"Dollar", true, 1},     {"Quoted", true, 1},  {"Big", true, 70000},    {"Yes", false, {}},
+        {"Trailing", false, {}}, {"Empty", false, {}}, {"Overflow", false, {}}, {"Missing", false, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
@@ -145,7 +177,6 @@ FormatSettings DayFirst(QChar separator) {
     settings.shortDateFormat = QStringLiteral("dd/mm/yyyy");
     return settings;
 }
-
 
 TEST(ProfileDate, MonthFirstWithTheLocaleSeparator) {
     const TDateTime stamp = Day(2057, 8, 9) + 0.75; // the time of day is not stored
@@ -211,17 +242,17 @@ TEST(ProfileDate, ReadWithAnyCommonSeparatorWhateverTheLocale) {
         std::optional<Date> date; // nullopt: rejected
     };
     const Case cases[] = {
-        {"06/09/2050", u'.', Date{2050, 6, 9}},  // US English file, German desktop
-        {"06.09.2050", u'/', Date{2050, 6, 9}},  // and the other way round
+        {"06/09/2050", u'.', Date{2050, 6, 9}}, // US English file, German desktop
+        {"06.09.2050", u'/', Date{2050, 6, 9}}, // and the other way round
         {"06-09-2050", u'.', Date{2050, 6, 9}},
         {"06 09 2050", u'/', Date{2050, 6, 9}},
-        {"6  9  2050", u'-', Date{2050, 6, 9}},  // a run of blanks is one separator
+        {"6  9  2050", u'-', Date{2050, 6, 9}}, // a run of blanks is one separator
         {" 06 . 09 . 2050 ", u'/', Date{2050, 6, 9}},
         {"06/09/2050", u' ', Date{2050, 6, 9}},
         {"06\u00B709\u00B72050", u'\u00B7', Date{2050, 6, 9}}, // the locale's own, whatever it is
-        {"12.31.2050", u'/', Date{2050, 12, 31}}, // always month first
-        {"31.12.2050", u'/', std::nullopt},       // a day-first text is not misread
-        {"06/09.2050", u'/', std::nullopt},       // mixed separators
+        {"12.31.2050", u'/', Date{2050, 12, 31}},              // always month first
+        {"31.12.2050", u'/', std::nullopt},                    // a day-first text is not misread
+        {"06/09.2050", u'/', std::nullopt},                    // mixed separators
         {"06.09/2050", u'.', std::nullopt},
         {"06,09,2050", u'/', std::nullopt},
         {"06:09:2050", u'/', std::nullopt},

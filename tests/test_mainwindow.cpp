@@ -82,7 +82,8 @@ TEST_F(MainWindow, DesignedStateAtStart) {
 }
 
 TEST_F(MainWindow, KeyFilterRefusesNonDigitsWithABeep) {
-    for (QSpinBox *spinner : {Ui(w).udValidStart, Ui(w).udValidEnd, Ui(w).udMinBetween, Ui(w).udMaxBetween, Ui(w).udQty}) {
+    for (QSpinBox *spinner :
+         {Ui(w).udValidStart, Ui(w).udValidEnd, Ui(w).udMinBetween, Ui(w).udMaxBetween, Ui(w).udQty}) {
         SCOPED_TRACE(spinner->objectName().toStdString());
         spinner->setFocus();
         const QString before = spinner->text();
@@ -218,7 +219,8 @@ TEST_F(MainWindow, EnterInAnInputGeneratesAndButtonsAndMenuWork) {
 }
 
 TEST_F(MainWindow, OptionItemsFlipOnEachClick) {
-    for (QAction *option : {Menu(w).Clearlistwhengenerating1, Menu(w).Keepfinaltimestamp1, Menu(w).Savesettingsonexit1}) {
+    for (QAction *option :
+         {Menu(w).Clearlistwhengenerating1, Menu(w).Keepfinaltimestamp1, Menu(w).Savesettingsonexit1}) {
         const bool before = option->isChecked();
         option->trigger();
         EXPECT_EQ(option->isChecked(), !before) << option->objectName().toStdString();

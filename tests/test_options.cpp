@@ -34,17 +34,21 @@ CommandLineDescription Fixture(Taken &taken, OptionArguments which = OptionArgum
     };
     const auto option = [&](const char *name, QChar shortName, const char *valueName, const char *example,
                             bool endsParse = false) {
-        return Option{QString::fromUtf8(name), shortName, QString::fromUtf8(valueName),
-                      QStringLiteral("About %1.").arg(QString::fromUtf8(name)), QString::fromUtf8(example),
-                      record(QString::fromUtf8(name)), endsParse};
+        return Option{QString::fromUtf8(name),
+                      shortName,
+                      QString::fromUtf8(valueName),
+                      QStringLiteral("About %1.").arg(QString::fromUtf8(name)),
+                      QString::fromUtf8(example),
+                      record(QString::fromUtf8(name)),
+                      endsParse};
     };
     return {QStringLiteral("prog"),
             QStringLiteral("a fixture"),
             {QStringLiteral("What it does.")},
             which,
             {option("colour", u'c', "NAME", "-c red"), option("size", {}, "N", "--size 3"),
-             option("silent", u's', "", "-s"), option("loud", u'l', "", "--loud"),
-             option("louder", {}, "", "--louder"), option("stop", u'h', "", "--stop", true)},
+             option("silent", u's', "", "-s"), option("loud", u'l', "", "--loud"), option("louder", {}, "", "--louder"),
+             option("stop", u'h', "", "--stop", true)},
             {{QStringLiteral("Exit status"), {QStringLiteral("0 always.")}},
              {QStringLiteral("Examples"), {QStringLiteral("$ prog -c red")}, false}}};
 }
@@ -62,12 +66,17 @@ TEST(ParseOptions, TakesRefusesAndLeavesArguments) {
     const QString see = QStringLiteral(" (see prog --help)");
     const ParseCase cases[] = {
         // The forms of a value, and a value that looks like an option.
-        {{"--colour", "red", "--size=3", "-cblue", "-c", "--loud"}, {"colour=red", "size=3", "colour=blue", "colour=--loud"}, {}},
+        {{"--colour", "red", "--size=3", "-cblue", "-c", "--loud"},
+         {"colour=red", "size=3", "colour=blue", "colour=--loud"},
+         {}},
         {{"--size="}, {"size="}, {}},
         // A name shortened to a beginning of it alone; the whole name wins over a longer one.
-        {{"--col", "red", "--si", "1", "--siz=2", "--sil", "--loud", "--loude"}, {"colour=red"},
+        {{"--col", "red", "--si", "1", "--siz=2", "--sil", "--loud", "--loude"},
+         {"colour=red"},
          "option '--si' is ambiguous; it could be --size or --silent" + see},
-        {{"--c=red", "--siz=2", "--sil", "--loud", "--loude"}, {"colour=red", "size=2", "silent=", "loud=", "louder="}, {}},
+        {{"--c=red", "--siz=2", "--sil", "--loud", "--loude"},
+         {"colour=red", "size=2", "silent=", "loud=", "louder="},
+         {}},
         {{"--Colour", "red"}, {}, "unknown option '--Colour'" + see},
         {{"--colours", "red"}, {}, "unknown option '--colours'" + see},
         // Short switches run together; one with a value ends the run, the rest its value.
@@ -90,8 +99,11 @@ TEST(ParseOptions, TakesRefusesAndLeavesArguments) {
         {{"-l", "-c", "bad", "--bogus"}, {"loud="}, "--colour: 'bad' is bad (as in -c red)"},
         // Shared with the toolkit: the program's are "--name" and runs of its short options;
         // the rest are left, except a value that an option takes.
-        {{"-style", "fusion", "--size", "-x", "file", "--loud", "-sl", "-"}, {"size=-x", "loud=", "silent=", "loud="}, {},
-         SharedWithToolkit, {0, 1, 4, 7}},
+        {{"-style", "fusion", "--size", "-x", "file", "--loud", "-sl", "-"},
+         {"size=-x", "loud=", "silent=", "loud="},
+         {},
+         SharedWithToolkit,
+         {0, 1, 4, 7}},
         {{"-cred", "-lx", "-reverse"}, {"colour=red"}, {}, SharedWithToolkit, {1, 2}},
         {{"--"}, {}, "unknown option '--'" + see, SharedWithToolkit},
     };
@@ -113,14 +125,14 @@ TEST(ParseOptions, AValueThatMayBeLeftOut) {
         QStringList arguments;
         QStringList taken;
     } cases[] = {
-        {{"--input"}, {"input=-"}},                       // left out at the end
+        {{"--input"}, {"input=-"}}, // left out at the end
         {{"--input", "a.txt", "-l"}, {"input=a.txt", "loud="}},
-        {{"--input", "-", "-l"}, {"input=-", "loud="}},  // "-" names standard input, no option
-        {{"--input", "-l"}, {"input=-", "loud="}},       // an option follows: the value is left out
+        {{"--input", "-", "-l"}, {"input=-", "loud="}},   // "-" names standard input, no option
+        {{"--input", "-l"}, {"input=-", "loud="}},        // an option follows: the value is left out
         {{"--in", "--size", "3"}, {"input=-", "size=3"}}, // shortened, before a long option
-        {{"--input=-l"}, {"input=-l"}},                    // attached, it may start with "-"
-        {{"--input="}, {"input="}},                        // attached and empty: the option's to judge
-        {{"--input", "--"}, {"input=-"}},                  // "--" ends the options, no value
+        {{"--input=-l"}, {"input=-l"}},                   // attached, it may start with "-"
+        {{"--input="}, {"input="}},                       // attached and empty: the option's to judge
+        {{"--input", "--"}, {"input=-"}},                 // "--" ends the options, no value
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -214,10 +226,10 @@ TEST(IsoStamp, ReadsTheFormsAUserWrites) {
     const ReadCase cases[] = {
         {"2024-03-01", 0},
         {"2024-03-01T10:00:05", 36005},
-        {"2024-03-01T10:00", 36000},                // no seconds
-        {"2024-03-01 10:00:00", 36000},             // a blank for the T, as people write it
+        {"2024-03-01T10:00", 36000},    // no seconds
+        {"2024-03-01 10:00:00", 36000}, // a blank for the T, as people write it
         {"2024-03-01t10:00:00", 36000},
-        {"2024-03-01T12:16:24+00:00", 44184},       // date -Iseconds: the zone is ignored
+        {"2024-03-01T12:16:24+00:00", 44184}, // date -Iseconds: the zone is ignored
         {"2024-03-01T12:16:24-0530", 44184},
         {"2024-03-01T12:16+01", 44160},
         {"2024-03-01T23:59:59Z", 86399},
@@ -227,15 +239,15 @@ TEST(IsoStamp, ReadsTheFormsAUserWrites) {
         {"2024-03-01T10", std::nullopt},
         {"2024-03-01T10:0", std::nullopt},
         {"2024-03-01T10:00:5", std::nullopt},
-        {"2024-03-01T10:00:00.5", std::nullopt},     // no fractions
+        {"2024-03-01T10:00:00.5", std::nullopt}, // no fractions
         {"2024-03-01T24:00:00", std::nullopt},
         {"2024-03-01T10:60", std::nullopt},
-        {"2024-03-01T10:00:60", std::nullopt},       // no leap second
+        {"2024-03-01T10:00:60", std::nullopt}, // no leap second
         {"2024-03-01T10:00:00+24:00", std::nullopt},
         {"2024-03-01T10:00:00+01:60", std::nullopt},
         {"2024-03-01T10:00:00+1", std::nullopt},
         {"2024-03-01T10:00:00 +01:00", std::nullopt},
-        {"2024-03-01Z", std::nullopt},               // a zone needs a time
+        {"2024-03-01Z", std::nullopt}, // a zone needs a time
         {"2024-03-01_10:00", std::nullopt},
         {"2024-3-01", std::nullopt},
         {"2024-02-30", std::nullopt},
@@ -253,8 +265,9 @@ TEST(IsoStamp, ReadsTheFormsAUserWrites) {
         }
     }
     // What IsoText writes reads back as the same value, on the calendar's edges too.
-    for (const TDateTime stamp : {AddDays(*EncodeDate(1900, 1, 1), SecondsToDays(1)),
-                                  AddDays(*EncodeDate(9999, 12, 31), SecondsToDays(86399)), static_cast<TDateTime>(*EncodeDate(1, 1, 1))})
+    for (const TDateTime stamp :
+         {AddDays(*EncodeDate(1900, 1, 1), SecondsToDays(1)), AddDays(*EncodeDate(9999, 12, 31), SecondsToDays(86399)),
+          static_cast<TDateTime>(*EncodeDate(1, 1, 1))})
         EXPECT_EQ(ReadIsoStamp(IsoText(stamp)), stamp) << IsoText(stamp).toStdString();
 }
 

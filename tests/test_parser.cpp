@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kThisYear = 2025;
 
-std::string Expect(const Date &d) { return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day); }
+std::string Expect(const Date &d) {
+    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+}
 
 struct Valid {
     const char *text;
@@ -54,10 +56,10 @@ TEST(StrToDate, AcceptsTwoOrThreeNumbersInTheOrder) {
         {"12/31/9999", mdy, {9999, 12, 31}},
         {"1/1/0001", mdy, {1, 1, 1}},
         {"8/9", mdy, {kThisYear, 8, 9}},
-        {"08/09/57", mdy, {2057, 8, 9}},   // two digits: this century
+        {"08/09/57", mdy, {2057, 8, 9}}, // two digits: this century
         {"8/9/5", mdy, {2005, 8, 9}},
         {"8/9/00", mdy, {2000, 8, 9}},
-        {"8/9/057", mdy, {57, 8, 9}},      // three or four digits are the year itself
+        {"8/9/057", mdy, {57, 8, 9}}, // three or four digits are the year itself
         {"8/9/0057", mdy, {57, 8, 9}},
         {"0008/0009/2057", mdy, {2057, 8, 9}},
         {"9/8/2057", DateOrder::DMY, {2057, 8, 9}},
@@ -74,17 +76,38 @@ TEST(StrToDate, AcceptsTwoOrThreeNumbersInTheOrder) {
 
 TEST(StrToDate, RejectsEverythingElseWithTheExactMessage) {
     const char *texts[] = {
-        "", " ", "8", "8/", "/8/9", "8//9", "8/9/", "8/9/2057/1", "8/ /2057",
-        "8/9/20570",    // five digits
+        "",
+        " ",
+        "8",
+        "8/",
+        "/8/9",
+        "8//9",
+        "8/9/",
+        "8/9/2057/1",
+        "8/ /2057",
+        "8/9/20570", // five digits
         "00008/9/2057",
-        "a/9/2057", "8/9/2057x", "x8/9/2057", "8-9-2057", "8.9.2057", "+8/9/2057", "-8/9/2057", "8.5/9/2057",
-        "8/9/2057\t",   // only blanks are skipped
-        "８/9/2057",    // fullwidth digit
-        "2/29/2057", "2/29/1900", "13/1/2057", "0/1/2057", "1/0/2057", "4/31/2057", "8/9/0000",
+        "a/9/2057",
+        "8/9/2057x",
+        "x8/9/2057",
+        "8-9-2057",
+        "8.9.2057",
+        "+8/9/2057",
+        "-8/9/2057",
+        "8.5/9/2057",
+        "8/9/2057\t", // only blanks are skipped
+        "８/9/2057",  // fullwidth digit
+        "2/29/2057",
+        "2/29/1900",
+        "13/1/2057",
+        "0/1/2057",
+        "1/0/2057",
+        "4/31/2057",
+        "8/9/0000",
     };
     for (const char *text : texts)
         ExpectRejected(text, FormatSettings::UsEnglish());
-    ExpectRejected("31/12/2057", FormatSettings::UsEnglish());                 // month 31 in month-first order
+    ExpectRejected("31/12/2057", FormatSettings::UsEnglish()); // month 31 in month-first order
     ExpectRejected("12/31/2057", FormatSettings::UsEnglish(), DateOrder::DMY);
     ExpectRejected("8/31", FormatSettings::UsEnglish(), DateOrder::DMY);
 }

@@ -108,23 +108,79 @@ const PatternCase kPatternCases[] = {
      "hhnnss",
      "08-09-57",
      "160002"},
-    {"AmPmOneDigitHours", {O::TimeFormatAMPM, O::Hours1Digit}, {}, {}, kDefaultDate, "h:nn:ss ampm", "08-09-57", "4:00:02 PM"},
+    {"AmPmOneDigitHours",
+     {O::TimeFormatAMPM, O::Hours1Digit},
+     {},
+     {},
+     kDefaultDate,
+     "h:nn:ss ampm",
+     "08-09-57",
+     "4:00:02 PM"},
     {"AmPmTwoDigitHours", {O::TimeFormatAMPM}, {}, {}, kDefaultDate, "hh:nn:ss ampm", "08-09-57", "04:00:02 PM"},
-    {"OneDigitTime", {O::Hours1Digit, O::Minutes1Digit, O::Seconds1Digit}, {}, {}, kDefaultDate, "h:n:s", "08-09-57", "16:0:2"},
+    {"OneDigitTime",
+     {O::Hours1Digit, O::Minutes1Digit, O::Seconds1Digit},
+     {},
+     {},
+     kDefaultDate,
+     "h:n:s",
+     "08-09-57",
+     "16:0:2"},
     // No option of a group checked: each rule falls through to its last case.
-    {"NoWeekdayOptionGivesFullWeekday", {}, {O::DOWNotUsed}, {}, R"(dddd, mm"-"dd"-"yy)", kDefaultTime, "Thursday, 08-09-57", "16:00:02"},
+    {"NoWeekdayOptionGivesFullWeekday",
+     {},
+     {O::DOWNotUsed},
+     {},
+     R"(dddd, mm"-"dd"-"yy)",
+     kDefaultTime,
+     "Thursday, 08-09-57",
+     "16:00:02"},
     {"NoSeparatorGivesBlank", {}, {O::Hyphen1, O::Hyphen2}, {}, "mm dd yy", kDefaultTime, "08 09 57", "16:00:02"},
-    {"NoMonthStyleGivesFullMonth", {}, {O::Month2Digit}, {}, R"(mmmm"-"dd"-"yy)", kDefaultTime, "August-09-57", "16:00:02"},
-    {"NoDayLengthGivesTwoDigits", {O::Day1Digit}, {O::Day1Digit}, {}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
-    {"NoYearLengthGivesFourDigits", {}, {O::Year2Digit}, {}, R"(mm"-"dd"-"yyyy)", kDefaultTime, "08-09-2057", "16:00:02"},
+    {"NoMonthStyleGivesFullMonth",
+     {},
+     {O::Month2Digit},
+     {},
+     R"(mmmm"-"dd"-"yy)",
+     kDefaultTime,
+     "August-09-57",
+     "16:00:02"},
+    {"NoDayLengthGivesTwoDigits",
+     {O::Day1Digit},
+     {O::Day1Digit},
+     {},
+     kDefaultDate,
+     kDefaultTime,
+     "08-09-57",
+     "16:00:02"},
+    {"NoYearLengthGivesFourDigits",
+     {},
+     {O::Year2Digit},
+     {},
+     R"(mm"-"dd"-"yyyy)",
+     kDefaultTime,
+     "08-09-2057",
+     "16:00:02"},
     {"NoFirstComponentGivesYear", {}, {O::Month1}, {}, R"(yy"-"dd"-"yy)", kDefaultTime, "57-09-57", "16:00:02"},
     {"NoHoursLengthGivesOneDigit", {}, {O::Hours2Digit}, {}, kDefaultDate, "h:nn:ss", "08-09-57", "16:00:02"},
     {"NoMinutesLengthGivesOneDigit", {}, {O::Minutes2Digit}, {}, kDefaultDate, "hh:n:ss", "08-09-57", "16:0:02"},
     {"NoSecondsOptionGivesNoSeconds", {}, {O::Seconds2Digit}, {}, kDefaultDate, "hh:nn", "08-09-57", "16:00"},
-    {"NoTimeFormatGivesTwentyFourHours", {}, {O::TimeFormat24Hour}, {}, kDefaultDate, kDefaultTime, "08-09-57", "16:00:02"},
+    {"NoTimeFormatGivesTwentyFourHours",
+     {},
+     {O::TimeFormat24Hour},
+     {},
+     kDefaultDate,
+     kDefaultTime,
+     "08-09-57",
+     "16:00:02"},
     // Two options of a group checked: the one tested first wins.
     {"SlashBeatsHyphen", {}, {}, {O::Slash1}, R"(mm"/"dd"-"yy)", kDefaultTime, "08/09-57", "16:00:02"},
-    {"PeriodBeatsComma", {}, {O::Hyphen2}, {O::Period2, O::Comma2}, R"(mm"-"dd"."yy)", kDefaultTime, "08-09.57", "16:00:02"},
+    {"PeriodBeatsComma",
+     {},
+     {O::Hyphen2},
+     {O::Period2, O::Comma2},
+     R"(mm"-"dd"."yy)",
+     kDefaultTime,
+     "08-09.57",
+     "16:00:02"},
     {"AbbreviatedMonthBeatsFull",
      {},
      {O::Month2Digit},
@@ -143,7 +199,14 @@ const PatternCase kPatternCases[] = {
      "Thu, 08-09-57",
      "16:00:02"},
     // Military decides digits and separator, AM/PM still adds its marker and the 12-hour clock.
-    {"MilitaryWithAmPm", {O::TimeFormatAMPM}, {}, {O::TimeFormatMilitary}, kDefaultDate, "hhnnss ampm", "08-09-57", "040002 PM"},
+    {"MilitaryWithAmPm",
+     {O::TimeFormatAMPM},
+     {},
+     {O::TimeFormatMilitary},
+     kDefaultDate,
+     "hhnnss ampm",
+     "08-09-57",
+     "040002 PM"},
     // Moving the second component to Year finds it checked already and changes nothing,
     // so Month (tested before Year) still renders there.
     {"SecondMonthAndYearStaysMonth",
@@ -173,7 +236,9 @@ TEST_P(PatternRules, BuildsAndRenders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, PatternRules, ::testing::ValuesIn(kPatternCases),
-                         [](const ::testing::TestParamInfo<PatternCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PatternCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // Which components a position holds: "Day", "Month", "Year", several joined by "+", or "none".
 QString Position(const FormatChoices &c, int position) {
@@ -200,11 +265,21 @@ const OrderCase kOrderCases[] = {
     {"YearFirstMovesThirdYearToDay", {O::Year1}, {}, "Year Day Day", R"(yy"-"dd"-"dd)", "57-09-09"},
     {"SecondAndThirdMayRepeat", {O::Day3}, {}, "Month Day Day", R"(mm"-"dd"-"dd)", "08-09-09"},
     {"DayFirstMovesBothLaterDays", {O::Day3, O::Day1}, {}, "Day Month Month", R"(dd"-"mm"-"mm)", "09-08-08"},
-    {"MonthFirstMovesBothLaterMonths", {O::Day1, O::Month3, O::Month1}, {}, "Month Year Year", R"(mm"-"yy"-"yy)", "08-57-57"},
+    {"MonthFirstMovesBothLaterMonths",
+     {O::Day1, O::Month3, O::Month1},
+     {},
+     "Month Year Year",
+     R"(mm"-"yy"-"yy)",
+     "08-57-57"},
     {"LaterOptionRepeatingFirstMovesOn", {O::Month2}, {}, "Month Year Year", R"(mm"-"yy"-"yy)", "08-57-57"},
     // Checking Day for the second position is a click, which finds Day clashing in turn and
     // moves it on to Month before the outer pass goes on.
-    {"MoveInsideMoveIsFixedAgain", {O::Year2, O::Day1}, {O::Year1}, "Day+Year Month Month", R"(dd"-"mm"-"mm)", "09-08-08"},
+    {"MoveInsideMoveIsFixedAgain",
+     {O::Year2, O::Day1},
+     {O::Year1},
+     "Day+Year Month Month",
+     R"(dd"-"mm"-"mm)",
+     "09-08-08"},
 };
 
 void PrintTo(const OrderCase &c, std::ostream *os) { *os << c.name; }
@@ -311,9 +386,9 @@ TEST(StampLine, FromPatternsWrittenOut) {
 // at the length limit counts from that element's own start, not from the buffer's.
 TEST(StampLine, AppendedAfterEarlierLinesAsMadeAlone) {
     const QString longText(kMaxFormattedLength + 40, u'x');
-    const StampFormat format{StampPattern(u'"' + longText + u'"'), StampPattern(QStringLiteral("hh:nn:ss")),
-                             LineTemplate{QStringLiteral("<"), QStringLiteral("|"), QStringLiteral(">"),
-                                          kDateElement, kTimeElement}};
+    const StampFormat format{
+        StampPattern(u'"' + longText + u'"'), StampPattern(QStringLiteral("hh:nn:ss")),
+        LineTemplate{QStringLiteral("<"), QStringLiteral("|"), QStringLiteral(">"), kDateElement, kTimeElement}};
     const QString alone = format.Line(ExampleStamp());
     ASSERT_EQ(alone, u'<' + QString(kMaxFormattedLength, u'x') + QStringLiteral("|16:00:02>"));
     RenderBuffer buffer;

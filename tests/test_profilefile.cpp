@@ -53,22 +53,14 @@ TEST_F(ProfileFileTest, ReadsValuesWhateverTheLineEndings) {
         QString expected;
     };
     const Case cases[] = {
-        {"Settings", "Qty", "20"},
-        {"SETTINGS", "qTY", "20"},
-        {"Settings", "InFront", ">>x<<"},
-        {"Settings", "Quoted", "\"inner\""},
-        {"Settings", "OneQuote", "\""},
-        {"Settings", "HalfQuoted", "\"open"},
-        {"Settings", "Empty", ""},
-        {"Settings", "Blanks", "7 "},
-        {"Settings", "Equals", "a=b"},
-        {"Settings", "NoEqualsSign", "default"},
-        {"Settings", "Missing", "default"},
-        {"Settings", "OnlyLater", "default"}, // only the first [Settings] counts
-        {"Settings", "Orphan", "default"},
-        {"Other", "Qty", "5"},
-        {"Nowhere", "Qty", "default"},
-        {"Last", "Tail", "unterminated"},
+        {"Settings", "Qty", "20"},          {"SETTINGS", "qTY", "20"},
+        {"Settings", "InFront", ">>x<<"},   {"Settings", "Quoted", "\"inner\""},
+        {"Settings", "OneQuote", "\""},     {"Settings", "HalfQuoted", "\"open"},
+        {"Settings", "Empty", ""},          {"Settings", "Blanks", "7 "},
+        {"Settings", "Equals", "a=b"},      {"Settings", "NoEqualsSign", "default"},
+        {"Settings", "Missing", "default"}, {"Settings", "OnlyLater", "default"}, // only the first [Settings] counts
+        {"Settings", "Orphan", "default"},  {"Other", "Qty", "5"},
+        {"Nowhere", "Qty", "default"},      {"Last", "Tail", "unterminated"},
     };
     const std::pair<const char *, QByteArray> files[] = {
         {"LF", kReadFixture},
@@ -101,7 +93,7 @@ TEST_F(ProfileFileTest, ByteOrderMarkIsSkippedAndKept) {
 }
 
 TEST_F(ProfileFileTest, LongValuesAreCutAt1023WholeCharacters) {
-    const QString e = QStringLiteral("\u00E9"); // two bytes in UTF-8
+    const QString e = QStringLiteral("\u00E9");             // two bytes in UTF-8
     const QString smile = QString::fromUcs4(U"\U0001F600"); // four bytes, a surrogate pair
     const QString a1022(1022, u'a');
     struct Case {
@@ -262,8 +254,7 @@ TEST_F(ProfileFileTest, ReadOnlyFileRefusesWriteAndStaysUnchanged) {
 TEST_F(ProfileFileTest, FolderThatCannotTakeTheFileRefusesWrite) {
     Put(Folder() + "/plainfile", "not a folder");
     const QString paths[] = {
-        Folder() + "/missing/horalog.INI",
-        Folder() + "/plainfile/horalog.INI",
+        Folder() + "/missing/horalog.INI", Folder() + "/plainfile/horalog.INI",
         Folder(), // a folder where the file should be
     };
     for (const QString &path : paths) {
@@ -533,7 +524,7 @@ TEST_F(ProfileFileTest, BatchStoresEveryChangeAtOnce) {
     file.WriteString("FormatTab", "After", "\")\"");
     file.DeleteKey("Settings", "Old");
     EXPECT_EQ(file.ReadString("Settings", "Qty", "none"), QStringLiteral("7")); // reads see the batch
-    EXPECT_EQ(Bytes(), foreign); // nothing stored before the commit
+    EXPECT_EQ(Bytes(), foreign);                                                // nothing stored before the commit
     file.CommitBatch();
     EXPECT_EQ(Bytes(), QByteArray("; mine\r\n[Settings]\r\nQty=7\r\n\r\n[FormatTab]\r\nAfter=\")\"\r\n"));
     // After the commit every call goes to the file again.

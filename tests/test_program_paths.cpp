@@ -17,7 +17,8 @@ using namespace horalog;
 namespace {
 
 TEST(ChangeFileExt, TheLastExtensionOfTheFileName) {
-    EXPECT_EQ(ChangeFileExt(QStringLiteral("/opt/horalog/horalog"), QStringLiteral(".INI")), "/opt/horalog/horalog.INI");
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("/opt/horalog/horalog"), QStringLiteral(".INI")),
+              "/opt/horalog/horalog.INI");
     EXPECT_EQ(ChangeFileExt(QStringLiteral("/a/prog.bin"), QStringLiteral(".INI")), "/a/prog.INI");
     EXPECT_EQ(ChangeFileExt(QStringLiteral("/a.d/prog"), QStringLiteral(".DOC")), "/a.d/prog.DOC"); // a folder's dot
     EXPECT_EQ(ChangeFileExt(QStringLiteral("x.tar.gz"), QStringLiteral(".INI")), "x.tar.INI");
@@ -61,7 +62,8 @@ TEST_F(SettingsPlace, InTheConfigurationFolderInAPackage) {
     SetSettingsInConfigHome(true);
     qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
     // The program's name, not its folder, names the file; both programs share horalog's.
-    EXPECT_EQ(SettingsFilePathOf(QStringLiteral("/usr/lib/horalog/horalog")), folder_.filePath(QStringLiteral("horalog/horalog.INI")));
+    EXPECT_EQ(SettingsFilePathOf(QStringLiteral("/usr/lib/horalog/horalog")),
+              folder_.filePath(QStringLiteral("horalog/horalog.INI")));
     // Reading does not make the folder; the window's path does, so that a save can go there.
     EXPECT_FALSE(QFileInfo::exists(folder_.filePath(QStringLiteral("horalog"))));
     SetProgramFilePath(QStringLiteral("/usr/lib/horalog/horalog"));
@@ -79,7 +81,8 @@ TEST_F(SettingsPlace, ConfigHomeFallsBackToDotConfig) {
             qputenv("XDG_CONFIG_HOME", value);
         else
             qunsetenv("XDG_CONFIG_HOME");
-        EXPECT_EQ(SettingsFilePathOf(QStringLiteral("/usr/lib/horalog/horalog")), dotConfig) << (value ? value : "unset");
+        EXPECT_EQ(SettingsFilePathOf(QStringLiteral("/usr/lib/horalog/horalog")), dotConfig)
+            << (value ? value : "unset");
     }
 }
 

@@ -55,9 +55,7 @@ void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
 
 class RtfText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(RtfText, ReadsTheText) {
-    EXPECT_EQ(ReadRtf(GetParam().rtf), GetParam().text);
-}
+TEST_P(RtfText, ReadsTheText) { EXPECT_EQ(ReadRtf(GetParam().rtf), GetParam().text); }
 
 const QString kEuro(QChar(0x20AC));
 
@@ -68,12 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"FinalParagraphWithoutPar", "{\\rtf1 one\\par two}", "one\ntwo"},
         TextCase{"EmptyParagraphKept", "{\\rtf1 a\\par\\par b\\par}", "a\n\nb"},
         TextCase{"LineBreakInParagraph", "{\\rtf1 a\\line b}", QString("a") + QChar(0x2028) + "b"},
-        TextCase{"Tab", "{\\rtf1 a\\tab b}", "a\tb"},
-        TextCase{"FileLineBreaksAreNotText", "{\\rtf1 a\r\nb\nc}", "abc"},
+        TextCase{"Tab", "{\\rtf1 a\\tab b}", "a\tb"}, TextCase{"FileLineBreaksAreNotText", "{\\rtf1 a\r\nb\nc}", "abc"},
         TextCase{"BackslashLineBreakIsParagraph", "{\\rtf1 a\\\nb}", "a\nb"},
         TextCase{"HexEscapeInWindows1252", "{\\rtf1\\ansi caf\\'e9}", QString::fromUtf8("café")},
-        TextCase{"Windows1252Punctuation", "{\\rtf1\\ansi \\'80 \\'93x\\'94 \\'85}",
-                 QString::fromUtf8("€ “x” …")},
+        TextCase{"Windows1252Punctuation", "{\\rtf1\\ansi \\'80 \\'93x\\'94 \\'85}", QString::fromUtf8("€ “x” …")},
         TextCase{"CodePageUtf8", "{\\rtf1\\ansi\\ansicpg65001 \\'e2\\'82\\'ac!}", kEuro + "!"},
         TextCase{"UnicodeFallbackSkipped", "{\\rtf1 price \\u8364?5}", "price " + kEuro + "5"},
         TextCase{"UnicodeFallbackAsEscape", "{\\rtf1 \\u8364\\'80 x}", kEuro + " x"},
@@ -100,10 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ExtraClosingBraceEndsDocument", "{\\rtf1 a}b}c", "a"},
         TextCase{"MissingClosingBraces", "{\\rtf1 a{\\b b", "ab"},
         TextCase{"CutInControlWord", "{\\rtf1 hello\\pa", "hello"},
-        TextCase{"CutAfterBackslash", "{\\rtf1 hello\\", "hello"},
-        TextCase{"CutInHexEscape", "{\\rtf1 x\\'e", "x"},
-        TextCase{"CutInUnicode", "{\\rtf1 x\\u", "x"},
-        TextCase{"NotAHexEscape", "{\\rtf1 \\'zz}", "zz"},
+        TextCase{"CutAfterBackslash", "{\\rtf1 hello\\", "hello"}, TextCase{"CutInHexEscape", "{\\rtf1 x\\'e", "x"},
+        TextCase{"CutInUnicode", "{\\rtf1 x\\u", "x"}, TextCase{"NotAHexEscape", "{\\rtf1 \\'zz}", "zz"},
         TextCase{"HeaderOnly", "{\\rtf", ""},
         TextCase{"AbsurdNumbers", "{\\rtf1\\fs999999999999\\uc99999999999 a\\li-99999999999 b}", "ab"},
         TextCase{"HugeBinLength", "{\\rtf1 a\\bin99999999999 bcd}", "a"},
@@ -269,8 +263,17 @@ TEST(RichOrPlain, DocumentsPastTheLimitsAreRefused) {
         {"four lines", "a\nb\nc\n", false},
         {"CR LF is one break", "a\r\nb\r\nc", true},
         {"lone CRs", "a\rb\rc\rd", false},
-        {"paragraph separators", "a\xE2\x80\xA9" "b\xE2\x80\xA9" "c\xE2\x80\xA9" "d", false},
-        {"line separators stay in the paragraph", "a\xE2\x80\xA8" "b\xE2\x80\xA8" "c", true},
+        {"paragraph separators",
+         "a\xE2\x80\xA9"
+         "b\xE2\x80\xA9"
+         "c\xE2\x80\xA9"
+         "d",
+         false},
+        {"line separators stay in the paragraph",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA8"
+         "c",
+         true},
         {"longest paragraph at the limit", "abcde\nabcde", true},
         {"a paragraph past the limit", "abc\nabcdef", false},
         {"RTF: three paragraphs", "{\\rtf1 a\\par b\\par c}", true},

@@ -51,7 +51,7 @@ GeneratorInputs Gaps(int minMinutes, int maxMinutes) {
 // The stamps of a scheduled run with a fixed gap, then "end" when the end stopped it, or the
 // message of the error that did.
 std::vector<std::string> Walk(const Schedule &schedule, const char *start, int gapMinutes, int count,
-                             const char *until = nullptr) {
+                              const char *until = nullptr) {
     const WorkingTime time(schedule);
     ScheduleCursor cursor(time, At(start), until ? std::optional<TDateTime>(At(until)) : std::nullopt);
     RandomSource random(0);
@@ -97,7 +97,8 @@ TEST(ScheduleTexts, DaysAcceptedAsMasks) {
     for (const auto &c : cases) {
         const Parsed<WeekDays> days = ParseDays(QString::fromLatin1(c.text));
         EXPECT_EQ(DaysMaskText(Accepted(days)).toStdString(), c.mask) << c.text << ": " << c.why;
-        EXPECT_EQ(Accepted(ParseDays(DaysMaskText(Accepted(days)))), Accepted(days)) << c.text << ": the mask reads back";
+        EXPECT_EQ(Accepted(ParseDays(DaysMaskText(Accepted(days)))), Accepted(days))
+            << c.text << ": the mask reads back";
     }
 }
 
@@ -198,7 +199,8 @@ TEST(ScheduleTexts, RandomHoursReadBackOrAreRefusedForAnOverlap) {
                 const int start = random.Next(96) * 15;
                 day.push_back({start, random.Next(97) * 15});
             }
-            std::sort(day.begin(), day.end(), [](const DailyRange &a, const DailyRange &b) { return a.start < b.start; });
+            std::sort(day.begin(), day.end(),
+                      [](const DailyRange &a, const DailyRange &b) { return a.start < b.start; });
         }
         bool overlaps = false;
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
@@ -272,8 +274,9 @@ TEST(ScheduleTexts, ClosedDatesRefused) {
 }
 
 TEST(ScheduleTexts, ClosedDatesFileLines) {
-    const ClosedDates closed = Accepted(ParseClosedDatesLines(u"# public holidays\n2050-12-25\n\n  2050-12-31..2051-01-01  "
-                                                         u"# new year\r\n2050-05-01\r2050-12-26"));
+    const ClosedDates closed =
+        Accepted(ParseClosedDatesLines(u"# public holidays\n2050-12-25\n\n  2050-12-31..2051-01-01  "
+                                       u"# new year\r\n2050-05-01\r2050-12-26"));
     EXPECT_EQ(ClosedDatesText(closed).toStdString(), "2050-05-01,2050-12-25..2050-12-26,2050-12-31..2051-01-01")
         << "CR LF, CR and LF end lines; comments and blank lines are skipped";
     EXPECT_EQ(FaultOf(ParseClosedDatesLines(u"2050-12-25\r\n\r\n2050-12-32 # boxing day\n")),
@@ -290,7 +293,8 @@ TEST(ScheduleTexts, UntilAndIsoStamps) {
     EXPECT_EQ(UntilText(Accepted(ParseUntil(u"9999-12-31T23:59:59"))).toStdString(), "9999-12-31T23:59:59");
     EXPECT_EQ(UntilText(Accepted(ParseUntil(u"0001-01-01T00:00:01"))).toStdString(), "0001-01-01T00:00:01")
         << "before 1899 the time of day still counts forward";
-    for (const char *text : {"2050-01-08 12:30:00", "2050-01-08T24:00:00", "2050-01-08T12:30", "10000-01-01", "50-01-08"})
+    for (const char *text :
+         {"2050-01-08 12:30:00", "2050-01-08T24:00:00", "2050-01-08T12:30", "10000-01-01", "50-01-08"})
         EXPECT_EQ(FaultOf(ParseUntil(QString::fromLatin1(text))),
                   "'" + std::string(text) + "' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss")
             << text;
@@ -336,49 +340,134 @@ TEST(ScheduledStamps, HandWorkedRuns) {
         std::vector<std::string> stamps;
         const char *why;
     } cases[] = {
-        {Make("sun-thu", "09:00-17:00"), "2050-01-06", 240, 4, nullptr,
+        {Make("sun-thu", "09:00-17:00"),
+         "2050-01-06",
+         240,
+         4,
+         nullptr,
          {"2050-01-06 13:00:00", "2050-01-09 09:00:00", "2050-01-09 13:00:00", "2050-01-10 09:00:00"},
          "Sunday-to-Thursday week: a start at midnight counts from 09:00; 17:00 is outside, so the stamp moves to "
          "Sunday, over Friday and Saturday"},
-        {Make("mon-fri", "09:00-12:00,13:00-17:00"), "2050-01-03", 150, 4, nullptr,
+        {Make("mon-fri", "09:00-12:00,13:00-17:00"),
+         "2050-01-03",
+         150,
+         4,
+         nullptr,
          {"2050-01-03 11:30:00", "2050-01-03 15:00:00", "2050-01-04 09:30:00", "2050-01-04 13:00:00"},
          "lunch break: 30 min before noon and 120 after 13:00; a stamp that reaches 12:00 moves to 13:00"},
-        {Make("mon-fri", "22:00-06:00"), "2050-01-07", 180, 5, nullptr,
+        {Make("mon-fri", "22:00-06:00"),
+         "2050-01-07",
+         180,
+         5,
+         nullptr,
          {"2050-01-07 03:00:00", "2050-01-07 22:00:00", "2050-01-08 01:00:00", "2050-01-08 04:00:00",
           "2050-01-10 23:00:00"},
          "night shift: Friday 00:00 lies in Thursday's shift; Friday's shift runs into Saturday; Sunday's is "
          "absent, so 1 h carries over to Monday's 22:00"},
-        {Make("mon-fri", "22:00-06:00", "2050-01-07"), "2050-01-06T23:00:00", 180, 4, nullptr,
+        {Make("mon-fri", "22:00-06:00", "2050-01-07"),
+         "2050-01-06T23:00:00",
+         180,
+         4,
+         nullptr,
          {"2050-01-07 02:00:00", "2050-01-07 05:00:00", "2050-01-11 00:00:00", "2050-01-11 03:00:00"},
          "a closed Friday keeps Thursday's shift into Friday morning and drops Friday's shift"},
-        {Make("mon-fri", "09:00-17:00", "2052-02-29"), "2052-02-28T16:00:00", 120, 2, nullptr,
-         {"2052-03-01 10:00:00", "2052-03-01 12:00:00"}, "a closed leap day (a Thursday)"},
-        {Make("all", "18:00-24:00"), "2050-01-03", 240, 3, nullptr,
+        {Make("mon-fri", "09:00-17:00", "2052-02-29"),
+         "2052-02-28T16:00:00",
+         120,
+         2,
+         nullptr,
+         {"2052-03-01 10:00:00", "2052-03-01 12:00:00"},
+         "a closed leap day (a Thursday)"},
+        {Make("all", "18:00-24:00"),
+         "2050-01-03",
+         240,
+         3,
+         nullptr,
          {"2050-01-03 22:00:00", "2050-01-04 20:00:00", "2050-01-05 18:00:00"},
          "a range that ends at 24:00: reaching midnight moves to the next 18:00"},
-        {Make("all", "00:00-24:00"), "2050-01-03T12:00:00", 1440, 2, nullptr,
-         {"2050-01-04 12:00:00", "2050-01-05 12:00:00"}, "whole days join: the time runs on through midnight"},
-        {Make("all", "09:00-17:00"), "2050-01-03T10:30:00", 60, 2, nullptr,
-         {"2050-01-03 11:30:00", "2050-01-03 12:30:00"}, "a start inside working time counts from itself"},
-        {Make("all", "09:00-17:00"), "2050-01-03T17:30:00", 60, 2, nullptr,
-         {"2050-01-04 10:00:00", "2050-01-04 11:00:00"}, "a start outside counts from the next range"},
-        {Make("all", "09:00-17:00"), "2050-01-03T17:00:00", 0, 1, nullptr, {"2050-01-04 09:00:00"},
+        {Make("all", "00:00-24:00"),
+         "2050-01-03T12:00:00",
+         1440,
+         2,
+         nullptr,
+         {"2050-01-04 12:00:00", "2050-01-05 12:00:00"},
+         "whole days join: the time runs on through midnight"},
+        {Make("all", "09:00-17:00"),
+         "2050-01-03T10:30:00",
+         60,
+         2,
+         nullptr,
+         {"2050-01-03 11:30:00", "2050-01-03 12:30:00"},
+         "a start inside working time counts from itself"},
+        {Make("all", "09:00-17:00"),
+         "2050-01-03T17:30:00",
+         60,
+         2,
+         nullptr,
+         {"2050-01-04 10:00:00", "2050-01-04 11:00:00"},
+         "a start outside counts from the next range"},
+        {Make("all", "09:00-17:00"),
+         "2050-01-03T17:00:00",
+         0,
+         1,
+         nullptr,
+         {"2050-01-04 09:00:00"},
          "a start at a range's end lies outside it; a gap of 0 lands on the next range's start"},
-        {Make("all", "09:00-17:00"), "2050-01-03T09:00:05", 0, 2, nullptr,
-         {"2050-01-03 09:00:05", "2050-01-03 09:00:05"}, "gaps of 0 repeat the stamp"},
-        {Make("all", "09:00-17:00"), "2050-01-03", 240, 5, "2050-01-04T10:00:00",
-         {"2050-01-03 13:00:00", "2050-01-04 09:00:00", "end"}, "the end stops the run midway"},
-        {Make("all", "09:00-17:00"), "2050-01-03", 240, 5, "2050-01-04T09:00:00", {"2050-01-03 13:00:00", "end"},
+        {Make("all", "09:00-17:00"),
+         "2050-01-03T09:00:05",
+         0,
+         2,
+         nullptr,
+         {"2050-01-03 09:00:05", "2050-01-03 09:00:05"},
+         "gaps of 0 repeat the stamp"},
+        {Make("all", "09:00-17:00"),
+         "2050-01-03",
+         240,
+         5,
+         "2050-01-04T10:00:00",
+         {"2050-01-03 13:00:00", "2050-01-04 09:00:00", "end"},
+         "the end stops the run midway"},
+        {Make("all", "09:00-17:00"),
+         "2050-01-03",
+         240,
+         5,
+         "2050-01-04T09:00:00",
+         {"2050-01-03 13:00:00", "end"},
          "no stamp on the end itself"},
-        {Make("all", "09:00-17:00"), "2050-01-03", 240, 5, "2050-01-03T20:00:00", {"2050-01-03 13:00:00", "end"},
+        {Make("all", "09:00-17:00"),
+         "2050-01-03",
+         240,
+         5,
+         "2050-01-03T20:00:00",
+         {"2050-01-03 13:00:00", "end"},
          "an end outside working time: the next range starts after it"},
-        {Make("all", "09:00-17:00"), "9999-12-31T15:00:00", 60, 2, nullptr, {"9999-12-31 16:00:00", kLastDate},
+        {Make("all", "09:00-17:00"),
+         "9999-12-31T15:00:00",
+         60,
+         2,
+         nullptr,
+         {"9999-12-31 16:00:00", kLastDate},
          "17:00 on 31 December 9999 moves to a day the calendar has not got"},
-        {Make("all", "22:00-06:00"), "9999-12-31T22:30:00", 90, 1, nullptr, {kLastDate},
+        {Make("all", "22:00-06:00"),
+         "9999-12-31T22:30:00",
+         90,
+         1,
+         nullptr,
+         {kLastDate},
          "the last night's shift runs past the last date"},
-        {Make("all", "22:00-06:00"), "9999-12-31T22:30:00", 90, 1, "9999-12-31T23:00:00", {"end"},
+        {Make("all", "22:00-06:00"),
+         "9999-12-31T22:30:00",
+         90,
+         1,
+         "9999-12-31T23:00:00",
+         {"end"},
          "an end before the last date stops the run first"},
-        {Make("all", "09:00-17:00"), "0001-01-01", 60, 1, nullptr, {"0001-01-01 10:00:00"},
+        {Make("all", "09:00-17:00"),
+         "0001-01-01",
+         60,
+         1,
+         nullptr,
+         {"0001-01-01 10:00:00"},
          "the first date the calendar has"},
     };
     for (const auto &c : cases)
@@ -453,51 +542,100 @@ TEST(SpreadStamps, FitAtBothEdgesAndRefusedOnEachSide) {
         std::vector<std::string> expected;
         const char *why;
     } cases[] = {
-        {"2050-01-03", "2050-01-04", 30, 120, 15,
+        {"2050-01-03",
+         "2050-01-04",
+         30,
+         120,
+         15,
          {"2050-01-03 09:30:00", "2050-01-03 10:00:00", "2050-01-03 10:30:00", "2050-01-03 11:00:00",
           "2050-01-03 11:30:00", "2050-01-03 12:00:00", "2050-01-03 12:30:00", "2050-01-03 13:00:00",
           "2050-01-03 13:30:00", "2050-01-03 14:00:00", "2050-01-03 14:30:00", "2050-01-03 15:00:00",
           "2050-01-03 15:30:00", "2050-01-03 16:00:00", "2050-01-03 16:30:00"},
          "8 h is exactly 16 gaps of the minimum: every gap is 30 minutes"},
-        {"2050-01-03", "2050-01-04", 30, 120, 3, {"2050-01-03 11:00:00", "2050-01-03 13:00:00", "2050-01-03 15:00:00"},
+        {"2050-01-03",
+         "2050-01-04",
+         30,
+         120,
+         3,
+         {"2050-01-03 11:00:00", "2050-01-03 13:00:00", "2050-01-03 15:00:00"},
          "8 h is exactly 4 gaps of the maximum"},
-        {"2050-01-03", "2050-01-04", 60, 60, 7,
+        {"2050-01-03",
+         "2050-01-04",
+         60,
+         60,
+         7,
          {"2050-01-03 10:00:00", "2050-01-03 11:00:00", "2050-01-03 12:00:00", "2050-01-03 13:00:00",
           "2050-01-03 14:00:00", "2050-01-03 15:00:00", "2050-01-03 16:00:00"},
          "min = max fits when the gaps make the working time exactly"},
-        {"2050-01-03", "2050-01-08", 30, 120, 100,
+        {"2050-01-03",
+         "2050-01-08",
+         30,
+         120,
+         100,
          {"100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
           "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, or end later"},
          "too many: 80 gaps of 30 minutes fill 40 h"},
-        {"2050-01-03", "2050-01-04", 30, 120, 16,
+        {"2050-01-03",
+         "2050-01-04",
+         30,
+         120,
+         16,
          {"16 stamps with gaps of 30 to 120 minutes need from 8 h 30 min to 34 h of working time; from 2050-01-03 "
           "to 2050-01-04 there are 8 h: make at most 15 stamps, shorten the minimum gap, or end later"},
          "one stamp more than the minimum gaps allow"},
-        {"2050-01-03", "2050-01-04", 30, 120, 2,
+        {"2050-01-03",
+         "2050-01-04",
+         30,
+         120,
+         2,
          {"2 stamps with gaps of 30 to 120 minutes need from 1 h 30 min to 6 h of working time; from 2050-01-03 to "
           "2050-01-04 there are 8 h: make at least 3 stamps, lengthen the maximum gap, or end earlier"},
          "one stamp fewer than the maximum gaps allow"},
-        {"2050-01-03", "2050-01-04", 30, 120, 1,
+        {"2050-01-03",
+         "2050-01-04",
+         30,
+         120,
+         1,
          {"1 stamp with gaps of 30 to 120 minutes needs from 1 h to 4 h of working time; from 2050-01-03 to "
           "2050-01-04 there are 8 h: make at least 3 stamps, lengthen the maximum gap, or end earlier"},
          "one stamp"},
-        {"2050-01-03", "2050-01-04", 60, 60, 8,
+        {"2050-01-03",
+         "2050-01-04",
+         60,
+         60,
+         8,
          {"8 stamps with gaps of 60 minutes need 9 h of working time; from 2050-01-03 to 2050-01-04 there are 8 h: "
           "make 7 stamps, shorten the minimum gap, or end later"},
          "min = max: exactly one count fits"},
-        {"2050-01-03T09:00:30", "2050-01-04", 60, 60, 6,
+        {"2050-01-03T09:00:30",
+         "2050-01-04",
+         60,
+         60,
+         6,
          {"6 stamps with gaps of 60 minutes need 7 h of working time; from 2050-01-03T09:00:30 to 2050-01-04 there "
           "are 7 h 59 min 30 s: lengthen the maximum gap or end earlier"},
          "min = max and no count fits: 7 h 59 min 30 s is no whole number of hours"},
-        {"2050-01-08", "2050-01-10", 30, 120, 3,
+        {"2050-01-08",
+         "2050-01-10",
+         30,
+         120,
+         3,
          {"3 stamps with gaps of 30 to 120 minutes need from 2 h to 8 h of working time; from 2050-01-08 to "
           "2050-01-10 there is no working time: end later"},
          "a weekend has no working time"},
-        {"2050-01-08", "2050-01-10", 0, 120, 3,
+        {"2050-01-08",
+         "2050-01-10",
+         0,
+         120,
+         3,
          {"3 stamps with gaps of 0 to 120 minutes need from 0 min to 8 h of working time; from 2050-01-08 to "
           "2050-01-10 there is no working time: end later"},
          "with a minimum of 0 the stamps still need some working time before the end"},
-        {"2050-01-03", "2050-01-04", 1, 1, 1,
+        {"2050-01-03",
+         "2050-01-04",
+         1,
+         1,
+         1,
          {"1 stamp with gaps of 1 minute needs 2 min of working time; from 2050-01-03 to 2050-01-04 there are 8 h: "
           "make 479 stamps, lengthen the maximum gap, or end earlier"},
          "one minute, singular"},
@@ -553,13 +691,15 @@ TEST(ScheduledStamps, EveryStampInWorkingTimeAndEveryGapInBounds) {
     const std::int64_t start = SecondsAt("2050-01-03T07:13:00");
     for (const Schedule &schedule : PropertySchedules()) {
         const WorkingTime time(schedule);
-        for (const auto &[minGap, maxGap] : {std::pair{30, 120}, std::pair{0, 5}, std::pair{1, 1440}, std::pair{45, 45}}) {
+        for (const auto &[minGap, maxGap] :
+             {std::pair{30, 120}, std::pair{0, 5}, std::pair{1, 1440}, std::pair{45, 45}}) {
             for (std::uint32_t seed = 0; seed < 60; ++seed) {
                 RandomSource random(seed);
                 ScheduleCursor cursor(time, StampFromSeconds(start));
                 std::int64_t previous = start;
                 for (int i = 0; i < 60; ++i) {
-                    const std::int64_t stamp = StampSeconds(NextScheduledStamp(Gaps(minGap, maxGap), cursor, random).value());
+                    const std::int64_t stamp =
+                        StampSeconds(NextScheduledStamp(Gaps(minGap, maxGap), cursor, random).value());
                     ASSERT_TRUE(InWorkingTime(schedule, stamp)) << IsoStampText(stamp).toStdString();
                     const std::int64_t gap = WorkingBetween(schedule, previous, stamp);
                     ASSERT_GE(gap, minGap * 60) << IsoStampText(stamp).toStdString();
@@ -615,7 +755,8 @@ TEST(SpreadStamps, GapsInBoundsAddUpToTheWorkingTime) {
         for (const auto &[minGap, maxGap] : {std::pair{30, 120}, std::pair{0, 240}, std::pair{10, 1440}}) {
             // The fewest and the most stamps that fit, and one between.
             const std::uint64_t fewest = static_cast<std::uint64_t>((working + maxGap * 60 - 1) / (maxGap * 60) - 1);
-            const std::uint64_t most = minGap > 0 ? static_cast<std::uint64_t>(working / (minGap * 60) - 1) : fewest * 3;
+            const std::uint64_t most =
+                minGap > 0 ? static_cast<std::uint64_t>(working / (minGap * 60) - 1) : fewest * 3;
             for (const std::uint64_t count : {fewest, (fewest + most) / 2, most}) {
                 for (std::uint32_t seed = 0; seed < 20; ++seed) {
                     std::variant<SpreadRun, QString> plan = SpreadRun::Plan(

@@ -53,9 +53,10 @@ TEST_F(ScheduleSettingsTest, AFileWithoutTheSectionGivesTheDefaults) {
 }
 
 TEST_F(ScheduleSettingsTest, EveryKeyRead) {
-    const ScheduleSettingsRead read = Read("[Schedule]\nEnabled=1\nDays=sun-thu\nHours=mon-thu 09:00-17:00; fri 09:00-13:00\n"
-                                           "Closed=2050-12-25..2050-12-26\nClosedFile=\" holidays.ics\"\n"
-                                           "Until=2050-03-31T18:00:00\nSpread=1\n");
+    const ScheduleSettingsRead read =
+        Read("[Schedule]\nEnabled=1\nDays=sun-thu\nHours=mon-thu 09:00-17:00; fri 09:00-13:00\n"
+             "Closed=2050-12-25..2050-12-26\nClosedFile=\" holidays.ics\"\n"
+             "Until=2050-03-31T18:00:00\nSpread=1\n");
     EXPECT_TRUE(read.present);
     ASSERT_EQ(read.fault.toStdString(), "");
     const ScheduleSettings &s = read.value;
@@ -80,9 +81,8 @@ TEST_F(ScheduleSettingsTest, AKeyThatCannotBeReadIsNamed) {
          "mon-wed,fri, all, or seven 0/1 from Monday to Sunday (1111100)"},
         {"Hours=09:00-12:00,11:00-13:00",
          "[Schedule] Hours: 09:00-12:00 and 11:00-13:00 overlap on Monday; give ranges that do not"},
-        {"Closed=2050-02-29",
-         "[Schedule] Closed: '2050-02-29' is not a date nor a range of dates; give yyyy-mm-dd or "
-         "yyyy-mm-dd..yyyy-mm-dd joined by commas"},
+        {"Closed=2050-02-29", "[Schedule] Closed: '2050-02-29' is not a date nor a range of dates; give yyyy-mm-dd or "
+                              "yyyy-mm-dd..yyyy-mm-dd joined by commas"},
         {"Until=31/03/2050",
          "[Schedule] Until: '31/03/2050' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss"},
         {"Spread=1", "[Schedule] Spread: the stamps are spread up to an end; give Until too"},
@@ -194,8 +194,9 @@ TEST_F(ScheduleSettingsTest, TheScheduleARunUses) {
 TEST_F(ScheduleSettingsTest, ClosedFileFromTheSettingsFolder) {
     EXPECT_EQ(ClosedFilePath(QStringLiteral("/opt/horalog/horalog.INI"), QStringLiteral("holidays.ics")).toStdString(),
               "/opt/horalog/holidays.ics");
-    EXPECT_EQ(ClosedFilePath(QStringLiteral("/opt/horalog/horalog.INI"), QStringLiteral("../shared/h.txt")).toStdString(),
-              "/opt/horalog/../shared/h.txt");
+    EXPECT_EQ(
+        ClosedFilePath(QStringLiteral("/opt/horalog/horalog.INI"), QStringLiteral("../shared/h.txt")).toStdString(),
+        "/opt/horalog/../shared/h.txt");
     EXPECT_EQ(ClosedFilePath(QStringLiteral("/opt/horalog/horalog.INI"), QStringLiteral("/etc/h.ics")).toStdString(),
               "/etc/h.ics");
 }

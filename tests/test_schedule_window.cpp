@@ -144,8 +144,8 @@ TEST_F(ScheduleDialog, DaysFollowTheLocalesWeek) {
 
         QWidget *focus = dialog->cbOwnHours;
         for (const auto &[row, day] : byRow) {
-            const int weekday = static_cast<int>(std::find(dialog->cbDays.begin(), dialog->cbDays.end(), day) -
-                                                 dialog->cbDays.begin());
+            const int weekday =
+                static_cast<int>(std::find(dialog->cbDays.begin(), dialog->cbDays.end(), day) - dialog->cbDays.begin());
             focus = focus->nextInFocusChain();
             EXPECT_EQ(focus, day);
             focus = focus->nextInFocusChain();
@@ -162,12 +162,14 @@ TEST_F(ScheduleDialog, ShownScheduleComesBackUnchanged) {
         ScheduleSettings(),
         Settings(true, "mon-fri", "09:00-12:00,13:00-17:30", "2050-01-06,2050-12-24..2050-12-26", "2050-03-31"),
         // A night shift past midnight, a whole day, a weekday with hours but no work.
-        Settings(true, "sun-thu", "sun-wed 22:00-06:00; thu 08:00-24:00; sat 00:00-24:00", "", "2050-02-01T12:30:45", true),
+        Settings(true, "sun-thu", "sun-wed 22:00-06:00; thu 08:00-24:00; sat 00:00-24:00", "", "2050-02-01T12:30:45",
+                 true),
         // Off, with every part kept for the next time; the closed file stays named.
         Settings(false, "1010101", "", "2051-01-01", "", false, "holidays.ics"),
     };
     for (const ScheduleSettings &settings : cases) {
-        SCOPED_TRACE(DaysMaskText(settings.schedule.days).toStdString() + " " + HoursText(settings.schedule.hours).toStdString());
+        SCOPED_TRACE(DaysMaskText(settings.schedule.days).toStdString() + " " +
+                     HoursText(settings.schedule.hours).toStdString());
         Show(settings);
         EXPECT_EQ(dialog->Schedule(), settings);
     }
@@ -286,32 +288,40 @@ TEST_F(ScheduleDialog, WorkingTimeAndFitFollowTheEdits) {
         const char *working;
         const char *fit;
     } cases[] = {
-        {"five days of 8 h; 101 gaps of at least 30 min need 50 h 30 min", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true),
-         Context(100), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+        {"five days of 8 h; 101 gaps of at least 30 min need 50 h 30 min",
+         Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true), Context(100),
+         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
          "100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from 2050-01-03 "
          "to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, or end later"},
-        {"21 gaps of 30 to 120 min take 10 h 30 min to 42 h", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true),
-         Context(20), "Working time from 2050-01-03 to 2050-01-08: 40 h.", "20 stamps spread up to the end fit."},
+        {"21 gaps of 30 to 120 min take 10 h 30 min to 42 h",
+         Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true), Context(20),
+         "Working time from 2050-01-03 to 2050-01-08: 40 h.", "20 stamps spread up to the end fit."},
         {"a closed Wednesday and an end at noon on Friday: 3 x 8 h + 3 h; 6 gaps of at most 2 h",
          Settings(true, "mon-fri", "09:00-17:00", "2050-01-05", "2050-01-07T12:00:00", true), Context(5),
          "Working time from 2050-01-03 to 2050-01-07T12:00:00: 27 h.",
          "5 stamps with gaps of 30 to 120 minutes need from 3 h to 12 h of working time; from 2050-01-03 to "
          "2050-01-07T12:00:00 there are 27 h: make at least 13 stamps, lengthen the maximum gap, or end earlier"},
-        {"not spread: 20 gaps of at most 7,199 s end before 144,000 s", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"),
-         Context(20), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+        {"not spread: 20 gaps of at most 7,199 s end before 144,000 s",
+         Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(20),
+         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
          "20 stamps: all of them before the end, whatever the gaps."},
-        {"not spread: 80 gaps of at least 1,800 s reach 144,000 s", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"),
-         Context(100), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+        {"not spread: 80 gaps of at least 1,800 s reach 144,000 s",
+         Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(100),
+         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
          "100 stamps: a Generate stops at the end after at most 79 stamps."},
-        {"not spread: 50 stamps may or may not fit", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(50),
-         "Working time from 2050-01-03 to 2050-01-08: 40 h.", "50 stamps: a Generate may reach the end before the last of them."},
+        {"not spread: 50 stamps may or may not fit", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"),
+         Context(50), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "50 stamps: a Generate may reach the end before the last of them."},
         {"gaps of exactly 60 min: 40 gaps reach the end, 39 do not",
          Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(40, Gaps(60, 60)),
-         "Working time from 2050-01-03 to 2050-01-08: 40 h.", "40 stamps: a Generate stops at the end after at most 39 stamps."},
+         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "40 stamps: a Generate stops at the end after at most 39 stamps."},
         {"the valid hours 22 to 4: four whole nights and Friday's up to midnight",
          Settings(true, "mon-fri", "", "", "2050-01-08"), Context(20),
-         "Working time from 2050-01-03 to 2050-01-08: 26 h.", "20 stamps: a Generate may reach the end before the last of them."},
-        {"no end", Settings(true, "mon-fri", "09:00-17:00"), Context(20), "No end: the stamps go on as far as they need.", ""},
+         "Working time from 2050-01-03 to 2050-01-08: 26 h.",
+         "20 stamps: a Generate may reach the end before the last of them."},
+        {"no end", Settings(true, "mon-fri", "09:00-17:00"), Context(20),
+         "No end: the stamps go on as far as they need.", ""},
         {"an end before the start", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-01", true), Context(20),
          "Working time from 2050-01-03 to 2050-01-01: 0 min.",
          "20 stamps with gaps of 30 to 120 minutes need from 10 h 30 min to 42 h of working time; from 2050-01-03 to "
@@ -360,26 +370,38 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
         std::function<void(TDlgSchedule &)> edit;
         const char *message; // empty: accepted
     } cases[] = {
-        {"no working day", [](TDlgSchedule &d) { for (QCheckBox *day : d.cbDays) day->setChecked(false); },
+        {"no working day",
+         [](TDlgSchedule &d) {
+             for (QCheckBox *day : d.cbDays)
+                 day->setChecked(false);
+         },
          "the schedule has no working time: no working day has hours."},
-        {"a closed Monday leaves the other Mondays", [](TDlgSchedule &d) {
-             for (QCheckBox *day : d.cbDays) day->setChecked(false);
+        {"a closed Monday leaves the other Mondays",
+         [](TDlgSchedule &d) {
+             for (QCheckBox *day : d.cbDays)
+                 day->setChecked(false);
              d.cbDays[0]->setChecked(true);
              d.calClosed->setSelectedDate(QDate(2050, 1, 3));
              d.bAddClosed->click(); // a Monday, but other Mondays stay open
-         }, ""},
+         },
+         ""},
         {"hours that cannot be read", [](TDlgSchedule &d) { d.eHours[3]->setText(QStringLiteral("9 to 5")); },
          "Thursday: '9 to 5' is not a range of hours; give HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every "
          "working day (09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; (mon-thu 09:00-17:00; "
          "fri 09:00-13:00)"}, // no full stop after a closing bracket
         // Every other day, so that no two dates join: n dates take n * 11 - 1 characters.
-        {"93 closed dates fit in one value of the settings file", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 93); }, ""},
+        {"93 closed dates fit in one value of the settings file", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 93); },
+         ""},
         {"94 do not", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 94); },
-         "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a file named by ClosedFile."},
-        {"a schedule turned off may lack working time", [](TDlgSchedule &d) {
-             for (QCheckBox *day : d.cbDays) day->setChecked(false);
+         "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a file named by "
+         "ClosedFile."},
+        {"a schedule turned off may lack working time",
+         [](TDlgSchedule &d) {
+             for (QCheckBox *day : d.cbDays)
+                 day->setChecked(false);
              d.cbEnabled->setChecked(false);
-         }, ""},
+         },
+         ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -443,18 +465,12 @@ TEST_F(ScheduleDialog, EveryControlIsNamedForAScreenReader) {
         return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<no interface>");
     };
     const std::pair<QWidget *, const char *> named[] = {
-        {dialog->cbEnabled, "Use a schedule"},
-        {dialog->cbOwnHours, "Own hours (else the valid hours)"},
-        {dialog->cbDays[4], "Friday"},
-        {dialog->eHours[4], "Friday hours"},
-        {dialog->calClosed, "Date to close"},
-        {dialog->bAddClosed, "Add"},
-        {dialog->lbClosed, "Closed dates"},
-        {dialog->bRemoveClosed, "Remove"},
-        {dialog->bImportClosed, "Import..."},
-        {dialog->cbUntil, "End before:"},
-        {dialog->dtUntil, "End before"},
-        {dialog->cbSpread, "Spread the stamps up to the end"},
+        {dialog->cbEnabled, "Use a schedule"}, {dialog->cbOwnHours, "Own hours (else the valid hours)"},
+        {dialog->cbDays[4], "Friday"},         {dialog->eHours[4], "Friday hours"},
+        {dialog->calClosed, "Date to close"},  {dialog->bAddClosed, "Add"},
+        {dialog->lbClosed, "Closed dates"},    {dialog->bRemoveClosed, "Remove"},
+        {dialog->bImportClosed, "Import..."},  {dialog->cbUntil, "End before:"},
+        {dialog->dtUntil, "End before"},       {dialog->cbSpread, "Spread the stamps up to the end"},
     };
     for (const auto &[widget, text] : named)
         EXPECT_EQ(name(widget), QString::fromUtf8(text)) << widget->objectName().toStdString();
@@ -466,7 +482,8 @@ TEST_F(ScheduleDialog, EveryControlIsNamedForAScreenReader) {
                          !dialog->calClosed->isAncestorOf(widget) &&
                          widget->objectName() != QStringLiteral("qt_scrollarea_viewport");
         if (own && widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(dialog.get())) {
-            EXPECT_FALSE(name(widget).isEmpty()) << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            EXPECT_FALSE(name(widget).isEmpty())
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
             ++checked;
         }
     }
@@ -509,7 +526,8 @@ TEST_F(ScheduleWindow, AFileWithoutTheSectionGetsNoneUntilTheScheduleChanges) {
 
     w->SetSchedule(on);
     w->SaveSettings();
-    EXPECT_TRUE(ReadIni().endsWith("\n[Schedule]\nEnabled=1\nDays=1111100\nHours=\nClosed=\nClosedFile=\"\"\nUntil=\nSpread=0\n"))
+    EXPECT_TRUE(ReadIni().endsWith(
+        "\n[Schedule]\nEnabled=1\nDays=1111100\nHours=\nClosed=\nClosedFile=\"\"\nUntil=\nSpread=0\n"))
         << ReadIni().toStdString();
     // Turned off again, the section says so.
     w->SetSchedule(ScheduleSettings());
@@ -591,7 +609,8 @@ TEST_F(ScheduleWindow, TheSummaryLineShowsTheScheduleAtAGlance) {
     } cases[] = {
         {us, Settings(true, "mon-fri", "09:00-17:00", "2050-01-06,2050-12-25..2050-12-26", "2050-03-31"),
          "Schedule: Mon-Fri 09:00-17:00, 3 closed dates, until 2050-03-31"},
-        {us, Settings(true, "mon-fri", "mon-thu 09:00-17:00; fri 09:00-13:00", "2050-01-06", "2050-03-31T12:00:00", true),
+        {us,
+         Settings(true, "mon-fri", "mon-thu 09:00-17:00; fri 09:00-13:00", "2050-01-06", "2050-03-31T12:00:00", true),
          "Schedule: Mon-Thu 09:00-17:00; Fri 09:00-13:00, 1 closed date, until 2050-03-31T12:00:00, spread"},
         // The week starts on Sunday in the US and on Monday in Germany.
         {us, Settings(true, "sat-mon", "10:00-14:00"), "Schedule: Sun-Mon, Sat 10:00-14:00"},
@@ -647,10 +666,12 @@ TEST_F(ScheduleWindow, TheValidHoursControlsSayWhoSetsTheHours) {
         for (QWidget *control : {static_cast<QWidget *>(Ui(w).udValidStart), static_cast<QWidget *>(Ui(w).udValidEnd),
                                  static_cast<QWidget *>(Ui(w).lValidEnd), static_cast<QWidget *>(Ui(w).Label8)})
             EXPECT_EQ(control->isEnabled(), c.hoursEnabled) << control->objectName().toStdString();
-        const QString told = c.boxEnabled ? QString() : QStringLiteral("The schedule sets the hours (Settings > Schedule...)");
+        const QString told =
+            c.boxEnabled ? QString() : QStringLiteral("The schedule sets the hours (Settings > Schedule...)");
         EXPECT_EQ(Ui(w).cbValidStart->toolTip(), told);
         EXPECT_EQ(Ui(w).udValidEnd->toolTip(), told);
-        EXPECT_EQ(Ui(w).udValidStart->accessibleDescription(), c.boxEnabled ? QStringLiteral("(hours)") : "(hours) " + told);
+        EXPECT_EQ(Ui(w).udValidStart->accessibleDescription(),
+                  c.boxEnabled ? QStringLiteral("(hours)") : "(hours) " + told);
     }
 }
 
@@ -662,9 +683,10 @@ TEST_F(ScheduleWindow, TheMenuCommandEditsTheScheduleInForce) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(Menu(w).Schedule1->text(), QStringLiteral("Sc&hedule..."));
     EXPECT_EQ(Menu(w).Schedule1->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
-    const QList<QAction *> items = Menu(w).SetFormat1->associatedObjects().isEmpty()
-                                       ? QList<QAction *>()
-                                       : qobject_cast<QMenu *>(Menu(w).SetFormat1->associatedObjects().front())->actions();
+    const QList<QAction *> items =
+        Menu(w).SetFormat1->associatedObjects().isEmpty()
+            ? QList<QAction *>()
+            : qobject_cast<QMenu *>(Menu(w).SetFormat1->associatedObjects().front())->actions();
     ASSERT_GE(items.size(), 2);
     EXPECT_EQ(items[0], Menu(w).SetFormat1);
     EXPECT_EQ(items[1], Menu(w).Schedule1);
@@ -683,7 +705,8 @@ TEST_F(ScheduleWindow, TheMenuCommandEditsTheScheduleInForce) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QTest::keyClick(w, Qt::Key_H, Qt::ControlModifier);
-    EXPECT_TRUE(measured.startsWith(QStringLiteral("100 stamps with gaps of 30 to 120 minutes need"))) << measured.toStdString();
+    EXPECT_TRUE(measured.startsWith(QStringLiteral("100 stamps with gaps of 30 to 120 minutes need")))
+        << measured.toStdString();
     EXPECT_FALSE(w->ScheduleInForce().enabled) << "Cancel changes nothing";
 
     QTimer::singleShot(0, w, [&] {
@@ -722,7 +745,8 @@ protected:
         return stamps;
     }
     static std::int64_t Seconds(const QDateTime &stamp) {
-        return std::int64_t{*EncodeDate(stamp.date().year(), stamp.date().month(), stamp.date().day())} * kSecondsPerDay +
+        return std::int64_t{*EncodeDate(stamp.date().year(), stamp.date().month(), stamp.date().day())} *
+                   kSecondsPerDay +
                stamp.time().msecsSinceStartOfDay() / 1000;
     }
     void Generate(int count) {
@@ -765,7 +789,8 @@ TEST_F(ScheduledGenerate, StampsKeepToWorkingTimeAndCarryOn) {
     const WorkingTime same(effective);
     ScheduleCursor cursor(same, Day(2050, 1, 3));
     for (const QDateTime &stamp : stamps)
-        ASSERT_EQ(StampSeconds(NextScheduledStamp(w->ReadControls().generator, cursor, random).value()), Seconds(stamp));
+        ASSERT_EQ(StampSeconds(NextScheduledStamp(w->ReadControls().generator, cursor, random).value()),
+                  Seconds(stamp));
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
 }
 
@@ -780,14 +805,17 @@ TEST_F(ScheduledGenerate, TheEndStopsAGenerateWithANote) {
     QStringList expected;
     for (int hour = 10; hour <= 16; ++hour)
         expected << QStringLiteral("%1:00:00 01-03-2050").arg(hour);
-    expected << "09:00:00 01-04-2050" << "10:00:00 01-04-2050" << "11:00:00 01-04-2050";
+    expected << "09:00:00 01-04-2050"
+             << "10:00:00 01-04-2050"
+             << "11:00:00 01-04-2050";
     EXPECT_EQ(ListLines(*w), expected);
     EXPECT_EQ(seams.messages,
               QStringList{"The schedule ends at 2050-01-04T12:00:00: this Generate made 10 of its 20 stamps."});
     EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 4));
     Generate(20);
     EXPECT_EQ(ListLines(*w), expected);
-    EXPECT_EQ(seams.messages.back(), "The schedule ends at 2050-01-04T12:00:00: this Generate made 0 of its 20 stamps.");
+    EXPECT_EQ(seams.messages.back(),
+              "The schedule ends at 2050-01-04T12:00:00: this Generate made 0 of its 20 stamps.");
 }
 
 // Spread: all the stamps between the start and the end, or the message and nothing else.
@@ -811,10 +839,11 @@ TEST_F(ScheduledGenerate, SpreadFitsOrIsToldAndTheListStays) {
     Menu(w).Clearlistwhengenerating1->setChecked(true);
     const QStringList before = ListLines(*w);
     Generate(100);
-    EXPECT_EQ(seams.messages,
-              QStringList{"100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
-                          "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, "
-                          "or end later."});
+    EXPECT_EQ(
+        seams.messages,
+        QStringList{"100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from "
+                    "2050-01-03 to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, "
+                    "or end later."});
     EXPECT_EQ(ListLines(*w), before);
 }
 

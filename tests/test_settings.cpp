@@ -71,7 +71,8 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     EXPECT_EQ(Ui(w).udMaxBetween->value(), 120);
     EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
     EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hh:nn:ss"));
-    EXPECT_EQ(DlgFormatting->lExample->text(), QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
+    EXPECT_EQ(DlgFormatting->lExample->text(),
+              QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
     EXPECT_FALSE(QFile::exists(iniPath)); // loading writes nothing
 }
 
@@ -87,8 +88,8 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
         Ui(w).udMaxBetween->setValue(900);
         Ui(w).udMinBetween->setValue(450); // above the spinner's initial 100, below the maximum
         Ui(w).udQty->setValue(77);
-        for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit", "rbYear4Digit",
-                                 "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
+        for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit",
+                                 "rbYear4Digit", "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
             DlgFormatting->CheckOption(OptionNamed(*DlgFormatting, name));
         DlgFormatting->eInFront->setText(QStringLiteral("  \"quoted\" front "));
         DlgFormatting->eBetween->setText(QStringLiteral(" "));
@@ -139,7 +140,8 @@ TEST_F(Settings, SavingKeepsForeignContentAndDropsObsoleteKeys) {
     EXPECT_EQ(Ui(w).udQty->value(), 5);
     w->SaveSettings();
     const QByteArray saved = ReadIni();
-    EXPECT_TRUE(saved.startsWith("; written by hand\r\n[Other]\r\nx=1\r\n\r\n[Settings]\r\nUnknown=keep me\r\nQty=5\r\n"))
+    EXPECT_TRUE(
+        saved.startsWith("; written by hand\r\n[Other]\r\nx=1\r\n\r\n[Settings]\r\nUnknown=keep me\r\nQty=5\r\n"))
         << saved.toStdString();
     EXPECT_FALSE(saved.contains("4DigitYear"));
     EXPECT_EQ(saved.count("[Settings]"), 1);
@@ -153,15 +155,16 @@ TEST_F(Settings, EveryRowShowsAndTakesBackItsOwnControl) {
     for (std::size_t row = 0; row < kSettings.size(); ++row) {
         SCOPED_TRACE(std::string(kSettings[row].key));
         SettingsValue value = DefaultSettings();
-        std::visit(Overloaded{
-                       [&](const FlagField &f) { f.field.Of(value) = !f.field.Of(value); },
-                       [&](const DateField &f) { value.*f.field += 1; },
-                       [&](const PositionField &f) { f.field.Of(value) += f.field.Of(value) < f.maximum ? 1 : -1; },
-                       [&](const OptionField &f) { value.format.SetChecked(f.option, !value.format.IsChecked(f.option)); },
-                       [&](const ElementField &f) { value.format.line.*f.field += 1; },
-                       [&](const TextField &f) { value.format.line.*f.field += u'x'; },
-                   },
-                   kSettings[row].field);
+        std::visit(
+            Overloaded{
+                [&](const FlagField &f) { f.field.Of(value) = !f.field.Of(value); },
+                [&](const DateField &f) { value.*f.field += 1; },
+                [&](const PositionField &f) { f.field.Of(value) += f.field.Of(value) < f.maximum ? 1 : -1; },
+                [&](const OptionField &f) { value.format.SetChecked(f.option, !value.format.IsChecked(f.option)); },
+                [&](const ElementField &f) { value.format.line.*f.field += 1; },
+                [&](const TextField &f) { value.format.line.*f.field += u'x'; },
+            },
+            kSettings[row].field);
         ASSERT_NE(value, DefaultSettings());
         w->ShowSettings(value);
         EXPECT_EQ(w->SettingsFromControls(), value);

@@ -23,7 +23,6 @@ using O = FormatOption;
 
 namespace {
 
-
 class SettingsFileTest : public ScratchIniTest {
 protected:
     LoadedSettings Load() const { return LoadSettingsFile(ProfileFile(Path())); }
@@ -221,13 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(v.quantity, 9);
                         EXPECT_EQ(v.format.line.after, QStringLiteral("\u00BB"));
                     }},
-        HostileCase{"Utf16BeFile",
-                    Utf16WithBom(QStringLiteral("[Settings]\nQty=9\n[FormatTab]\nAfter=\"\u00BB\"\n"),
-                                 QSysInfo::BigEndian),
-                    [](const SettingsValue &v) {
-                        EXPECT_EQ(v.quantity, 9);
-                        EXPECT_EQ(v.format.line.after, QStringLiteral("\u00BB"));
-                    }},
+        HostileCase{
+            "Utf16BeFile",
+            Utf16WithBom(QStringLiteral("[Settings]\nQty=9\n[FormatTab]\nAfter=\"\u00BB\"\n"), QSysInfo::BigEndian),
+            [](const SettingsValue &v) {
+                EXPECT_EQ(v.quantity, 9);
+                EXPECT_EQ(v.format.line.after, QStringLiteral("\u00BB"));
+            }},
         HostileCase{"MissingSectionGivesDefaults", "[Nothing]\nQty=9\n",
                     [](const SettingsValue &v) { EXPECT_EQ(v, DefaultSettings()); }},
         HostileCase{"BinaryGarbage",
@@ -259,8 +258,9 @@ TEST_F(SettingsFileTest, AFirstSaveWritesEveryRowInOrder) {
         if (const auto *f = std::get_if<OptionField>(&s.field))
             expected += QByteArray(s.key.data(), qsizetype(s.key.size())) + (f->defaultValue ? "=1\n" : "=0\n");
     }
-    expected += "\n[FormatTab]\nInFront=\">>>>>[comment]<<<<< - name (\"\nFirstElement=0\nBetween=\"/\"\nLastElement=1\n"
-                "After=\")\"\n";
+    expected +=
+        "\n[FormatTab]\nInFront=\">>>>>[comment]<<<<< - name (\"\nFirstElement=0\nBetween=\"/\"\nLastElement=1\n"
+        "After=\")\"\n";
     EXPECT_EQ(Bytes(), expected);
 }
 
@@ -294,7 +294,8 @@ TEST_F(SettingsFileTest, SavingKeepsForeignContentAndDropsObsoleteKeys) {
     ProfileFile file(Path());
     SaveSettingsFile(file, Load().value);
     const QByteArray saved = Bytes();
-    EXPECT_TRUE(saved.startsWith("; written by hand\r\n[Other]\r\nx=1\r\n\r\n[Settings]\r\nUnknown=keep me\r\nQty=5\r\n"))
+    EXPECT_TRUE(
+        saved.startsWith("; written by hand\r\n[Other]\r\nx=1\r\n\r\n[Settings]\r\nUnknown=keep me\r\nQty=5\r\n"))
         << saved.toStdString();
     EXPECT_FALSE(saved.contains("4DigitYear"));
     EXPECT_FALSE(saved.contains("2DigitMonth"));

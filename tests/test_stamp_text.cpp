@@ -289,8 +289,9 @@ TEST_F(StampTextTest, OnAScheduleAsGenerate) {
     const QStringList ended = ListLines(*w);
     ASSERT_EQ(ended.size(), 2);
     EXPECT_TRUE(ended[0].endsWith(QStringLiteral(" a")) && ended[1].endsWith(QStringLiteral(" b")));
-    EXPECT_EQ(seams.messages,
-              QStringList{"The schedule ends at 2050-01-03T17:00:00: 2 of the 5 lines were stamped, and the rest left out."});
+    EXPECT_EQ(
+        seams.messages,
+        QStringList{"The schedule ends at 2050-01-03T17:00:00: 2 of the 5 lines were stamped, and the rest left out."});
 }
 
 // What a screen reader announces, and the mnemonic that reaches the box.

@@ -92,16 +92,16 @@ std::vector<DateTimeParts> Stamps() {
         parts.second = second;
         stamps.push_back(parts);
     };
-    add(1900, 1, 1, 0, 0, 0);       // the first stamp's day; not a leap year
-    add(1900, 12, 31, 23, 59, 59);  // day 365
-    add(1969, 12, 31, 23, 59, 59);  // %s of -1
-    add(1970, 1, 1, 0, 0, 0);       // %s of 0
-    add(2000, 2, 29, 12, 0, 0);     // a leap day; noon is 12 PM
-    add(2000, 12, 31, 0, 30, 0);    // day 366; half past midnight is 12:30 AM
-    add(2038, 1, 19, 3, 14, 8);     // past 32-bit seconds
-    add(2050, 1, 1, 11, 59, 59);    // the designed start date, the last second of the morning
-    add(2024, 3, 3, 13, 5, 9);      // a Sunday: %u 7, %w 0
-    add(9999, 12, 31, 23, 59, 59);  // the last stamp
+    add(1900, 1, 1, 0, 0, 0);      // the first stamp's day; not a leap year
+    add(1900, 12, 31, 23, 59, 59); // day 365
+    add(1969, 12, 31, 23, 59, 59); // %s of -1
+    add(1970, 1, 1, 0, 0, 0);      // %s of 0
+    add(2000, 2, 29, 12, 0, 0);    // a leap day; noon is 12 PM
+    add(2000, 12, 31, 0, 30, 0);   // day 366; half past midnight is 12:30 AM
+    add(2038, 1, 19, 3, 14, 8);    // past 32-bit seconds
+    add(2050, 1, 1, 11, 59, 59);   // the designed start date, the last second of the morning
+    add(2024, 3, 3, 13, 5, 9);     // a Sunday: %u 7, %w 0
+    add(9999, 12, 31, 23, 59, 59); // the last stamp
     std::mt19937 random(20240301);
     std::uniform_int_distribution<std::int32_t> days(*EncodeDate(1900, 1, 1), *EncodeDate(9999, 12, 31));
     std::uniform_int_distribution<int> seconds(0, 86399);
@@ -137,7 +137,8 @@ TEST(Strftime, AsGlibcRendersItInTheCLocale) {
 // the names of the settings passed (a German week, not the C locale's).
 TEST(Strftime, LineOfAStampWithTheSettingsNames) {
     QString fault;
-    const std::optional<StrftimeFormat> format = StrftimeFormat::Compile(QStringLiteral("%A %d %B %Y, %H:%M:%S %p"), fault);
+    const std::optional<StrftimeFormat> format =
+        StrftimeFormat::Compile(QStringLiteral("%A %d %B %Y, %H:%M:%S %p"), fault);
     ASSERT_TRUE(format);
     FormatSettings german = FormatSettings::UsEnglish();
     german.longDayNames[6] = QStringLiteral("Samstag");
@@ -159,9 +160,9 @@ TEST(Strftime, RefusesWhatItDoesNotKnow) {
     const QString conversions = StrftimeFormat::Conversions();
     const RefusedCase cases[] = {
         {"%Q", "'%Q' is not a conversion"},
-        {"%F %z", "'%z' is not a conversion"},       // no zone: the stamps carry none
+        {"%F %z", "'%z' is not a conversion"}, // no zone: the stamps carry none
         {"%c", "'%c' is not a conversion"},
-        {"%10Y", "'%1' is not a conversion"},        // no widths
+        {"%10Y", "'%1' is not a conversion"}, // no widths
         {"%EY", "'%E' is not a conversion"},
         {"%-_Q", "'%-_Q' is not a conversion"},
         {"%#a", "'%#' is not a conversion"},

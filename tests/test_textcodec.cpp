@@ -39,22 +39,20 @@ void PrintTo(const DecodeCase &c, std::ostream *os) { *os << c.name; }
 
 class Utf8OrWindows1252 : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Utf8OrWindows1252, Decodes) {
-    EXPECT_EQ(DecodeUtf8OrWindows1252(GetParam().bytes), GetParam().text);
-}
+TEST_P(Utf8OrWindows1252, Decodes) { EXPECT_EQ(DecodeUtf8OrWindows1252(GetParam().bytes), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Utf8OrWindows1252,
-    ::testing::Values(
-        DecodeCase{"Ascii", "Line one\r\nLine two", "Line one\r\nLine two"},
-        DecodeCase{"Utf8", "caf\xc3\xa9 \xe2\x82\xac", QString::fromUtf8("café €")},
-        DecodeCase{"Utf8FourBytes", "\xf0\x9f\x98\x80", QString::fromUtf8("😀")},
-        DecodeCase{"ByteOrderMarkDropped", "\xef\xbb\xbfhi", "hi"},
-        DecodeCase{"Windows1252", "caf\xe9 \x80 \x93q\x94", QString::fromUtf8("café € “q”")},
-        DecodeCase{"MixedPerSequence", "\xc3\xa9=\xe9", QString::fromUtf8("é=é")},
-        DecodeCase{"OverlongIsNotUtf8", "\xc0\xaf", QString::fromUtf8("À¯")},
-        DecodeCase{"EncodedSurrogateIsNotUtf8", "\xed\xa0\x80", QString::fromUtf8("í") + QChar(0xA0) + kEuro},
-        DecodeCase{"CutSequenceAtTheEnd", "a\xe2\x82", QString::fromUtf8("aâ‚")},
-        DecodeCase{"Empty", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Table, Utf8OrWindows1252,
+                         ::testing::Values(DecodeCase{"Ascii", "Line one\r\nLine two", "Line one\r\nLine two"},
+                                           DecodeCase{"Utf8", "caf\xc3\xa9 \xe2\x82\xac", QString::fromUtf8("café €")},
+                                           DecodeCase{"Utf8FourBytes", "\xf0\x9f\x98\x80", QString::fromUtf8("😀")},
+                                           DecodeCase{"ByteOrderMarkDropped", "\xef\xbb\xbfhi", "hi"},
+                                           DecodeCase{"Windows1252", "caf\xe9 \x80 \x93q\x94",
+                                                      QString::fromUtf8("café € “q”")},
+                                           DecodeCase{"MixedPerSequence", "\xc3\xa9=\xe9", QString::fromUtf8("é=é")},
+                                           DecodeCase{"OverlongIsNotUtf8", "\xc0\xaf", QString::fromUtf8("À¯")},
+                                           DecodeCase{"EncodedSurrogateIsNotUtf8", "\xed\xa0\x80",
+                                                      QString::fromUtf8("í") + QChar(0xA0) + kEuro},
+                                           DecodeCase{"CutSequenceAtTheEnd", "a\xe2\x82", QString::fromUtf8("aâ‚")},
+                                           DecodeCase{"Empty", "", ""}));
 
 } // namespace

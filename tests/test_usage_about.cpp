@@ -124,8 +124,9 @@ TEST_F(HelpFolder, SpecialFilesAreRefusedWithAnEmptyView) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.make(HelpFilePath()));
         const QString before = Describe(HelpFilePath());
-        const QString expected = c.name == std::string("folder") ? QStringLiteral("Cannot open file ") + HelpFilePath() + u'.'
-                                                                 : QStringLiteral("Failed to Load Stream.");
+        const QString expected = c.name == std::string("folder")
+                                     ? QStringLiteral("Cannot open file ") + HelpFilePath() + u'.'
+                                     : QStringLiteral("Failed to Load Stream.");
         FifoReleaser releaser(HelpFilePath());
         SeamRecorder seams;
         const qint64 bytesRead = BytesReadSoFar();

@@ -49,15 +49,15 @@ void PrintTo(const Outcome &outcome, std::ostream *os) {
         if (c >= 0x20 && c < 0x7F)
             *os << c;
         else
-            *os << "\\x" << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+            *os << "\\x"
+                << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
     }
     *os << '"';
 }
 
 // The UTF-16 line, its ending, and the encoder of horalog-cli's writer.
 template <class LineFormat>
-Outcome ThroughUtf16(const LineFormat &format, const FormatSettings &settings, const QString &ending,
-                     TDateTime value) {
+Outcome ThroughUtf16(const LineFormat &format, const FormatSettings &settings, const QString &ending, TDateTime value) {
     try {
         RenderBuffer line;
         format.AppendLine(line, value, settings);
@@ -137,18 +137,56 @@ TEST(Utf8Line, HandPickedLines) {
         {"the ISO line", "yyyy-mm-dd", "hh\":\"nn\":\"ss", iso, us, "\n", "2057-08-09T16:00:02\n"},
         {"the designed line", "mm\"-\"dd\"-\"yy", "hh:nn:ss", designed, us, "\r\n",
          ">>>>>[comment]<<<<< - name (16:00:02/08-09-57)\r\n"},
-        {"12-hour clock, names, a one-digit day", "dddd, mmmm d yyyy", "h:nn ampm",
-         {"<", " at ", ">", kDateElement, kTimeElement}, us, "", "<Thursday, August 9 2057 at 4:00 PM>"},
-        {"a name past the cut: the element is left to the formatter", "mmmm", "h", {"", "|", "", kDateElement, kTimeElement},
-         longNames, "", std::string(256, 'a') + "|16"},
-        {"\"c\": the short date and the long time", "c", "", {"", "", "", kDateElement, kNoElement}, us, "",
+        {"12-hour clock, names, a one-digit day",
+         "dddd, mmmm d yyyy",
+         "h:nn ampm",
+         {"<", " at ", ">", kDateElement, kTimeElement},
+         us,
+         "",
+         "<Thursday, August 9 2057 at 4:00 PM>"},
+        {"a name past the cut: the element is left to the formatter",
+         "mmmm",
+         "h",
+         {"", "|", "", kDateElement, kTimeElement},
+         longNames,
+         "",
+         std::string(256, 'a') + "|16"},
+        {"\"c\": the short date and the long time",
+         "c",
+         "",
+         {"", "", "", kDateElement, kNoElement},
+         us,
+         "",
          "8/9/2057 4:00:02 PM"},
-        {"an unpaired surrogate in a text becomes U+FFFD", "yyyy", "", {kLoneHigh, "", "", kDateElement, kNoElement}, us,
-         "", "\xEF\xBF\xBD" "2057"},
-        {"an unpaired marker, as the whole line", "", "h ampm", {"", "", "", kTimeElement, kNoElement}, loneAm, "\n",
+        {"an unpaired surrogate in a text becomes U+FFFD",
+         "yyyy",
+         "",
+         {kLoneHigh, "", "", kDateElement, kNoElement},
+         us,
+         "",
+         "\xEF\xBF\xBD"
+         "2057"},
+        {"an unpaired marker, as the whole line",
+         "",
+         "h ampm",
+         {"", "", "", kTimeElement, kNoElement},
+         loneAm,
+         "\n",
          "4 PM\n"},
-        {"a pair is written whole", "yyyy", "", {kPair, "", "", kDateElement, kNoElement}, us, "", "\xF0\x9F\x98\x80" "2057"},
-        {"neither element: the value is not looked at", "yyyy", "hh", {"a", "b", "c", kNeitherElement, kNoElement}, us, "\n",
+        {"a pair is written whole",
+         "yyyy",
+         "",
+         {kPair, "", "", kDateElement, kNoElement},
+         us,
+         "",
+         "\xF0\x9F\x98\x80"
+         "2057"},
+        {"neither element: the value is not looked at",
+         "yyyy",
+         "hh",
+         {"a", "b", "c", kNeitherElement, kNoElement},
+         us,
+         "\n",
          "abc\n"},
     };
     const std::vector<TDateTime> values = {At(2057, 8, 9, 0.6667), At(2057, 8, 9, 0.25), At(1900, 1, 1),
@@ -165,13 +203,14 @@ TEST(Utf8Line, HandPickedLines) {
 // A value the formatter refuses is refused with its message; a line that shows no element
 // takes any value.
 TEST(Utf8Line, RefusedValuesGiveTheFormattersError) {
-    const StampFormat iso{StampPattern(QStringLiteral("yyyy-mm-dd")), StampPattern(QStringLiteral("hh:nn:ss")),
+    const StampFormat iso{StampPattern(QStringLiteral("yyyy-mm-dd")),
+                          StampPattern(QStringLiteral("hh:nn:ss")),
                           {QString(), QStringLiteral("T"), QString(), kDateElement, kTimeElement}};
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     // Days -693594 and 2958466 are the days either side of the calendar; 1e7 is past the bound.
-    const std::vector<TDateTime> values = {nan, inf, -inf, -693594.5, 2958466.0, 2958465.9999999999, 1e7, -1e7,
-                                           2958465.5, -693593.0, 0.0, -1.25};
+    const std::vector<TDateTime> values = {nan, inf,  -inf,      -693594.5, 2958466.0, 2958465.9999999999,
+                                           1e7, -1e7, 2958465.5, -693593.0, 0.0,       -1.25};
     ExpectSameLines(iso, FormatSettings::UsEnglish(), QStringLiteral("\n"), values);
     Utf8LineFormat lines(iso, FormatSettings::UsEnglish(), QStringLiteral("\n"));
     EXPECT_FALSE(Written(lines, 2958466.0).error.isEmpty());
@@ -193,10 +232,12 @@ public:
 
     QString Piece() {
         static const std::vector<QString> pieces = {
-            "d", "dd", "ddd", "dddd", "ddddd", "m", "mm", "mmm", "mmmm", "mmmmm", "y", "yy", "yyy", "yyyy", "yyyyy",
-            "h", "hh", "hhh", "n", "nn", "nnn", "s", "ss", "sss", "ampm", "AmPm", "am", "c", "C", "D", "M", "Y", "H",
-            "N", "S", ":", "/", "-", ".", ", ", " ", "\"", "\"-\"", "\":\"", "\"d mm ampm\"", "T", "x", "é", "日",
-            kPair, "\t", "a", "p"};
+            "d",     "dd", "ddd", "dddd", "ddddd", "m",     "mm",    "mmm",   "mmmm",
+            "mmmmm", "y",  "yy",  "yyy",  "yyyy",  "yyyyy", "h",     "hh",    "hhh",
+            "n",     "nn", "nnn", "s",    "ss",    "sss",   "ampm",  "AmPm",  "am",
+            "c",     "C",  "D",   "M",    "Y",     "H",     "N",     "S",     ":",
+            "/",     "-",  ".",   ", ",   " ",     "\"",    "\"-\"", "\":\"", "\"d mm ampm\"",
+            "T",     "x",  "é",   "日",   kPair,   "\t",    "a",     "p"};
         if (Chance(0.01))
             return Chance(0.5) ? kLoneHigh : kLoneLow;
         return Pick(pieces);
@@ -208,8 +249,18 @@ public:
         return pattern;
     }
     QString Text() {
-        static const std::vector<QString> texts = {"",  ">>>>>[comment]<<<<< - name (", "/", ")", " ", "é", "日本",
-                                                   kPair, "\t", "T", QString(300, u'x'), QString(QChar(0))};
+        static const std::vector<QString> texts = {"",
+                                                   ">>>>>[comment]<<<<< - name (",
+                                                   "/",
+                                                   ")",
+                                                   " ",
+                                                   "é",
+                                                   "日本",
+                                                   kPair,
+                                                   "\t",
+                                                   "T",
+                                                   QString(300, u'x'),
+                                                   QString(QChar(0))};
         QString text;
         for (int n = Below(3); n > 0; --n)
             text += Chance(0.01) ? (Chance(0.5) ? kLoneHigh : kLoneLow) : Pick(texts);
@@ -217,9 +268,9 @@ public:
     }
     // A strftime format of every conversion and flag, with texts between.
     StrftimeFormat Strftime() {
-        static const std::vector<QString> conversions = {"Y", "C", "y", "m", "d", "e", "j", "H", "k", "I", "l", "M",
-                                                         "S", "p", "P", "a", "A", "b", "B", "h", "u", "w", "s", "F",
-                                                         "T", "D", "R", "n", "t", "%"};
+        static const std::vector<QString> conversions = {"Y", "C", "y", "m", "d", "e", "j", "H", "k", "I",
+                                                         "l", "M", "S", "p", "P", "a", "A", "b", "B", "h",
+                                                         "u", "w", "s", "F", "T", "D", "R", "n", "t", "%"};
         static const std::vector<QString> flags = {"", "", "", "-", "_", "0", "^", "-^", "^_"};
         QString format;
         for (int n = Below(8); n > 0; --n) {
@@ -233,7 +284,9 @@ public:
         return compiled ? *compiled : *StrftimeFormat::Compile(QStringLiteral("%F"), fault);
     }
 
-    std::int32_t Element() { return Pick(std::vector<std::int32_t>{kNoElement, kTimeElement, kDateElement, kNeitherElement, 7}); }
+    std::int32_t Element() {
+        return Pick(std::vector<std::int32_t>{kNoElement, kTimeElement, kDateElement, kNeitherElement, 7});
+    }
 
     FormatChoices Choices() {
         FormatChoices choices;
@@ -305,8 +358,10 @@ public:
     GeneratorInputs Inputs() {
         GeneratorInputs inputs;
         inputs.minBetween = static_cast<std::int16_t>(Chance(0.05) ? -Below(30) : Below(Chance(0.2) ? 1500 : 200));
-        inputs.maxBetween = static_cast<std::int16_t>(
-            inputs.minBetween + (Chance(0.1) ? 0 : Below(Chance(0.1) ? 3000 : Chance(0.5) ? 200 : 1500)));
+        inputs.maxBetween = static_cast<std::int16_t>(inputs.minBetween + (Chance(0.1) ? 0
+                                                                                       : Below(Chance(0.1)   ? 3000
+                                                                                               : Chance(0.5) ? 200
+                                                                                                             : 1500)));
         inputs.validateHourRange = Chance(0.7);
         inputs.validStartHour = static_cast<std::int16_t>(Below(24));
         inputs.validEndHour = static_cast<std::int16_t>(Chance(0.1) ? inputs.validStartHour : Below(24));
@@ -461,7 +516,8 @@ void ExpectSameRuns(Draw &draw, const LineFormat &format, const FormatSettings &
     Utf8LineFormat lines(format, settings, ending);
     const GeneratorInputs inputs = draw.Inputs();
     TDateTime stamp = draw.Start();
-    std::uint32_t seed = static_cast<std::uint32_t>(draw.Below(1 << 30)) * 4u + static_cast<std::uint32_t>(draw.Below(4));
+    std::uint32_t seed =
+        static_cast<std::uint32_t>(draw.Below(1 << 30)) * 4u + static_cast<std::uint32_t>(draw.Below(4));
     SCOPED_TRACE(testing::Message() << "gaps " << inputs.minBetween << " to " << inputs.maxBetween << ", window "
                                     << (inputs.validateHourRange ? "" : "off ") << inputs.validStartHour << "-"
                                     << inputs.validEndHour << ", start " << std::setprecision(17) << stamp);

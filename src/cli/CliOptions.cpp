@@ -40,9 +40,8 @@ QString ReadStart(std::optional<TDateTime> &start, const QString &text) {
 }
 
 QString ReadWindow(CliOptions &options, const QString &text) {
-    const QString accepted = QStringLiteral("START-END, whole hours from %1 to %2")
-                                 .arg(HourField().minimum)
-                                 .arg(HourField().maximum);
+    const QString accepted =
+        QStringLiteral("START-END, whole hours from %1 to %2").arg(HourField().minimum).arg(HourField().maximum);
     const QStringList hours = text.split(u'-');
     std::uint64_t start = 0;
     std::uint64_t end = 0;
@@ -148,6 +147,8 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
     const QString elementNames = ElementNameList();
     const QString firstDate = IsoDate(StartDateField().minimum);
     const QString lastDate = IsoDate(StartDateField().maximum);
+    // Kept as written: one option a row, its fields packed.
+    // clang-format off
     OptionTable options{
         {QStringLiteral("settings"), {}, QStringLiteral("FILE"),
          QStringLiteral("Read the settings from FILE instead of %1. The file is only read, never written; it "
@@ -307,6 +308,7 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
         HelpOption([&o] { o.command = Command::Help; }),
         VersionOption([&o] { o.command = Command::Version; }),
     };
+    // clang-format on
     return {
         program,
         QStringLiteral("print random date-time stamps in increasing order"),
@@ -399,8 +401,9 @@ ParsedArguments ParseArguments(const QStringList &arguments) {
     }
     // ---- The schedule: the working hours --hours gives leave the window nothing to give.
     if (parsed.error.isEmpty() && o.command == Command::Run && o.hours && o.validateHourRange)
-        parsed.error = QStringLiteral("--hours gives the working hours, so %1 would change nothing; give one of the two")
-                           .arg(*o.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"));
+        parsed.error =
+            QStringLiteral("--hours gives the working hours, so %1 would change nothing; give one of the two")
+                .arg(*o.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"));
     return parsed;
 }
 

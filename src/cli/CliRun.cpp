@@ -466,7 +466,8 @@ int RunCli(const QStringList &arguments) {
         int error = 0;
         const std::optional<std::uint64_t> lines = CountLines(closer.fd, error);
         if (!lines) {
-            Tell(QStringLiteral("--stamp: cannot count the lines of %1 for --spread (%2)").arg(inputName, ErrorText(error)));
+            Tell(QStringLiteral("--stamp: cannot count the lines of %1 for --spread (%2)")
+                     .arg(inputName, ErrorText(error)));
             return kExitUsage;
         }
         run.count = *lines;

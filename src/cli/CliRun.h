@@ -32,7 +32,7 @@ struct StampRun {
     GeneratorInputs inputs; // the gaps and the window of valid hours
     StampFormat format;
     std::optional<StrftimeFormat> strftime; // the whole line, in the place of format
-    TDateTime start = 0; // the running stamp before the first stamp
+    TDateTime start = 0;                    // the running stamp before the first stamp
     std::uint64_t count = 0;
     bool crlf = false;
     // With --stamp: the file whose lines are stamped ("-" for standard input), in the place of

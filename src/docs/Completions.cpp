@@ -74,16 +74,15 @@ QString BashCompletion(const CommandLineDescription &command) {
     const QString function = FunctionName(command.program);
     QString script = Header(QStringLiteral("bash"), command);
     script += QStringLiteral("%1() {\n").arg(function);
-    script += QStringLiteral(
-        "  local cur=${COMP_WORDS[COMP_CWORD]} option=${COMP_WORDS[COMP_CWORD-1]}\n"
-        "  # --name=value: bash splits the word at \"=\", so the value follows a word \"=\".\n"
-        "  if [[ $cur == = ]]; then\n"
-        "    cur=\n"
-        "  elif [[ $option == = ]] && ((COMP_CWORD >= 2)); then\n"
-        "    option=${COMP_WORDS[COMP_CWORD-2]}\n"
-        "  fi\n"
-        "  COMPREPLY=()\n"
-        "  case $option in\n");
+    script += QStringLiteral("  local cur=${COMP_WORDS[COMP_CWORD]} option=${COMP_WORDS[COMP_CWORD-1]}\n"
+                             "  # --name=value: bash splits the word at \"=\", so the value follows a word \"=\".\n"
+                             "  if [[ $cur == = ]]; then\n"
+                             "    cur=\n"
+                             "  elif [[ $option == = ]] && ((COMP_CWORD >= 2)); then\n"
+                             "    option=${COMP_WORDS[COMP_CWORD-2]}\n"
+                             "  fi\n"
+                             "  COMPREPLY=()\n"
+                             "  case $option in\n");
     if (!files.isEmpty())
         script += QStringLiteral("    %1)\n"
                                  "      compopt -o filenames 2>/dev/null\n"
@@ -101,15 +100,16 @@ QString BashCompletion(const CommandLineDescription &command) {
     // After "@" the file names, each with the "@" before it, a folder's with a slash and no
     // space after it, so that the path goes on.
     if (!atFiles.isEmpty())
-        script += QStringLiteral("    %1)\n"
-                                 "      if [[ $cur == @* ]]; then\n"
-                                 "        local path\n"
-                                 "        while IFS= read -r path; do\n"
-                                 "          [[ -d $path ]] && path+=/\n"
-                                 "          COMPREPLY+=(\"@$path\")\n"
-                                 "        done < <(compgen -f -- \"${cur#@}\")\n"
-                                 "        [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == */ ]] && compopt -o nospace 2>/dev/null\n"
-                                 "      fi ;;\n")
+        script += QStringLiteral(
+                      "    %1)\n"
+                      "      if [[ $cur == @* ]]; then\n"
+                      "        local path\n"
+                      "        while IFS= read -r path; do\n"
+                      "          [[ -d $path ]] && path+=/\n"
+                      "          COMPREPLY+=(\"@$path\")\n"
+                      "        done < <(compgen -f -- \"${cur#@}\")\n"
+                      "        [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == */ ]] && compopt -o nospace 2>/dev/null\n"
+                      "      fi ;;\n")
                       .arg(atFiles.join(u'|'));
     script += words;
     if (!others.isEmpty())
@@ -128,7 +128,9 @@ QString ZshCompletion(const CommandLineDescription &command) {
     script += QStringLiteral("_arguments -s -S");
     for (const Option &option : command.options) {
         QString explanation = OptionSummary(option);
-        explanation.replace(u'\\', QStringLiteral("\\\\")).replace(u'[', QStringLiteral("\\[")).replace(u']', QStringLiteral("\\]"));
+        explanation.replace(u'\\', QStringLiteral("\\\\"))
+            .replace(u'[', QStringLiteral("\\["))
+            .replace(u']', QStringLiteral("\\]"));
         const bool takesValue = !option.valueName.isEmpty();
         QString value;
         if (takesValue) {
@@ -137,14 +139,16 @@ QString ZshCompletion(const CommandLineDescription &command) {
                                    : option.valueKind == ValueKind::Word   ? u'(' + option.words.join(u' ') + u')'
                                                                            : QStringLiteral(" ");
             // "::" for a value that may be left out.
-            value = (option.valueIfAbsent ? QStringLiteral("::") : QStringLiteral(":")) + option.valueName + u':' + action;
+            value =
+                (option.valueIfAbsent ? QStringLiteral("::") : QStringLiteral(":")) + option.valueName + u':' + action;
         }
         const QString longSpec = option.Name() + (takesValue ? QStringLiteral("=") : QString());
         QString spec;
         if (option.shortName.isNull()) {
             spec = SingleQuoted(longSpec + u'[' + explanation + u']' + value);
         } else {
-            const QString shortSpec = QStringLiteral("-") + option.shortName + (takesValue ? QStringLiteral("+") : QString());
+            const QString shortSpec =
+                QStringLiteral("-") + option.shortName + (takesValue ? QStringLiteral("+") : QString());
             spec = SingleQuoted(QStringLiteral("(-%1 %2)").arg(option.shortName, option.Name())) +
                    QStringLiteral("{%1,%2}").arg(shortSpec, longSpec) + SingleQuoted(u'[' + explanation + u']' + value);
         }
@@ -167,11 +171,12 @@ QString FishCompletion(const CommandLineDescription &command) {
                 line += option.valueIfAbsent ? QStringLiteral(" -F") : QStringLiteral(" -r -F");
             else if (option.valueKind == ValueKind::AtFile)
                 // The word being completed, without "--name=" before it; after "@", the paths.
-                line += QStringLiteral(" -x -a ") +
-                        FishQuoted(QStringLiteral("(set -l word (commandline -ct | string replace -r -- '^--[^=]*=' '');"
-                                                  " string match -q -- '@*' $word;"
-                                                  " and __fish_complete_path (string sub -s 2 -- $word)"
-                                                  " | string replace -r -- '^' '@')"));
+                line +=
+                    QStringLiteral(" -x -a ") +
+                    FishQuoted(QStringLiteral("(set -l word (commandline -ct | string replace -r -- '^--[^=]*=' '');"
+                                              " string match -q -- '@*' $word;"
+                                              " and __fish_complete_path (string sub -s 2 -- $word)"
+                                              " | string replace -r -- '^' '@')"));
             else if (option.valueKind == ValueKind::Word)
                 line += QStringLiteral(" -x -a ") + FishQuoted(option.words.join(u' '));
             else

@@ -47,8 +47,9 @@ QString RoffText(const QString &text) {
 }
 
 QString ManPage(const CommandLineDescription &command, const QString &version) {
-    QString page = QStringLiteral(".TH %1 1 \"\" %2 \"User Commands\"\n")
-                       .arg(MacroArgument(command.program.toUpper()), MacroArgument(QStringLiteral("Horalog ") + version));
+    QString page =
+        QStringLiteral(".TH %1 1 \"\" %2 \"User Commands\"\n")
+            .arg(MacroArgument(command.program.toUpper()), MacroArgument(QStringLiteral("Horalog ") + version));
     // No word is broken at a line's end: a hyphen there could be read as part of an option.
     page += QStringLiteral(".nh\n");
     page += QStringLiteral(".SH NAME\n%1 \\- %2\n").arg(RoffText(command.program), RoffText(command.summary));
@@ -58,7 +59,8 @@ QString ManPage(const CommandLineDescription &command, const QString &version) {
         page += Paragraph(paragraph);
     page += QStringLiteral(".SH OPTIONS\n");
     for (const Option &option : command.options) {
-        QString names = option.shortName.isNull() ? QString() : Bold(QStringLiteral("-") + option.shortName) + QStringLiteral(", ");
+        QString names =
+            option.shortName.isNull() ? QString() : Bold(QStringLiteral("-") + option.shortName) + QStringLiteral(", ");
         names += Bold(option.Name());
         if (!option.valueName.isEmpty())
             names += u' ' + (option.valueIfAbsent ? u'[' + Italic(option.valueName) + u']' : Italic(option.valueName));

@@ -45,12 +45,12 @@ int main(int argc, char **argv) {
     for (const horalog::CommandLineDescription &command :
          {horalog::WindowCommandLine(window), horalog::cli::CliCommandLine(cli)}) {
         const QString &program = command.program;
-        written = Write(out + QStringLiteral("/man1"), program + QStringLiteral(".1"), horalog::ManPage(command, version)) &&
-                  Write(out + QStringLiteral("/bash"), program, horalog::BashCompletion(command)) &&
-                  Write(out + QStringLiteral("/zsh"), u'_' + program, horalog::ZshCompletion(command)) &&
-                  Write(out + QStringLiteral("/fish"), program + QStringLiteral(".fish"),
-                        horalog::FishCompletion(command)) &&
-                  written;
+        written =
+            Write(out + QStringLiteral("/man1"), program + QStringLiteral(".1"), horalog::ManPage(command, version)) &&
+            Write(out + QStringLiteral("/bash"), program, horalog::BashCompletion(command)) &&
+            Write(out + QStringLiteral("/zsh"), u'_' + program, horalog::ZshCompletion(command)) &&
+            Write(out + QStringLiteral("/fish"), program + QStringLiteral(".fish"), horalog::FishCompletion(command)) &&
+            written;
     }
     return written ? 0 : 1;
 }

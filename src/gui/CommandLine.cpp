@@ -59,10 +59,13 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
             EndWith(result, 0, HelpText(WindowCommandLine(listed)));
         }),
         VersionOption([&result, program] { EndWith(result, 0, VersionText(program)); }),
-        {QStringLiteral("seed"), {}, QStringLiteral("N"),
+        {QStringLiteral("seed"),
+         {},
+         QStringLiteral("N"),
          QStringLiteral("Start the random generator from N, from 0 to 4294967295, instead of the clock, to "
                         "make the same lists again; horalog-cli --seed N makes them too."),
-         QStringLiteral("--seed 42"), TakeWholeNumber(result.seed, largestSeed, QStringLiteral("a whole number"))},
+         QStringLiteral("--seed 42"),
+         TakeWholeNumber(result.seed, largestSeed, QStringLiteral("a whole number"))},
     };
     return command;
 }

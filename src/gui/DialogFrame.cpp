@@ -13,8 +13,8 @@
 namespace horalog {
 
 void MakeFixedDialog(QDialog &dialog, QSize clientSize) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(clientSize);
     dialog.setSizeGripEnabled(false);
     // The screen the owner is on, so that a second monitor is honoured.

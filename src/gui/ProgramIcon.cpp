@@ -57,7 +57,8 @@ public:
     QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
 
 private:
-    DeferredIconEngine(const DeferredIconEngine &other) : QIconEngine(other), files_(other.files_), icon_(other.icon_) {}
+    DeferredIconEngine(const DeferredIconEngine &other)
+        : QIconEngine(other), files_(other.files_), icon_(other.icon_) {}
 
     const QIcon &Loaded() {
         if (!icon_)

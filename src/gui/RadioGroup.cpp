@@ -33,16 +33,10 @@ void OptionButton::keyPressEvent(QKeyEvent *event) {
     int step = 0;
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        step = -1;
-        break;
+    case Qt::Key_Left: step = -1; break;
     case Qt::Key_Down:
-    case Qt::Key_Right:
-        step = 1;
-        break;
-    default:
-        QRadioButton::keyPressEvent(event);
-        return;
+    case Qt::Key_Right: step = 1; break;
+    default: QRadioButton::keyPressEvent(event); return;
     }
     const QList<OptionButton *> group = GroupOptions();
     const qsizetype count = group.size();

@@ -49,8 +49,8 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     ProductName->setFont(nameFont);
     Version = NewLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version ") + QLatin1StringView(kVersion));
     Credits = NewLabel(Panel1, QStringLiteral("Credits"), QStringLiteral("Made by the Horalog developers"));
-    Contact = NewLabel(Panel1, QStringLiteral("Contact"),
-                       QStringLiteral("Questions and suggestions: horalog@example.org"));
+    Contact =
+        NewLabel(Panel1, QStringLiteral("Contact"), QStringLiteral("Questions and suggestions: horalog@example.org"));
     Contact->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *panelLayout = new QVBoxLayout(Panel1);

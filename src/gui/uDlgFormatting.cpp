@@ -46,12 +46,12 @@ QString ExampleText(const QString &rendering) { return kExampleCaption + u' ' + 
 using L = horalog::LineTemplate;
 
 // The line's texts and elements, each with its control.
-const std::pair<QString L::*, QLineEdit *TDlgFormatting::*> kTextEdits[] = {
+const std::pair<QString L::*, QLineEdit * TDlgFormatting::*> kTextEdits[] = {
     {&L::inFront, &TDlgFormatting::eInFront},
     {&L::between, &TDlgFormatting::eBetween},
     {&L::after, &TDlgFormatting::eAfter},
 };
-const std::pair<std::int32_t L::*, horalog::TRadioGroup *TDlgFormatting::*> kElementGroups[] = {
+const std::pair<std::int32_t L::*, horalog::TRadioGroup * TDlgFormatting::*> kElementGroups[] = {
     {&L::firstElement, &TDlgFormatting::rgFirstElement},
     {&L::lastElement, &TDlgFormatting::rgLastElement},
 };
@@ -82,8 +82,8 @@ QWidget *NewPage(const char *name) {
 
 // The Day, Month and Year options of a component group, from its Day option on.
 std::vector<OptionDef> ComponentOptions(OptionButton *TDlgFormatting::*day, const char *dayName,
-                                         OptionButton *TDlgFormatting::*month, const char *monthName,
-                                         OptionButton *TDlgFormatting::*year, const char *yearName, FormatOption first) {
+                                        OptionButton *TDlgFormatting::*month, const char *monthName,
+                                        OptionButton *TDlgFormatting::*year, const char *yearName, FormatOption first) {
     return {{day, first, dayName, "Day"},
             {month, horalog::Following(first, 1), monthName, "Month"},
             {year, horalog::Following(first, 2), yearName, "Year"}};
@@ -200,30 +200,33 @@ QWidget *TDlgFormatting::CreateDatePage() {
                                    {"rbSlash2", "rbHyphen2", "rbPeriod2", "rbComma2", "rbSpace2"}, O::Slash2)},
                  {&T::gbLast, "gbLast", "&Last",
                   ComponentOptions(&T::rbDay3, "rbDay3", &T::rbMonth3, "rbMonth3", &T::rbYear3, "rbYear3", O::Day3)}});
-    AddGroupRow(column,
-                {{&T::gbMonth,
-                  "gbMonth",
-                  "&Month",
-                  {{&T::rbMonth1Digit, O::Month1Digit, "rbMonth1Digit", "1 Digit", "1 Digit Month (1, 2, 3, etc.)"},
-                   {&T::rbMonth2Digit, O::Month2Digit, "rbMonth2Digit", "2 Digit", "2 Digit Month (01, 02, 03, etc.)"},
-                   {&T::rbMonthAbbreviated, O::MonthAbbreviated, "rbMonthAbbreviated", "Abbrev.", "Abbreviated Month (Jan, Feb, Mar, etc.)"},
-                   {&T::rbMonthFull, O::MonthFull, "rbMonthFull", "Full", "Full Month (January, February, March, etc.)"}}},
-                 {&T::gbDayLength,
-                  "gbDayLength",
-                  "Day &Length",
-                  {{&T::rbDay1Digit, O::Day1Digit, "rbDay1Digit", "1 Digit", "1 Digit Day (1, 2, 3, etc.)"},
-                   {&T::rbDay2Digit, O::Day2Digit, "rbDay2Digit", "2 Digit", "2 Digit Day (01, 02, 03, etc.)"}}},
-                 {&T::gbYearLength,
-                  "gbYearLength",
-                  "&Year Length",
-                  {{&T::rbYear2Digit, O::Year2Digit, "rbYear2Digit", "2 Digit", "2 Digit Year (57)"},
-                   {&T::rbYear4Digit, O::Year4Digit, "rbYear4Digit", "4 Digit", "4 Digit Year (2057)"}}},
-                 {&T::gbDayOfWeek,
-                  "gbDayOfWeek",
-                  "Day of the &Week",
-                  {{&T::rbDOWNotUsed, O::DOWNotUsed, "rbDOWNotUsed", "Not Used"},
-                   {&T::rbDOWAbbreviated, O::DOWAbbreviated, "rbDOWAbbreviated", "Abbreviated", "Abbreviated Day (Sun, Mon, Tue, etc.)"},
-                   {&T::rbDOWFull, O::DOWFull, "rbDOWFull", "Full", "Full Day (Sunday, Monday, Tuesday, etc.)"}}}});
+    AddGroupRow(
+        column,
+        {{&T::gbMonth,
+          "gbMonth",
+          "&Month",
+          {{&T::rbMonth1Digit, O::Month1Digit, "rbMonth1Digit", "1 Digit", "1 Digit Month (1, 2, 3, etc.)"},
+           {&T::rbMonth2Digit, O::Month2Digit, "rbMonth2Digit", "2 Digit", "2 Digit Month (01, 02, 03, etc.)"},
+           {&T::rbMonthAbbreviated, O::MonthAbbreviated, "rbMonthAbbreviated", "Abbrev.",
+            "Abbreviated Month (Jan, Feb, Mar, etc.)"},
+           {&T::rbMonthFull, O::MonthFull, "rbMonthFull", "Full", "Full Month (January, February, March, etc.)"}}},
+         {&T::gbDayLength,
+          "gbDayLength",
+          "Day &Length",
+          {{&T::rbDay1Digit, O::Day1Digit, "rbDay1Digit", "1 Digit", "1 Digit Day (1, 2, 3, etc.)"},
+           {&T::rbDay2Digit, O::Day2Digit, "rbDay2Digit", "2 Digit", "2 Digit Day (01, 02, 03, etc.)"}}},
+         {&T::gbYearLength,
+          "gbYearLength",
+          "&Year Length",
+          {{&T::rbYear2Digit, O::Year2Digit, "rbYear2Digit", "2 Digit", "2 Digit Year (57)"},
+           {&T::rbYear4Digit, O::Year4Digit, "rbYear4Digit", "4 Digit", "4 Digit Year (2057)"}}},
+         {&T::gbDayOfWeek,
+          "gbDayOfWeek",
+          "Day of the &Week",
+          {{&T::rbDOWNotUsed, O::DOWNotUsed, "rbDOWNotUsed", "Not Used"},
+           {&T::rbDOWAbbreviated, O::DOWAbbreviated, "rbDOWAbbreviated", "Abbreviated",
+            "Abbreviated Day (Sun, Mon, Tue, etc.)"},
+           {&T::rbDOWFull, O::DOWFull, "rbDOWFull", "Full", "Full Day (Sunday, Monday, Tuesday, etc.)"}}}});
     column->addStretch(1);
     lDateExample = NewExampleLabel("lDateExample");
     column->addWidget(lDateExample);
@@ -235,28 +238,31 @@ QWidget *TDlgFormatting::CreateTimePage() {
     auto *column = new QVBoxLayout(page);
     using T = TDlgFormatting;
     using O = FormatOption;
-    AddGroupRow(column,
-                {{&T::gbHours,
-                  "gbHours",
-                  "&Hours",
-                  {{&T::rbHours1Digit, O::Hours1Digit, "rbHours1Digit", "1 Digit"}, {&T::rbHours2Digit, O::Hours2Digit, "rbHours2Digit", "2 Digit"}}},
-                 {&T::gbMinutes,
-                  "gbMinutes",
-                  "&Minutes",
-                  {{&T::rbMinutes1Digit, O::Minutes1Digit, "rbMinutes1Digit", "1 Digit"},
-                   {&T::rbMinutes2Digit, O::Minutes2Digit, "rbMinutes2Digit", "2 Digit"}}},
-                 {&T::gbSeconds,
-                  "gbSeconds",
-                  "&Seconds",
-                  {{&T::rbSecondsNone, O::SecondsNone, "rbSecondsNone", "None"},
-                   {&T::rbSeconds1Digit, O::Seconds1Digit, "rbSeconds1Digit", "1 Digit"},
-                   {&T::rbSeconds2Digit, O::Seconds2Digit, "rbSeconds2Digit", "2 Digit"}}},
-                 {&T::gbFormat,
-                  "gbFormat",
-                  "&Format",
-                  {{&T::rbTimeFormatAMPM, O::TimeFormatAMPM, "rbTimeFormatAMPM", "AM/PM", "12 hour format (11:00 PM)"},
-                   {&T::rbTimeFormat24Hour, O::TimeFormat24Hour, "rbTimeFormat24Hour", "24 Hour", "24 hour format (23:00)"},
-                   {&T::rbTimeFormatMilitary, O::TimeFormatMilitary, "rbTimeFormatMilitary", "Military", "24 hour format (2300)"}}}});
+    AddGroupRow(
+        column,
+        {{&T::gbHours,
+          "gbHours",
+          "&Hours",
+          {{&T::rbHours1Digit, O::Hours1Digit, "rbHours1Digit", "1 Digit"},
+           {&T::rbHours2Digit, O::Hours2Digit, "rbHours2Digit", "2 Digit"}}},
+         {&T::gbMinutes,
+          "gbMinutes",
+          "&Minutes",
+          {{&T::rbMinutes1Digit, O::Minutes1Digit, "rbMinutes1Digit", "1 Digit"},
+           {&T::rbMinutes2Digit, O::Minutes2Digit, "rbMinutes2Digit", "2 Digit"}}},
+         {&T::gbSeconds,
+          "gbSeconds",
+          "&Seconds",
+          {{&T::rbSecondsNone, O::SecondsNone, "rbSecondsNone", "None"},
+           {&T::rbSeconds1Digit, O::Seconds1Digit, "rbSeconds1Digit", "1 Digit"},
+           {&T::rbSeconds2Digit, O::Seconds2Digit, "rbSeconds2Digit", "2 Digit"}}},
+         {&T::gbFormat,
+          "gbFormat",
+          "&Format",
+          {{&T::rbTimeFormatAMPM, O::TimeFormatAMPM, "rbTimeFormatAMPM", "AM/PM", "12 hour format (11:00 PM)"},
+           {&T::rbTimeFormat24Hour, O::TimeFormat24Hour, "rbTimeFormat24Hour", "24 Hour", "24 hour format (23:00)"},
+           {&T::rbTimeFormatMilitary, O::TimeFormatMilitary, "rbTimeFormatMilitary", "Military",
+            "24 hour format (2300)"}}}});
     column->addStretch(1);
     lTimeExample = NewExampleLabel("lTimeExample");
     column->addWidget(lTimeExample);
@@ -302,11 +308,13 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
     for (const auto &[field, edit] : kTextEdits)
         horalog::ConnectGuarded(this->*edit, &QLineEdit::textChanged, this, &TDlgFormatting::LineChanged);
     for (const auto &[field, group] : kElementGroups)
-        horalog::ConnectGuarded(this->*group, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::LineChanged);
+        horalog::ConnectGuarded(this->*group, &horalog::TRadioGroup::ItemIndexChanged, this,
+                                &TDlgFormatting::LineChanged);
     // eBetween has no handler of its own: the example shows its text from the next refresh on.
     horalog::ConnectGuarded(eInFront, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
     horalog::ConnectGuarded(eAfter, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
-    horalog::ConnectGuarded(rgFirstElement, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::FormatClick);
+    horalog::ConnectGuarded(rgFirstElement, &horalog::TRadioGroup::ItemIndexChanged, this,
+                            &TDlgFormatting::FormatClick);
     horalog::ConnectGuarded(rgLastElement, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::FormatClick);
     return page;
 }

@@ -85,7 +85,8 @@ QString EndFitText(std::uint64_t count, const GeneratorInputs &gaps, std::int64_
     const auto n = static_cast<long double>(count);
     if (n * static_cast<long double>(most) < static_cast<long double>(workingSeconds))
         return QStringLiteral("%1: all of them before the end, whatever the gaps.").arg(StampsText(count));
-    if (n * static_cast<long double>(least) >= static_cast<long double>(workingSeconds) && (least > 0 || workingSeconds == 0)) {
+    if (n * static_cast<long double>(least) >= static_cast<long double>(workingSeconds) &&
+        (least > 0 || workingSeconds == 0)) {
         const std::int64_t fit = workingSeconds == 0 ? 0 : (workingSeconds - 1) / least;
         return QStringLiteral("%1: a Generate stops at the end after at most %2.")
             .arg(StampsText(count), StampsText(static_cast<std::uint64_t>(fit)));
@@ -330,7 +331,8 @@ ScheduleSettings TDlgSchedule::Schedule() const {
             hours[weekday] = std::get<WeekHours>(read)[weekday];
         }
         // The days' ranges read together: a range past midnight must not run into the next day's.
-        if (const Parsed<WeekHours> week = ParseHours(HoursText(hours)); const QString *fault = std::get_if<QString>(&week))
+        if (const Parsed<WeekHours> week = ParseHours(HoursText(hours));
+            const QString *fault = std::get_if<QString>(&week))
             throw Error(*fault);
         schedule.hours = hours;
     }
@@ -343,8 +345,9 @@ ScheduleSettings TDlgSchedule::Schedule() const {
 void TDlgSchedule::cbEnabledClick() {
     // Off, the schedule keeps its parts for the next time it is turned on.
     const bool on = cbEnabled->isChecked();
-    for (QWidget *part : {static_cast<QWidget *>(gbDays), static_cast<QWidget *>(gbClosed),
-                          static_cast<QWidget *>(cbUntil), static_cast<QWidget *>(lWorkingTime), static_cast<QWidget *>(lFit)})
+    for (QWidget *part :
+         {static_cast<QWidget *>(gbDays), static_cast<QWidget *>(gbClosed), static_cast<QWidget *>(cbUntil),
+          static_cast<QWidget *>(lWorkingTime), static_cast<QWidget *>(lFit)})
         part->setEnabled(on);
     cbUntilClick();
 }
@@ -515,7 +518,8 @@ QString ScheduleSummary(const ScheduleSettings &settings, const GeneratorInputs 
     for (const DateSpan &span : schedule.closed.Spans())
         closedDays += std::int64_t{span.last} - span.first + 1;
     if (closedDays > 0)
-        parts << (closedDays == 1 ? QStringLiteral("1 closed date") : QStringLiteral("%1 closed dates").arg(closedDays));
+        parts << (closedDays == 1 ? QStringLiteral("1 closed date")
+                                  : QStringLiteral("%1 closed dates").arg(closedDays));
     if (!settings.closedFile.isEmpty())
         parts << QStringLiteral("closed dates from %1").arg(QFileInfo(settings.closedFile).fileName());
     if (schedule.until)

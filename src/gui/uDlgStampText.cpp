@@ -91,8 +91,7 @@ TDlgStampText::TDlgStampText(QWidget *owner) : QDialog(owner) {
 bool TDlgStampText::eventFilter(QObject *watched, QEvent *event) {
     if (watched == mLines && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & Qt::ControlModifier)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
             horalog::RunGuarded([this] { accept(); });
             return true;
         }
@@ -117,8 +116,8 @@ void TDlgStampText::bOpenFileClick() {
 void TDlgStampText::OpenTextFile(const QString &path) {
     const horalog::WholeFile file = horalog::ReadWholeFile(path, kMaxStampTextFile);
     if (file.status != horalog::WholeFile::Status::Read)
-        throw horalog::Error(QStringLiteral("Cannot open %1: %2")
-                                 .arg(path, horalog::WholeFileFault(file.status, kMaxStampTextFile)));
+        throw horalog::Error(
+            QStringLiteral("Cannot open %1: %2").arg(path, horalog::WholeFileFault(file.status, kMaxStampTextFile)));
     // The list's lines end with a line feed, whatever the file's ends.
     mLines->setPlainText(horalog::TextOf(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -124,16 +124,16 @@ using W = THoralog::Widgets;
 using A = THoralog::Actions;
 using G = GeneratorInputs;
 const SpinnerRowDef kSpinnerRows[] = {
-    {&G::validStartHour, &W::udValidStart, &W::eValidStart, "udValidStart", "eValidStart",
-     nullptr, nullptr, nullptr, &W::Label8, "Label8", "(hours)", 0},
-    {&G::validEndHour, &W::udValidEnd, &W::eValidEnd, "udValidEnd", "eValidEnd",
-     &W::lValidEnd, "lValidEnd", "Valid &hours end:", &W::Label9, "Label9", "(hours)", 0},
-    {&G::minBetween, &W::udMinBetween, &W::eMinBetween, "udMinBetween", "eMinBetween",
-     &W::Label3, "Label3", "&Min. time between:", &W::Label4, "Label4", "(minutes)", 6},
-    {&G::maxBetween, &W::udMaxBetween, &W::eMaxBetween, "udMaxBetween", "eMaxBetween",
-     &W::Label5, "Label5", "Max. time &between:", &W::Label6, "Label6", "(minutes)", 0},
-    {&SettingsValue::quantity, &W::udQty, &W::eQty, "udQty", "eQty",
-     &W::Label2, "Label2", "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
+    {&G::validStartHour, &W::udValidStart, &W::eValidStart, "udValidStart", "eValidStart", nullptr, nullptr, nullptr,
+     &W::Label8, "Label8", "(hours)", 0},
+    {&G::validEndHour, &W::udValidEnd, &W::eValidEnd, "udValidEnd", "eValidEnd", &W::lValidEnd, "lValidEnd",
+     "Valid &hours end:", &W::Label9, "Label9", "(hours)", 0},
+    {&G::minBetween, &W::udMinBetween, &W::eMinBetween, "udMinBetween", "eMinBetween", &W::Label3, "Label3",
+     "&Min. time between:", &W::Label4, "Label4", "(minutes)", 6},
+    {&G::maxBetween, &W::udMaxBetween, &W::eMaxBetween, "udMaxBetween", "eMaxBetween", &W::Label5, "Label5",
+     "Max. time &between:", &W::Label6, "Label6", "(minutes)", 0},
+    {&SettingsValue::quantity, &W::udQty, &W::eQty, "udQty", "eQty", &W::Label2, "Label2",
+     "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
 };
 
 // The checkable items of the Settings menu, in menu order, and the flag each holds.
@@ -354,7 +354,7 @@ void THoralog::CreateMenus() {
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
-                               QKeySequence(Qt::CTRL | Qt::Key_G));
+                                        QKeySequence(Qt::CTRL | Qt::Key_G));
     // Stamp text: beside Generate, which makes its stamps the same way.
     actions_.Stamptext1 =
         action(settings, "Stamptext1", QStringLiteral("Stamp &text..."), QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -481,7 +481,8 @@ ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint6
     return GatherLines(made, lines, [&] {
         if (schedule)
             return MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
-        return ScheduledRunResult{MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made), QString()};
+        return ScheduledRunResult{MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made),
+                                  QString()};
     });
 }
 
@@ -546,18 +547,17 @@ void THoralog::Stamptext1Click() {
 }
 
 void THoralog::StampText(const QString &text) {
-    RunListCommand(
-        [this, &text](const SettingsValue &inputs, const Schedule *schedule, QString &lines) {
-            return MakeStampedLines(inputs.generator, text, lines, schedule);
-        },
-        [this, &text](const ScheduledRunResult &run) {
-            if (run.ended && ScheduleInForce().schedule.until)
-                ShowNote(QStringLiteral("The schedule ends at %1: %2 of the %3 lines were stamped, and the rest "
-                                        "left out.")
-                             .arg(UntilText(*ScheduleInForce().schedule.until))
-                             .arg(run.made)
-                             .arg(text.count(u'\n')));
-        });
+    RunListCommand([this, &text](const SettingsValue &inputs, const Schedule *schedule,
+                                 QString &lines) { return MakeStampedLines(inputs.generator, text, lines, schedule); },
+                   [this, &text](const ScheduledRunResult &run) {
+                       if (run.ended && ScheduleInForce().schedule.until)
+                           ShowNote(
+                               QStringLiteral("The schedule ends at %1: %2 of the %3 lines were stamped, and the rest "
+                                              "left out.")
+                                   .arg(UntilText(*ScheduleInForce().schedule.until))
+                                   .arg(run.made)
+                                   .arg(text.count(u'\n')));
+                   });
 }
 
 ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, const QString &text, QString &lines,

@@ -199,10 +199,9 @@ private:
     // and the picker following the last stamp, also when make throws; a spread refused
     // (make's fault) is thrown with the list left as it was. With a schedule, tell then has
     // the run (for the note when its end came first).
-    using ListMaker = std::function<horalog::ScheduledRunResult(
-        const horalog::SettingsValue &inputs, const horalog::Schedule *schedule, QString &lines)>;
-    void RunListCommand(const ListMaker &make,
-                        const std::function<void(const horalog::ScheduledRunResult &run)> &tell);
+    using ListMaker = std::function<horalog::ScheduledRunResult(const horalog::SettingsValue &inputs,
+                                                                const horalog::Schedule *schedule, QString &lines)>;
+    void RunListCommand(const ListMaker &make, const std::function<void(const horalog::ScheduledRunResult &run)> &tell);
     // Desktop integration (uHoralogDesktop.cpp).
     void ShowLastLine();
     void CreateAccessibility();

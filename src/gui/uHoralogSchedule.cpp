@@ -88,8 +88,9 @@ void THoralog::ShowSchedule() {
     // The valid-hours controls say why they are greyed while the schedule sets the hours.
     const bool setsHours = ScheduleSetsHours();
     widgets_.cbValidStart->setEnabled(!setsHours);
-    for (QWidget *control : {static_cast<QWidget *>(widgets_.cbValidStart), static_cast<QWidget *>(widgets_.udValidStart),
-                             static_cast<QWidget *>(widgets_.udValidEnd)}) {
+    for (QWidget *control :
+         {static_cast<QWidget *>(widgets_.cbValidStart), static_cast<QWidget *>(widgets_.udValidStart),
+          static_cast<QWidget *>(widgets_.udValidEnd)}) {
         control->setToolTip(setsHours ? kScheduleSetsHours : QString());
     }
     const Widgets &w = widgets_;
@@ -115,7 +116,8 @@ std::optional<Schedule> THoralog::ScheduleForRun(const GeneratorInputs &window) 
     if (!schedule_.closedFile.isEmpty()) {
         // The dates a run from the running stamp can reach, as horalog-cli reads them.
         const DateSpan horizon = CalendarHorizon(CurrentStamp, schedule_.schedule.until);
-        Parsed<ClosedDates> read = ReadClosedDatesFile(ClosedFilePath(SettingsFilePath(), schedule_.closedFile), horizon);
+        Parsed<ClosedDates> read =
+            ReadClosedDatesFile(ClosedFilePath(SettingsFilePath(), schedule_.closedFile), horizon);
         if (const QString *fault = std::get_if<QString>(&read))
             throw Error(*fault);
         fromFile = std::get<ClosedDates>(std::move(read));

@@ -76,7 +76,8 @@ std::int32_t DaysAfterStart(icalcomponent *event, const icaltimetype &start, std
 // The occurrences of a calendar's events as closed spans, within the limits.
 class Expansion {
 public:
-    explicit Expansion(DateSpan horizon) : horizon_(horizon), deadline_(ThreadMilliseconds() + kMaxCalendarMilliseconds) {}
+    explicit Expansion(DateSpan horizon)
+        : horizon_(horizon), deadline_(ThreadMilliseconds() + kMaxCalendarMilliseconds) {}
 
     QString AddEvent(icalcomponent *event) {
         if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
@@ -217,7 +218,8 @@ bool IsICalendar(const QByteArray &bytes) {
 }
 
 Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horizon) {
-    return IsICalendar(bytes) ? ParseICalendarClosedDates(bytes, horizon) : ParseClosedDatesLines(QString::fromUtf8(bytes));
+    return IsICalendar(bytes) ? ParseICalendarClosedDates(bytes, horizon)
+                              : ParseClosedDatesLines(QString::fromUtf8(bytes));
 }
 
 Parsed<ClosedDates> ReadClosedDatesFile(const QString &path, DateSpan horizon) {

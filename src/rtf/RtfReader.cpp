@@ -81,15 +81,53 @@ double TwipsToPixels(int twips) { return twips / 15.0; }
 
 // Destinations whose content is not part of the running text.
 bool IsSkippedDestination(const QByteArray &word) {
-    static const char *const kSkipped[] = {
-        "annotation", "atnauthor", "atnid", "author", "bkmkend", "bkmkstart", "colorschememapping",
-        "comment", "datastore", "doccomm", "fldinst", "filetbl", "fonttbl", "footer", "footerf",
-        "footerl", "footerr", "footnote", "generator", "header", "headerf", "headerl", "headerr",
-        "info", "keywords", "latentstyles", "listoverridetable", "listtable", "nonshppict",
-        "object", "objdata", "operator", "pgdsctbl", "pict", "private", "revtbl", "rsidtbl",
-        "rxe", "stylesheet", "subject", "tc", "themedata", "title", "txe", "xe", "xmlnstbl"};
-    return std::any_of(std::begin(kSkipped), std::end(kSkipped),
-                       [&word](const char *name) { return word == name; });
+    static const char *const kSkipped[] = {"annotation",
+                                           "atnauthor",
+                                           "atnid",
+                                           "author",
+                                           "bkmkend",
+                                           "bkmkstart",
+                                           "colorschememapping",
+                                           "comment",
+                                           "datastore",
+                                           "doccomm",
+                                           "fldinst",
+                                           "filetbl",
+                                           "fonttbl",
+                                           "footer",
+                                           "footerf",
+                                           "footerl",
+                                           "footerr",
+                                           "footnote",
+                                           "generator",
+                                           "header",
+                                           "headerf",
+                                           "headerl",
+                                           "headerr",
+                                           "info",
+                                           "keywords",
+                                           "latentstyles",
+                                           "listoverridetable",
+                                           "listtable",
+                                           "nonshppict",
+                                           "object",
+                                           "objdata",
+                                           "operator",
+                                           "pgdsctbl",
+                                           "pict",
+                                           "private",
+                                           "revtbl",
+                                           "rsidtbl",
+                                           "rxe",
+                                           "stylesheet",
+                                           "subject",
+                                           "tc",
+                                           "themedata",
+                                           "title",
+                                           "txe",
+                                           "xe",
+                                           "xmlnstbl"};
+    return std::any_of(std::begin(kSkipped), std::end(kSkipped), [&word](const char *name) { return word == name; });
 }
 
 // Control words that stand for one character.
@@ -98,10 +136,10 @@ char16_t SpecialCharacter(const QByteArray &word) {
         const char *word;
         char16_t character;
     };
-    static const Special kSpecials[] = {
-        {"bullet", 0x2022},  {"emdash", 0x2014},    {"endash", 0x2013},    {"emspace", 0x2003},
-        {"enspace", 0x2002}, {"lquote", 0x2018},    {"rquote", 0x2019},    {"ldblquote", 0x201C},
-        {"rdblquote", 0x201D}, {"line", 0x2028},    {"tab", u'\t'},        {"cell", u'\t'}};
+    static const Special kSpecials[] = {{"bullet", 0x2022},  {"emdash", 0x2014},    {"endash", 0x2013},
+                                        {"emspace", 0x2003}, {"enspace", 0x2002},   {"lquote", 0x2018},
+                                        {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+                                        {"line", 0x2028},    {"tab", u'\t'},        {"cell", u'\t'}};
     for (const Special &s : kSpecials)
         if (word == s.word)
             return s.character;
@@ -213,13 +251,16 @@ private:
         if (SkipFallback())
             return;
         switch (c) {
-        case '\\': case '{': case '}': Text(QChar(char16_t(c))); break;
+        case '\\':
+        case '{':
+        case '}': Text(QChar(char16_t(c))); break;
         case '~': Text(QChar(char16_t(0x00A0))); break; // non-breaking space
         case '-': Text(QChar(char16_t(0x00AD))); break; // optional hyphen
         case '_': Text(QChar(char16_t(0x2011))); break; // non-breaking hyphen
         case '*': state_.destination = Destination::Skipped; break;
-        case '\r': case '\n': Paragraph(); break; // a backslash before a line break is \par
-        default: break;                           // \| \: and the like carry nothing readable
+        case '\r':
+        case '\n': Paragraph(); break; // a backslash before a line break is \par
+        default: break;                // \| \: and the like carry nothing readable
         }
     }
 
@@ -553,7 +594,7 @@ private:
     int colourRed_ = 0, colourGreen_ = 0, colourBlue_ = 0;
     bool colourGiven_ = false;
 
-    QTextCharFormat format_;    // the format of the current state
+    QTextCharFormat format_; // the format of the current state
     bool formatDirty_ = true;
     QTextCharFormat runFormat_; // the format of run_
     QString run_;
@@ -594,15 +635,11 @@ void LoadDocumentFile(const QString &path, QTextDocument &doc, const DocumentLim
     doc.clear();
     WholeFile file = ReadWholeFile(path, limits.bytes);
     switch (file.status) {
-    case WholeFile::Status::Read:
-        LoadRichOrPlainText(file.bytes, doc, limits);
-        return;
+    case WholeFile::Status::Read: LoadRichOrPlainText(file.bytes, doc, limits); return;
     case WholeFile::Status::Missing:
-    case WholeFile::Status::CannotOpen:
-        throw FileError(QStringLiteral("Cannot open file ") + path);
+    case WholeFile::Status::CannotOpen: throw FileError(QStringLiteral("Cannot open file ") + path);
     case WholeFile::Status::NotAFile:
-    case WholeFile::Status::TooLarge:
-        break;
+    case WholeFile::Status::TooLarge: break;
     }
     throw LoadStreamError();
 }

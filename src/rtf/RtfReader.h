@@ -15,9 +15,9 @@ namespace horalog {
 // a document past these figures would keep the help window from opening for seconds or
 // minutes; a real help text stays far below each of them.
 struct DocumentLimits {
-    qint64 bytes = 4 * 1024 * 1024;       // the file
-    qsizetype paragraphs = 50'000;        // as the document holds them (plain text: lines)
-    qsizetype paragraphLength = 16'384;   // characters in one paragraph
+    qint64 bytes = 4 * 1024 * 1024;     // the file
+    qsizetype paragraphs = 50'000;      // as the document holds them (plain text: lines)
+    qsizetype paragraphLength = 16'384; // characters in one paragraph
 };
 inline constexpr DocumentLimits kHelpDocumentLimits{};
 
@@ -36,7 +36,8 @@ bool IsPlainText(const QByteArray &bytes);
 // with Windows-1252 for what is not: DecodeUtf8OrWindows1252).
 // Throws horalog::Error("Failed to Load Stream") when they are neither, or when they pass
 // the limits; the document is then empty.
-void LoadRichOrPlainText(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &limits = kHelpDocumentLimits);
+void LoadRichOrPlainText(const QByteArray &bytes, QTextDocument &doc,
+                         const DocumentLimits &limits = kHelpDocumentLimits);
 
 // Replaces the document's content with the file as rich or plain text. Throws
 // FileError("Cannot open file <path>") for a file that is missing or cannot be opened (a

@@ -90,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(spans.empty() || (spans.front().first >= horizon.first && spans.back().last <= horizon.last),
               "a calendar's dates lie within the horizon", ClosedDatesText(dates));
         Check(spans.size() <= static_cast<std::size_t>(kMaxCalendarOccurrences),
-              "a calendar makes no more closed spans than its occurrences may be",
-              QString::number(spans.size()));
+              "a calendar makes no more closed spans than its occurrences may be", QString::number(spans.size()));
     }
     return 0;
 }

@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TDateTime again = StrToDate(written, settings, order, currentYear);
     Check(again == date, "the date written back reads as the same day", text + QStringLiteral(" -> ") + written);
     if (text.count(settings.dateSeparator) == 1)
-        Check(DecodeDate(static_cast<std::int32_t>(date)).year == currentYear, "two numbers are in the current year", text);
+        Check(DecodeDate(static_cast<std::int32_t>(date)).year == currentYear, "two numbers are in the current year",
+              text);
     return 0;
 }

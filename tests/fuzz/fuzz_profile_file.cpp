@@ -58,7 +58,8 @@ void ReadEveryKey(const ProfileFile &file) {
     const SettingsValue v = LoadSettingsFile(file).value;
     for (const Setting &s : kSettings) {
         if (const auto *p = std::get_if<PositionField>(&s.field))
-            Check(p->field.Of(v) >= p->minimum && (p->field.Of(v) <= p->maximum || p->field == &GeneratorInputs::minBetween),
+            Check(p->field.Of(v) >= p->minimum &&
+                      (p->field.Of(v) <= p->maximum || p->field == &GeneratorInputs::minBetween),
                   "a loaded position is within its bounds", QString::number(p->field.Of(v)));
         if (const auto *e = std::get_if<ElementField>(&s.field))
             Check(v.format.line.*e->field >= e->minimum && v.format.line.*e->field <= e->maximum,
@@ -99,7 +100,8 @@ void WriteAndReadBack(ProfileFile &file, const Setting &s, const QByteArray &val
         const auto span = static_cast<std::uint32_t>(kMaxDayNumber - kMinDayNumber + 1);
         const TDateTime date = kMinDayNumber + static_cast<std::int32_t>(static_cast<std::uint32_t>(number) % span);
         WriteDate(file, section, key, date);
-        Check(ReadDate(file, section, key, *EncodeDate(2050, 1, 1)) == date, "a date reads back", QString::number(date));
+        Check(ReadDate(file, section, key, *EncodeDate(2050, 1, 1)) == date, "a date reads back",
+              QString::number(date));
         break;
     }
     }
@@ -198,14 +200,12 @@ QByteArray InForm(int form, QByteArray bytes) {
     case 1:
     case 2: {
         QStringEncoder utf16(form == 1 ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
-        return (form == 1 ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + QByteArray(utf16.encode(QString::fromUtf8(bytes)));
+        return (form == 1 ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) +
+               QByteArray(utf16.encode(QString::fromUtf8(bytes)));
     }
-    case 3:
-        return bytes.replace('\n', '\r');
-    case 4:
-        return bytes.replace("\n", "\r\r\n");
-    default:
-        return bytes;
+    case 3: return bytes.replace('\n', '\r');
+    case 4: return bytes.replace("\n", "\r\r\n");
+    default: return bytes;
     }
 }
 

@@ -178,10 +178,11 @@ void CheckSpread(const RunInputs &run, const Schedule &schedule, const Scheduled
     const WorkingTime time(schedule);
     const std::int64_t end = StampSeconds(*schedule.until);
     const std::int64_t working = time.SecondsBetween(run.start, end);
-    const std::int64_t least = std::int64_t{run.window.minBetween} * 60, most = std::int64_t{run.window.maxBetween} * 60;
+    const std::int64_t least = std::int64_t{run.window.minBetween} * 60,
+                       most = std::int64_t{run.window.maxBetween} * 60;
     const Count gaps = Count{run.count} + 1;
-    const bool fits = run.count == 0 || (Count(working) >= gaps * Count(least) && Count(working) <= gaps * Count(most) &&
-                                         working >= 1);
+    const bool fits = run.count == 0 ||
+                      (Count(working) >= gaps * Count(least) && Count(working) <= gaps * Count(most) && working >= 1);
     const QString detail = Stamps(stamps, run.start) + QStringLiteral(" | W %1 s | ").arg(working) + result.fault;
     Check(fits == result.fault.isEmpty(), "a spread is refused exactly when it does not fit", detail);
     if (!fits || run.count == 0) {
@@ -243,7 +244,8 @@ void CheckRun(const RunInputs &run, const Schedule &schedule) {
     }
     const std::vector<std::int64_t> &stamps = out.stamps;
     Check(stamps.size() <= run.count, "a run makes at most count stamps");
-    Check(StampSeconds(stamp) == (stamps.empty() ? run.start : stamps.back()), "the running stamp ends at the last stamp",
+    Check(StampSeconds(stamp) == (stamps.empty() ? run.start : stamps.back()),
+          "the running stamp ends at the last stamp",
           Stamps(stamps, run.start) + QStringLiteral(" | left at ") + IsoStampText(StampSeconds(stamp)));
     for (const std::int64_t t : stamps) {
         Check(InWorkingTime(schedule, t), "every stamp lies in working time", Stamps(stamps, run.start));
@@ -280,8 +282,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ReadBack<WeekDays>(daysText, ParseDays, DaysMaskText, "the working days read back from their mask");
     const std::optional<WeekHours> hours =
         ReadBack<WeekHours>(hoursText, ParseHours, HoursText, "the hours read back from their text");
-    const std::optional<ClosedDates> closed = ReadBack<ClosedDates>(
-        closedText, ParseClosedDates, ClosedDatesText, "the closed dates read back from their text");
+    const std::optional<ClosedDates> closed = ReadBack<ClosedDates>(closedText, ParseClosedDates, ClosedDatesText,
+                                                                    "the closed dates read back from their text");
     const std::optional<ClosedDates> fromFile = ReadBack<ClosedDates>(
         linesText, ParseClosedDatesLines, ClosedDatesText, "a file's closed dates read back from their text");
     if (!fromFile) {

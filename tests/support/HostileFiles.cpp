@@ -25,12 +25,14 @@ std::vector<SpecialFile> SpecialFiles(qint64 sizeLimit) {
     return {
         {"FIFO", MakeFifo},
         {"link to /dev/zero", [](const QString &path) { return MakeLink(QStringLiteral("/dev/zero"), path); }},
-        {"link to a FIFO", [](const QString &path) { return MakeFifo(path + ".fifo") && MakeLink(path + ".fifo", path); }},
+        {"link to a FIFO",
+         [](const QString &path) { return MakeFifo(path + ".fifo") && MakeLink(path + ".fifo", path); }},
         {"folder", [](const QString &path) { return QDir().mkdir(path); }},
         {"sparse file past the size limit",
          [sizeLimit](const QString &path) {
              QFile file(path);
-             return file.open(QIODevice::WriteOnly) && file.write("[Settings]\nQty=5\n") > 0 && file.resize(sizeLimit + 1);
+             return file.open(QIODevice::WriteOnly) && file.write("[Settings]\nQty=5\n") > 0 &&
+                    file.resize(sizeLimit + 1);
          }},
     };
 }
@@ -39,9 +41,9 @@ QString Describe(const QString &path) {
     const QFileInfo info(path);
     struct stat status {};
     const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
-    const char *kind = !found                    ? "missing"
-                       : S_ISREG(status.st_mode) ? "file"
-                       : S_ISDIR(status.st_mode) ? "folder"
+    const char *kind = !found                     ? "missing"
+                       : S_ISREG(status.st_mode)  ? "file"
+                       : S_ISDIR(status.st_mode)  ? "folder"
                        : S_ISFIFO(status.st_mode) ? "FIFO"
                                                   : "device";
     return QStringLiteral("%1 of %2 bytes%3")

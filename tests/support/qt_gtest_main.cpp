@@ -17,9 +17,8 @@ int main(int argc, char **argv) {
     horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
     // Tests render under US English unless they say otherwise, whatever the machine's locale.
     horalog::SetCurrentFormatSettings(horalog::FormatSettings::UsEnglish());
-    horalog::SetMessageBoxHook([](const QString &, const QString &text) {
-        ADD_FAILURE() << "unexpected error box: " << text.toStdString();
-    });
+    horalog::SetMessageBoxHook(
+        [](const QString &, const QString &text) { ADD_FAILURE() << "unexpected error box: " << text.toStdString(); });
     horalog::SetBeepHook([] {});
     // No test reads or writes a settings or help file beside the real test program.
     const ProgramFolder programFolder;

@@ -31,8 +31,7 @@ int RunLength(const QChar *p, const QChar *end, char16_t lower, int max) {
 }
 
 bool IsAmPmAt(const QChar *p, const QChar *end) {
-    return end - p >= 4 && Lower(p[0]) == u'a' && Lower(p[1]) == u'm' && Lower(p[2]) == u'p' &&
-           Lower(p[3]) == u'm';
+    return end - p >= 4 && Lower(p[0]) == u'a' && Lower(p[1]) == u'm' && Lower(p[2]) == u'p' && Lower(p[3]) == u'm';
 }
 
 } // namespace
@@ -107,8 +106,7 @@ CompiledPattern::CompiledPattern(const QString &pattern, bool nested) {
             add(Op::DateSeparator, 0);
             ++p;
             continue;
-        default:
-            break;
+        default: break;
         }
         AddText(p, 1);
         ++p;
@@ -141,51 +139,31 @@ public:
             if (Room() <= 0)
                 return;
             switch (step.op) {
-            case Op::Text:
-                Append(text + step.textStart, step.textLength);
-                break;
-            case Op::Day:
-                AppendNumber(parts_.date.day, step.width);
-                break;
+            case Op::Text: Append(text + step.textStart, step.textLength); break;
+            case Op::Day: AppendNumber(parts_.date.day, step.width); break;
             case Op::DayName: {
                 const int weekday = DayOfWeek(parts_.dayNumber) - 1;
                 Append(step.width == 3 ? settings_.shortDayNames[weekday] : settings_.longDayNames[weekday]);
                 break;
             }
-            case Op::Month:
-                AppendNumber(parts_.date.month, step.width);
-                break;
+            case Op::Month: AppendNumber(parts_.date.month, step.width); break;
             case Op::MonthName: {
                 const int month = parts_.date.month - 1;
                 Append(step.width == 3 ? settings_.shortMonthNames[month] : settings_.longMonthNames[month]);
                 break;
             }
-            case Op::Year:
-                AppendNumber(step.width == 2 ? parts_.date.year % 100 : parts_.date.year, step.width);
-                break;
+            case Op::Year: AppendNumber(step.width == 2 ? parts_.date.year % 100 : parts_.date.year, step.width); break;
             case Op::Hour: {
                 const int hour = parts_.hour;
                 AppendNumber(step.twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour, step.width);
                 break;
             }
-            case Op::Minute:
-                AppendNumber(parts_.minute, step.width);
-                break;
-            case Op::Second:
-                AppendNumber(parts_.second, step.width);
-                break;
-            case Op::AmPm:
-                Append(parts_.hour < 12 ? settings_.timeAMString : settings_.timePMString);
-                break;
-            case Op::DateSeparator:
-                Append(settings_.dateSeparator.unicode());
-                break;
-            case Op::TimeSeparator:
-                Append(settings_.timeSeparator.unicode());
-                break;
-            case Op::ShortDateAndTime:
-                RenderShortDateAndTime();
-                break;
+            case Op::Minute: AppendNumber(parts_.minute, step.width); break;
+            case Op::Second: AppendNumber(parts_.second, step.width); break;
+            case Op::AmPm: Append(parts_.hour < 12 ? settings_.timeAMString : settings_.timePMString); break;
+            case Op::DateSeparator: Append(settings_.dateSeparator.unicode()); break;
+            case Op::TimeSeparator: Append(settings_.timeSeparator.unicode()); break;
+            case Op::ShortDateAndTime: RenderShortDateAndTime(); break;
             }
         }
     }
@@ -242,8 +220,7 @@ void CompiledPattern::AppendTo(RenderBuffer &out, const DateTimeParts &parts, co
 DateTimeParts DecodeForFormatting(TDateTime value) {
     const std::optional<DateTimeParts> parts = DecodeDateTime(value);
     if (!parts)
-        throw ConversionError(QStringLiteral("'%1' is not a valid date and time")
-                                  .arg(QString::number(value, 'g', 15)));
+        throw ConversionError(QStringLiteral("'%1' is not a valid date and time").arg(QString::number(value, 'g', 15)));
     return *parts;
 }
 

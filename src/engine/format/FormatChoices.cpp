@@ -13,7 +13,9 @@ using O = FormatOption;
 // for ever, and stops here.
 constexpr int kMaxFixDepth = 8;
 
-QString DayToken(const FormatChoices &c) { return c.IsChecked(O::Day1Digit) ? QStringLiteral("d") : QStringLiteral("dd"); }
+QString DayToken(const FormatChoices &c) {
+    return c.IsChecked(O::Day1Digit) ? QStringLiteral("d") : QStringLiteral("dd");
+}
 
 QString MonthToken(const FormatChoices &c) {
     if (c.IsChecked(O::Month1Digit))
@@ -70,8 +72,8 @@ void FixComponentOrderAt(FormatChoices &choices, int depth) {
         FormatOption moveTo;
     };
     static constexpr Clash kClashes[] = {
-        {O::Day1, O::Day2, O::Month2},  {O::Day1, O::Day3, O::Month3}, {O::Month1, O::Month2, O::Year2},
-        {O::Month1, O::Month3, O::Year3}, {O::Year1, O::Year2, O::Day2},   {O::Year1, O::Year3, O::Day3},
+        {O::Day1, O::Day2, O::Month2},    {O::Day1, O::Day3, O::Month3}, {O::Month1, O::Month2, O::Year2},
+        {O::Month1, O::Month3, O::Year3}, {O::Year1, O::Year2, O::Day2}, {O::Year1, O::Year3, O::Day3},
     };
     for (const Clash &clash : kClashes)
         if (choices.IsChecked(clash.first) && choices.IsChecked(clash.later) && choices.CheckExclusive(clash.moveTo))

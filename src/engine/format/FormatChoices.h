@@ -15,6 +15,8 @@ namespace horalog {
 
 // Every option of the format dialog, group by group in the dialog's order (the order of the
 // settings file's keys).
+// Kept as written: the options laid out as their pages and groups.
+// clang-format off
 enum class FormatOption : std::uint8_t {
     // Date Format page: the first, second and third component.
     Day1, Month1, Year1,
@@ -34,6 +36,7 @@ enum class FormatOption : std::uint8_t {
     SecondsNone, Seconds1Digit, Seconds2Digit,
     TimeFormatAMPM, TimeFormat24Hour, TimeFormatMilitary,
 };
+// clang-format on
 inline constexpr int kFormatOptionCount = static_cast<int>(FormatOption::TimeFormatMilitary) + 1;
 
 constexpr int IndexOf(FormatOption option) { return static_cast<int>(option); }

@@ -41,8 +41,7 @@ qsizetype RunLength(const QString &text, qsizetype from) {
 // milliseconds ("z") have no token and are dropped. Qt's 24-hour "H" becomes "h": the
 // formatter decides the clock by whether "ampm" follows, as the locale's own format does
 // for every locale that puts AM/PM after the hour.
-QString TranslateQtFormat(const QString &qtFormat, QChar separator, char16_t separatorToken,
-                          bool fourDigitYear) {
+QString TranslateQtFormat(const QString &qtFormat, QChar separator, char16_t separatorToken, bool fourDigitYear) {
     QString out;
     QString literal;
     const auto flushLiteral = [&] {
@@ -86,25 +85,13 @@ QString TranslateQtFormat(const QString &qtFormat, QChar separator, char16_t sep
         }
         const qsizetype run = RunLength(qtFormat, i);
         switch (c.unicode()) {
-        case u'd':
-            addToken(QString(qMin<qsizetype>(run, 4), u'd'));
-            break;
-        case u'M':
-            addToken(QString(qMin<qsizetype>(run, 4), u'm'));
-            break;
-        case u'y':
-            addToken(fourDigitYear || run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy"));
-            break;
+        case u'd': addToken(QString(qMin<qsizetype>(run, 4), u'd')); break;
+        case u'M': addToken(QString(qMin<qsizetype>(run, 4), u'm')); break;
+        case u'y': addToken(fourDigitYear || run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy")); break;
         case u'h':
-        case u'H':
-            addToken(run >= 2 ? QStringLiteral("hh") : QStringLiteral("h"));
-            break;
-        case u'm':
-            addToken(run >= 2 ? QStringLiteral("nn") : QStringLiteral("n"));
-            break;
-        case u's':
-            addToken(run >= 2 ? QStringLiteral("ss") : QStringLiteral("s"));
-            break;
+        case u'H': addToken(run >= 2 ? QStringLiteral("hh") : QStringLiteral("h")); break;
+        case u'm': addToken(run >= 2 ? QStringLiteral("nn") : QStringLiteral("n")); break;
+        case u's': addToken(run >= 2 ? QStringLiteral("ss") : QStringLiteral("s")); break;
         case u'A':
         case u'a': {
             addToken(QStringLiteral("ampm"));
@@ -112,8 +99,7 @@ QString TranslateQtFormat(const QString &qtFormat, QChar separator, char16_t sep
             i += withP ? 2 : 1;
             continue;
         }
-        case u'z':
-            break;
+        case u'z': break;
         case u't':
             // The blank that set the zone apart would be left dangling.
             flushLiteral();

@@ -52,7 +52,8 @@ QString IsoStampForms() { return QStringLiteral("yyyy-mm-dd, yyyy-mm-ddThh:mm or
 std::optional<TDateTime> ReadIsoStamp(QStringView text) {
     if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
         return std::nullopt;
-    const std::optional<std::int32_t> day = EncodeDate(Date{Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2)});
+    const std::optional<std::int32_t> day =
+        EncodeDate(Date{Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2)});
     if (!day)
         return std::nullopt;
     if (text.size() == 10)

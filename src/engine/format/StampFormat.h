@@ -69,7 +69,8 @@ struct StampFormat {
     QString Line(TDateTime value, const FormatSettings &settings = CurrentFormatSettings()) const {
         return ComposeStampLine(value, datePattern, timePattern, line, settings);
     }
-    void AppendLine(RenderBuffer &out, TDateTime value, const FormatSettings &settings = CurrentFormatSettings()) const {
+    void AppendLine(RenderBuffer &out, TDateTime value,
+                    const FormatSettings &settings = CurrentFormatSettings()) const {
         AppendStampLine(out, value, datePattern, timePattern, line, settings);
     }
 };

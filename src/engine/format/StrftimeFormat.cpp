@@ -124,8 +124,8 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
         case u't': compiled.AddText(u"\t"); break;
         case u'%': compiled.AddText(u"%"); break;
         default:
-            fault = QStringLiteral("'%1' is not a conversion; give %2").arg(QStringView(format).mid(start, i + 1 - start),
-                                                                           Conversions());
+            fault = QStringLiteral("'%1' is not a conversion; give %2")
+                        .arg(QStringView(format).mid(start, i + 1 - start), Conversions());
             return std::nullopt;
         }
         ++i;
@@ -177,7 +177,9 @@ void StrftimeFormat::AppendTo(RenderBuffer &out, const DateTimeParts &parts, con
         case Field::Minute: number(parts.minute); break;
         case Field::Second: number(parts.second); break;
         case Field::AmPm: name(parts.hour < 12 ? settings.timeAMString : settings.timePMString, step.upper); break;
-        case Field::AmPmLower: Append(out, (parts.hour < 12 ? settings.timeAMString : settings.timePMString).toLower()); break;
+        case Field::AmPmLower:
+            Append(out, (parts.hour < 12 ? settings.timeAMString : settings.timePMString).toLower());
+            break;
         case Field::ShortDayName: name(settings.shortDayNames[DayOfWeek(parts.dayNumber) - 1], step.upper); break;
         case Field::LongDayName: name(settings.longDayNames[DayOfWeek(parts.dayNumber) - 1], step.upper); break;
         case Field::ShortMonthName: name(settings.shortMonthNames[parts.date.month - 1], step.upper); break;

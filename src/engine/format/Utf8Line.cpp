@@ -128,8 +128,11 @@ public:
     }
     // A number of at least width digits filled with pad ('\0' for none).
     void AddNumber(Field field, int width, char pad = '0') {
-        units_.push_back({.type = Type::Number, .ofDate = OfDate(field), .field = field,
-                          .width = static_cast<std::uint8_t>(width), .pad = pad});
+        units_.push_back({.type = Type::Number,
+                          .ofDate = OfDate(field),
+                          .field = field,
+                          .width = static_cast<std::uint8_t>(width),
+                          .pad = pad});
     }
     void AddName(NameList list, Field field, bool listWellFormed) {
         wellFormed_ = wellFormed_ && listWellFormed;
@@ -305,7 +308,9 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
 
     // The simple line: a template, a day run, a template, each there or not.
     std::size_t next = 0;
-    const auto take = [&](Kind kind) { return next < steps.size() && steps[next].kind == kind ? &steps[next++] : nullptr; };
+    const auto take = [&](Kind kind) {
+        return next < steps.size() && steps[next].kind == kind ? &steps[next++] : nullptr;
+    };
     const Step *first = take(Kind::Template);
     const Step *dayRun = take(Kind::DayRun);
     const Step *last = take(Kind::Template);

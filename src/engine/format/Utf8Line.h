@@ -62,13 +62,13 @@ private:
         kSecond,
         kDay,
         kMonth,
-        kCentury,       // the year's first two digits
-        kYearOfCentury, // its last two
-        kWeekday,       // 0 for Sunday, for the names
-        kMonthIndex,    // 0 for January
-        kPm,            // 0 before noon, 1 after
-        kYear,          // the year, 1 to 9999
-        kDayOfYear,     // 1 for 1 January
+        kCentury,           // the year's first two digits
+        kYearOfCentury,     // its last two
+        kWeekday,           // 0 for Sunday, for the names
+        kMonthIndex,        // 0 for January
+        kPm,                // 0 before noon, 1 after
+        kYear,              // the year, 1 to 9999
+        kDayOfYear,         // 1 for 1 January
         kWeekdayFromMonday, // 1 for Monday to 7 for Sunday
         kFieldCount
     };

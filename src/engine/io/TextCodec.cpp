@@ -70,7 +70,8 @@ QString Utf16Units(QByteArrayView bytes, TextEncoding encoding) {
     const bool le = encoding == TextEncoding::Utf16Le;
     QString units(bytes.size() / 2, Qt::Uninitialized);
     for (qsizetype i = 0; i < units.size(); ++i) {
-        const auto first = static_cast<unsigned char>(bytes[2 * i]), second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        const auto first = static_cast<unsigned char>(bytes[2 * i]),
+                   second = static_cast<unsigned char>(bytes[2 * i + 1]);
         units[i] = QChar(le ? char16_t(first | second << 8) : char16_t(first << 8 | second));
     }
     return units;
@@ -139,7 +140,8 @@ QString FromGeneralizedUtf8(QByteArrayView text) {
 }
 
 std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;
@@ -154,11 +156,10 @@ QString DecodeUtf8OrLatin1(QByteArrayView bytes) {
 QChar Windows1252Char(unsigned char byte) {
     // 0x80-0x9F are where Windows-1252 differs from Latin-1; the five unassigned bytes
     // become the C1 controls of the same number, as Windows itself maps them.
-    static const char16_t kHigh[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     if (byte >= 0x80 && byte <= 0x9F)
         return QChar(kHigh[byte - 0x80]);
     return QChar(char16_t(byte));

@@ -89,16 +89,11 @@ WholeFile ReadWholeFile(const QString &path, qint64 maxSize) {
 
 QString WholeFileFault(WholeFile::Status status, qint64 maxSize) {
     switch (status) {
-    case WholeFile::Status::Read:
-        return QString();
-    case WholeFile::Status::Missing:
-        return QStringLiteral("there is no such file");
-    case WholeFile::Status::NotAFile:
-        return QStringLiteral("it is not a regular file");
-    case WholeFile::Status::TooLarge:
-        return QStringLiteral("it holds more than %1 bytes").arg(maxSize);
-    case WholeFile::Status::CannotOpen:
-        break;
+    case WholeFile::Status::Read: return QString();
+    case WholeFile::Status::Missing: return QStringLiteral("there is no such file");
+    case WholeFile::Status::NotAFile: return QStringLiteral("it is not a regular file");
+    case WholeFile::Status::TooLarge: return QStringLiteral("it holds more than %1 bytes").arg(maxSize);
+    case WholeFile::Status::CannotOpen: break;
     }
     return QStringLiteral("it cannot be opened");
 }

@@ -90,7 +90,7 @@ QString Paragraphs(const QStringList &paragraphs, int indent) {
     QStringList out;
     for (const QString &paragraph : paragraphs)
         out << (paragraph.startsWith(QStringLiteral("$ ")) ? QString(indent + 2, u' ') + paragraph + u'\n'
-                                                            : Wrapped(paragraph, indent));
+                                                           : Wrapped(paragraph, indent));
     return out.join(u'\n');
 }
 
@@ -158,7 +158,8 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
             if (!option)
                 return fail(UnknownOption(command, argument));
             if (option->valueName.isEmpty() && equals >= 0)
-                return fail(QStringLiteral("%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
+                return fail(
+                    QStringLiteral("%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
             if (!take(*option, equals >= 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt))
                 return parsed;
             continue;
@@ -169,9 +170,10 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
             const Option *option = FindShort(command, argument[letter]);
             if (!option) {
                 const QString named = QStringLiteral("-") + argument[letter];
-                return fail(argument.size() == 2 ? UnknownOption(command, named)
-                                                 : QStringLiteral("unknown option '%1' in '%2' %3")
-                                                       .arg(named, argument, SeeHelp(command)));
+                return fail(
+                    argument.size() == 2
+                        ? UnknownOption(command, named)
+                        : QStringLiteral("unknown option '%1' in '%2' %3").arg(named, argument, SeeHelp(command)));
             }
             const bool takesValue = !option->valueName.isEmpty();
             const bool valueAttached = takesValue && letter + 1 < argument.size();
@@ -185,10 +187,11 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
 }
 
 QString HelpText(const CommandLineDescription &command) {
-    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) +
-                   Paragraphs(command.description, 0) + QStringLiteral("\nOptions:\n");
+    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0) +
+                   QStringLiteral("\nOptions:\n");
     for (const Option &option : command.options) {
-        QString names = option.shortName.isNull() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
+        QString names =
+            option.shortName.isNull() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
         names += option.Name();
         if (!option.valueName.isEmpty())
             names += u' ' + option.ValueShown();
@@ -206,7 +209,11 @@ QString VersionText(const QString &program) {
 }
 
 Option HelpOption(std::function<void()> set) {
-    return {QStringLiteral("help"), u'h', {}, QStringLiteral("Print this help and exit."), QStringLiteral("--help"),
+    return {QStringLiteral("help"),
+            u'h',
+            {},
+            QStringLiteral("Print this help and exit."),
+            QStringLiteral("--help"),
             [set](const QString &) {
                 set();
                 return QString();
@@ -215,7 +222,10 @@ Option HelpOption(std::function<void()> set) {
 }
 
 Option VersionOption(std::function<void()> set) {
-    return {QStringLiteral("version"), {}, {}, QStringLiteral("Print the version and exit."),
+    return {QStringLiteral("version"),
+            {},
+            {},
+            QStringLiteral("Print the version and exit."),
             QStringLiteral("--version"),
             [set](const QString &) {
                 set();

@@ -22,10 +22,10 @@ using OptionApply = std::function<QString(const QString &value)>;
 
 // What completes an option's value in a shell.
 enum class ValueKind {
-    Other,    // nothing is offered
-    File,     // file names
-    Word,     // one of the option's words
-    AtFile,   // a value of its own, or "@" and a file name: file names after "@"
+    Other,  // nothing is offered
+    File,   // file names
+    Word,   // one of the option's words
+    AtFile, // a value of its own, or "@" and a file name: file names after "@"
 };
 
 struct Option {
@@ -75,8 +75,8 @@ struct HelpSection {
 
 // Everything a program's help, manual page and completions say about its command line.
 struct CommandLineDescription {
-    QString program;   // "horalog-cli"
-    QString summary;   // what it does, in a few words (the manual page's NAME line)
+    QString program;         // "horalog-cli"
+    QString summary;         // what it does, in a few words (the manual page's NAME line)
     QStringList description; // paragraphs before the options
     OptionArguments arguments = OptionArguments::All;
     OptionTable options;

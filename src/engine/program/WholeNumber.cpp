@@ -17,8 +17,9 @@ NumberFault ReadWholeNumber(QStringView text, std::uint64_t maximum, std::uint64
         // A number below 0 is told apart from no number at all ("-0" is no number: no sign is taken).
         std::uint64_t magnitude = 0;
         const NumberFault fault = ReadWholeNumber(text.mid(1), kNoBound, magnitude);
-        return fault == NumberFault::NotANumber || (fault == NumberFault::None && magnitude == 0) ? NumberFault::NotANumber
-                                                                                                 : NumberFault::Negative;
+        return fault == NumberFault::NotANumber || (fault == NumberFault::None && magnitude == 0)
+                   ? NumberFault::NotANumber
+                   : NumberFault::Negative;
     }
     if (text.isEmpty())
         return NumberFault::NotANumber;
@@ -49,10 +50,8 @@ QString WholeNumberMessage(NumberFault fault, const QString &text, const QString
     const QString range = WholeNumberRange(what, maximum);
     switch (fault) {
     case NumberFault::None:
-    case NumberFault::NotANumber:
-        break;
-    case NumberFault::Negative:
-        return QStringLiteral("%1 is below 0; give %2").arg(text, range);
+    case NumberFault::NotANumber: break;
+    case NumberFault::Negative: return QStringLiteral("%1 is below 0; give %2").arg(text, range);
     case NumberFault::OutOfRange:
         if (maximum == kNoBound)
             return QStringLiteral("%1 is more than %2; give %3").arg(text, QString::number(maximum), range);

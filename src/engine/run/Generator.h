@@ -17,7 +17,7 @@ namespace horalog {
 // What the generator draws its gaps and keeps its stamps by. The spinner positions are signed
 // 16-bit values and are used as such.
 struct GeneratorInputs {
-    bool validateHourRange = false; // whether the window of valid hours applies
+    bool validateHourRange = false;  // whether the window of valid hours applies
     std::int16_t validStartHour = 0; // whole hours, 0 to 23
     std::int16_t validEndHour = 0;   // the end hour means hh:00:00, not the end of that hour
     std::int16_t minBetween = 0;     // gaps in minutes, the minimum at most the maximum (GapsInOrder)

@@ -62,8 +62,7 @@ inline constexpr std::uint64_t kTabulatedRun = 1024;
 // none, stamp left as it was; made then stays as it was) and the line of the new stamp, made by
 // lines, goes into out. False when there was no stamp or out refused the line.
 template <LineOutput Out, class StampSource>
-inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource &next, Out &out,
-                           std::uint64_t &made) {
+inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource &next, Out &out, std::uint64_t &made) {
     if (!next(stamp))
         return false;
     ++made;
@@ -103,7 +102,8 @@ std::uint64_t WriteStampedLines(Utf8LineFormat &lines, In &in, TDateTime &stamp,
         while (piece < end) {
             if (!withinLine && !WriteStampLine(lines, stamp, next, out, made))
                 return made;
-            const auto *feed = static_cast<const char *>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
+            const auto *feed =
+                static_cast<const char *>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
             const char *const pieceEnd = feed ? feed + 1 : end;
             if (!out.Copy(piece, pieceEnd - piece))
                 return made;
@@ -195,9 +195,8 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
 // last stamp made, and stays as it was when none is. Throws Error(LastDateMessage()) when a
 // stamp would pass 31 December 9999, once the lines before it are in out.
 template <LineOutput Out>
-ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule,
-                                       Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
-                                       RandomSource &random, Out &out) {
+ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule, Utf8LineFormat &lines,
+                                       std::uint64_t count, TDateTime &stamp, RandomSource &random, Out &out) {
     return RunSchedule(inputs, schedule, count, stamp, random,
                        [&](auto &next) { return WriteStampLines(lines, count, stamp, next, out); });
 }
@@ -207,9 +206,9 @@ ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Sche
 // ends before the first line that the schedule's end leaves without a stamp. Throws as
 // MakeScheduledStamps does.
 template <ByteReader In, CopyingOutput Out>
-ScheduledRunResult StampScheduledLines(const GeneratorInputs &inputs, const Schedule &schedule,
-                                       Utf8LineFormat &lines, std::uint64_t lineCount, In &in, TDateTime &stamp,
-                                       RandomSource &random, Out &out) {
+ScheduledRunResult StampScheduledLines(const GeneratorInputs &inputs, const Schedule &schedule, Utf8LineFormat &lines,
+                                       std::uint64_t lineCount, In &in, TDateTime &stamp, RandomSource &random,
+                                       Out &out) {
     return RunSchedule(inputs, schedule, lineCount, stamp, random,
                        [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); });
 }

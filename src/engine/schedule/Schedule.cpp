@@ -14,7 +14,7 @@ namespace horalog {
 namespace {
 
 constexpr const char *kShortNames[kDaysPerWeek] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
-constexpr const char *kNames[kDaysPerWeek] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+constexpr const char *kNames[kDaysPerWeek] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                               "Friday", "Saturday", "Sunday"};
 
 QString DaysAccepted() {
@@ -28,9 +28,7 @@ QString HoursAccepted() {
                           "(mon-thu 09:00-17:00; fri 09:00-13:00)");
 }
 
-QString ClosedAccepted() {
-    return QStringLiteral("yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd joined by commas");
-}
+QString ClosedAccepted() { return QStringLiteral("yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd joined by commas"); }
 
 // The text as a fault quotes it: in single quotes, on one line. A command-line argument may
 // hold a line break, which is shown as \r or \n.
@@ -66,7 +64,9 @@ int MinutesOf(QStringView text) {
 }
 
 QString MinutesText(int minutes) {
-    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString RangeText(const DailyRange &range) { return MinutesText(range.start) + u'-' + MinutesText(range.end); }
@@ -192,7 +192,8 @@ std::int32_t ClosedDates::FirstOpenFrom(std::int32_t day) const {
 Parsed<WeekDays> ParseDays(QStringView text) {
     text = text.trimmed();
     WeekDays days{};
-    if (text.size() == kDaysPerWeek && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'0' || c == u'1'; })) {
+    if (text.size() == kDaysPerWeek &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'0' || c == u'1'; })) {
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
             days[weekday] = text[weekday] == u'1';
         return days;
@@ -229,7 +230,8 @@ Parsed<WeekHours> ParseHours(QStringView text) {
     WeekHours hours;
     const QList<QStringView> groups = text.split(u';');
     // Ranges alone when the first word is a range (or there is only one word).
-    const QStringView firstWord = text.left(std::distance(text.begin(), std::find_if(text.begin(), text.end(), IsBlank)));
+    const QStringView firstWord =
+        text.left(std::distance(text.begin(), std::find_if(text.begin(), text.end(), IsBlank)));
     if (groups.size() == 1 && (firstWord.size() == text.size() || firstWord.contains(u':'))) {
         Parsed<std::vector<DailyRange>> ranges = ParseRanges(text);
         if (const QString *fault = std::get_if<QString>(&ranges))
@@ -241,7 +243,8 @@ Parsed<WeekHours> ParseHours(QStringView text) {
             group = group.trimmed();
             const qsizetype blank = std::distance(group.begin(), std::find_if(group.begin(), group.end(), IsBlank));
             if (blank == group.size())
-                return QStringLiteral("%1 is not a range of hours nor DAYS and ranges; give %2").arg(Quoted(group), HoursAccepted());
+                return QStringLiteral("%1 is not a range of hours nor DAYS and ranges; give %2")
+                    .arg(Quoted(group), HoursAccepted());
             const Parsed<WeekDays> days = ParseDays(group.left(blank));
             if (const QString *fault = std::get_if<QString>(&days))
                 return *fault;
@@ -257,7 +260,8 @@ Parsed<WeekHours> ParseHours(QStringView text) {
                 if (!groupDays[weekday])
                     continue;
                 if (named[weekday])
-                    return QStringLiteral("%1 is named in two groups; give each weekday's hours once").arg(WeekdayName(weekday));
+                    return QStringLiteral("%1 is named in two groups; give each weekday's hours once")
+                        .arg(WeekdayName(weekday));
                 named[weekday] = true;
                 hours[weekday] = std::get<std::vector<DailyRange>>(ranges);
             }

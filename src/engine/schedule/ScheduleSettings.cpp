@@ -81,8 +81,9 @@ void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings) 
     // A value longer than the file gives back would be read cut, and refused.
     const QString hours = settings.hoursGiven ? HoursText(settings.schedule.hours) : QString();
     if (hours.size() > kMaxProfileValueLength)
-        throw Error(KeyFault("Hours", QStringLiteral("the hours take more than %1 characters; give fewer ranges")
-                                          .arg(kMaxProfileValueLength)));
+        throw Error(KeyFault(
+            "Hours",
+            QStringLiteral("the hours take more than %1 characters; give fewer ranges").arg(kMaxProfileValueLength)));
     if (const QString fault = ClosedValueFault(settings.schedule.closed); !fault.isEmpty())
         throw Error(fault);
     const QString closed = ClosedDatesText(settings.schedule.closed);
@@ -91,13 +92,13 @@ void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings) 
     file.WriteString(kSectionSchedule, "Hours", hours);
     file.WriteString(kSectionSchedule, "Closed", closed);
     WriteText(file, kSectionSchedule, "ClosedFile", settings.closedFile);
-    file.WriteString(kSectionSchedule, "Until", settings.schedule.until ? UntilText(*settings.schedule.until) : QString());
+    file.WriteString(kSectionSchedule, "Until",
+                     settings.schedule.until ? UntilText(*settings.schedule.until) : QString());
     WriteBool(file, kSectionSchedule, "Spread", settings.schedule.spread);
 }
 
 QString ClosedFilePath(const QString &settingsPath, const QString &closedFile) {
-    return QFileInfo(closedFile).isAbsolute() ? closedFile
-                                              : QFileInfo(settingsPath).dir().filePath(closedFile);
+    return QFileInfo(closedFile).isAbsolute() ? closedFile : QFileInfo(settingsPath).dir().filePath(closedFile);
 }
 
 Parsed<Schedule> EffectiveSchedule(const ScheduleSettings &settings, const GeneratorInputs &window,

@@ -52,6 +52,6 @@ QString ClosedFilePath(const QString &settingsPath, const QString &closedFile);
 // given and the closed dates of the ClosedFile (read by the caller) added; or why it has no
 // working time.
 Parsed<Schedule> EffectiveSchedule(const ScheduleSettings &settings, const GeneratorInputs &window,
-                           const ClosedDates &fromClosedFile);
+                                   const ClosedDates &fromClosedFile);
 
 } // namespace horalog

@@ -61,7 +61,8 @@ QString Choices(const QStringList &choices) {
 SpreadGaps::SpreadGaps(std::uint64_t count, std::int64_t minGap, std::int64_t maxGap, std::int64_t total)
     : minGap_(minGap), extent_(maxGap - minGap), lastFloor_(minGap == 0 ? 1 : 0) {
     const Count gaps = Count{count} + 1;
-    pending_.push_back({gaps, static_cast<std::int64_t>(total - Count{static_cast<std::uint64_t>(minGap)} * gaps), true});
+    pending_.push_back(
+        {gaps, static_cast<std::int64_t>(total - Count{static_cast<std::uint64_t>(minGap)} * gaps), true});
 }
 
 std::int64_t SpreadGaps::SplitExcess(const Stretch &stretch, Count left, Count right, RandomSource &random) const {
@@ -76,12 +77,14 @@ std::int64_t SpreadGaps::SplitExcess(const Stretch &stretch, Count left, Count r
     const std::int64_t low = std::max<std::int64_t>(0, excess - std::min(capacity(right), excess));
     const std::int64_t high = std::min(capacity(left), excess - (stretch.holdsLast ? lastFloor_ : 0));
     if (stretch.gaps == 2)
-        return low + random.Next(static_cast<std::int32_t>(std::min<std::int64_t>(high - low + 1, std::numeric_limits<std::int32_t>::max())));
+        return low + random.Next(static_cast<std::int32_t>(
+                         std::min<std::int64_t>(high - low + 1, std::numeric_limits<std::int32_t>::max())));
 
     const long double gaps = static_cast<long double>(stretch.gaps);
     const long double leftGaps = static_cast<long double>(left);
     const long double rightGaps = static_cast<long double>(right);
-    const long double share = std::clamp(excess * leftGaps / gaps, static_cast<long double>(low), static_cast<long double>(high));
+    const long double share =
+        std::clamp(excess * leftGaps / gaps, static_cast<long double>(low), static_cast<long double>(high));
     const long double room = std::min(share - low, high - share);
     // The spread of the left half's sum: in the middle as for a sum of uniform gaps given the
     // total; near a bound as for uniform spacings of the distance to it.
@@ -125,7 +128,8 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
         return QString();
 
     // The counts from one up that fit: from fewestCount to mostCount.
-    const std::int64_t fewestCount = maxGap > 0 ? std::max<std::int64_t>(1, (workingSeconds + maxGap - 1) / maxGap - 1) : 0;
+    const std::int64_t fewestCount =
+        maxGap > 0 ? std::max<std::int64_t>(1, (workingSeconds + maxGap - 1) / maxGap - 1) : 0;
     const std::int64_t mostCount = minGap > 0 ? workingSeconds / minGap - 1 : std::numeric_limits<std::int64_t>::max();
     QStringList choices;
     if (workingSeconds > 0 && maxGap > 0 && fewestCount <= mostCount) {
@@ -144,9 +148,10 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
         choices << QStringLiteral("lengthen the maximum gap") << QStringLiteral("end earlier");
     }
 
-    const QString gapsText = minMinutes == maxMinutes
-                                 ? (minMinutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minMinutes))
-                                 : QStringLiteral("%1 to %2 minutes").arg(minMinutes).arg(maxMinutes);
+    const QString gapsText =
+        minMinutes == maxMinutes
+            ? (minMinutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minMinutes))
+            : QStringLiteral("%1 to %2 minutes").arg(minMinutes).arg(maxMinutes);
     const QString need = minMinutes == maxMinutes
                              ? DurationText(least)
                              : QStringLiteral("from %1 to %2").arg(DurationText(least), DurationText(most));
@@ -164,8 +169,8 @@ std::variant<SpreadRun, QString> SpreadRun::Plan(const WorkingTime &time, const 
     const std::int64_t working = time.SecondsBetween(from, to);
     if (QString fault = SpreadFault(count, inputs.minBetween, inputs.maxBetween, working, from, to); !fault.isEmpty())
         return fault;
-    return SpreadRun(ScheduleCursor(time, start, end),
-                     SpreadGaps(count, std::int64_t{inputs.minBetween} * 60, std::int64_t{inputs.maxBetween} * 60, working));
+    return SpreadRun(ScheduleCursor(time, start, end), SpreadGaps(count, std::int64_t{inputs.minBetween} * 60,
+                                                                  std::int64_t{inputs.maxBetween} * 60, working));
 }
 
 TDateTime SpreadRun::Next(RandomSource &random) {

@@ -47,8 +47,8 @@ private:
     std::int64_t SplitExcess(const Stretch &stretch, Count left, Count right, RandomSource &random) const;
 
     std::int64_t minGap_;
-    std::int64_t extent_;    // maxGap - minGap
-    std::int64_t lastFloor_; // the least excess of the last gap
+    std::int64_t extent_;          // maxGap - minGap
+    std::int64_t lastFloor_;       // the least excess of the last gap
     std::vector<Stretch> pending_; // the stretches still to draw, the next one last
 };
 

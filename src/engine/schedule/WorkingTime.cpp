@@ -10,9 +10,8 @@
 namespace horalog {
 
 WeekHours WindowHours(const GeneratorInputs &inputs) {
-    const DailyRange range = inputs.validateHourRange
-                                 ? DailyRange{inputs.validStartHour * 60, inputs.validEndHour * 60}
-                                 : DailyRange{0, kMinutesPerDay};
+    const DailyRange range = inputs.validateHourRange ? DailyRange{inputs.validStartHour * 60, inputs.validEndHour * 60}
+                                                      : DailyRange{0, kMinutesPerDay};
     WeekHours hours;
     hours.fill({range});
     return hours;
@@ -80,7 +79,8 @@ std::optional<WorkingTime::Range> WorkingTime::FirstEndingAfter(std::int64_t t, 
         !ranges.empty() && !closed_.Contains(yesterday) &&
         std::int64_t{yesterday} * kSecondsPerDay + ranges.back().end > t)
         return IfBefore(yesterday, yesterdaysWeekday, static_cast<int>(ranges.size()) - 1, limit);
-    for (std::optional<std::int32_t> day = WorkingDayFrom(today, lastDay); day; day = WorkingDayFrom(*day + 1, lastDay)) {
+    for (std::optional<std::int32_t> day = WorkingDayFrom(today, lastDay); day;
+         day = WorkingDayFrom(*day + 1, lastDay)) {
         const int weekday = WeekdayIndex(*day);
         const std::vector<Seconds> &ranges = ranges_[weekday];
         for (std::size_t index = 0; index < ranges.size(); ++index) {
@@ -152,7 +152,8 @@ std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
     return tabulated_ ? StampFromSecondsTabulated(t) : StampFromSeconds(t);
 }
 
-std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor, RandomSource &random) {
+std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor,
+                                            RandomSource &random) {
     return cursor.Advance(RandomGapSeconds(inputs, random));
 }
 

@@ -94,6 +94,7 @@ private:
 
 // One stamp of a scheduled run: a gap drawn as NextStamp draws it (RandomGapSeconds), added in
 // working time. nullopt when the end is reached; throws as ScheduleCursor::Advance.
-std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor, RandomSource &random);
+std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor,
+                                            RandomSource &random);
 
 } // namespace horalog

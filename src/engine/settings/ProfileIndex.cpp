@@ -59,7 +59,9 @@ private:
     quint32 hash_;
 };
 
-void Add(NameTable &table, QByteArrayView name, qsizetype lineBegin) { table.push_back({NameHash(name), quint32(lineBegin)}); }
+void Add(NameTable &table, QByteArrayView name, qsizetype lineBegin) {
+    table.push_back({NameHash(name), quint32(lineBegin)});
+}
 
 // The position of the first line whose name (as nameAt reads it) is name.
 template <class NameAt>

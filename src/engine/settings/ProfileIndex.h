@@ -38,8 +38,8 @@ public:
     std::optional<KeyLine> FindKey(QByteArrayView text, QAnyStringView section, QAnyStringView key) const;
 
 private:
-    NameTable sections_;                                // header lines
-    mutable std::map<qsizetype, NameTable> keys_;       // by header line, for the sections looked up
+    NameTable sections_;                          // header lines
+    mutable std::map<qsizetype, NameTable> keys_; // by header line, for the sections looked up
 };
 
 // Where a key is, or where it would go, found for a write in one pass that stops at the key:

@@ -34,7 +34,9 @@ inline Line LineEndingAt(QByteArrayView text, qsizetype begin, qsizetype end) {
 // The line that starts at a position.
 Line LineAt(QByteArrayView text, qsizetype begin);
 
-inline QByteArrayView TextOf(QByteArrayView text, const Line &line) { return text.sliced(line.begin, line.end - line.begin); }
+inline QByteArrayView TextOf(QByteArrayView text, const Line &line) {
+    return text.sliced(line.begin, line.end - line.begin);
+}
 
 // Without the blanks (spaces and tabs) at either end.
 QByteArrayView Trimmed(QByteArrayView text);

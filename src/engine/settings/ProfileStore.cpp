@@ -20,7 +20,8 @@ FileError WriteError(const QString &path) { return FileError(QStringLiteral("Una
 // as read-only for every user, root included, as a read-only attribute would.
 bool MayReplace(const QString &path) {
     const QFileInfo info(path);
-    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.isWritable() && (info.permissions() & anyWrite);
 }
 

@@ -76,7 +76,9 @@ ProfileText ProfileText::WithValue(QAnyStringView section, QAnyStringView key, c
         updated.replace(found.key->valueBegin, found.key->line.end - found.key->valueBegin, newValue);
         return With(std::move(updated));
     }
-    const auto lineEnd = [this](const Line &line) { return QByteArrayView(text_).sliced(line.end, line.next - line.end).toByteArray(); };
+    const auto lineEnd = [this](const Line &line) {
+        return QByteArrayView(text_).sliced(line.end, line.next - line.end).toByteArray();
+    };
     const QByteArray keyLine = Utf8(key) + '=' + newValue;
     if (found.insertAfter) {
         QByteArray end = lineEnd(*found.insertAfter);

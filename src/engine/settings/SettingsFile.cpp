@@ -18,8 +18,8 @@ void BoundValues(SettingsValue &value) {
             std::int16_t &held = position->field.Of(value);
             held = std::clamp(held, position->minimum, position->maximum);
         } else if (const auto *date = std::get_if<DateField>(&setting.field)) {
-            value.*date->field = std::clamp<TDateTime>(value.*date->field, *EncodeDate(date->minimum),
-                                                       *EncodeDate(date->maximum));
+            value.*date->field =
+                std::clamp<TDateTime>(value.*date->field, *EncodeDate(date->minimum), *EncodeDate(date->maximum));
         }
     }
     // The minimum gap is bounded by the maximum rather than by its spinner's own 100: it may
@@ -42,36 +42,37 @@ LoadedSettings LoadSettingsFile(const ProfileFile &file, const FormatSettings &s
     for (const Setting &setting : kSettings) {
         const QLatin1StringView section = View(setting.section);
         const QLatin1StringView key = View(setting.key);
-        std::visit(
-            Overloaded{
-                [&](const FlagField &f) { f.field.Of(value) = ReadBool(file, section, key, f.defaultValue); },
-                [&](const DateField &f) {
-                    // The error is reported, and loading goes on with the designed date rather
-                    // than leaving every later row at its default.
-                    try {
-                        value.*f.field = ReadDate(file, section, key, DefaultSettings().*f.field, settings);
-                    } catch (const ConversionError &e) {
-                        loaded.startDateError = e;
-                    }
-                },
-                [&](const PositionField &f) {
-                    f.field.Of(value) = static_cast<std::int16_t>(ReadInteger(file, section, key, f.defaultValue));
-                },
-                [&](const OptionField &f) {
-                    if (ReadBool(file, section, key, f.defaultValue))
-                        ClickOption(value.format, f.option);
-                    else
-                        value.format.SetChecked(f.option, false);
-                },
-                [&](const ElementField &f) {
-                    value.format.line.*f.field =
-                        std::clamp(ReadInteger(file, section, key, f.defaultValue), f.minimum, f.maximum);
-                },
-                [&](const TextField &f) {
-                    value.format.line.*f.field = file.ReadString(section, key, DefaultSettings().format.line.*f.field);
-                },
-            },
-            setting.field);
+        std::visit(Overloaded{
+                       [&](const FlagField &f) { f.field.Of(value) = ReadBool(file, section, key, f.defaultValue); },
+                       [&](const DateField &f) {
+                           // The error is reported, and loading goes on with the designed date rather
+                           // than leaving every later row at its default.
+                           try {
+                               value.*f.field = ReadDate(file, section, key, DefaultSettings().*f.field, settings);
+                           } catch (const ConversionError &e) {
+                               loaded.startDateError = e;
+                           }
+                       },
+                       [&](const PositionField &f) {
+                           f.field.Of(value) =
+                               static_cast<std::int16_t>(ReadInteger(file, section, key, f.defaultValue));
+                       },
+                       [&](const OptionField &f) {
+                           if (ReadBool(file, section, key, f.defaultValue))
+                               ClickOption(value.format, f.option);
+                           else
+                               value.format.SetChecked(f.option, false);
+                       },
+                       [&](const ElementField &f) {
+                           value.format.line.*f.field =
+                               std::clamp(ReadInteger(file, section, key, f.defaultValue), f.minimum, f.maximum);
+                       },
+                       [&](const TextField &f) {
+                           value.format.line.*f.field =
+                               file.ReadString(section, key, DefaultSettings().format.line.*f.field);
+                       },
+                   },
+                   setting.field);
     }
     BoundValues(value);
     return loaded;

@@ -34,7 +34,7 @@ using MoreSections = std::function<void(ProfileFile &)>;
 // Every row written in table order in one batch of the file (one replacement of it), the keys
 // of earlier versions deleted after the Settings rows, then what more writes. Throws
 // FileError when the file cannot be written; it is then unchanged.
-void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const FormatSettings &settings = CurrentFormatSettings(),
-                      const MoreSections &more = {});
+void SaveSettingsFile(ProfileFile &file, const SettingsValue &value,
+                      const FormatSettings &settings = CurrentFormatSettings(), const MoreSections &more = {});
 
 } // namespace horalog

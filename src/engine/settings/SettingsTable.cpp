@@ -16,8 +16,8 @@ SettingsValue MakeDefaults() {
                        [&](const OptionField &f) { value.format.SetChecked(f.option, f.defaultValue); },
                        [&](const ElementField &f) { value.format.line.*f.field = f.defaultValue; },
                        [&](const TextField &f) {
-                           value.format.line.*f.field = QString::fromUtf8(f.defaultValue.data(),
-                                                                          static_cast<qsizetype>(f.defaultValue.size()));
+                           value.format.line.*f.field =
+                               QString::fromUtf8(f.defaultValue.data(), static_cast<qsizetype>(f.defaultValue.size()));
                        },
                    },
                    setting.field);

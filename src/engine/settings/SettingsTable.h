@@ -184,16 +184,18 @@ inline constexpr std::array kSettings = [] {
         TimeOption("TimeFormat24Hour", O::TimeFormat24Hour, true),
         TimeOption("TimeFormatMilitary", O::TimeFormatMilitary, false),
         Setting{kSectionFormat, "InFront", TextField{&L::inFront, ">>>>>[comment]<<<<< - name ("}},
-        Setting{kSectionFormat, "FirstElement", ElementField{&L::firstElement, kTimeElement, kNoElement, kNeitherElement}},
+        Setting{kSectionFormat, "FirstElement",
+                ElementField{&L::firstElement, kTimeElement, kNoElement, kNeitherElement}},
         Setting{kSectionFormat, "Between", TextField{&L::between, "/"}},
-        Setting{kSectionFormat, "LastElement", ElementField{&L::lastElement, kDateElement, kNoElement, kNeitherElement}},
+        Setting{kSectionFormat, "LastElement",
+                ElementField{&L::lastElement, kDateElement, kNoElement, kNeitherElement}},
         Setting{kSectionFormat, "After", TextField{&L::after, ")"}},
     };
 }();
 
 // Keys of earlier versions that saving removes from the Settings section.
 inline constexpr std::array<std::string_view, 3> kObsoleteSettingsKeys = {"4DigitYear", "2DigitMonth",
-                                                                         "AddSRQuoteDecorations"};
+                                                                          "AddSRQuoteDecorations"};
 
 // Visits a row's field with one lambda a kind: std::visit(Overloaded{...}, setting.field).
 template <class... F>

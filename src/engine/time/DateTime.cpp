@@ -52,8 +52,8 @@ int DaysInMonth(int year, int month) {
 std::optional<std::int32_t> EncodeDate(int year, int month, int day) {
     if (year < kMinYear || year > kMaxYear || day < 1 || day > DaysInMonth(year, month))
         return std::nullopt;
-    return static_cast<std::int32_t>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                                   static_cast<unsigned>(day)) + kUnixEpochDay);
+    return static_cast<std::int32_t>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+                                     kUnixEpochDay);
 }
 
 Date DecodeDate(std::int32_t dayNumber) { return CivilFromDays(std::int64_t{dayNumber} - kUnixEpochDay); }

@@ -62,15 +62,12 @@ double SoftExtended::ToDoubleSlow() const {
     const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
     switch (kind_) {
-    case Kind::Zero:
-        return std::bit_cast<double>(sign);
-    case Kind::Infinite:
-        return std::bit_cast<double>(sign | kInfinity);
+    case Kind::Zero: return std::bit_cast<double>(sign);
+    case Kind::Infinite: return std::bit_cast<double>(sign | kInfinity);
     case Kind::NaN: // the payload's top bits, quiet
         return std::bit_cast<double>(sign | kInfinity | (std::uint64_t{1} << 51) |
                                      ((significand_ >> 11) & kDoubleFraction));
-    case Kind::Finite:
-        break;
+    case Kind::Finite: break;
     }
     // Below 2^-1022 a double is subnormal and keeps fewer bits, the fewer the smaller it is.
     const std::int64_t shift = 11 + (-1022 - std::int64_t{exponent_});

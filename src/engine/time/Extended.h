@@ -128,7 +128,8 @@ private:
     Kind kind_ = Kind::Zero;
 };
 
-inline SoftExtended SoftExtended::Rounded(bool negative, std::uint64_t kept, std::uint64_t rest, std::int64_t exponent) {
+inline SoftExtended SoftExtended::Rounded(bool negative, std::uint64_t kept, std::uint64_t rest,
+                                          std::int64_t exponent) {
     kept += RoundsUp(kept, rest);
     if (kept == 0) { // 2^64: the carry moves into the exponent
         kept = kLeadingBit;
@@ -147,7 +148,8 @@ inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
     using U128 = SoftExtended::U128;
     if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite)
         return SoftExtended::AddSpecial(a, b);
-    const bool aIsLarger = a.exponent_ > b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
+    const bool aIsLarger =
+        a.exponent_ > b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
     const SoftExtended &large = aIsLarger ? a : b;
     const SoftExtended &small = aIsLarger ? b : a;
     const std::int64_t exponent = large.exponent_;
