@@ -76,13 +76,13 @@ TEST(ICalendarClosedDates, RefusedWithTheReason) {
         QByteArray text;
         const char *message;
     } cases[] = {
-        {"BEGIN:VEVENT\r\nEND:VEVENT\r\n", "fault: it is not an iCalendar file that libical can read"},
+        {"BEGIN:VEVENT\r\nEND:VEVENT\r\n", "fault: it is not an iCalendar file that can be read"},
         {Calendar(Event("SUMMARY:no start\n")), "fault: an event has no start date (DTSTART) within years 1 to 9999"},
         {Calendar(Event("DTSTART:20500101T000000\nRRULE:FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30\n")),
-         "fault: an event repeats more often than daily, or by a rule libical cannot read; closed dates take daily, "
+         "fault: an event repeats more often than daily, or by a rule that cannot be read; closed dates take daily, "
          "weekly, monthly and yearly rules"},
         {Calendar(Event("DTSTART:20500101T000000\nRRULE:FREQ=SECONDLY\n")),
-         "fault: an event repeats more often than daily, or by a rule libical cannot read; closed dates take daily, "
+         "fault: an event repeats more often than daily, or by a rule that cannot be read; closed dates take daily, "
          "weekly, monthly and yearly rules"},
     };
     for (const auto &c : cases)

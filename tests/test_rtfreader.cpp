@@ -283,6 +283,7 @@ TEST(RichOrPlain, DocumentsPastTheLimitsAreRefused) {
         {"RTF: a paragraph over several runs at the limit", "{\\rtf1 {\\b abc}de\\par x}", true},
         {"RTF: a paragraph over several runs past the limit", "{\\rtf1 {\\b abc}def\\par x}", false},
         {"RTF: skipped text does not count", "{\\rtf1 {\\*\\x abcdefgh}ab}", true},
+        {"RTF: escaped backslashes make no paragraph", "{\\rtf1 a\\\\\\\\\\par b\\par c}", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -121,6 +121,7 @@ TEST(ScheduleTexts, HoursAcceptedAndWrittenBack) {
         {"09:00-12:00,13:00-17:30", "09:00-12:00,13:00-17:30", "a lunch break"},
         {"13:00-17:30, 09:00-12:00", "09:00-12:00,13:00-17:30", "ranges are kept in the order of their starts"},
         {"22:00-04:00", "22:00-04:00", "past midnight"},
+        {"9:00-17:00", "09:00-17:00", "an hour below 10 with one digit, as people write it"},
         {"00:00-24:00", "00:00-24:00", "the whole day, ending at 24:00"},
         {"09:00-12:00,12:00-17:00", "09:00-12:00,12:00-17:00", "ranges may touch: they are half-open"},
         {"mon-thu 09:00-17:00; fri 09:00-13:00", "mon-thu 09:00-17:00; fri 09:00-13:00", "groups"},
@@ -154,7 +155,7 @@ TEST(ScheduleTexts, HoursRefusedWithOneMessageEach) {
         const char *text;
         std::string message;
     } cases[] = {
-        {"9:00-17:00", "'9:00-17:00' is not a range of hours; " + accepted},
+        {"9:0-17:00", "'9:0-17:00' is not a range of hours; " + accepted},
         {"09:00-25:00", "'09:00-25:00' is not a range of hours; " + accepted},
         {"09:60-10:00", "'09:60-10:00' is not a range of hours; " + accepted},
         {"09:00-24:30", "'09:00-24:30' is not a range of hours; " + accepted},

@@ -156,8 +156,16 @@ TEST_F(ScheduleDialog, DaysFollowTheLocalesWeek) {
 }
 
 // What the dialog is shown comes back unchanged when the user changes nothing: every part of
-// a schedule has its control, and one without hours of its own keeps taking the window's.
+// a schedule has its control, and one without hours of its own keeps taking the window's. Only
+// hours that count are kept: none for a day that is not worked.
 TEST_F(ScheduleDialog, ShownScheduleComesBackUnchanged) {
+    const auto counted = [](ScheduleSettings settings) {
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            if (!settings.schedule.days[weekday] || !settings.hoursGiven)
+                settings.schedule.hours[weekday].clear();
+        }
+        return settings;
+    };
     const ScheduleSettings cases[] = {
         ScheduleSettings(),
         Settings(true, "mon-fri", "09:00-12:00,13:00-17:30", "2050-01-06,2050-12-24..2050-12-26", "2050-03-31"),
@@ -171,7 +179,7 @@ TEST_F(ScheduleDialog, ShownScheduleComesBackUnchanged) {
         SCOPED_TRACE(DaysMaskText(settings.schedule.days).toStdString() + " " +
                      HoursText(settings.schedule.hours).toStdString());
         Show(settings);
-        EXPECT_EQ(dialog->Schedule(), settings);
+        EXPECT_EQ(dialog->Schedule(), counted(settings));
     }
     // Hours of the valid-hours window stand in the edits, greyed, until the user gives others.
     Show(Settings(true, "mon-fri", ""));
@@ -182,7 +190,7 @@ TEST_F(ScheduleDialog, ShownScheduleComesBackUnchanged) {
     dialog->eHours[2]->setText(QStringLiteral("08:00-12:00"));
     const ScheduleSettings own = dialog->Schedule();
     EXPECT_TRUE(own.hoursGiven);
-    EXPECT_EQ(HoursText(own.schedule.hours).toStdString(), "mon-tue,thu-sun 22:00-04:00; wed 08:00-12:00");
+    EXPECT_EQ(HoursText(own.schedule.hours).toStdString(), "mon-tue,thu-fri 22:00-04:00; wed 08:00-12:00");
 }
 
 TEST_F(ScheduleDialog, HoursThatCannotBeReadNameTheDay) {
@@ -190,8 +198,8 @@ TEST_F(ScheduleDialog, HoursThatCannotBeReadNameTheDay) {
         std::map<int, const char *> hours; // by weekday, Monday 0
         const char *starts;                // what the fault starts with
     } cases[] = {
-        {{{1, "9-17"}}, "Tuesday: '9-17' is not a range of hours; give HH:MM-HH:MM"},
-        {{{4, "09:00-12:00,11:00-13:00"}}, "Friday: 09:00-12:00 and 11:00-13:00 overlap on Friday"},
+        {{{1, "9-17"}}, "Tuesday: '9-17' is not a range of hours; give from-to as 09:00-17:00"},
+        {{{4, "09:00-12:00,11:00-13:00"}}, "Friday: 09:00-12:00 and 11:00-13:00 overlap"},
         // The edit holds one day's ranges, not the groups of the settings file.
         {{{2, "wed 09:00-17:00"}}, "Wednesday: 'wed 09:00-17:00' is not a range of hours"},
         {{{0, "24:00-02:00"}}, "Monday: '24:00-02:00' starts at 24:00"},
@@ -270,12 +278,13 @@ TEST_F(ScheduleDialog, ClosedDatesImportedFromTextAndICalendarFiles) {
     EXPECT_TRUE(seams.messages[0].contains(QStringLiteral("line 2"))) << seams.messages[0].toStdString();
     EXPECT_EQ(ClosedList().size(), 2) << "a file that cannot be read adds nothing";
 
-    // With an end, a recurring event is read up to it.
-    dialog->cbUntil->setChecked(true);
-    dialog->dtUntil->setDateTime(QDateTime(QDate(2052, 1, 1), QTime(0, 0), Qt::UTC));
+    // A recurring event is not cut into fixed dates: the file itself closes them, read by
+    // each run for the dates it reaches.
     chosen = calendar;
     dialog->bImportClosed->click();
-    EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-04-01..2050-04-02", "2050-12-25", "2051-12-25"}));
+    EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-04-01..2050-04-02"}));
+    EXPECT_EQ(dialog->Schedule().closedFile, QFileInfo(calendar).absoluteFilePath());
+    EXPECT_EQ(seams.messages.size(), 2);
 }
 
 // As the user edits: the working time from the start date to the end, and whether the wanted
@@ -290,42 +299,40 @@ TEST_F(ScheduleDialog, WorkingTimeAndFitFollowTheEdits) {
     } cases[] = {
         {"five days of 8 h; 101 gaps of at least 30 min need 50 h 30 min",
          Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true), Context(100),
-         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "Working time from the start date, 2050-01-03, to 2050-01-08: 40 h.",
          "100 stamps with gaps of 30 to 120 minutes need from 50 h 30 min to 202 h of working time; from 2050-01-03 "
          "to 2050-01-08 there are 40 h: make at most 79 stamps, shorten the minimum gap, or end later"},
         {"21 gaps of 30 to 120 min take 10 h 30 min to 42 h",
          Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true), Context(20),
-         "Working time from 2050-01-03 to 2050-01-08: 40 h.", "20 stamps spread up to the end fit."},
+         "Working time from the start date, 2050-01-03, to 2050-01-08: 40 h.", "20 stamps spread up to the end fit."},
         {"a closed Wednesday and an end at noon on Friday: 3 x 8 h + 3 h; 6 gaps of at most 2 h",
          Settings(true, "mon-fri", "09:00-17:00", "2050-01-05", "2050-01-07T12:00:00", true), Context(5),
-         "Working time from 2050-01-03 to 2050-01-07T12:00:00: 27 h.",
+         "Working time from the start date, 2050-01-03, to 2050-01-07T12:00:00: 27 h.",
          "5 stamps with gaps of 30 to 120 minutes need from 3 h to 12 h of working time; from 2050-01-03 to "
          "2050-01-07T12:00:00 there are 27 h: make at least 13 stamps, lengthen the maximum gap, or end earlier"},
         {"not spread: 20 gaps of at most 7,199 s end before 144,000 s",
          Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(20),
-         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "Working time from the start date, 2050-01-03, to 2050-01-08: 40 h.",
          "20 stamps: all of them before the end, whatever the gaps."},
         {"not spread: 80 gaps of at least 1,800 s reach 144,000 s",
          Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(100),
-         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "Working time from the start date, 2050-01-03, to 2050-01-08: 40 h.",
          "100 stamps: a Generate stops at the end after at most 79 stamps."},
         {"not spread: 50 stamps may or may not fit", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"),
-         Context(50), "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         Context(50), "Working time from the start date, 2050-01-03, to 2050-01-08: 40 h.",
          "50 stamps: a Generate may reach the end before the last of them."},
         {"gaps of exactly 60 min: 40 gaps reach the end, 39 do not",
          Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08"), Context(40, Gaps(60, 60)),
-         "Working time from 2050-01-03 to 2050-01-08: 40 h.",
+         "Working time from the start date, 2050-01-03, to 2050-01-08: 40 h.",
          "40 stamps: a Generate stops at the end after at most 39 stamps."},
         {"the valid hours 22 to 4: four whole nights and Friday's up to midnight",
          Settings(true, "mon-fri", "", "", "2050-01-08"), Context(20),
-         "Working time from 2050-01-03 to 2050-01-08: 26 h.",
+         "Working time from the start date, 2050-01-03, to 2050-01-08: 26 h.",
          "20 stamps: a Generate may reach the end before the last of them."},
         {"no end", Settings(true, "mon-fri", "09:00-17:00"), Context(20),
          "No end: the stamps go on as far as they need.", ""},
         {"an end before the start", Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-01", true), Context(20),
-         "Working time from 2050-01-03 to 2050-01-01: 0 min.",
-         "20 stamps with gaps of 30 to 120 minutes need from 10 h 30 min to 42 h of working time; from 2050-01-03 to "
-         "2050-01-01 there is no working time: end later"},
+         "The end, 2050-01-01, is not after the start date, 2050-01-03: a Generate makes no stamp.", ""},
         {"no working day", Settings(true, "0000000", "09:00-17:00", "", "2050-01-08"), Context(20),
          "the schedule has no working time: no working day has hours", ""},
     };
@@ -340,14 +347,17 @@ TEST_F(ScheduleDialog, WorkingTimeAndFitFollowTheEdits) {
     dialog->cbSpread->setChecked(false);
     EXPECT_EQ(dialog->lFit->text(), QStringLiteral("100 stamps: a Generate stops at the end after at most 79 stamps."));
     dialog->cbDays[0]->setChecked(false);
-    EXPECT_EQ(dialog->lWorkingTime->text(), QStringLiteral("Working time from 2050-01-03 to 2050-01-08: 32 h."));
+    EXPECT_EQ(dialog->lWorkingTime->text(),
+              QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-08: 32 h."));
     dialog->eHours[1]->setText(QStringLiteral("09:00-10:00"));
     QTest::keyClick(dialog->eHours[1], Qt::Key_Backspace); // typing measures too: 09:00-10:0 cannot be read
     EXPECT_TRUE(dialog->lWorkingTime->text().startsWith(QStringLiteral("Tuesday: '09:00-10:0'")));
     QTest::keyClick(dialog->eHours[1], Qt::Key_0);
-    EXPECT_EQ(dialog->lWorkingTime->text(), QStringLiteral("Working time from 2050-01-03 to 2050-01-08: 25 h."));
+    EXPECT_EQ(dialog->lWorkingTime->text(),
+              QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-08: 25 h."));
     dialog->dtUntil->setDateTime(QDateTime(QDate(2050, 1, 7), QTime(0, 0), Qt::UTC));
-    EXPECT_EQ(dialog->lWorkingTime->text(), QStringLiteral("Working time from 2050-01-03 to 2050-01-07: 17 h."));
+    EXPECT_EQ(dialog->lWorkingTime->text(),
+              QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-07: 17 h."));
     dialog->cbUntil->setChecked(false);
     EXPECT_FALSE(dialog->dtUntil->isEnabled());
     EXPECT_FALSE(dialog->cbSpread->isEnabled());
@@ -386,9 +396,8 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
          },
          ""},
         {"hours that cannot be read", [](TDlgSchedule &d) { d.eHours[3]->setText(QStringLiteral("9 to 5")); },
-         "Thursday: '9 to 5' is not a range of hours; give HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every "
-         "working day (09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; (mon-thu 09:00-17:00; "
-         "fri 09:00-13:00)"}, // no full stop after a closing bracket
+         "Thursday: '9 to 5' is not a range of hours; give from-to as 09:00-17:00, several joined by commas "
+         "(09:00-12:00,13:00-17:30)"}, // no full stop after a closing bracket
         // Every other day, so that no two dates join: n dates take n * 11 - 1 characters.
         {"93 closed dates fit in one value of the settings file", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 93); },
          ""},

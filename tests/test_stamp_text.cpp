@@ -294,6 +294,117 @@ TEST_F(StampTextTest, OnAScheduleAsGenerate) {
         QStringList{"The schedule ends at 2050-01-03T17:00:00: 2 of the 5 lines were stamped, and the rest left out."});
 }
 
+// OK leaves the dialog open while lines are left without a stamp, so that nothing typed is
+// lost: all of them when none got one (a spread refused, told as a warning), the rest when the
+// end came after some; Ctrl+Z brings the whole text back. When every line has its stamp, it
+// closes.
+TEST_F(StampTextTest, DialogStaysOpenWithTheLinesNotStamped) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const auto withDialog = [&](const std::function<void(TDlgStampText &)> &act) {
+        bool seen = false;
+        QTimer::singleShot(0, w, [&] {
+            auto *dialog = qobject_cast<TDlgStampText *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        Menu(w).Stamptext1->trigger();
+        EXPECT_TRUE(seen);
+    };
+    Ui(w).dtStartDate->setDate(QDate(2050, 1, 3));
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    // 20 lines spread over 8 h: 21 gaps of at least 30 minutes do not fit.
+    w->SetSchedule(OfficeHours("2050-01-03T17:00:00", true));
+    QString twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty += QStringLiteral("entry %1\n").arg(i);
+    withDialog([&](TDlgStampText &dialog) {
+        dialog.mLines->setPlainText(twenty);
+        dialog.bOK->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.mLines->toPlainText(), twenty);
+    });
+    EXPECT_TRUE(ListLines(*w).isEmpty());
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].startsWith(QStringLiteral("20 lines with gaps of 30 to 120 minutes")))
+        << seams.messages[0].toStdString();
+    EXPECT_EQ(seams.kinds, QList<MessageKind>{MessageKind::Warning});
+
+    // Gaps of 20 to 30 minutes from 16:00 to 17:00: two of five lines get a stamp.
+    Ui(w).udMaxBetween->setValue(30);
+    Ui(w).udMinBetween->setValue(20);
+    Menu(w).Keepfinaltimestamp1->setChecked(true);
+    w->SetSchedule(OfficeHours("2050-01-03T17:00:00", false));
+    w->CurrentStamp = *EncodeDate(2050, 1, 3) + 16.0 / 24;
+    withDialog([&](TDlgStampText &dialog) {
+        dialog.mLines->setPlainText(QStringLiteral("a\nb\nc\nd\ne"));
+        dialog.bOK->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.mLines->toPlainText(), QStringLiteral("c\nd\ne\n"));
+        QTest::keyClick(dialog.mLines, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(dialog.mLines->toPlainText(), QStringLiteral("a\nb\nc\nd\ne"));
+    });
+    EXPECT_EQ(ListLines(*w).size(), 2);
+    EXPECT_EQ(seams.messages.size(), 2) << "the note of the end";
+
+    // Every line stamped: the dialog closes.
+    ScheduleSettings off;
+    w->SetSchedule(off);
+    withDialog([&](TDlgStampText &dialog) {
+        dialog.mLines->setPlainText(QStringLiteral("x\ny"));
+        dialog.bOK->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(ListLines(*w).size(), 4);
+    EXPECT_EQ(seams.messages.size(), 2);
+}
+
+// Open File asks before it replaces lines in the box; No keeps them, and after Yes Ctrl+Z
+// brings them back. An empty box is filled without a question.
+TEST_F(StampTextTest, OpenFileAsksBeforeReplacingTypedLines) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.txt"));
+    PutFile(path, "from the file\n");
+    SetTextFileChooser([&path](QWidget *) { return path; });
+    TDlgStampText dialog(w);
+    dialog.bOpenFile->click();
+    EXPECT_TRUE(seams.questions.isEmpty());
+    EXPECT_EQ(dialog.Text(), QStringLiteral("from the file\n"));
+
+    dialog.mLines->setPlainText(QStringLiteral("typed"));
+    seams.answer = false;
+    dialog.bOpenFile->click();
+    EXPECT_EQ(seams.questions, QStringList{QStringLiteral("Replace the lines in the box with those of %1?").arg(path)});
+    EXPECT_EQ(dialog.Text(), QStringLiteral("typed\n"));
+    seams.answer = true;
+    dialog.bOpenFile->click();
+    EXPECT_EQ(dialog.Text(), QStringLiteral("from the file\n"));
+    dialog.mLines->undo();
+    EXPECT_EQ(dialog.Text(), QStringLiteral("typed\n"));
+    EXPECT_TRUE(seams.messages.isEmpty());
+}
+
+// OK and Cancel in the platform's order, each with its Alt letter: Alt+C cancels rather than
+// typing a "c" into the box.
+TEST_F(StampTextTest, ButtonsWithAltLetters) {
+    TDlgStampText dialog(w);
+    EXPECT_EQ(dialog.bOK->text(), QStringLiteral("O&K"));
+    EXPECT_EQ(dialog.bCancel->text(), QStringLiteral("&Cancel"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(300); // a mnemonic clicks after its animation
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.Text(), QString());
+}
+
 // What a screen reader announces, and the mnemonic that reaches the box.
 TEST_F(StampTextTest, DialogNamesForTheScreenReaderAndTheKeyboard) {
     TDlgStampText dialog(w);

@@ -23,6 +23,14 @@ BeepHook &BeepHookStorage() {
     static BeepHook hook;
     return hook;
 }
+MessageKindHook &KindHookStorage() {
+    static MessageKindHook hook;
+    return hook;
+}
+QuestionHook &QuestionHookStorage() {
+    static QuestionHook hook;
+    return hook;
+}
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -43,6 +51,11 @@ namespace {
 
 // A box captioned with the application title, with an OK button, or the hook in its place.
 void ShowBox(QMessageBox::Icon icon, const QString &text) {
+    if (const MessageKindHook &kindHook = KindHookStorage()) {
+        kindHook(icon == QMessageBox::Critical  ? MessageKind::Error
+                 : icon == QMessageBox::Warning ? MessageKind::Warning
+                                                : MessageKind::Note);
+    }
     if (const MessageBoxHook &hook = MessageHookStorage()) {
         hook(ApplicationTitle(), text);
         return;
@@ -57,9 +70,22 @@ void ShowErrorMessage(const QString &message) { ShowBox(QMessageBox::Critical, W
 
 void ShowNote(const QString &message) { ShowBox(QMessageBox::Information, message); }
 
+void ShowWarning(const QString &message) { ShowBox(QMessageBox::Warning, WithFullStop(message)); }
+
+bool AskYesNo(const QString &question) {
+    if (const QuestionHook &hook = QuestionHookStorage())
+        return hook(ApplicationTitle(), question);
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void ShowCurrentException() {
     try {
         throw;
+    } catch (const Refusal &e) {
+        ShowWarning(e.message());
     } catch (const Error &e) {
         ShowErrorMessage(e.message());
     } catch (const std::bad_alloc &) {
@@ -82,5 +108,7 @@ void Beep() {
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(MessageHookStorage(), std::move(hook)); }
 BeepHook SetBeepHook(BeepHook hook) { return std::exchange(BeepHookStorage(), std::move(hook)); }
+MessageKindHook SetMessageKindHook(MessageKindHook hook) { return std::exchange(KindHookStorage(), std::move(hook)); }
+QuestionHook SetQuestionHook(QuestionHook hook) { return std::exchange(QuestionHookStorage(), std::move(hook)); }
 
 } // namespace horalog

@@ -15,6 +15,13 @@
 
 namespace horalog {
 
+// A command refused as asked, nothing broken (stamps that do not fit up to an end): shown as a
+// warning where other failures show as errors.
+class Refusal : public Error {
+public:
+    using Error::Error;
+};
+
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -32,6 +39,11 @@ void ShowErrorMessage(const QString &message);
 // Shows a note that is no error: captioned with the application title, an information icon,
 // an OK button; through the same hook as the error box, as it stands.
 void ShowNote(const QString &message);
+// Shows a warning: a command that could not be done as asked, nothing broken (a run whose
+// stamps do not fit); captioned with the application title, a warning icon, an OK button.
+void ShowWarning(const QString &message);
+// Asks a yes-or-no question before something the user made is replaced; true for Yes.
+bool AskYesNo(const QString &question);
 // Shows the current exception (call from a catch block).
 void ShowCurrentException();
 
@@ -72,8 +84,15 @@ void Beep();
 
 using MessageBoxHook = std::function<void(const QString &caption, const QString &text)>;
 using BeepHook = std::function<void()>;
+// What kind of box a message went to, told before the box (or the message hook) shows it.
+enum class MessageKind { Error, Warning, Note };
+using MessageKindHook = std::function<void(MessageKind kind)>;
+// Answers a question in place of the box.
+using QuestionHook = std::function<bool(const QString &caption, const QString &question)>;
 // An empty hook restores the real message box or beep. Returns the previous hook.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 BeepHook SetBeepHook(BeepHook hook);
+MessageKindHook SetMessageKindHook(MessageKindHook hook);
+QuestionHook SetQuestionHook(QuestionHook hook);
 
 } // namespace horalog

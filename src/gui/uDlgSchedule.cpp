@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-// The schedule dialog and the schedule's one-line summary.
+// The schedule dialog.
 #include "uDlgSchedule.h"
 
 #include "engine/program/Errors.h"
 #include "engine/format/FormatSettings.h"
+#include "engine/schedule/ScheduleReport.h"
 #include "engine/schedule/Spread.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/schedule/WorkingTime.h"
@@ -15,6 +16,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextCharFormat>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -36,28 +40,15 @@ using namespace horalog;
 namespace {
 
 // The designed client size; the dialog grows beyond it when its captions need more.
-constexpr QSize kClientSize(640, 400);
+constexpr QSize kClientSize(560, 380);
+
+// Closed dates in the calendar: struck through on a pale red.
+const QColor kClosedDateBackground(0xff, 0xd0, 0xd0);
 
 // Weekday 0 (Monday) to 6 as Qt numbers them (Monday 1 to Sunday 7).
 Qt::DayOfWeek QtDay(int weekday) { return static_cast<Qt::DayOfWeek>(weekday + 1); }
 
-// The weekdays in the locale's week order.
-std::array<int, kDaysPerWeek> WeekOrder(const QLocale &locale) {
-    std::array<int, kDaysPerWeek> order{};
-    const int first = static_cast<int>(locale.firstDayOfWeek()) - 1;
-    for (int position = 0; position < kDaysPerWeek; ++position)
-        order[position] = (first + position) % kDaysPerWeek;
-    return order;
-}
-
 QLocale DisplayLocale() { return CurrentFormatSettings().locale; }
-
-// One day's ranges in the form ParseHours reads: "09:00-12:00,13:00-17:30".
-QString RangesText(const std::vector<DailyRange> &ranges) {
-    WeekHours week;
-    week.fill(ranges);
-    return HoursText(week);
-}
 
 QDateTime ToQDateTime(TDateTime stamp) {
     const std::int64_t seconds = StampSeconds(stamp);
@@ -70,28 +61,6 @@ TDateTime FromQDateTime(const QDateTime &value) {
     const QDate date = value.date();
     const std::int64_t day = EncodeDate(date.year(), date.month(), date.day()).value_or(0);
     return StampFromSeconds(day * kSecondsPerDay + value.time().msecsSinceStartOfDay() / 1000);
-}
-
-QString StampsText(std::uint64_t count) {
-    return count == 1 ? QStringLiteral("1 stamp") : QStringLiteral("%1 stamps").arg(count);
-}
-
-// Whether count stamps of a run that is not spread lie before an end that leaves
-// workingSeconds: all of them whatever the gaps, at most some, or as the gaps fall.
-QString EndFitText(std::uint64_t count, const GeneratorInputs &gaps, std::int64_t workingSeconds) {
-    const std::int64_t least = std::int64_t{gaps.minBetween} * 60;
-    // The longest gap a draw gives (RandomGapSeconds).
-    const std::int64_t most = gaps.maxBetween > gaps.minBetween ? std::int64_t{gaps.maxBetween} * 60 - 1 : least;
-    const auto n = static_cast<long double>(count);
-    if (n * static_cast<long double>(most) < static_cast<long double>(workingSeconds))
-        return QStringLiteral("%1: all of them before the end, whatever the gaps.").arg(StampsText(count));
-    if (n * static_cast<long double>(least) >= static_cast<long double>(workingSeconds) &&
-        (least > 0 || workingSeconds == 0)) {
-        const std::int64_t fit = workingSeconds == 0 ? 0 : (workingSeconds - 1) / least;
-        return QStringLiteral("%1: a Generate stops at the end after at most %2.")
-            .arg(StampsText(count), StampsText(static_cast<std::uint64_t>(fit)));
-    }
-    return QStringLiteral("%1: a Generate may reach the end before the last of them.").arg(StampsText(count));
 }
 
 } // namespace
@@ -151,16 +120,15 @@ void TDlgSchedule::CreateControls() {
     // The fixed size leaves room for a message of two lines, as long as a spread's is.
     lFit->setMinimumHeight(lFit->fontMetrics().lineSpacing() * 2);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    bOK = new QPushButton(QStringLiteral("OK"));
-    bOK->setObjectName(QStringLiteral("bOK"));
-    bOK->setDefault(true);
-    bCancel = new QPushButton(QStringLiteral("Cancel"));
+    // The platform's order, each with an Alt letter (C is the closed dates').
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    bOK = buttons->button(QDialogButtonBox::Ok);
+    bOK->setText(QStringLiteral("&OK"));
+    bOK->setObjectName(QStringLiteral("bOK")); // the default button: the box makes it so when shown
+    bCancel = buttons->button(QDialogButtonBox::Cancel);
+    bCancel->setText(QStringLiteral("Ca&ncel"));
     bCancel->setObjectName(QStringLiteral("bCancel"));
-    buttons->addWidget(bOK);
-    buttons->addWidget(bCancel);
-    outer->addLayout(buttons);
+    outer->addWidget(buttons);
 
     ConnectGuarded(cbEnabled, &QCheckBox::toggled, this, &TDlgSchedule::cbEnabledClick);
     ConnectGuarded(cbUntil, &QCheckBox::toggled, this, &TDlgSchedule::cbUntilClick);
@@ -174,8 +142,10 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
     gbDays = new QGroupBox(QStringLiteral("Working &days"));
     gbDays->setObjectName(QStringLiteral("gbDays"));
     auto *grid = new QGridLayout(gbDays);
-    cbOwnHours = new QCheckBox(QStringLiteral("Own &hours (else the valid hours)"));
+    // Short, so that the week stays narrow; greyed, the edits show the valid hours in use.
+    cbOwnHours = new QCheckBox(QStringLiteral("Own &hours"));
     cbOwnHours->setObjectName(QStringLiteral("cbOwnHours"));
+    cbOwnHours->setAccessibleName(QStringLiteral("Own hours (else the valid hours)"));
     grid->addWidget(cbOwnHours, 0, 0, 1, 2);
     const QLocale locale = DisplayLocale();
     const std::array<int, kDaysPerWeek> order = WeekOrder(locale);
@@ -189,9 +159,10 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
         hours->setAccessibleName(QStringLiteral("%1 hours").arg(name));
         hours->setAccessibleDescription(QStringLiteral("HH:MM-HH:MM, several joined by commas"));
         hours->setPlaceholderText(QStringLiteral("09:00-17:00"));
-        // Room for two ranges, a morning's and an afternoon's.
-        hours->setMinimumWidth(hours->fontMetrics().horizontalAdvance(QStringLiteral("09:00-12:00,13:00-17:30 ")) +
+        // Room for one range; the week stays narrow, and longer text scrolls.
+        hours->setMinimumWidth(hours->fontMetrics().horizontalAdvance(QStringLiteral("09:00-17:00")) +
                                hours->fontMetrics().averageCharWidth() * 2);
+        hours->setMaximumWidth(hours->minimumWidth());
         cbDays[weekday] = day;
         eHours[weekday] = hours;
         grid->addWidget(day, position + 1, 0);
@@ -219,16 +190,23 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
     calClosed->setFirstDayOfWeek(DisplayLocale().firstDayOfWeek());
     calClosed->setLocale(DisplayLocale());
     calClosed->setAccessibleName(QStringLiteral("Date to close"));
+    // No column of week numbers: the dialog stays narrow enough for large fonts.
+    calClosed->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calClosed->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     bAddClosed = new QPushButton(QStringLiteral("&Add"));
     bAddClosed->setObjectName(QStringLiteral("bAddClosed"));
     bAddClosed->setAccessibleDescription(QStringLiteral("Closes the date chosen in the calendar"));
     lbClosed = new QListWidget;
     lbClosed->setObjectName(QStringLiteral("lbClosed"));
     lbClosed->setAccessibleName(QStringLiteral("Closed dates"));
+    lbClosed->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Delete removes the chosen entries, as Remove does.
+    auto *deleteKey = new QShortcut(QKeySequence::Delete, lbClosed, nullptr, nullptr, Qt::WidgetShortcut);
+    ConnectGuarded(deleteKey, &QShortcut::activated, this, &TDlgSchedule::bRemoveClosedClick);
     // As wide as a range of dates needs, rather than a list's usual width.
     lbClosed->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     lbClosed->setMinimumWidth(lbClosed->fontMetrics().horizontalAdvance(QStringLiteral("2050-12-24..2050-12-26")) +
-                              lbClosed->fontMetrics().averageCharWidth() * 4);
+                              lbClosed->fontMetrics().averageCharWidth());
     bRemoveClosed = new QPushButton(QStringLiteral("&Remove"));
     bRemoveClosed->setObjectName(QStringLiteral("bRemoveClosed"));
     bImportClosed = new QPushButton(QStringLiteral("&Import..."));
@@ -238,21 +216,39 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
     lClosedFile->setObjectName(QStringLiteral("lClosedFile"));
     lClosedFile->setTextFormat(Qt::PlainText);
     lClosedFile->setWordWrap(true);
-    lClosedFile->setVisible(false);
+    // A long path takes the width there is rather than widening the dialog.
+    lClosedFile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bChangeClosedFile = new QPushButton(QStringLiteral("Change fi&le..."));
+    bChangeClosedFile->setObjectName(QStringLiteral("bChangeClosedFile"));
+    bChangeClosedFile->setAccessibleDescription(QStringLiteral("Takes the closed dates from another file"));
+    bUnlinkClosedFile = new QPushButton(QStringLiteral("Unlin&k"));
+    bUnlinkClosedFile->setObjectName(QStringLiteral("bUnlinkClosedFile"));
+    bUnlinkClosedFile->setAccessibleDescription(QStringLiteral("Stops taking closed dates from the file"));
+    pClosedFile = new QWidget;
+    pClosedFile->setObjectName(QStringLiteral("pClosedFile"));
+    auto *fileRow = new QHBoxLayout(pClosedFile);
+    fileRow->setContentsMargins(0, 0, 0, 0);
+    fileRow->addWidget(lClosedFile, 1);
+    fileRow->addWidget(bChangeClosedFile);
+    fileRow->addWidget(bUnlinkClosedFile);
+    pClosedFile->setVisible(false);
     // The calendar beside the list, so that the dialog stays low enough for large fonts.
     grid->addWidget(calClosed, 0, 0);
     grid->addWidget(bAddClosed, 1, 0);
     grid->addWidget(lbClosed, 0, 1, 1, 2);
     grid->addWidget(bRemoveClosed, 1, 1);
     grid->addWidget(bImportClosed, 1, 2);
-    grid->addWidget(lClosedFile, 2, 0, 1, 3);
+    grid->addWidget(pClosedFile, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     // Enter (or a double click) on a day of the calendar closes it, as Add does.
     ConnectGuarded(calClosed, &QCalendarWidget::activated, this, &TDlgSchedule::bAddClosedClick);
     ConnectGuarded(bAddClosed, &QPushButton::clicked, this, &TDlgSchedule::bAddClosedClick);
     ConnectGuarded(bRemoveClosed, &QPushButton::clicked, this, &TDlgSchedule::bRemoveClosedClick);
+    ConnectGuarded(calClosed, &QCalendarWidget::currentPageChanged, this, &TDlgSchedule::MarkClosedDates);
     ConnectGuarded(bImportClosed, &QPushButton::clicked, this, &TDlgSchedule::bImportClosedClick);
+    ConnectGuarded(bChangeClosedFile, &QPushButton::clicked, this, &TDlgSchedule::bChangeClosedFileClick);
+    ConnectGuarded(bUnlinkClosedFile, &QPushButton::clicked, this, &TDlgSchedule::bUnlinkClosedFileClick);
     return gbClosed;
 }
 
@@ -260,11 +256,17 @@ void TDlgSchedule::ShowSchedule(const ScheduleSettings &settings, const Schedule
     context_ = context;
     shown_ = settings;
     const horalog::Schedule &schedule = settings.schedule;
+    // The schedule's own hours wait for "Own hours" while it is off; without any, the valid
+    // hours are offered as a start.
+    const bool anyOwn =
+        std::any_of(schedule.hours.begin(), schedule.hours.end(), [](const auto &day) { return !day.empty(); });
+    const WeekHours own = anyOwn ? schedule.hours : WindowHours(context.generator);
     const WeekHours hours = settings.hoursGiven ? schedule.hours : WindowHours(context.generator);
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         const QSignalBlocker blocker(cbDays[weekday]);
         cbDays[weekday]->setChecked(schedule.days[weekday]);
         eHours[weekday]->setText(RangesText(hours[weekday]));
+        ownHours_[weekday] = RangesText(own[weekday]);
     }
     {
         const QSignalBlocker blockOwn(cbOwnHours);
@@ -292,7 +294,8 @@ void TDlgSchedule::ReadClosedFile() {
     fromClosedFile_ = ClosedDates();
     closedFileFault_.clear();
     const QString &file = shown_.closedFile;
-    lClosedFile->setVisible(!file.isEmpty());
+    pClosedFile->setVisible(!file.isEmpty());
+    lClosedFile->setToolTip(file.isEmpty() ? QString() : ClosedFilePath(context_.settingsPath, file));
     if (file.isEmpty())
         return;
     const DateSpan horizon = CalendarHorizon(context_.start, shown_.schedule.until);
@@ -303,7 +306,7 @@ void TDlgSchedule::ReadClosedFile() {
         return;
     }
     fromClosedFile_ = std::get<ClosedDates>(read);
-    lClosedFile->setText(QStringLiteral("Also closed: the dates in %1").arg(file));
+    lClosedFile->setText(QStringLiteral("Also closed: the dates in %1").arg(QFileInfo(file).fileName()));
 }
 
 ScheduleSettings TDlgSchedule::Schedule() const {
@@ -313,28 +316,23 @@ ScheduleSettings TDlgSchedule::Schedule() const {
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
         schedule.days[weekday] = cbDays[weekday]->isChecked();
     settings.hoursGiven = cbOwnHours->isChecked();
+    // Hours are kept only where they count: the working days' own hours.
+    schedule.hours = WeekHours();
     if (settings.hoursGiven) {
         const QLocale locale = DisplayLocale();
-        WeekHours hours;
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-            const QString text = eHours[weekday]->text().trimmed();
-            if (text.isEmpty())
+            if (!schedule.days[weekday])
                 continue;
-            // A day's edit holds that day's ranges alone, read as the group of that day.
-            const Parsed<WeekHours> read =
-                text.contains(u';') ? Parsed<WeekHours>(QStringLiteral("'%1' is not a range of hours; give "
-                                                                       "HH:MM-HH:MM, several joined by commas")
-                                                            .arg(text))
-                                    : ParseHours(WeekdayName(weekday).left(3) + u' ' + text);
+            Parsed<std::vector<DailyRange>> read = ParseDayRanges(eHours[weekday]->text());
             if (const QString *fault = std::get_if<QString>(&read))
                 throw Error(QStringLiteral("%1: %2").arg(locale.dayName(QtDay(weekday), QLocale::LongFormat), *fault));
-            hours[weekday] = std::get<WeekHours>(read)[weekday];
+            schedule.hours[weekday] = std::get<std::vector<DailyRange>>(std::move(read));
         }
         // The days' ranges read together: a range past midnight must not run into the next day's.
-        if (const Parsed<WeekHours> week = ParseHours(HoursText(hours));
-            const QString *fault = std::get_if<QString>(&week))
-            throw Error(*fault);
-        schedule.hours = hours;
+        if (const QString text = HoursText(schedule.hours); !text.isEmpty()) {
+            if (const Parsed<WeekHours> week = ParseHours(text); const QString *fault = std::get_if<QString>(&week))
+                throw Error(*fault);
+        }
     }
     schedule.closed = closed_;
     schedule.until = cbUntil->isChecked() ? std::optional<TDateTime>(FromQDateTime(dtUntil->dateTime())) : std::nullopt;
@@ -353,20 +351,25 @@ void TDlgSchedule::cbEnabledClick() {
 }
 
 void TDlgSchedule::DayClick() {
-    // A day that is not worked keeps its hours, which stay editable: they are read (and must be
-    // readable) all the same, and count once the day is ticked.
+    // A day that is not worked keeps its hours for when it is ticked again; they are neither
+    // read nor kept meanwhile.
     const bool own = cbOwnHours->isChecked();
-    for (QLineEdit *hours : eHours)
-        hours->setEnabled(own);
+    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+        eHours[weekday]->setEnabled(own && cbDays[weekday]->isChecked());
     UpdateWorkingTime();
 }
 
 void TDlgSchedule::cbOwnHoursClick() {
-    // The valid hours stand in the edits until the user gives others.
-    if (!cbOwnHours->isChecked()) {
-        const WeekHours window = WindowHours(context_.generator);
-        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+    // Off, the valid hours stand in the edits and the own hours wait; on again, they come back.
+    const WeekHours window = WindowHours(context_.generator);
+    const bool own = cbOwnHours->isChecked();
+    for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+        if (own) {
+            eHours[weekday]->setText(ownHours_[weekday]);
+        } else {
+            ownHours_[weekday] = eHours[weekday]->text();
             eHours[weekday]->setText(RangesText(window[weekday]));
+        }
     }
     DayClick();
 }
@@ -382,7 +385,30 @@ void TDlgSchedule::ShowClosedDates() {
     lbClosed->clear();
     for (const DateSpan &span : closed_.Spans())
         lbClosed->addItem(ClosedDatesText(ClosedDates({span})));
+    bRemoveClosed->setEnabled(lbClosed->count() > 0);
+    MarkClosedDates();
     UpdateWorkingTime();
+}
+
+void TDlgSchedule::MarkClosedDates() {
+    // The dates of the pages around the one shown, so that a span of centuries costs no more
+    // than a few months of marks.
+    calClosed->setDateTextFormat(QDate(), QTextCharFormat());
+    const QDate page(calClosed->yearShown(), calClosed->monthShown(), 1);
+    const auto dayOf = [](const QDate &date) { return EncodeDate(date.year(), date.month(), date.day()).value_or(0); };
+    const std::int32_t first = dayOf(page.addMonths(-1));
+    const std::int32_t last = dayOf(page.addMonths(2));
+    QTextCharFormat closed;
+    closed.setBackground(kClosedDateBackground);
+    closed.setFontStrikeOut(true);
+    for (const ClosedDates *dates : {&closed_, &fromClosedFile_}) {
+        for (const DateSpan &span : dates->Spans()) {
+            for (std::int32_t day = std::max(span.first, first); day <= std::min(span.last, last); ++day) {
+                const Date date = DecodeDate(day);
+                calClosed->setDateTextFormat(QDate(date.year, date.month, date.day), closed);
+            }
+        }
+    }
 }
 
 void TDlgSchedule::AddClosedDates(const ClosedDates &dates) {
@@ -401,15 +427,27 @@ void TDlgSchedule::bAddClosedClick() {
 }
 
 void TDlgSchedule::bRemoveClosedClick() {
-    const int row = lbClosed->currentRow();
-    if (row < 0 || row >= static_cast<int>(closed_.Spans().size()))
-        return;
+    // The entries chosen, or the current one when none is.
+    std::vector<int> rows;
+    for (const QListWidgetItem *item : lbClosed->selectedItems())
+        rows.push_back(lbClosed->row(item));
+    if (rows.empty() && lbClosed->currentRow() >= 0)
+        rows.push_back(lbClosed->currentRow());
     std::vector<DateSpan> spans = closed_.Spans();
-    spans.erase(spans.begin() + row);
+    std::erase_if(rows, [&](int row) { return row < 0 || row >= static_cast<int>(spans.size()); });
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        spans.erase(spans.begin() + *row);
     closed_ = ClosedDates(std::move(spans));
     ShowClosedDates();
     // The next entry moves into the place, so that Remove again removes it.
-    lbClosed->setCurrentRow(std::min(row, lbClosed->count() - 1));
+    const int next = std::min(rows.front(), lbClosed->count() - 1);
+    if (next >= 0) {
+        lbClosed->setCurrentRow(next);
+        lbClosed->item(next)->setSelected(true);
+    }
 }
 
 void TDlgSchedule::bImportClosedClick() {
@@ -422,12 +460,45 @@ void TDlgSchedule::ImportClosedDates(const QString &path) {
     std::optional<TDateTime> until;
     if (cbUntil->isChecked())
         until = FromQDateTime(dtUntil->dateTime());
-    const DateSpan horizon = CalendarHorizon(context_.start, until);
-    Parsed<ClosedDates> read = ReadClosedDatesFile(path, horizon);
+    Parsed<ClosedDatesImport> read = ReadClosedDatesImport(path, CalendarHorizon(context_.start, until));
     if (const QString *fault = std::get_if<QString>(&read))
         throw Error(*fault);
-    AddClosedDates(std::get<ClosedDates>(read));
+    const ClosedDatesImport &import = std::get<ClosedDatesImport>(read);
+    if (!import.repeats) {
+        AddClosedDates(import.dates);
+        return;
+    }
+    // Repeating events close dates without end: the schedule takes them from the file itself,
+    // which each Generate reads for the dates it reaches.
+    const QString linked = QFileInfo(path).absoluteFilePath();
+    if (!shown_.closedFile.isEmpty() && ClosedFilePath(context_.settingsPath, shown_.closedFile) != linked &&
+        !AskYesNo(QStringLiteral("The schedule takes closed dates from %1. Take them from %2 instead?")
+                      .arg(shown_.closedFile, linked)))
+        return;
+    LinkClosedFile(linked);
+    ShowNote(QStringLiteral("The events of %1 repeat: the schedule takes its closed dates from the file, so that they "
+                            "go on closing dates in the years to come.")
+                 .arg(linked));
 }
+
+void TDlgSchedule::LinkClosedFile(const QString &path) {
+    shown_.closedFile = path;
+    ReadClosedFile();
+    ShowClosedDates();
+}
+
+void TDlgSchedule::bChangeClosedFileClick() {
+    const QString path = chooseImportFile ? chooseImportFile(this) : QString();
+    if (path.isEmpty())
+        return;
+    // A file that cannot be read is not linked.
+    const Parsed<ClosedDatesImport> read = ReadClosedDatesImport(path, CalendarHorizon(context_.start, std::nullopt));
+    if (const QString *fault = std::get_if<QString>(&read))
+        throw Error(*fault);
+    LinkClosedFile(QFileInfo(path).absoluteFilePath());
+}
+
+void TDlgSchedule::bUnlinkClosedFileClick() { LinkClosedFile(QString()); }
 
 void TDlgSchedule::UpdateWorkingTime() {
     lFit->clear();
@@ -441,24 +512,11 @@ void TDlgSchedule::UpdateWorkingTime() {
         lWorkingTime->setText(*fault);
         return;
     }
-    const horalog::Schedule &schedule = std::get<horalog::Schedule>(effective);
-    if (!schedule.until) {
-        lWorkingTime->setText(QStringLiteral("No end: the stamps go on as far as they need."));
-        return;
-    }
-    const std::int64_t start = StampSeconds(context_.start);
-    const std::int64_t end = StampSeconds(*schedule.until);
-    const std::int64_t working = end > start ? WorkingTime(schedule).SecondsBetween(start, end) : 0;
-    lWorkingTime->setText(QStringLiteral("Working time from %1 to %2: %3.")
-                              .arg(IsoStampText(start), IsoStampText(end), DurationText(working)));
-    const GeneratorInputs &gaps = context_.generator;
-    if (!schedule.spread) {
-        lFit->setText(EndFitText(context_.quantity, gaps, working));
-        return;
-    }
-    const QString fault = SpreadFault(context_.quantity, gaps.minBetween, gaps.maxBetween, working, start, end);
-    lFit->setText(fault.isEmpty() ? QStringLiteral("%1 spread up to the end fit.").arg(StampsText(context_.quantity))
-                                  : fault);
+    // Measured as the next Generate runs: from the stamp it starts from, by the same calls.
+    const ScheduleFit fit = MeasureScheduleFit(std::get<horalog::Schedule>(effective), context_.generator,
+                                               context_.quantity, RunStart{context_.start, context_.fromLastStamp});
+    lWorkingTime->setText(fit.workingTime);
+    lFit->setText(fit.fit);
 }
 
 void TDlgSchedule::bOKClick() {
@@ -473,58 +531,4 @@ void TDlgSchedule::bOKClick() {
             throw Error(*fault);
     }
     accept();
-}
-
-QString ScheduleSummary(const ScheduleSettings &settings, const GeneratorInputs &window, const QLocale &locale) {
-    const Schedule &schedule = settings.schedule;
-    const WeekHours hours = settings.hoursGiven ? schedule.hours : WindowHours(window);
-    const std::array<int, kDaysPerWeek> order = WeekOrder(locale);
-    // The working days with hours, grouped by their ranges in the order the week shows them;
-    // each group's days as runs of neighbours ("Mon-Fri", "Sat").
-    std::vector<std::vector<DailyRange>> rangesOfGroup;
-    std::vector<std::array<bool, kDaysPerWeek>> positionsOfGroup;
-    for (int position = 0; position < kDaysPerWeek; ++position) {
-        const int weekday = order[position];
-        if (!schedule.days[weekday] || hours[weekday].empty())
-            continue;
-        auto found = std::find(rangesOfGroup.begin(), rangesOfGroup.end(), hours[weekday]);
-        if (found == rangesOfGroup.end()) {
-            rangesOfGroup.push_back(hours[weekday]);
-            positionsOfGroup.push_back({});
-            found = rangesOfGroup.end() - 1;
-        }
-        positionsOfGroup[found - rangesOfGroup.begin()][position] = true;
-    }
-    const auto name = [&](int position) { return locale.dayName(QtDay(order[position]), QLocale::ShortFormat); };
-    QStringList groups;
-    for (std::size_t group = 0; group < rangesOfGroup.size(); ++group) {
-        const std::array<bool, kDaysPerWeek> &in = positionsOfGroup[group];
-        QStringList runs;
-        for (int position = 0; position < kDaysPerWeek; ++position) {
-            if (!in[position] || (position > 0 && in[position - 1]))
-                continue;
-            int last = position;
-            while (last + 1 < kDaysPerWeek && in[last + 1])
-                ++last;
-            runs << (last == position ? name(position) : name(position) + u'-' + name(last));
-        }
-        groups << runs.join(QStringLiteral(", ")) + u' ' + RangesText(rangesOfGroup[group]);
-    }
-    QStringList parts;
-    parts << (groups.isEmpty() ? QStringLiteral("no working time") : groups.join(QStringLiteral("; ")));
-    if (!settings.hoursGiven)
-        parts.back() += QStringLiteral(" (the valid hours)");
-    std::int64_t closedDays = 0;
-    for (const DateSpan &span : schedule.closed.Spans())
-        closedDays += std::int64_t{span.last} - span.first + 1;
-    if (closedDays > 0)
-        parts << (closedDays == 1 ? QStringLiteral("1 closed date")
-                                  : QStringLiteral("%1 closed dates").arg(closedDays));
-    if (!settings.closedFile.isEmpty())
-        parts << QStringLiteral("closed dates from %1").arg(QFileInfo(settings.closedFile).fileName());
-    if (schedule.until)
-        parts << QStringLiteral("until %1").arg(UntilText(*schedule.until));
-    if (schedule.spread)
-        parts << QStringLiteral("spread");
-    return QStringLiteral("Schedule: ") + parts.join(QStringLiteral(", "));
 }

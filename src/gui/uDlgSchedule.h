@@ -3,14 +3,12 @@
 // The schedule dialog: the working weekdays with each day's hours, the closed dates, the end
 // and the spread, edited as a copy of the main window's schedule that OK hands back; and,
 // as the user edits, the working time up to the end and whether a Generate's stamps fit it.
-// Also the one-line summary of a schedule that the main window shows.
 #include "engine/time/DateTime.h"
 #include "engine/run/Generator.h"
 #include "engine/schedule/Schedule.h"
 #include "engine/schedule/ScheduleSettings.h"
 
 #include <QDialog>
-#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -28,11 +26,12 @@ class QPushButton;
 
 // What a schedule is measured against: the main window's inputs when the dialog opens.
 struct ScheduleContext {
-    horalog::TDateTime start = 0;       // the start date's midnight
+    horalog::TDateTime start = 0;       // the stamp the next Generate starts from (NextRunStart)
     horalog::GeneratorInputs generator; // the gaps, and the window of valid hours that gives
                                         // the hours of a schedule without its own
     std::uint64_t quantity = 0;         // the stamps one Generate makes
     QString settingsPath;               // a relative ClosedFile is found from its folder
+    bool fromLastStamp = false;         // start is the last stamp made, else the start date's midnight
 };
 
 class TDlgSchedule : public QDialog {
@@ -52,7 +51,10 @@ public:
     QListWidget *lbClosed = nullptr;
     QPushButton *bRemoveClosed = nullptr;
     QPushButton *bImportClosed = nullptr;
+    QWidget *pClosedFile = nullptr; // the ClosedFile's row, shown while there is one
     QLabel *lClosedFile = nullptr;
+    QPushButton *bChangeClosedFile = nullptr;
+    QPushButton *bUnlinkClosedFile = nullptr;
     QCheckBox *cbUntil = nullptr;
     QDateTimeEdit *dtUntil = nullptr;
     QCheckBox *cbSpread = nullptr;
@@ -78,11 +80,17 @@ public:
     void bAddClosedClick();
     void bRemoveClosedClick();
     void bImportClosedClick();
+    void bChangeClosedFileClick();
+    void bUnlinkClosedFileClick();
     void cbUntilClick();
     void bOKClick();
-    // Adds the closed dates of the file at path (text or iCalendar), read over the dates that
-    // a run from the start can reach. Throws Error with the reader's fault.
+    // Adds the closed dates of the file at path (text or iCalendar), all it names, past ones too;
+    // an iCalendar file whose events repeat is linked as the ClosedFile instead (asking before
+    // it replaces another), so that its rules go on closing dates in later years. Throws Error
+    // with the reader's fault.
     void ImportClosedDates(const QString &path);
+    // Takes closed dates from the file at path as well (none: empty), shown under the list.
+    void LinkClosedFile(const QString &path);
     // The working time from the start to the end and whether the stamps fit, or why the
     // schedule cannot be measured.
     void UpdateWorkingTime();
@@ -92,21 +100,18 @@ private:
     QGroupBox *CreateDaysGroup();
     QGroupBox *CreateClosedGroup();
     void ShowClosedDates();
+    // Marks the closed dates (the list's and the ClosedFile's) in the calendar around its page.
+    void MarkClosedDates();
     void AddClosedDates(const horalog::ClosedDates &dates);
     // The closed dates of the ClosedFile, read for the preview; the fault instead when the
     // file cannot be read.
     void ReadClosedFile();
 
     ScheduleContext context_;
-    horalog::ScheduleSettings shown_; // as ShowSchedule gave it: the hours a schedule without
-                                      // its own keeps
+    horalog::ScheduleSettings shown_; // as ShowSchedule gave it, with the ClosedFile linked since
     horalog::ClosedDates closed_;     // what the list shows
+    // Each day's own hours as typed, kept while "Own hours" is off.
+    std::array<QString, horalog::kDaysPerWeek> ownHours_;
     horalog::ClosedDates fromClosedFile_;
     QString closedFileFault_;
 };
-
-// A schedule in one line, for the main window: "Schedule: Mon-Fri 09:00-17:00, 3 closed
-// dates, until 2050-03-31", the days by the locale's short names in its week order, hours
-// that differ by day in groups, and hours taken from the window of valid hours marked so.
-QString ScheduleSummary(const horalog::ScheduleSettings &settings, const horalog::GeneratorInputs &window,
-                        const QLocale &locale);

@@ -8,11 +8,13 @@
 #include "Application.h"
 
 #include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include <utility>
 
@@ -61,25 +63,24 @@ TDlgStampText::TDlgStampText(QWidget *owner) : QDialog(owner) {
     column->addWidget(Label1);
     column->addWidget(mLines, 1);
 
-    auto *buttons = new QHBoxLayout;
-    bOpenFile = new QPushButton(QStringLiteral("&Open File..."), this);
+    // The platform's order of OK and Cancel, each with its Alt letter (O is Open File's).
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    bOpenFile = buttons->addButton(QStringLiteral("&Open File..."), QDialogButtonBox::ActionRole);
     bOpenFile->setObjectName(QStringLiteral("bOpenFile"));
     bOpenFile->setAutoDefault(false);
-    bOK = new QPushButton(QStringLiteral("OK"), this);
+    bOK = buttons->button(QDialogButtonBox::Ok);
+    bOK->setText(QStringLiteral("O&K"));
     bOK->setObjectName(QStringLiteral("bOK"));
     bOK->setAccessibleName(QStringLiteral("Stamp the lines"));
-    bCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bCancel = buttons->button(QDialogButtonBox::Cancel);
+    bCancel->setText(QStringLiteral("&Cancel"));
     bCancel->setObjectName(QStringLiteral("bCancel"));
     bCancel->setAutoDefault(false);
-    buttons->addWidget(bOpenFile);
-    buttons->addStretch(1);
-    buttons->addWidget(bOK);
-    buttons->addWidget(bCancel);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
     resize(480, 360);
 
     horalog::ConnectGuarded(bOpenFile, &QPushButton::clicked, this, &TDlgStampText::bOpenFileClick);
-    horalog::ConnectGuarded(bOK, &QPushButton::clicked, this, &QDialog::accept);
+    horalog::ConnectGuarded(bOK, &QPushButton::clicked, this, &TDlgStampText::bOKClick);
     horalog::ConnectGuarded(bCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter breaks a line in the box, so the lines are stamped with Ctrl+Enter, which the box
     // would take as a line break too.
@@ -92,7 +93,7 @@ bool TDlgStampText::eventFilter(QObject *watched, QEvent *event) {
     if (watched == mLines && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
-            horalog::RunGuarded([this] { accept(); });
+            horalog::RunGuarded([this] { bOKClick(); });
             return true;
         }
     }
@@ -104,6 +105,40 @@ QString TDlgStampText::Text() const {
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text += u'\n';
     return text;
+}
+
+void TDlgStampText::SetStamper(Stamper stamper) { stamper_ = std::move(stamper); }
+
+void TDlgStampText::bOKClick() {
+    const QString text = Text();
+    if (!stamper_) {
+        accept();
+        return;
+    }
+    std::uint64_t stamped = 0;
+    // A failure is shown as any handler's is; the lines it left without a stamp stay here.
+    horalog::RunGuarded([&] { stamper_(text, stamped); });
+    const auto lines = static_cast<std::uint64_t>(text.count(u'\n'));
+    if (stamped >= lines) {
+        accept();
+        return;
+    }
+    if (stamped == 0)
+        return;
+    // The lines that have their stamp leave the box; the rest wait for another OK.
+    qsizetype cut = 0;
+    for (std::uint64_t line = 0; line < stamped; ++line)
+        cut = text.indexOf(u'\n', cut) + 1;
+    ReplaceText(text.mid(cut));
+}
+
+void TDlgStampText::ReplaceText(const QString &text) {
+    QTextCursor cursor(mLines->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    mLines->moveCursor(QTextCursor::Start);
 }
 
 void TDlgStampText::bOpenFileClick() {
@@ -119,5 +154,9 @@ void TDlgStampText::OpenTextFile(const QString &path) {
         throw horalog::Error(
             QStringLiteral("Cannot open %1: %2").arg(path, horalog::WholeFileFault(file.status, kMaxStampTextFile)));
     // The list's lines end with a line feed, whatever the file's ends.
-    mLines->setPlainText(horalog::TextOf(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString text = horalog::TextOf(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!mLines->document()->isEmpty() &&
+        !horalog::AskYesNo(QStringLiteral("Replace the lines in the box with those of %1?").arg(path)))
+        return;
+    ReplaceText(text);
 }

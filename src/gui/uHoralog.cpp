@@ -10,11 +10,11 @@
 #include "engine/run/Random.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/run/StampRun.h"
+#include "engine/schedule/ScheduleReport.h"
 #include "Application.h"
 #include "CalendarKeys.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
-#include "uDlgStampText.h"
 #include "uUsage.h"
 
 #include <QAbstractItemView>
@@ -471,6 +471,19 @@ ScheduledRunResult GatherLines(LinesAsText &made, QString &lines, Make &&make) {
     return run;
 }
 
+// The lines of a run as LinesAsText gathers them, counted as each gets its stamp: the count
+// is known also when the run throws.
+struct CountedLines {
+    LinesAsText &out;
+    std::uint64_t &count;
+    char *Reserve(qsizetype room) { return out.Reserve(room); }
+    bool Commit(char *end) {
+        ++count;
+        return out.Commit(end);
+    }
+    bool Copy(const char *data, qsizetype size) { return out.Copy(data, size); }
+};
+
 } // namespace
 
 ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint64_t count, QString &lines,
@@ -499,8 +512,7 @@ void THoralog::RunListCommand(const ListMaker &make, const std::function<void(co
     // No event is processed until the command ends, so the controls cannot change in it: they
     // are read once, and the line format is the dialog's, handed over at its last change.
     const SettingsValue inputs = ReadControls();
-    if (!inputs.keepFinalTimeStamp)
-        CurrentStamp = DatePart(inputs.startDate);
+    CurrentStamp = NextRunStart(inputs, CurrentStamp).stamp;
     // The schedule, when one is on; one that cannot be used ends the command before the list.
     const std::optional<Schedule> schedule = ScheduleForRun(inputs.generator);
 
@@ -522,7 +534,7 @@ void THoralog::RunListCommand(const ListMaker &make, const std::function<void(co
         throw;
     }
     if (!run.fault.isEmpty())
-        throw Error(run.fault);
+        throw Refusal(run.fault);
     showMade();
     if (schedule)
         tell(run);
@@ -538,45 +550,24 @@ void THoralog::bGoClick() {
         [this, &count](const ScheduledRunResult &run) { TellScheduledRun(run, count); });
 }
 
-// ---- Stamp text ----------------------------------------------------------------------------
-
-void THoralog::Stamptext1Click() {
-    TDlgStampText dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
-        StampText(dialog.Text());
-}
-
-void THoralog::StampText(const QString &text) {
-    RunListCommand([this, &text](const SettingsValue &inputs, const Schedule *schedule,
-                                 QString &lines) { return MakeStampedLines(inputs.generator, text, lines, schedule); },
-                   [this, &text](const ScheduledRunResult &run) {
-                       if (run.ended && ScheduleInForce().schedule.until)
-                           ShowNote(
-                               QStringLiteral("The schedule ends at %1: %2 of the %3 lines were stamped, and the rest "
-                                              "left out.")
-                                   .arg(UntilText(*ScheduleInForce().schedule.until))
-                                   .arg(run.made)
-                                   .arg(text.count(u'\n')));
-                   });
-}
-
+// The step of Stamp text (its command: uHoralogStampText.cpp).
 ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, const QString &text, QString &lines,
-                                              const Schedule *schedule) {
+                                              const Schedule *schedule, std::uint64_t *stamped) {
     // The dialog's line format, with the separator where Generate's lines end.
     Utf8LineFormat stamps(stampFormat_, CurrentFormatSettings(), QString::fromUtf16(kStampSeparator));
     const QByteArray bytes = text.toUtf8();
     BytesReader in(bytes);
     LinesAsText made(stamps);
+    std::uint64_t counted = 0;
+    CountedLines out{made, stamped ? *stamped : counted};
     return GatherLines(made, lines, [&] {
         // A spread spreads as many stamps as the text has lines, each ended by a line feed.
         if (schedule)
             return StampScheduledLines(inputs, *schedule, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
-                                       CurrentStamp, ProgramRandom(), made);
-        return ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), made), QString()};
+                                       CurrentStamp, ProgramRandom(), out);
+        return ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), out), QString()};
     });
 }
-
-// ---- end of Stamp text ---------------------------------------------------------------------
 
 int THoralog::MinimumClientHeight() const {
     const QRect go = widgets_.bGo->geometry();

@@ -109,19 +109,22 @@ public:
     void FormResize();
 
     // ---- Stamp text: lines the user pastes or opens, each stamped as Generate stamps ----
-    // Opens the Stamp text dialog; its lines are stamped when it closes with OK.
+    // Opens the Stamp text dialog (uHoralogStampText.cpp); its OK stamps the lines, and the
+    // dialog stays open with the lines left without a stamp when not all got one.
     void Stamptext1Click();
     // The Stamp text command on text (lines each ended by a line feed): one stamp a line, made
     // as Generate makes its stamps (the running stamp, "Clear list when generating" and "Keep
     // final timestamp" as for Generate; the quantity does not count), each followed by one blank
-    // and its line, appended to the list.
-    void StampText(const QString &text);
+    // and its line, appended to the list. stamped, when given, counts the lines that got their
+    // stamp, also when the command throws.
+    void StampText(const QString &text, std::uint64_t *stamped = nullptr);
     // The step of StampText, without the list: the lines of text stamped after CurrentStamp,
     // which moves on to the last stamp (StampLines, StampRun.h; with a schedule,
     // StampScheduledLines), added to lines. Returns and throws as MakeLines does, with the
-    // lines made before in lines.
+    // lines made before in lines; stamped as for StampText.
     horalog::ScheduledRunResult MakeStampedLines(const horalog::GeneratorInputs &inputs, const QString &text,
-                                                 QString &lines, const horalog::Schedule *schedule = nullptr);
+                                                 QString &lines, const horalog::Schedule *schedule = nullptr,
+                                                 std::uint64_t *stamped = nullptr);
     // ---- end of Stamp text ----
     // The schedule (uHoralogSchedule.cpp) ------------------------------------------------
     // Settings > Schedule...: the schedule dialog on a copy of the schedule; OK puts it in force.

@@ -5,6 +5,7 @@
 
 #include "engine/format/FormatSettings.h"
 #include "engine/io/ProgramPaths.h"
+#include "engine/schedule/ScheduleReport.h"
 #include "ical/ClosedDatesFile.h"
 #include "Application.h"
 #include "uDlgSchedule.h"
@@ -103,8 +104,10 @@ void THoralog::ShowSchedule() {
 void THoralog::Schedule1Click() {
     const SettingsValue inputs = ReadControls();
     TDlgSchedule dialog(this);
-    dialog.ShowSchedule(schedule_, ScheduleContext{DatePart(inputs.startDate), inputs.generator, inputs.StampCount(),
-                                                   SettingsFilePath()});
+    // Measured from where the next Generate starts.
+    const RunStart from = NextRunStart(inputs, CurrentStamp);
+    dialog.ShowSchedule(schedule_, ScheduleContext{from.stamp, inputs.generator, inputs.StampCount(),
+                                                   SettingsFilePath(), from.fromLastStamp});
     if (dialog.exec() == QDialog::Accepted)
         SetSchedule(dialog.Schedule());
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// Reading a file of closed dates, and the dates of an iCalendar file's events through libical.
+// Reading a file of closed dates, and the dates of an iCalendar file's events (through libical).
 #include "ical/ClosedDatesFile.h"
 
 #include "engine/time/WholeSeconds.h"
@@ -107,6 +107,7 @@ public:
         }
         for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
              p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+            repeats_ = true;
             if (QString fault = AddRule(icalproperty_get_rrule(p), start, *startDay, length, occurs); !fault.isEmpty())
                 return fault;
         }
@@ -118,13 +119,15 @@ public:
     }
 
     std::vector<DateSpan> Spans() && { return std::move(spans_); }
+    // Whether an event repeats by a rule (RRULE), which may go on without end.
+    bool Repeats() const { return repeats_; }
 
 private:
     template <class Occurs>
     QString AddRule(icalrecurrencetype rule, const icaltimetype &start, std::int32_t startDay, std::int32_t length,
                     const Occurs &occurs) {
         if (rule.freq < ICAL_DAILY_RECURRENCE || rule.freq >= ICAL_NO_RECURRENCE)
-            return QStringLiteral("an event repeats more often than daily, or by a rule libical cannot read; closed "
+            return QStringLiteral("an event repeats more often than daily, or by a rule that cannot be read; closed "
                                   "dates take daily, weekly, monthly and yearly rules");
         // The rule is walked no further than the day after the horizon (whatever the time zones
         // of its times): libical then never searches beyond it for a day that matches.
@@ -133,7 +136,7 @@ private:
             rule.until = horizonEnd;
         const std::unique_ptr<icalrecur_iterator, IteratorFree> iterator(icalrecur_iterator_new(rule, start));
         if (!iterator)
-            return QStringLiteral("an event repeats by a rule libical cannot follow");
+            return QStringLiteral("an event repeats by a rule that cannot be followed");
         // Without a COUNT the walk may start at the horizon (with one, every occurrence counts).
         std::int32_t walkFrom = startDay;
         if (rule.count == 0 && horizon_.first - length > startDay) {
@@ -179,6 +182,7 @@ private:
     std::int64_t ruleDays_ = 0;
     std::int64_t occurrences_ = 0;
     std::int64_t deadline_;
+    bool repeats_ = false;
 };
 
 // The bytes after a UTF-8 byte order mark.
@@ -197,20 +201,33 @@ DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until) {
                            until ? std::optional(DayOfSeconds(StampSeconds(*until))) : std::nullopt);
 }
 
-Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon) {
+namespace {
+
+// The calendar's dates within horizon, and whether its events repeat by a rule.
+Parsed<ClosedDatesImport> ParseICalendar(const QByteArray &text, DateSpan horizon) {
     // libical's default is to abort the process on some errors; a file must never do that.
     icalerror_set_errors_are_fatal(0);
     const std::unique_ptr<icalcomponent, ComponentFree> root(
         icalparser_parse_string(WithoutByteOrderMark(text).constData()));
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
-        return QStringLiteral("it is not an iCalendar file that libical can read");
+        return QStringLiteral("it is not an iCalendar file that can be read");
     Expansion expansion(horizon);
     for (icalcomponent *event = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT); event;
          event = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
         if (QString fault = expansion.AddEvent(event); !fault.isEmpty())
             return fault;
     }
-    return ClosedDates(std::move(expansion).Spans());
+    const bool repeats = expansion.Repeats();
+    return ClosedDatesImport{ClosedDates(std::move(expansion).Spans()), repeats};
+}
+
+} // namespace
+
+Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon) {
+    Parsed<ClosedDatesImport> read = ParseICalendar(text, horizon);
+    if (QString *fault = std::get_if<QString>(&read))
+        return std::move(*fault);
+    return std::get<ClosedDatesImport>(std::move(read)).dates;
 }
 
 bool IsICalendar(const QByteArray &bytes) {
@@ -220,6 +237,26 @@ bool IsICalendar(const QByteArray &bytes) {
 Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horizon) {
     return IsICalendar(bytes) ? ParseICalendarClosedDates(bytes, horizon)
                               : ParseClosedDatesLines(QString::fromUtf8(bytes));
+}
+
+Parsed<ClosedDatesImport> ReadClosedDatesImport(const QString &path, DateSpan runHorizon) {
+    const WholeFile file = ReadWholeFile(path, kMaxClosedDatesFileSize);
+    if (file.status != WholeFile::Status::Read)
+        return QStringLiteral("'%1': %2").arg(path, WholeFileFault(file.status, kMaxClosedDatesFileSize));
+    if (!IsICalendar(file.bytes)) {
+        Parsed<ClosedDates> closed = ParseClosedDatesLines(QString::fromUtf8(file.bytes));
+        if (const QString *fault = std::get_if<QString>(&closed))
+            return QStringLiteral("'%1': %2").arg(path, *fault);
+        return ClosedDatesImport{std::get<ClosedDates>(std::move(closed)), false};
+    }
+    // Events that do not repeat close their dates wherever they lie; rules are followed over
+    // the run's horizon alone, to check them.
+    Parsed<ClosedDatesImport> read = ParseICalendar(file.bytes, runHorizon);
+    if (const auto *import = std::get_if<ClosedDatesImport>(&read); import && !import->repeats)
+        read = ParseICalendar(file.bytes, DateSpan{kMinDayNumber, kMaxDayNumber});
+    if (const QString *fault = std::get_if<QString>(&read))
+        return QStringLiteral("'%1': %2").arg(path, *fault);
+    return read;
 }
 
 Parsed<ClosedDates> ReadClosedDatesFile(const QString &path, DateSpan horizon) {

@@ -37,7 +37,7 @@ DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until);
 // its dates up to the day before DTEND (one day without one); a timed event closes the dates
 // from its start to its last second, both as written in the file, in the event's own time.
 // RRULE, RDATE and EXDATE are followed; cancelled events close nothing. Refused, with the
-// reason: a text libical cannot read as a calendar, an event without DTSTART, a rule more
+// reason: a text that cannot be read as a calendar, an event without DTSTART, a rule more
 // frequent than daily (closed dates are whole days), and rules beyond the limits above.
 Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon);
 
@@ -47,6 +47,18 @@ bool IsICalendar(const QByteArray &bytes);
 
 // The closed dates of a file's bytes: iCalendar when IsICalendar, else the text form in UTF-8.
 Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horizon);
+
+// What an import takes from a file of closed dates: every date it names, past ones too; and
+// whether it is an iCalendar file whose events repeat by a rule, which close dates without end:
+// such a file is linked rather than copied (the ClosedFile of the schedule), so that each run
+// follows its rules over the dates it reaches.
+struct ClosedDatesImport {
+    ClosedDates dates; // of a repeating calendar, those within the run's horizon
+    bool repeats = false;
+};
+// The file at path read for an import; rules are followed over runHorizon (to check them). A
+// fault starts with the path in quotes.
+Parsed<ClosedDatesImport> ReadClosedDatesImport(const QString &path, DateSpan runHorizon);
 
 // The closed dates of the file at path, as ParseClosedDatesFile reads them, once its size is
 // known to be within the limit. A fault starts with the path in quotes.

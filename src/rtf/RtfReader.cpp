@@ -148,6 +148,8 @@ char16_t SpecialCharacter(const QByteArray &word) {
 
 Error LoadStreamError() { return Error(QStringLiteral("Failed to Load Stream")); }
 
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Follows the paragraphs of text on its way into a document and refuses it, before Qt spends
 // its time on it, once they pass the limits. A paragraph ends where QTextCursor::insertText
 // ends one: at LF, CR, CR LF, U+2029 and the two frame marks U+FDD0 and U+FDD1.
@@ -179,6 +181,35 @@ private:
     qsizetype paragraphs_ = 1;
     qsizetype length_ = 0;
 };
+
+// Whether the control words that end a paragraph (\par, \sect, \page, \row, \u8233, a backslash
+// before a line break) pass the limit in bytes: counted before any text goes into a document,
+// so that a document of too many paragraphs is refused at once. Each mark but a final one
+// starts a paragraph, so the document has at least as many paragraphs as marks. Those in
+// groups the reader skips count too, which no help text has in such numbers.
+bool TooManyParagraphMarks(QByteArrayView in, qsizetype limit) {
+    qsizetype marks = 0;
+    for (qsizetype at = in.indexOf('\\'); at >= 0 && at + 1 < in.size(); at = in.indexOf('\\', at)) {
+        if (marks > limit)
+            return true;
+        const char c = in[++at];
+        if (!IsLetter(c)) {
+            marks += c == '\n' || c == '\r' ? 1 : 0;
+            ++at; // an escaped character, such as a backslash, ends there
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < in.size() && IsLetter(in[at]))
+            ++at;
+        const QByteArrayView word = in.sliced(start, at - start);
+        // \u8233 is U+2029, a paragraph separator.
+        if (word == "par" || word == "sect" || word == "page" || word == "row" ||
+            (word == "u" && in.sliced(at).startsWith("8233") &&
+             (at + 4 == in.size() || in[at + 4] < '0' || in[at + 4] > '9')))
+            ++marks;
+    }
+    return marks > limit;
+}
 
 class RtfParser {
 public:
@@ -565,7 +596,6 @@ private:
             cursor_.setBlockFormat(BlockFormat(state_.para));
     }
 
-    static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     static int HexDigit(char c) {
         if (c >= '0' && c <= '9')
@@ -609,6 +639,8 @@ bool LoadRtf(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &
     if (!bytes.startsWith("{\\rtf"))
         return false;
     doc.clear();
+    if (TooManyParagraphMarks(bytes, limits.paragraphs))
+        throw LoadStreamError();
     try {
         RtfParser(bytes, doc, limits).Run();
     } catch (const Error &) {
@@ -625,6 +657,11 @@ void LoadRichOrPlainText(const QByteArray &bytes, QTextDocument &doc, const Docu
         return;
     doc.clear();
     if (!IsPlainText(bytes))
+        throw LoadStreamError();
+    // Line feeds and carriage returns are breaks in every decoding: too many of them are
+    // refused before the text is decoded.
+    if (const qsizetype breaks = bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n");
+        breaks >= limits.paragraphs)
         throw LoadStreamError();
     const QString text = DecodeUtf8OrWindows1252(bytes);
     ParagraphBudget(limits).Text(text);

@@ -18,11 +18,18 @@ SeamRecorder::SeamRecorder() {
         messages << text;
     });
     savedBeepHook_ = horalog::SetBeepHook([this] { ++beeps; });
+    savedKindHook_ = horalog::SetMessageKindHook([this](horalog::MessageKind kind) { kinds << kind; });
+    savedQuestionHook_ = horalog::SetQuestionHook([this](const QString &, const QString &question) {
+        questions << question;
+        return answer;
+    });
 }
 
 SeamRecorder::~SeamRecorder() {
     horalog::SetMessageBoxHook(savedMessageHook_);
     horalog::SetBeepHook(savedBeepHook_);
+    horalog::SetMessageKindHook(savedKindHook_);
+    horalog::SetQuestionHook(savedQuestionHook_);
 }
 
 QStringList ListLines(const THoralog &window) {

@@ -27,11 +27,16 @@ public:
     QStringList captions; // caption of each error box, in order
     QStringList messages; // text of each error box, in order
     int beeps = 0;
+    QList<horalog::MessageKind> kinds; // the kind of each box, in order
+    QStringList questions;             // each yes-or-no question asked, in order
+    bool answer = true;                // the answer to every question
 
 private:
     EngineStateGuard engineState_;
     horalog::MessageBoxHook savedMessageHook_;
     horalog::BeepHook savedBeepHook_;
+    horalog::MessageKindHook savedKindHook_;
+    horalog::QuestionHook savedQuestionHook_;
 };
 
 // The lines of the main window's list, in order (without the empty one after the last line

@@ -162,7 +162,8 @@ struct ScheduledRunResult {
 // time from stamp to the end (SpreadRun). The running stamp is counted in whole seconds.
 template <class Write>
 ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &schedule, std::uint64_t count,
-                               TDateTime &stamp, RandomSource &random, Write &&write) {
+                               TDateTime &stamp, RandomSource &random, Write &&write,
+                               Counted counted = Counted::Stamps) {
     const WorkingTime time(schedule);
     if (!schedule.spread) {
         ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun);
@@ -179,7 +180,7 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
     }
     if (!schedule.until)
         return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
-    std::variant<SpreadRun, QString> plan = SpreadRun::Plan(time, inputs, count, stamp, *schedule.until);
+    std::variant<SpreadRun, QString> plan = SpreadRun::Plan(time, inputs, count, stamp, *schedule.until, counted);
     if (QString *fault = std::get_if<QString>(&plan))
         return {0, std::move(*fault)};
     SpreadRun &spread = std::get<SpreadRun>(plan);
@@ -209,8 +210,10 @@ template <ByteReader In, CopyingOutput Out>
 ScheduledRunResult StampScheduledLines(const GeneratorInputs &inputs, const Schedule &schedule, Utf8LineFormat &lines,
                                        std::uint64_t lineCount, In &in, TDateTime &stamp, RandomSource &random,
                                        Out &out) {
-    return RunSchedule(inputs, schedule, lineCount, stamp, random,
-                       [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); });
+    // A spread that does not fit advises on the number of lines.
+    return RunSchedule(
+        inputs, schedule, lineCount, stamp, random,
+        [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); }, Counted::Lines);
 }
 
 // Reads bytes held in memory, for StampLines.

@@ -48,8 +48,10 @@ int WeekdayOf(QStringView name) {
 
 bool IsBlank(QChar c) { return c.isSpace(); }
 
-// The minutes of HH:MM from 00:00 to 24:00, or -1.
+// The minutes of HH:MM from 00:00 to 24:00, or -1; an hour below 10 may have one digit (9:00).
 int MinutesOf(QStringView text) {
+    if (text.size() == 4)
+        return MinutesOf(u'0' + text.toString());
     if (text.size() != 5 || text[2] != u':')
         return -1;
     for (const qsizetype i : {0, 1, 3, 4}) {
@@ -71,15 +73,8 @@ QString MinutesText(int minutes) {
 
 QString RangeText(const DailyRange &range) { return MinutesText(range.start) + u'-' + MinutesText(range.end); }
 
-QString RangesText(const std::vector<DailyRange> &ranges) {
-    QStringList texts;
-    for (const DailyRange &range : ranges)
-        texts << RangeText(range);
-    return texts.join(u',');
-}
-
-// HH:MM-HH:MM[,HH:MM-HH:MM...], in the order of their starts.
-Parsed<std::vector<DailyRange>> ParseRanges(QStringView text) {
+// HH:MM-HH:MM[,HH:MM-HH:MM...], in the order of their starts; a fault ends with accepted.
+Parsed<std::vector<DailyRange>> ParseRanges(QStringView text, const QString &accepted) {
     std::vector<DailyRange> ranges;
     for (QStringView item : text.split(u',')) {
         item = item.trimmed();
@@ -87,7 +82,7 @@ Parsed<std::vector<DailyRange>> ParseRanges(QStringView text) {
         const int start = dash < 0 ? -1 : MinutesOf(item.left(dash).trimmed());
         const int end = dash < 0 ? -1 : MinutesOf(item.mid(dash + 1).trimmed());
         if (start < 0 || end < 0)
-            return QStringLiteral("%1 is not a range of hours; give %2").arg(Quoted(item), HoursAccepted());
+            return QStringLiteral("%1 is not a range of hours; give %2").arg(Quoted(item), accepted);
         if (start == kMinutesPerDay)
             return QStringLiteral("%1 starts at 24:00; a range starts from 00:00 to 23:59").arg(Quoted(item));
         ranges.push_back({start, end});
@@ -233,7 +228,7 @@ Parsed<WeekHours> ParseHours(QStringView text) {
     const QStringView firstWord =
         text.left(std::distance(text.begin(), std::find_if(text.begin(), text.end(), IsBlank)));
     if (groups.size() == 1 && (firstWord.size() == text.size() || firstWord.contains(u':'))) {
-        Parsed<std::vector<DailyRange>> ranges = ParseRanges(text);
+        Parsed<std::vector<DailyRange>> ranges = ParseRanges(text, HoursAccepted());
         if (const QString *fault = std::get_if<QString>(&ranges))
             return *fault;
         hours.fill(std::get<std::vector<DailyRange>>(ranges));
@@ -253,7 +248,7 @@ Parsed<WeekHours> ParseHours(QStringView text) {
             if (std::none_of(groupDays.begin(), groupDays.end(), [](bool day) { return day; }))
                 return QStringLiteral("%1 names no weekday; give each group of hours its weekdays")
                     .arg(Quoted(group.left(blank)));
-            const Parsed<std::vector<DailyRange>> ranges = ParseRanges(group.mid(blank).trimmed());
+            const Parsed<std::vector<DailyRange>> ranges = ParseRanges(group.mid(blank).trimmed(), HoursAccepted());
             if (const QString *fault = std::get_if<QString>(&ranges))
                 return *fault;
             for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
@@ -270,6 +265,33 @@ Parsed<WeekHours> ParseHours(QStringView text) {
     if (const QString fault = OverlapFault(hours); !fault.isEmpty())
         return fault;
     return hours;
+}
+
+QString RangesText(const std::vector<DailyRange> &ranges) {
+    QStringList texts;
+    for (const DailyRange &range : ranges)
+        texts << RangeText(range);
+    return texts.join(u',');
+}
+
+Parsed<std::vector<DailyRange>> ParseDayRanges(QStringView text) {
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::vector<DailyRange>();
+    const QString accepted = QStringLiteral("from-to as 09:00-17:00, several joined by commas "
+                                            "(09:00-12:00,13:00-17:30)");
+    if (text.contains(u';'))
+        return QStringLiteral("%1 is not a range of hours; give %2").arg(Quoted(text), accepted);
+    Parsed<std::vector<DailyRange>> ranges = ParseRanges(text, accepted);
+    if (const QString *fault = std::get_if<QString>(&ranges))
+        return *fault;
+    const std::vector<DailyRange> &day = std::get<std::vector<DailyRange>>(ranges);
+    for (std::size_t i = 1; i < day.size(); ++i) {
+        if (day[i - 1].EndFromItsDay() > day[i].start)
+            return QStringLiteral("%1 and %2 overlap; give ranges that do not")
+                .arg(RangeText(day[i - 1]), RangeText(day[i]));
+    }
+    return ranges;
 }
 
 QString HoursText(const WeekHours &hours) {

@@ -89,13 +89,20 @@ QString DaysMaskText(const WeekDays &days);
 
 // RANGE[,RANGE...] for every weekday (09:00-12:00,13:00-17:30), or groups DAYS RANGE[,RANGE...]
 // joined by ";" (mon-thu 09:00-17:00; fri 09:00-13:00), a weekday that no group names having
-// no hours. A range is HH:MM-HH:MM from 00:00 to 24:00. Refused: a group that names no weekday
+// no hours. A range is HH:MM-HH:MM from 00:00 to 24:00 (an hour below 10 may have one digit). Refused: a group that names no weekday
 // (0000000), a weekday named twice, and ranges that overlap, on one day or where one past
 // midnight runs into the next day's.
 Parsed<WeekHours> ParseHours(QStringView text);
 // The form ParseHours reads: the ranges alone when every weekday has the same, else a group
 // for each set of weekdays that share their ranges; empty when no weekday has hours.
 QString HoursText(const WeekHours &hours);
+
+// One day's ranges as a field of their own gives them: RANGE[,RANGE...] (09:00-12:00,13:00-17:30),
+// empty text none; a fault says what a day's field takes. Ranges of the day that overlap are
+// refused; one past midnight is not checked against the next day's.
+Parsed<std::vector<DailyRange>> ParseDayRanges(QStringView text);
+// The form ParseDayRanges reads: "09:00-12:00,13:00-17:30".
+QString RangesText(const std::vector<DailyRange> &ranges);
 
 // yyyy-mm-dd and yyyy-mm-dd..yyyy-mm-dd (both included) joined by commas; empty text is none.
 Parsed<ClosedDates> ParseClosedDates(QStringView text);

@@ -2,6 +2,8 @@
 // The gaps of a spread run, its message when they cannot fit, and its stamps.
 #include "engine/schedule/Spread.h"
 
+#include "engine/schedule/ScheduleReport.h"
+
 #include "engine/time/WholeSeconds.h"
 
 #include <QStringList>
@@ -44,10 +46,6 @@ QString DurationText(unsigned __int128 seconds) {
 }
 
 namespace {
-
-QString StampsText(std::uint64_t count) {
-    return count == 1 ? QStringLiteral("1 stamp") : QStringLiteral("%1 stamps").arg(count);
-}
 
 // "A", "A or B", "A, B, or C".
 QString Choices(const QStringList &choices) {
@@ -112,7 +110,10 @@ std::int64_t SpreadGaps::Next(RandomSource &random) {
 }
 
 QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::int64_t workingSeconds,
-                    std::int64_t start, std::int64_t end) {
+                    std::int64_t start, std::int64_t end, Counted counted) {
+    const bool lines = counted == Counted::Lines;
+    const auto countText = [lines](std::uint64_t n) { return lines ? LinesText(n) : StampsText(n); };
+    const QString make = lines ? QStringLiteral("give") : QStringLiteral("make");
     using Count = unsigned __int128;
     if (count == 0)
         return QString();
@@ -134,11 +135,11 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
     QStringList choices;
     if (workingSeconds > 0 && maxGap > 0 && fewestCount <= mostCount) {
         if (fewestCount == mostCount)
-            choices << QStringLiteral("make %1").arg(StampsText(static_cast<std::uint64_t>(fewestCount)));
+            choices << QStringLiteral("%1 %2").arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
         else if (tooMany)
-            choices << QStringLiteral("make at most %1").arg(StampsText(static_cast<std::uint64_t>(mostCount)));
+            choices << QStringLiteral("%1 at most %2").arg(make, countText(static_cast<std::uint64_t>(mostCount)));
         else
-            choices << QStringLiteral("make at least %1").arg(StampsText(static_cast<std::uint64_t>(fewestCount)));
+            choices << QStringLiteral("%1 at least %2").arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
     }
     if (tooMany) {
         if (workingSeconds > 0 && minGap > 0)
@@ -158,16 +159,17 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
     const QString there = workingSeconds == 0 ? QStringLiteral("there is no working time")
                                               : QStringLiteral("there are %1").arg(DurationText(working));
     return QStringLiteral("%1 with gaps of %2 %3 %4 of working time; from %5 to %6 %7: %8")
-        .arg(StampsText(count), gapsText, count == 1 ? QStringLiteral("needs") : QStringLiteral("need"), need,
+        .arg(countText(count), gapsText, count == 1 ? QStringLiteral("needs") : QStringLiteral("need"), need,
              IsoStampText(start), IsoStampText(end), there, Choices(choices));
 }
 
 std::variant<SpreadRun, QString> SpreadRun::Plan(const WorkingTime &time, const GeneratorInputs &inputs,
-                                                 std::uint64_t count, TDateTime start, TDateTime end) {
+                                                 std::uint64_t count, TDateTime start, TDateTime end, Counted counted) {
     const std::int64_t from = StampSeconds(start);
     const std::int64_t to = StampSeconds(end);
     const std::int64_t working = time.SecondsBetween(from, to);
-    if (QString fault = SpreadFault(count, inputs.minBetween, inputs.maxBetween, working, from, to); !fault.isEmpty())
+    if (QString fault = SpreadFault(count, inputs.minBetween, inputs.maxBetween, working, from, to, counted);
+        !fault.isEmpty())
         return fault;
     return SpreadRun(ScheduleCursor(time, start, end), SpreadGaps(count, std::int64_t{inputs.minBetween} * 60,
                                                                   std::int64_t{inputs.maxBetween} * 60, working));

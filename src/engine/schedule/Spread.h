@@ -61,15 +61,19 @@ QString DurationText(unsigned __int128 seconds);
 // 120 minutes need from 50 h 30 min to 202 h of working time; from 2050-01-03 to 2050-01-08
 // there are 40 h: make at most 79 stamps, shorten the minimum gap, or end later". No count
 // needs nothing.
+// What the count counts, as the message names it: stamps a run makes, or lines given to stamp,
+// whose number the user changes by giving other lines ("give at most 21 lines").
+enum class Counted { Stamps, Lines };
 QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::int64_t workingSeconds,
-                    std::int64_t start, std::int64_t end);
+                    std::int64_t start, std::int64_t end, Counted counted = Counted::Stamps);
 
 // The stamps of a spread run, one by one.
 class SpreadRun {
 public:
     // The run of count stamps from start to end, or SpreadFault's message. time must outlive it.
     static std::variant<SpreadRun, QString> Plan(const WorkingTime &time, const GeneratorInputs &inputs,
-                                                 std::uint64_t count, TDateTime start, TDateTime end);
+                                                 std::uint64_t count, TDateTime start, TDateTime end,
+                                                 Counted counted = Counted::Stamps);
 
     // The next stamp; called at most count times.
     TDateTime Next(RandomSource &random);
