@@ -149,7 +149,7 @@ TEST(ParseOptions, AValueThatMayBeLeftOut) {
         };
         EXPECT_EQ(ParseOptions(command, c.arguments).error, QString());
         EXPECT_EQ(taken.values, c.taken);
-        EXPECT_TRUE(HelpText(command).contains(QStringLiteral("\n      --input [FILE]           About size\n")));
+        EXPECT_TRUE(HelpText(command).contains(QStringLiteral("\n      --input [FILE]          About size\n")));
     }
 }
 
