@@ -7,7 +7,7 @@ build=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-touch "$folder/settings.INI" "$folder/second.INI" "$folder/other.txt"
+touch "$folder/settings.INI" "$folder/second.INI" "$folder/other.txt" "$folder/with blank.txt"
 mkdir "$folder/sub"
 
 # offers PROGRAM WORD...: what the completion offers for the last word, the words split as
@@ -49,6 +49,10 @@ case_ "--stamp" --se --settings --separator --seed
 case_ "-n 5" --v --verbose --version
 case_ "" -h -h
 case_ "--first" d date
+# The words in any case, as the program takes them.
+case_ "--first" D date
+case_ "--last" NEI neither
+case_ "--days" S sat sun
 case_ "--last" "" time date neither
 case_ "--last =" n neither                       # --last=n
 case_ "--first =" "" time date neither           # --first=
@@ -56,7 +60,11 @@ case_ "--count" "" # a number: nothing offered
 case_ "--strftime" "%" # a format: nothing offered
 case_ "" x # not an option: nothing offered
 case_ "--settings" "$folder/se" "$folder/settings.INI" "$folder/second.INI"
-case_ "--settings =" "$folder/s" "$folder/settings.INI" "$folder/second.INI" "$folder/sub"
+# A folder goes on with "/"; a name with a blank is one offer.
+case_ "--settings =" "$folder/s" "$folder/settings.INI" "$folder/second.INI" "$folder/sub/"
+case_ "--settings" "$folder/su" "$folder/sub/"
+case_ "--stamp" "$folder/su" "$folder/sub/"
+case_ "--stamp" "$folder/w" "$folder/with blank.txt"
 case_ "--days" "" mon tue wed thu fri sat sun all
 case_ "--days" s sat sun
 # --closed: dates of its own (nothing offered), or "@" and a file; a folder goes on with "/".

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -513,24 +515,19 @@ INSTANTIATE_TEST_SUITE_P(Arguments, Refused, ::testing::ValuesIn(RefusedCases())
                              return std::string(info.param.name);
                          });
 
-// Every option of the help has a description and an example that the parser takes.
+// Every option has a description and an example that the parser takes (the manual page shows
+// them).
 TEST(Help, EveryOptionWithAnExampleThatParses) {
-    const QStringList lines = HelpText().split(u'\n');
-    int options = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        // "  -n, --count N" or "      --seed N"; descriptions and examples stand further in.
-        static const QRegularExpression header(QStringLiteral("^(  -\\w, |      )--\\w"));
-        if (!header.match(lines[i]).hasMatch())
-            continue;
-        ++options;
-        qsizetype example = i + 1;
-        while (example < lines.size() && !lines[example].startsWith(QStringLiteral("        Example: horalog-cli ")))
-            ++example;
-        ASSERT_LT(example, lines.size()) << lines[i].toStdString();
-        EXPECT_GT(example, i + 1) << "no description: " << lines[i].toStdString();
+    CliOptions listed;
+    const CommandLineDescription command = CliCommandLine(listed);
+    for (const Option &option : command.options) {
+        EXPECT_FALSE(option.description.isEmpty()) << option.Name().toStdString();
         // The example's arguments, without a redirection, parse without a fault.
-        QString arguments = lines[example].mid(QStringLiteral("        Example: horalog-cli ").size());
+        QString arguments = option.example;
         arguments = arguments.left(arguments.indexOf(u'>')).trimmed();
+        EXPECT_TRUE(arguments.contains(option.Name()) ||
+                    (!option.shortName.isNull() && arguments.startsWith(QStringLiteral("-") + option.shortName)))
+            << option.example.toStdString();
         // Split as the shell splits it: at blanks, a quoted text one word.
         QStringList split;
         QString word;
@@ -551,16 +548,74 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
         }
         if (inWord)
             split << word;
-        EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
+        EXPECT_EQ(ParseArguments(split).error, QString()) << option.example.toStdString();
     }
-    EXPECT_EQ(options, 28);
-    EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
+}
+
+// The help lists the options in groups, as GNU programs do: each option once, on a line of its
+// names with its summary beside them, in the group of its kind; within 79 columns.
+TEST(Help, OptionsGroupedEachOnceWithItsSummary) {
+    const QStringList lines = HelpText().split(u'\n');
+    CliOptions listed;
+    const CommandLineDescription command = CliCommandLine(listed);
+    QStringList titles;
+    std::map<QString, QString> groupOf; // an option's long name: its group's title
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        static const QRegularExpression title(QStringLiteral("^([A-Z][a-z ]+):$"));
+        if (const QRegularExpressionMatch match = title.match(lines[i]); match.hasMatch()) {
+            titles << match.captured(1);
+            continue;
+        }
+        // "  -n, --count N ...": the option's names from column 2 or 6.
+        static const QRegularExpression header(QStringLiteral("^(?:  -\\w, |      )--([\\w-]+)"));
+        const QRegularExpressionMatch match = header.match(lines[i]);
+        if (!match.hasMatch())
+            continue;
+        const QString name = match.captured(1);
+        EXPECT_EQ(groupOf.count(name), 0u) << "listed twice: " << name.toStdString();
+        ASSERT_FALSE(titles.isEmpty()) << lines[i].toStdString();
+        groupOf[name] = titles.back();
+        const auto option = std::find_if(command.options.begin(), command.options.end(),
+                                         [&](const Option &o) { return o.longName == name; });
+        ASSERT_NE(option, command.options.end()) << name.toStdString();
+        // The summary begins beside the names (or on the next line when they are long).
+        const QString summaryStart = OptionSummary(*option).section(u' ', 0, 1);
+        EXPECT_TRUE(lines[i].mid(30).startsWith(summaryStart) ||
+                    (lines[i].size() >= 28 && lines[i + 1].mid(30).startsWith(summaryStart)))
+            << lines[i].toStdString();
+    }
+    EXPECT_EQ(titles,
+              (QStringList{"Input", "Stamps", "Schedule", "Text of the line", "Output", "Other", "Exit status"}));
+    EXPECT_EQ(groupOf.size(), command.options.size());
+    const std::pair<const char *, const char *> kinds[] = {
+        {"stamp", "Input"},
+        {"count", "Stamps"},
+        {"no-window", "Stamps"},
+        {"closed", "Schedule"},
+        {"strftime", "Text of the line"},
+        {"crlf", "Output"},
+        {"help", "Other"},
+        {"version", "Other"},
+    };
+    for (const auto &[name, group] : kinds)
+        EXPECT_EQ(groupOf[QLatin1StringView(name)], QLatin1StringView(group)) << name;
+    // The details are the manual page's: no example in the help.
+    EXPECT_FALSE(HelpText().contains(QStringLiteral("Example:")));
+    EXPECT_TRUE(HelpText().contains(QStringLiteral("man horalog-cli")));
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 79) << line.toStdString();
 }
 
-TEST(Version, NamesTheProgramAndTheProjectVersion) {
-    EXPECT_EQ(VersionText(), QStringLiteral("horalog-cli (Horalog) %1\n").arg(QLatin1StringView(horalog::kVersion)));
+// The version, then the copyright and the licence as GNU programs print theirs.
+TEST(Version, NamesTheProgramTheProjectVersionAndTheLicence) {
+    EXPECT_EQ(VersionText(),
+              QStringLiteral(
+                  "horalog-cli (Horalog) %1\n"
+                  "Copyright (C) 2026 The Horalog developers.\n"
+                  "License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses/LICENSE-2.0>.\n"
+                  "This is free software: you are free to change and redistribute it.\n"
+                  "There is NO WARRANTY, to the extent permitted by law.\n")
+                  .arg(QLatin1StringView(horalog::kVersion)));
 }
 
 } // namespace

@@ -234,11 +234,12 @@ TEST(Process, HelpAndVersionOnStandardOutput) {
     const Outcome help = RunCli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: horalog-cli [OPTION]...\n")) << help.out.left(80).toStdString();
-    EXPECT_TRUE(help.out.contains("  -n, --count N\n"));
+    EXPECT_TRUE(help.out.contains("\n  -n, --count N               Print N stamps"));
     EXPECT_EQ(help.err, QByteArray());
     const Outcome version = RunCli({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QByteArray("horalog-cli (Horalog) ") + horalog::kVersion + "\n");
+    EXPECT_TRUE(version.out.startsWith(QByteArray("horalog-cli (Horalog) ") + horalog::kVersion + "\nCopyright (C) "))
+        << version.out.toStdString();
     EXPECT_EQ(version.err, QByteArray());
 }
 

@@ -24,17 +24,13 @@ const QString kHelp = QStringLiteral("Usage: horalog [OPTION]...\n"
                                      "increasing order; the settings are kept in horalog.INI beside the program.\n"
                                      "\n"
                                      "Options:\n"
-                                     "  -h, --help\n"
-                                     "        Print this help and exit.\n"
-                                     "        Example: horalog --help\n"
-                                     "      --version\n"
-                                     "        Print the version and exit.\n"
-                                     "        Example: horalog --version\n"
-                                     "      --seed N\n"
-                                     "        Start the random generator from N, from 0 to 4294967295, instead of the\n"
-                                     "        clock, to make the same lists again; horalog-cli --seed N makes them\n"
-                                     "        too.\n"
-                                     "        Example: horalog --seed 42\n"
+                                     "  -h, --help                  Print this help and exit\n"
+                                     "      --version               Print the version and exit\n"
+                                     "      --seed N                Start the random generator from N, from 0 to\n"
+                                     "                              4294967295, instead of the clock, to make the\n"
+                                     "                              same lists again\n"
+                                     "\n"
+                                     "Every option in full, with an example: man horalog\n"
                                      "\n"
                                      "Qt's options:\n"
                                      "  Qt's own options, such as -style NAME, are passed to Qt.\n"
@@ -43,7 +39,14 @@ const QString kHelp = QStringLiteral("Usage: horalog [OPTION]...\n"
                                      "  0 when the window is closed, and after --help or --version; 2 for a fault in\n"
                                      "  the options (one line on standard error, nothing on standard output), before\n"
                                      "  any window opens.\n");
-const QString kVersionText = QStringLiteral("horalog (Horalog) %1\n").arg(QLatin1StringView(horalog::kVersion));
+// The version, then the copyright and the licence as GNU programs print theirs.
+const QString kVersionText =
+    QStringLiteral("horalog (Horalog) %1\n"
+                   "Copyright (C) 2026 The Horalog developers.\n"
+                   "License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses/LICENSE-2.0>.\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(QLatin1StringView(horalog::kVersion));
 
 struct Case {
     QStringList arguments; // after the program's name

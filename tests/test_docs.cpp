@@ -95,10 +95,11 @@ TEST(Completions, QuotesInDescriptionsStayText) {
     EXPECT_TRUE(
         ZshCompletion(command).contains(QStringLiteral("'--it=[The window'\\''s \\[100\\] words]:WORD:(a b'\\''c)'")));
     EXPECT_TRUE(
-        BashCompletion(command).contains(QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"$cur\")) ;;")));
+        BashCompletion(command).contains(QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"${cur,,}\")) ;;")));
 }
 
-// A file that may be left out: shown in brackets, optional for zsh, not required by fish.
+// A file that may be left out: shown in brackets, optional for zsh, not required by fish, which
+// offers files after "--in" as well as after "--in=".
 TEST(Completions, AFileThatMayBeLeftOut) {
     Option input{QStringLiteral("in"),
                  {},
@@ -113,7 +114,8 @@ TEST(Completions, AFileThatMayBeLeftOut) {
     const CommandLineDescription command{QStringLiteral("prog"), {}, {}, OptionArguments::All, {input}, {}};
     EXPECT_TRUE(ManPage(command, QStringLiteral("1")).contains(QStringLiteral("\\fB\\-\\-in\\fR [\\fIFILE\\fR]\n")));
     EXPECT_TRUE(ZshCompletion(command).contains(QStringLiteral("'--in=[Read FILE]::FILE:_files'")));
-    EXPECT_TRUE(FishCompletion(command).contains(QStringLiteral("complete -c prog -l in -F -d 'Read FILE'\n")));
+    EXPECT_TRUE(FishCompletion(command).contains(QStringLiteral("complete -c prog -l in -F -d 'Read FILE'\n"
+                                                                "complete -c prog -n '__fish_prev_arg_in --in' -F\n")));
 }
 
 } // namespace

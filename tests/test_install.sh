@@ -18,13 +18,18 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 program="$prefix/opt/horalog/horalog"
 [ -x "$program" ] || fail "no program at $program"
 [ -f "$prefix/opt/horalog/horalog.DOC" ] || fail "no help document beside the program"
-version=$(QT_QPA_PLATFORM=offscreen "$program" --version)
+version=$(QT_QPA_PLATFORM=offscreen "$program" --version | head -n 1)
 [ "$version" = "horalog (Horalog) $expected" ] || fail "the installed program says '$version'"
 
 # The command line beside the window, sharing the settings file of the program folder.
 cli="$prefix/opt/horalog/horalog-cli"
 [ -x "$cli" ] || fail "no horalog-cli beside the program"
-[ "$("$cli" --version)" = "horalog-cli (Horalog) $expected" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
+[ "$("$cli" --version | head -n 1)" = "horalog-cli (Horalog) $expected" ] || fail "the installed horalog-cli says '$("$cli" --version)'"
+# The licence, as GNU programs name theirs, in both programs.
+for shown in "$("$cli" --version)" "$(QT_QPA_PLATFORM=offscreen "$program" --version)"; do
+  grep -qx 'License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses/LICENSE-2.0>.' <<<"$shown" ||
+    fail "--version names no licence: $shown"
+done
 printf '[Settings]\nQty=2\n' >"$prefix/opt/horalog/horalog.INI"
 lines=$("$cli" --seed 0 | wc -l)
 [ "$lines" = 2 ] || fail "horalog-cli made $lines lines, not the 2 of the settings file beside it"
@@ -48,8 +53,8 @@ for name in horalog horalog-cli; do
   [ "$(readlink "$link")" = "../opt/horalog/$name" ] || fail "bin/$name points to $(readlink "$link")"
   [ "$(readlink -f "$link")" = "$(readlink -f "$prefix/opt/horalog/$name")" ] || fail "bin/$name does not reach the program"
 done
-[ "$(PATH="$prefix/bin:$PATH" horalog-cli --version)" = "horalog-cli (Horalog) $expected" ] || fail "horalog-cli does not run by name"
-[ "$(PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen horalog --version)" = "horalog (Horalog) $expected" ] ||
+[ "$(PATH="$prefix/bin:$PATH" horalog-cli --version | head -n 1)" = "horalog-cli (Horalog) $expected" ] || fail "horalog-cli does not run by name"
+[ "$(PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen horalog --version | head -n 1)" = "horalog (Horalog) $expected" ] ||
   fail "horalog does not run by name"
 printf '[Settings]\nQty=3\n' >"$prefix/opt/horalog/horalog.INI"
 lines=$(PATH="$prefix/bin:$PATH" horalog-cli --seed 0 | wc -l)
@@ -78,4 +83,19 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 report=$(appstreamcli validate --no-net "${metainfo[0]}" 2>&1) || fail "appstreamcli validate: $report"
 grep -q '<launchable type="desktop-id">horalog.desktop</launchable>' "${metainfo[0]}" || fail "the metainfo does not launch horalog.desktop"
 grep -q "<release version=\"$expected\"" "${metainfo[0]}" || fail "the metainfo's release is not $expected"
-echo "install layout checked in $prefix"
+grep -q '<project_license>Apache-2.0</project_license>' "${metainfo[0]}" || fail "the metainfo names no project licence"
+
+# The manifest lists every file the install wrote, the menu entry too; the uninstall removes
+# them and every folder they leave empty, and nothing else.
+grep -qxF "$entry" "$build/install_manifest.txt" || fail "install_manifest.txt does not list the menu entry"
+while IFS= read -r file; do
+  [ -e "$file" ] || [ -L "$file" ] || fail "install_manifest.txt lists $file, which the install did not write"
+done <"$build/install_manifest.txt"
+unlisted=$(find "$prefix" \( -type f -o -type l \) | grep -vxFf "$build/install_manifest.txt" || true)
+[ -z "$unlisted" ] || fail "the install wrote files that install_manifest.txt does not list: $unlisted"
+touch "$prefix/share/applications/another-program.desktop"
+"$(dirname "$0")/../scripts/uninstall" "$build" >/dev/null
+left=$(cd "$prefix" && find . | sort | tr '\n' ' ')
+[ "$left" = ". ./share ./share/applications ./share/applications/another-program.desktop " ] ||
+  fail "the uninstall left: $left"
+echo "install layout checked in $prefix, and removed again"

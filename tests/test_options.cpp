@@ -149,7 +149,7 @@ TEST(ParseOptions, AValueThatMayBeLeftOut) {
         };
         EXPECT_EQ(ParseOptions(command, c.arguments).error, QString());
         EXPECT_EQ(taken.values, c.taken);
-        EXPECT_TRUE(HelpText(command).contains(QStringLiteral("\n      --input [FILE]\n")));
+        EXPECT_TRUE(HelpText(command).contains(QStringLiteral("\n      --input [FILE]          About size\n")));
     }
 }
 
@@ -165,26 +165,55 @@ TEST(ParseOptions, WhatTheToolkitLeaves) {
               QStringLiteral("unexpected argument '-'; every input is given by an option (see prog --help)"));
 }
 
-TEST(HelpText, NamesDescriptionAndExampleOfEachOptionThenTheSections) {
+// Without groups, the options in the table's order under "Options": names, then the summary
+// from column 30 on, wrapped; names that reach it put the summary on the next line.
+TEST(HelpText, NamesAndSummaryOfEachOptionThenTheSections) {
     Taken taken;
     CommandLineDescription command = Fixture(taken);
-    command.options.resize(2);
-    command.options[1].description = QString(30, u'a') + u' ' + QString(30, u'b') + u' ' + QString(30, u'c');
+    command.options.resize(3);
+    command.options[1].description =
+        QString(20, u'a') + u' ' + QString(20, u'b') + u' ' + QString(20, u'c') + QStringLiteral(". Not shown.");
+    command.options[2].longName = QStringLiteral("a-rather-long-name");
+    command.options[2].valueName = QStringLiteral("VALUE");
     EXPECT_EQ(HelpText(command), QStringLiteral("Usage: prog [OPTION]...\n"
                                                 "What it does.\n"
                                                 "\n"
                                                 "Options:\n"
-                                                "  -c, --colour NAME\n"
-                                                "        About colour.\n"
-                                                "        Example: prog -c red\n"
-                                                "      --size N\n"
-                                                "        %1 %2\n"
-                                                "        %3\n"
-                                                "        Example: prog --size 3\n"
+                                                "  -c, --colour NAME           About colour\n"
+                                                "      --size N                %1 %2\n"
+                                                "                              %3\n"
+                                                "  -s, --a-rather-long-name VALUE\n"
+                                                "                              About silent\n"
+                                                "\n"
+                                                "Every option in full, with an example: man prog\n"
                                                 "\n"
                                                 "Exit status:\n"
                                                 "  0 always.\n")
-                                     .arg(QString(30, u'a'), QString(30, u'b'), QString(30, u'c')));
+                                     .arg(QString(20, u'a'), QString(20, u'b'), QString(20, u'c')));
+}
+
+// With groups, each group under its title with its options in the order it names them; the
+// options that no group names go to the group that takes the rest, before the ones it names;
+// a group without options is left out.
+TEST(HelpText, OptionsInTheirGroups) {
+    Taken taken;
+    CommandLineDescription command = Fixture(taken);
+    command.groups = {{QStringLiteral("Sound"), {QStringLiteral("louder"), QStringLiteral("silent")}},
+                      {QStringLiteral("Empty"), {QStringLiteral("no-such-option")}},
+                      {QStringLiteral("Other"), {QStringLiteral("stop")}, true}};
+    const QString help = HelpText(command);
+    const qsizetype options = help.indexOf(QStringLiteral("\nSound:\n"));
+    const qsizetype end = help.indexOf(QStringLiteral("\nEvery option in full"));
+    ASSERT_GE(options, 0) << help.toStdString();
+    EXPECT_EQ(help.mid(options, end - options), QStringLiteral("\nSound:\n"
+                                                               "      --louder                About louder\n"
+                                                               "  -s, --silent                About silent\n"
+                                                               "\n"
+                                                               "Other:\n"
+                                                               "  -c, --colour NAME           About colour\n"
+                                                               "      --size N                About size\n"
+                                                               "  -l, --loud                  About loud\n"
+                                                               "  -h, --stop                  About stop\n"));
 }
 
 TEST(ElementNames, OneTableForCaptionsAndWords) {

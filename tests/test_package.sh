@@ -55,8 +55,15 @@ home="$root/home"
 mkdir -p "$home/.config/horalog"
 printf '[Settings]\nQty=3\n' >"$home/.config/horalog/horalog.INI"
 run() { env -u XDG_CONFIG_HOME HOME="$home" PATH="$root/usr/bin:$PATH" LC_ALL=C "$@"; }
-[ "$(run horalog-cli --version)" = "horalog-cli (Horalog) $version" ] || fail "the installed horalog-cli says '$(run horalog-cli --version)'"
-[ "$(run QT_QPA_PLATFORM=offscreen horalog --version)" = "horalog (Horalog) $version" ] || fail "the installed horalog does not answer --version"
+[ "$(run horalog-cli --version | head -n 1)" = "horalog-cli (Horalog) $version" ] || fail "the installed horalog-cli says '$(run horalog-cli --version)'"
+[ "$(run QT_QPA_PLATFORM=offscreen horalog --version | head -n 1)" = "horalog (Horalog) $version" ] || fail "the installed horalog does not answer --version"
+# The copyright file in Debian's machine-readable form: every file under one licence, whose
+# text it gives.
+copyright="$root/usr/share/doc/horalog/copyright"
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+[ "$(grep -c '^License: Apache-2.0$' "$copyright")" = 2 ] || fail "the copyright file does not give Apache-2.0 for every file and its text"
+grep -q 'Unless required by applicable law' "$copyright" || fail "the copyright file lacks the licence's text"
 # Each user's settings file: ~/.config/horalog without XDG_CONFIG_HOME, else in it; never
 # beside the program, where nobody may write.
 lines=$(run horalog-cli --seed 0 | wc -l)

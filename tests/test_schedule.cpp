@@ -470,6 +470,31 @@ TEST(ScheduledStamps, HandWorkedRuns) {
          nullptr,
          {"0001-01-01 10:00:00"},
          "the first date the calendar has"},
+        {Make("all", "09:00-17:00", "2050-01-04..9999-12-31"),
+         "2050-01-03",
+         240,
+         3,
+         nullptr,
+         {"2050-01-03 13:00:00",
+          "No working time is left after 2050-01-03T17:00:00: the working days after it are closed up to 31 December "
+          "9999, the last date Horalog can show; make fewer stamps or shorter gaps, close fewer dates, or give an end "
+          "for the stamps to stop at"},
+         "the closed dates, not the last date, end the working time: the message names the last of it"},
+        {Make("sat", "09:00-17:00", "2027-01-01..9999-12-31"),
+         "2050-01-03",
+         60,
+         1,
+         nullptr,
+         {"No working time is left after the start, 2050-01-03: the working days after it are closed up to "
+          "31 December 9999, the last date Horalog can show; start earlier or close fewer dates"},
+         "a start after the last working time: no stamp, and the start is named"},
+        {Make("all", "09:00-17:00", "9999-12-29..9999-12-31"),
+         "9999-12-28T15:00:00",
+         180,
+         1,
+         nullptr,
+         {kLastDate},
+         "closed days in the calendar's last week: the last date is the cause"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Walk(c.schedule, c.start, c.gap, c.count, c.until), c.stamps) << c.why;

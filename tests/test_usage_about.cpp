@@ -252,10 +252,15 @@ TEST(AboutBox, Contents) {
     EXPECT_EQ(box.ProductName->buddy(), nullptr);
     EXPECT_EQ(box.Version->text(), QStringLiteral("Version 2.0"));
     EXPECT_FALSE(box.Credits->text().isEmpty());
+    EXPECT_EQ(box.Licence->text(), QStringLiteral("Licensed under the Apache License, Version 2.0"));
     EXPECT_TRUE(box.Contact->text().contains(QStringLiteral("@example.org")));
 
-    // Top to bottom inside the panel: icon, name, version, credit, contact; the button below.
-    const QList<QWidget *> order{box.ProgramIcon, box.ProductName, box.Version, box.Credits, box.Contact};
+    // Top to bottom inside the panel: icon, name, version, credit, licence, contact; the button
+    // below; each line whole within the panel.
+    const QList<QWidget *> order{box.ProgramIcon, box.ProductName, box.Version, box.Credits, box.Licence, box.Contact};
+    for (QLabel *label : {box.ProductName, box.Version, box.Credits, box.Licence, box.Contact})
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), box.Panel1->contentsRect().width())
+            << label->text().toStdString();
     for (qsizetype i = 0; i < order.size(); ++i) {
         EXPECT_EQ(order[i]->parentWidget(), box.Panel1) << i;
         if (i > 0) {

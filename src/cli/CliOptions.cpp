@@ -135,6 +135,26 @@ QStringList DayWords() {
     return words << QStringLiteral("all");
 }
 
+// The groups of the help, each option named by its long name; an option that none names goes
+// to the last, "Other".
+std::vector<HelpGroup> HelpGroups() {
+    const auto names = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *name : list)
+            out << QLatin1StringView(name);
+        return out;
+    };
+    return {
+        {QStringLiteral("Input"), names({"settings", "stamp", "separator"})},
+        {QStringLiteral("Stamps"), names({"count", "start", "min", "max", "window", "no-window", "seed"})},
+        {QStringLiteral("Schedule"), names({"days", "hours", "closed", "until", "spread"})},
+        {QStringLiteral("Text of the line"),
+         names({"iso", "strftime", "date-pattern", "time-pattern", "in-front", "between", "after", "first", "last"})},
+        {QStringLiteral("Output"), names({"crlf", "verbose"})},
+        {QStringLiteral("Other"), names({"help", "version"}), true},
+    };
+}
+
 } // namespace
 
 CommandLineDescription CliCommandLine(CliOptions &o) {
@@ -328,8 +348,9 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
             {QStringLiteral("Exit status"),
              {QStringLiteral("0 when every stamp was printed (also when the reader of a pipe stops early, and when "
                              "a schedule's end stopped the run, which a line on standard error tells with how many "
-                             "stamps were made), 1 when the stamps would pass 31 December 9999 (the lines before "
-                             "it are printed), the output cannot be written (a file then holds whole lines) or the "
+                             "stamps were made), 1 when the stamps would pass 31 December 9999 or closed dates leave "
+                             "no working time before it (the lines before are printed), the output cannot be written "
+                             "(a file then holds whole lines) or the "
                              "lines to stamp stop being readable, 2 for a fault in the options, a settings file "
                              "that cannot be read (or a key of its [Schedule] section), a file to stamp that cannot "
                              "be read, or stamps that cannot be spread as asked (one line on standard error, "
@@ -360,8 +381,9 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
               QStringLiteral("$ horalog-cli --days all --hours 07:00-23:00 --start 2050-03-01 --until 2050-04-01 "
                              "--spread -n 60 --min 60 --max 720 --strftime '%a %-d %B %Y, %-l:%M %p:'")},
              false},
-            {QStringLiteral("See also"), {QStringLiteral("horalog(1), date(1), strftime(3)")}, false},
+            {QStringLiteral("See also"), {QStringLiteral("horalog(1), ts(1), date(1), strftime(3)")}, false},
         },
+        HelpGroups(),
     };
 }
 

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <poll.h>
 #include <sys/stat.h>
 #include <vector>
 #include <unistd.h>
@@ -350,9 +351,20 @@ void LineWriter::CutPartialLine(qsizetype partial) const {
         ::lseek(fd_, end - partial, SEEK_SET);
 }
 
+bool FdReader::Ready() const {
+    pollfd input{fd_, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&input, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
 qsizetype FdReader::Read(char *buffer, qsizetype size) {
     if (failure_ != 0)
         return 0;
+    if (flushWhenIdle_ && !Ready())
+        flushWhenIdle_->Flush();
     for (;;) {
         const ssize_t n = ::read(fd_, buffer, static_cast<std::size_t>(size));
         if (n >= 0)
@@ -406,6 +418,19 @@ int Print(const QString &text) {
 }
 
 } // namespace
+
+void HoldClosedStandardFiles() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free descriptor is the one closed, the lower ones being open by now.
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
 
 int RunCli(const QStringList &arguments) {
     const ParsedArguments parsed = ParseArguments(arguments);
@@ -483,7 +508,7 @@ int RunCli(const QStringList &arguments) {
 
     RandomSource random(seed);
     LineWriter out(STDOUT_FILENO);
-    FdReader in(input);
+    FdReader in(input, &out);
     TDateTime stamp = run.start;
     QString stopped;
     ScheduledRunResult made;

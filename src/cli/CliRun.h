@@ -97,16 +97,22 @@ private:
 };
 
 // Reads a file descriptor for StampLines (StampRun.h). A read that fails ends the input there
-// and is kept.
+// and is kept. Given a writer, it writes out what the writer holds whenever the input has
+// nothing ready, before waiting for it: a slow pipe or a terminal is stamped line by line as
+// its lines come, while a file, always ready, streams in whole buffers.
 class FdReader {
 public:
-    explicit FdReader(int fd) : fd_(fd) {}
+    explicit FdReader(int fd, LineWriter *flushWhenIdle = nullptr) : fd_(fd), flushWhenIdle_(flushWhenIdle) {}
     qsizetype Read(char *buffer, qsizetype size);
     // The errno of the failed read, or 0.
     int Failure() const { return failure_; }
 
 private:
+    // Whether a read would return at once (with bytes, the end or a fault).
+    bool Ready() const;
+
     int fd_;
+    LineWriter *flushWhenIdle_;
     int failure_ = 0;
 };
 
@@ -124,6 +130,12 @@ ScheduledRunResult StreamStamps(const StampRun &run, RandomSource &random, LineW
 // lines after it out; throws as it does.
 ScheduledRunResult StreamStampedLines(const StampRun &run, FdReader &in, std::uint64_t lineCount, RandomSource &random,
                                       LineWriter &out, TDateTime &stamp);
+
+// Standard input, output and error that the caller left closed (as `>&-` does) are each held
+// by /dev/null opened the other way round (input for writing, output for reading): nothing
+// opened later can take their place, and a read or write on them fails with EBADF, as on a
+// closed descriptor.
+void HoldClosedStandardFiles();
 
 // The whole program on arguments (those after its name): returns the exit status. Writes the
 // lines, the help or the version to fd 1 and messages to standard error.

@@ -34,19 +34,6 @@ QString Header(const QString &shell, const CommandLineDescription &command) {
 
 } // namespace
 
-QString OptionSummary(const Option &option) {
-    const QString &text = option.description;
-    qsizetype end = 0;
-    int depth = 0; // within parentheses, a stop does not end the summary
-    for (; end < text.size(); ++end) {
-        const QChar c = text[end];
-        depth += c == u'(' ? 1 : c == u')' && depth > 0 ? -1 : 0;
-        if (depth == 0 && (c == u'.' || c == u':' || c == u';') && (end + 1 == text.size() || text[end + 1] == u' '))
-            break;
-    }
-    return text.left(end);
-}
-
 QString BashCompletion(const CommandLineDescription &command) {
     QStringList names;
     QStringList files;
@@ -66,13 +53,27 @@ QString BashCompletion(const CommandLineDescription &command) {
         else if (option.valueKind == ValueKind::AtFile)
             atFiles << spellings;
         else if (option.valueKind == ValueKind::Word)
-            words += QStringLiteral("    %1) COMPREPLY=($(compgen -W %2 -- \"$cur\")) ;;\n")
+            // The words in any case, as the program takes them: what is typed matches in lower case.
+            words += QStringLiteral("    %1) COMPREPLY=($(compgen -W %2 -- \"${cur,,}\")) ;;\n")
                          .arg(spellings.join(u'|'), SingleQuoted(option.words.join(u' ')));
         else
             others << spellings;
     }
     const QString function = FunctionName(command.program);
     QString script = Header(QStringLiteral("bash"), command);
+    // The paths that complete $2, each after $1; a folder's with a slash and, alone, no space
+    // after it, so that the path goes on. Read a line each, so that a name may hold blanks.
+    script +=
+        QStringLiteral("%1_paths() {\n"
+                       "  local path\n"
+                       "  while IFS= read -r path; do\n"
+                       "    [[ -d $path ]] && path+=/\n"
+                       "    COMPREPLY+=(\"$1$path\")\n"
+                       "  done < <(compgen -f -- \"$2\")\n"
+                       "  [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == */ ]] && compopt -o nospace 2>/dev/null\n"
+                       "  return 0\n"
+                       "}\n")
+            .arg(function);
     script += QStringLiteral("%1() {\n").arg(function);
     script += QStringLiteral("  local cur=${COMP_WORDS[COMP_CWORD]} option=${COMP_WORDS[COMP_CWORD-1]}\n"
                              "  # --name=value: bash splits the word at \"=\", so the value follows a word \"=\".\n"
@@ -86,31 +87,22 @@ QString BashCompletion(const CommandLineDescription &command) {
     if (!files.isEmpty())
         script += QStringLiteral("    %1)\n"
                                  "      compopt -o filenames 2>/dev/null\n"
-                                 "      COMPREPLY=($(compgen -f -- \"$cur\")) ;;\n")
-                      .arg(files.join(u'|'));
+                                 "      %2_paths '' \"$cur\" ;;\n")
+                      .arg(files.join(u'|'), function);
     if (!optionalFiles.isEmpty())
         script += QStringLiteral("    %1)\n"
                                  "      if [[ $cur == -?* ]]; then\n"
                                  "        COMPREPLY=($(compgen -W %2 -- \"$cur\"))\n"
                                  "      else\n"
                                  "        compopt -o filenames 2>/dev/null\n"
-                                 "        COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+                                 "        %3_paths '' \"$cur\"\n"
                                  "      fi ;;\n")
-                      .arg(optionalFiles.join(u'|'), SingleQuoted(names.join(u' ')));
-    // After "@" the file names, each with the "@" before it, a folder's with a slash and no
-    // space after it, so that the path goes on.
+                      .arg(optionalFiles.join(u'|'), SingleQuoted(names.join(u' ')), function);
+    // After "@" the file names, each with the "@" before it.
     if (!atFiles.isEmpty())
-        script += QStringLiteral(
-                      "    %1)\n"
-                      "      if [[ $cur == @* ]]; then\n"
-                      "        local path\n"
-                      "        while IFS= read -r path; do\n"
-                      "          [[ -d $path ]] && path+=/\n"
-                      "          COMPREPLY+=(\"@$path\")\n"
-                      "        done < <(compgen -f -- \"${cur#@}\")\n"
-                      "        [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == */ ]] && compopt -o nospace 2>/dev/null\n"
-                      "      fi ;;\n")
-                      .arg(atFiles.join(u'|'));
+        script += QStringLiteral("    %1)\n"
+                                 "      [[ $cur == @* ]] && %2_paths @ \"${cur#@}\" ;;\n")
+                      .arg(atFiles.join(u'|'), function);
     script += words;
     if (!others.isEmpty())
         script += QStringLiteral("    %1) ;; # a value of its own: nothing to offer\n").arg(others.join(u'|'));
@@ -183,6 +175,11 @@ QString FishCompletion(const CommandLineDescription &command) {
                 line += QStringLiteral(" -x");
         }
         script += line + QStringLiteral(" -d ") + FishQuoted(OptionSummary(option)) + u'\n';
+        // A file that may be left out: fish offers files after "--name=" alone, so the word after
+        // "--name" gets them too (an option may stand there instead).
+        if (option.valueKind == ValueKind::File && option.valueIfAbsent)
+            script += QStringLiteral("complete -c %1 -n %2 -F\n")
+                          .arg(command.program, FishQuoted(QStringLiteral("__fish_prev_arg_in ") + option.Name()));
     }
     return script;
 }

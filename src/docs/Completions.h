@@ -8,10 +8,6 @@
 
 namespace horalog {
 
-// An option's description cut to what a completion menu shows: up to the first full stop,
-// colon or semicolon that ends a clause outside parentheses, without it.
-QString OptionSummary(const Option &option);
-
 // A script for bash's `complete` (sourced by bash-completion from its completions folder).
 QString BashCompletion(const CommandLineDescription &command);
 // A file for zsh's completion system (in a folder of its fpath, named _<program>).

@@ -49,6 +49,8 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     ProductName->setFont(nameFont);
     Version = NewLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version ") + QLatin1StringView(kVersion));
     Credits = NewLabel(Panel1, QStringLiteral("Credits"), QStringLiteral("Made by the Horalog developers"));
+    Licence = NewLabel(Panel1, QStringLiteral("Licence"),
+                       QStringLiteral("Licensed under the %1").arg(QLatin1StringView(kLicenceName)));
     Contact =
         NewLabel(Panel1, QStringLiteral("Contact"), QStringLiteral("Questions and suggestions: horalog@example.org"));
     Contact->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -61,6 +63,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     panelLayout->addWidget(Version);
     panelLayout->addStretch();
     panelLayout->addWidget(Credits);
+    panelLayout->addWidget(Licence);
     panelLayout->addWidget(Contact);
 
     auto *layout = new QVBoxLayout(this);

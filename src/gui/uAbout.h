@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
-// The about box: the program's name, version, icon and who made it.
+// The about box: the program's name, version, icon, who made it and its licence.
 #include <QDialog>
 
 class QFrame;
@@ -17,6 +17,7 @@ public:
     QLabel *ProductName = nullptr;
     QLabel *Version = nullptr;
     QLabel *Credits = nullptr;
+    QLabel *Licence = nullptr;
     QLabel *Contact = nullptr;
     QPushButton *OKButton = nullptr;
 };

@@ -239,7 +239,8 @@ void CheckRun(const RunInputs &run, const Schedule &schedule) {
         result = MakeScheduledStamps(run.window, schedule, lines, run.count, stamp, random, out);
         Check(result.made == out.stamps.size(), "the run counts the lines it made");
     } catch (const Error &e) {
-        Check(e.message() == LastDateMessage(), "a run stops only at the last date", e.message());
+        Check(e.message() == LastDateMessage() || e.message().startsWith(QStringLiteral("No working time is left")),
+              "a run stops only at the last date, or where the closed dates leave no working time", e.message());
         stoppedAtLastDate = true;
     }
     const std::vector<std::int64_t> &stamps = out.stamps;

@@ -186,18 +186,79 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
     return parsed;
 }
 
-QString HelpText(const CommandLineDescription &command) {
-    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0) +
-                   QStringLiteral("\nOptions:\n");
-    for (const Option &option : command.options) {
-        QString names =
-            option.shortName.isNull() ? QStringLiteral("    ") : QStringLiteral("-%1, ").arg(option.shortName);
-        names += option.Name();
-        if (!option.valueName.isEmpty())
-            names += u' ' + option.ValueShown();
-        text += QStringLiteral("  %1\n").arg(names) + Wrapped(option.description, 8) +
-                QStringLiteral("        Example: %1 %2\n").arg(command.program, option.example);
+QString OptionSummary(const Option &option) {
+    const QString &text = option.description;
+    qsizetype end = 0;
+    int depth = 0; // within parentheses, a stop does not end the summary
+    for (; end < text.size(); ++end) {
+        const QChar c = text[end];
+        depth += c == u'(' ? 1 : c == u')' && depth > 0 ? -1 : 0;
+        if (depth == 0 && (c == u'.' || c == u':' || c == u';') && (end + 1 == text.size() || text[end + 1] == u' '))
+            break;
     }
+    return text.left(end);
+}
+
+namespace {
+
+// The column of the options' summaries in the help.
+constexpr int kSummaryColumn = 30;
+
+// An option's line in the help: its names and value, its summary beside them from
+// kSummaryColumn on (below them when they reach it), wrapped.
+QString HelpLine(const Option &option) {
+    QString names =
+        option.shortName.isNull() ? QStringLiteral("      ") : QStringLiteral("  -%1, ").arg(option.shortName);
+    names += option.Name();
+    if (!option.valueName.isEmpty())
+        names += u' ' + option.ValueShown();
+    const QString summary = Wrapped(OptionSummary(option), kSummaryColumn);
+    if (names.size() + 2 > kSummaryColumn)
+        return names + u'\n' + summary;
+    return names.leftJustified(kSummaryColumn) + summary.mid(kSummaryColumn);
+}
+
+// The options in the groups the help shows them in: each group's title and options.
+std::vector<std::pair<QString, std::vector<const Option *>>> HelpGroups(const CommandLineDescription &command) {
+    std::vector<std::pair<QString, std::vector<const Option *>>> groups;
+    if (command.groups.empty()) {
+        groups.emplace_back(QStringLiteral("Options"), std::vector<const Option *>{});
+        for (const Option &option : command.options)
+            groups.back().second.push_back(&option);
+        return groups;
+    }
+    const auto named = [&](const QString &name) {
+        for (const HelpGroup &group : command.groups)
+            if (group.options.contains(name))
+                return true;
+        return false;
+    };
+    for (const HelpGroup &group : command.groups) {
+        std::vector<const Option *> options;
+        if (group.rest)
+            for (const Option &option : command.options)
+                if (!named(option.longName))
+                    options.push_back(&option);
+        for (const QString &name : group.options)
+            for (const Option &option : command.options)
+                if (option.longName == name)
+                    options.push_back(&option);
+        if (!options.empty())
+            groups.emplace_back(group.title, std::move(options));
+    }
+    return groups;
+}
+
+} // namespace
+
+QString HelpText(const CommandLineDescription &command) {
+    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0);
+    for (const auto &[title, options] : HelpGroups(command)) {
+        text += QStringLiteral("\n%1:\n").arg(title);
+        for (const Option *option : options)
+            text += HelpLine(*option);
+    }
+    text += QStringLiteral("\nEvery option in full, with an example: man %1\n").arg(command.program);
     for (const HelpSection &section : command.sections)
         if (section.inHelp)
             text += QStringLiteral("\n%1:\n").arg(section.title) + Paragraphs(section.paragraphs, 2);
@@ -205,7 +266,12 @@ QString HelpText(const CommandLineDescription &command) {
 }
 
 QString VersionText(const QString &program) {
-    return QStringLiteral("%1 (Horalog) %2\n").arg(program, QLatin1StringView(kVersion));
+    // The lines GNU programs print after their version, for this licence.
+    return QStringLiteral("%1 (Horalog) %2\n%3.\nLicense Apache-2.0: %4 <%5>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(program, QLatin1StringView(kVersion), QLatin1StringView(kCopyright), QLatin1StringView(kLicenceName),
+             QLatin1StringView(kLicenceUrl));
 }
 
 Option HelpOption(std::function<void()> set) {

@@ -73,6 +73,16 @@ struct HelpSection {
     bool inHelp = true; // false: the manual page alone has it (the files, the examples)
 };
 
+// A titled group of options in the help ("Input", "Schedule"), as GNU programs group theirs:
+// the options named, by their long names, in the order named. The group marked rest takes,
+// before them, every option that no group names, in the table's order (so that --help and
+// --version, named last, stay last).
+struct HelpGroup {
+    QString title;
+    QStringList options;
+    bool rest = false;
+};
+
 // Everything a program's help, manual page and completions say about its command line.
 struct CommandLineDescription {
     QString program;         // "horalog-cli"
@@ -81,6 +91,9 @@ struct CommandLineDescription {
     OptionArguments arguments = OptionArguments::All;
     OptionTable options;
     std::vector<HelpSection> sections;
+    // The help's groups of options; without them the help lists the options under "Options"
+    // in the table's order.
+    std::vector<HelpGroup> groups = {};
 };
 
 struct ParsedOptions {
@@ -101,12 +114,17 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
 // (and is more than "-"), else an unexpected argument.
 QString LeftArgumentMessage(const CommandLineDescription &command, const QString &argument);
 
-// The help: the usage line, the description, the options (each with its names and value,
-// its description wrapped within 79 columns and its example as a command line), then the
-// sections.
+// An option's description cut to what a summary shows (the help's line, a completion menu):
+// up to the first full stop, colon or semicolon that ends a clause outside parentheses,
+// without it.
+QString OptionSummary(const Option &option);
+
+// The help: the usage line, the description, the options in their groups (each with its
+// names and value, and its summary beside them, within 79 columns), then the sections. The
+// manual page has each option's whole description and its example.
 QString HelpText(const CommandLineDescription &command);
 
-// "<program> (Horalog) <version>", a line.
+// "<program> (Horalog) <version>", then the copyright and the licence as GNU programs give them.
 QString VersionText(const QString &program);
 
 // The options both programs have: --help (-h) and --version, each setting what it is given.

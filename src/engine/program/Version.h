@@ -6,4 +6,10 @@ namespace horalog {
 
 extern const char *const kVersion;
 
+// Who holds the copyright, and the licence under which Horalog is given, as the programs'
+// --version and the about box name them.
+extern const char *const kCopyright;   // "Copyright (C) <year> <holder>"
+extern const char *const kLicenceName; // the licence's own name
+extern const char *const kLicenceUrl;
+
 } // namespace horalog

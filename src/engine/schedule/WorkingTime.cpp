@@ -122,14 +122,29 @@ ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::op
     }
 }
 
+QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart) {
+    const QString cause = QStringLiteral("the working days after it are closed up to 31 December 9999, the last date "
+                                         "Horalog can show");
+    if (atStart)
+        return QStringLiteral("No working time is left after the start, %1: %2; start earlier or close fewer dates")
+            .arg(IsoStampText(after), cause);
+    return QStringLiteral("No working time is left after %1: %2; make fewer stamps or shorter gaps, close fewer "
+                          "dates, or give an end for the stamps to stop at")
+        .arg(IsoStampText(after), cause);
+}
+
 std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
-    const auto exhausted = [this]() -> std::optional<TDateTime> {
+    // No working time after `after` (the start when atStart): every week of working days has a
+    // range, so when more than a week is left before the last date, closed dates took it.
+    const auto exhausted = [this](std::int64_t after, bool atStart) -> std::optional<TDateTime> {
         if (limitIsEnd_)
             return std::nullopt;
+        if (time_->HasWorkingDays() && after < limit_ - 8 * std::int64_t{kSecondsPerDay})
+            throw Error(NoWorkingTimeLeftMessage(after, atStart));
         throw Error(LastDateMessage());
     };
     if (!range_)
-        return exhausted();
+        return exhausted(t_, true);
     std::int64_t t = t_;
     WorkingTime::Range range = *range_;
     std::int64_t rangeEnd = rangeEnd_;
@@ -138,14 +153,14 @@ std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
         seconds -= rangeEnd - t;
         const std::optional<WorkingTime::Range> next = time_->Following(range, limit_);
         if (!next)
-            return exhausted();
+            return exhausted(rangeEnd, false);
         range = *next;
         t = time_->Start(range);
         rangeEnd = time_->End(range);
     }
     t += seconds;
     if (t >= limit_)
-        return exhausted();
+        return exhausted(limit_, false);
     t_ = t;
     range_ = range;
     rangeEnd_ = rangeEnd;

@@ -49,6 +49,8 @@ public:
     std::optional<Range> Following(Range range, std::int64_t limit) const;
     // The working seconds from `from` up to `to`.
     std::int64_t SecondsBetween(std::int64_t from, std::int64_t to) const;
+    // Whether a weekday has hours (every week then has working time, unless closed).
+    bool HasWorkingDays() const { return toWorkingDay_[0] >= 0; }
 
 private:
     // The first open working day from day on, if it is no later than lastDay.
@@ -65,6 +67,10 @@ private:
     ClosedDates closed_;
 };
 
+// The message of a scheduled run that closed dates leave without working time before the last
+// date the calendar can show: none after `after`, which is the run's start when atStart.
+QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart);
+
 // The running stamp of a scheduled run. A start outside working time starts counting at the
 // next range. The stamps end before `end` when there is one, and before 10000-01-01.
 class ScheduleCursor {
@@ -77,7 +83,8 @@ public:
     // Moves on by seconds (>= 0) of working time; a stamp at a range's end moves to the next
     // range. Returns the new stamp, or nullopt when it would be at or after the end (and the
     // cursor stays). Throws Error(LastDateMessage()) when it would pass 31 December 9999 before
-    // any end.
+    // any end, or Error(NoWorkingTimeLeftMessage()) when closed dates leave no working time
+    // before it.
     std::optional<TDateTime> Advance(std::int64_t seconds);
     // The running instant, in seconds.
     std::int64_t Seconds() const { return t_; }
