@@ -70,7 +70,18 @@ const std::vector<AcceptedCase> &AcceptedCases() {
         // date -Iseconds: the clock time as written, its zone ignored.
         {"StartWithZone",
          {"--start", "2024-03-01T12:16:24+02:00"},
-         [](CliOptions &o) { o.start = Stamp(2024, 3, 1, 44184); }},
+         [](CliOptions &o) {
+             o.start = Stamp(2024, 3, 1, 44184);
+             o.startOffset = 2 * 3600; // which names the instant when the run has a zone
+         }},
+        {"ZoneAndUtc",
+         {"--zone", "America/St_Johns", "--utc", "--until", "2050-01-01T12:00-03:30"},
+         [](CliOptions &o) {
+             o.zone = QStringLiteral("America/St_Johns");
+             o.utc = true;
+             o.until = Stamp(2050, 1, 1, 12 * 3600);
+             o.untilOffset = -(3 * 3600 + 30 * 60);
+         }},
         {"GapsAtTheirBounds",
          {"--min", "0", "--max", "1440"},
          [](CliOptions &o) {
@@ -435,8 +446,9 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"IsoWithValue", {"--iso=yes"}, "--iso takes no value; write it alone, as in --iso -n 3"},
         {"StrftimeUnknownConversion",
          {"--strftime", "%F %Q"},
-         "--strftime: '%Q' is not a conversion; give %Y %C %y %m %d %e %j %H %k %I %l %M %S %p %P %a %A %b %B %h %u %w "
-         "%s %F %T %D %R %n %t %% (as in --strftime '%a %d %b %Y %H:%M:%S')"},
+         "--strftime: '%Q' is not a conversion; give %Y %C %y %G %g %m %d %e %j %V %U %W %H %k %I %l %M %S %N %3N %6N "
+         "%9N %p %P %a %A %b %B %h %u %w %s %z %:z %Z %c %x %X %r %F %T %D %R %n %t %%, %E and %O before the letters "
+         "glibc takes them with (as in --strftime '%a %d %b %Y %H:%M:%S')"},
         // The line --strftime makes is whole: an option of the line beside it is refused, in
         // either order.
         {"StrftimeWithIso",
@@ -485,8 +497,8 @@ const std::vector<RefusedCase> &RefusedCases() {
          "@holidays.ics --closed 2050-12-24)"},
         {"UntilNotADate",
          {"--until", "tomorrow"},
-         "--until: 'tomorrow' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss (as in --until "
-         "2050-07-01)"},
+         "--until: 'tomorrow' is not a date nor a stamp; give yyyy-mm-dd, yyyy-mm-ddThh:mm or "
+         "yyyy-mm-ddThh:mm:ss (as in --until 2050-07-01)"},
         {"SpreadWithValue",
          {"--spread=1"},
          "--spread takes no value; write it alone, as in --spread --until 2050-04-01 -n 60"},

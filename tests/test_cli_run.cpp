@@ -197,8 +197,8 @@ const std::vector<ScheduleCase> &ScheduleCases() {
         {"KeyUnreadableWhileOff",
          "[Schedule]\nEnabled=0\nUntil=soon\n",
          {},
-         "{dir}/horalog.INI: [Schedule] Until: 'soon' is not a date nor a stamp; give yyyy-mm-dd or "
-         "yyyy-mm-ddThh:mm:ss"},
+         "{dir}/horalog.INI: [Schedule] Until: 'soon' is not a date nor a stamp; give yyyy-mm-dd, "
+         "yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss"},
         {"SpreadWithoutAnEnd",
          "",
          {"--spread"},

@@ -136,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A start date the parser rejects: the window shows it and starts from the designed
         // date; the command line tells it and does the same.
         SameLinesCase{"RejectedStartDate", 1, 2, "[Settings]\nStartDate=13/45/2057\nQty=5\n",
-                      "'13/45/2057' is not a valid date."}),
+                      "'13/45/2057' is not a valid date."},
+        // In Berlin across the night its clocks jump from 02:00 to 03:00, the window 22-4 taking
+        // the change in: both programs read the zone from the file and make the same instants.
+        SameLinesCase{"TimeZoneAcrossTheSpringChange", 99, 3,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=03/26/2050\nMinBetween=10\nMaxBetween=60\n"
+                      "Qty=100\n[DateFormatTab]\nYear2Digit=0\nYear4Digit=1\n",
+                      ""}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 
 // With a schedule the window and horalog-cli read the same [Schedule] section.

@@ -69,7 +69,7 @@ TEST(FuzzRegressions, ScheduleFaultsShowLineBreaksOnOneLine) {
         {FaultOf(ParseClosedDates(u"2050-01-05\n..2050-01-01")),
          "'2050-01-05\\n..2050-01-01' ends before it starts; give the earlier date first"},
         {FaultOf(ParseUntil(u"2050-01-01\n12:00:00")),
-         "'2050-01-01\\n12:00:00' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss"},
+         "'2050-01-01\\n12:00:00' is not a date nor a stamp; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.fault, c.expected);

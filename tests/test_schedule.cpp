@@ -294,10 +294,13 @@ TEST(ScheduleTexts, UntilAndIsoStamps) {
     EXPECT_EQ(UntilText(Accepted(ParseUntil(u"9999-12-31T23:59:59"))).toStdString(), "9999-12-31T23:59:59");
     EXPECT_EQ(UntilText(Accepted(ParseUntil(u"0001-01-01T00:00:01"))).toStdString(), "0001-01-01T00:00:01")
         << "before 1899 the time of day still counts forward";
-    for (const char *text :
-         {"2050-01-08 12:30:00", "2050-01-08T24:00:00", "2050-01-08T12:30", "10000-01-01", "50-01-08"})
+    // The end is read as the start is: without the seconds, with a blank for the T, with a zone.
+    for (const char *text : {"2050-01-08 12:30:00", "2050-01-08T12:30", "2050-01-08t12:30:00+01:00"})
+        EXPECT_EQ(Text(Accepted(ParseUntil(QString::fromLatin1(text)))), "2050-01-08 12:30:00") << text;
+    for (const char *text : {"2050-01-08T24:00:00", "2050-01-08T12", "10000-01-01", "50-01-08", "2050-01-08T12:30+25"})
         EXPECT_EQ(FaultOf(ParseUntil(QString::fromLatin1(text))),
-                  "'" + std::string(text) + "' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss")
+                  "'" + std::string(text) +
+                      "' is not a date nor a stamp; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss")
             << text;
 }
 

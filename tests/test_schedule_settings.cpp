@@ -84,7 +84,7 @@ TEST_F(ScheduleSettingsTest, AKeyThatCannotBeReadIsNamed) {
         {"Closed=2050-02-29", "[Schedule] Closed: '2050-02-29' is not a date nor a range of dates; give yyyy-mm-dd or "
                               "yyyy-mm-dd..yyyy-mm-dd joined by commas"},
         {"Until=31/03/2050",
-         "[Schedule] Until: '31/03/2050' is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss"},
+         "[Schedule] Until: '31/03/2050' is not a date nor a stamp; give yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss"},
         {"Spread=1", "[Schedule] Spread: the stamps are spread up to an end; give Until too"},
         {"Spread=2x", "[Schedule] Spread: '2x' is not 0 or 1"},
     };

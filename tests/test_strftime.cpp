@@ -3,6 +3,10 @@
 // formats it refuses.
 #include "EngineSeams.h"
 #include "engine/format/StrftimeFormat.h"
+#include "engine/time/WholeSeconds.h"
+#include "engine/time/ZoneRules.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,10 @@ const char *const kFormats[] = {
     "%0y|%0m|%0d|%0e|%0j|%0H|%0k|%0I|%0l|%0M|%0S|%0u|%0w|%0s|%0Y|%0C",
     "%^a|%^A|%^b|%^B|%^h|%^p|%^P|%-p|%_a|%0B|%-_d|%_-d|%_0e|%^-m",
     "%-F|%_T|%0D|%^R|%-%|%_n",
+    // ISO weeks and years, the weeks of %U and %W, the C locale's composites and the modifiers
+    // E and O, which change nothing there.
+    "%G|%g|%V|%U|%W|%c|%x|%X|%r|%-V|%_U|%-W|%0g",
+    "%EY|%Ey|%EC|%Ec|%Ex|%EX|%Od|%Oe|%OH|%OI|%Om|%OM|%OS|%Ou|%OU|%OV|%Ow|%OW|%Oy",
     "plain text, no conversion",
     "",
 };
@@ -102,6 +110,10 @@ std::vector<DateTimeParts> Stamps() {
     add(2050, 1, 1, 11, 59, 59);   // the designed start date, the last second of the morning
     add(2024, 3, 3, 13, 5, 9);     // a Sunday: %u 7, %w 0
     add(9999, 12, 31, 23, 59, 59); // the last stamp
+    add(2021, 1, 3, 12, 0, 0);     // a Sunday that ends ISO week 53 of 2020
+    add(2024, 12, 30, 12, 0, 0);   // a Monday in ISO week 1 of 2025
+    add(2026, 1, 1, 12, 0, 0);     // a Thursday: ISO week 1, %U and %W 0
+    add(2027, 1, 1, 12, 0, 0);     // a Friday in ISO week 53 of 2026
     std::mt19937 random(20240301);
     std::uniform_int_distribution<std::int32_t> days(*EncodeDate(1900, 1, 1), *EncodeDate(9999, 12, 31));
     std::uniform_int_distribution<int> seconds(0, 86399);
@@ -150,6 +162,92 @@ TEST(Strftime, LineOfAStampWithTheSettingsNames) {
     EXPECT_EQ(RenderedText(out), QStringLiteral("Samstag 01 Januar 2050, 13:05:09 nachm."));
 }
 
+// With a zone: glibc with TZ set renders the instants through localtime, and ours renders the
+// zone's reading with the offset, abbreviation and epoch seconds of ZoneRules. The instants:
+// a second either side of every change from 1970 to 2037, and random ones over those years.
+TEST(Strftime, AsGlibcRendersTheInstantsOfAZone) {
+    const char *const formats[] = {"%F %T %z %Z %s", "%c|%G-W%V-%u|%j|%U|%W", "%-z|%_z|%^Z|%EY|%OH"};
+    locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    std::string savedZone;
+    if (const char *zone = std::getenv("TZ"))
+        savedZone = zone;
+    std::mt19937 random(23);
+    for (const char *name : {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Kathmandu",
+                             "Europe/Dublin", "America/Sao_Paulo", "Pacific/Apia", "America/St_Johns"}) {
+        const std::optional<ZoneRules> zone = ZoneRules::Named(QString::fromLatin1(name));
+        ASSERT_TRUE(zone) << name;
+        setenv("TZ", name, 1);
+        tzset();
+        std::vector<std::int64_t> epochs;
+        for (const QTimeZone::OffsetData &change :
+             zone->Zone().transitions(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC),
+                                      QDateTime(QDate(2037, 12, 31), QTime(0, 0), Qt::UTC))) {
+            epochs.push_back(change.atUtc.toSecsSinceEpoch() - 1);
+            epochs.push_back(change.atUtc.toSecsSinceEpoch());
+        }
+        std::uniform_int_distribution<std::int64_t> instants(0, std::int64_t{2145916800});
+        for (int i = 0; i < 500; ++i)
+            epochs.push_back(instants(random));
+        for (const char *text : formats) {
+            QString fault;
+            const std::optional<StrftimeFormat> format = StrftimeFormat::Compile(QString::fromUtf8(text), fault);
+            ASSERT_TRUE(format) << text << ": " << fault.toStdString();
+            int mismatches = 0;
+            for (const std::int64_t epoch : epochs) {
+                const std::time_t seconds = static_cast<std::time_t>(epoch);
+                std::tm local{};
+                localtime_r(&seconds, &local);
+                char out[256];
+                const std::string expected(out, strftime_l(out, sizeof out, text, &local, c));
+                const std::int64_t instant = epoch + kUnixEpochInstant;
+                const ZoneReading reading = zone->ReadingOf(instant);
+                RenderBuffer rendered;
+                format->AppendLine(rendered, StampFromSeconds(instant + reading.offset), FormatSettings::UsEnglish(),
+                                   &reading);
+                const std::string actual = RenderedText(rendered).toStdString();
+                if (actual != expected && ++mismatches <= 5)
+                    ADD_FAILURE() << name << " " << text << " at " << epoch << ": " << actual << " against glibc's "
+                                  << expected;
+            }
+            EXPECT_EQ(mismatches, 0) << name << " " << text;
+        }
+    }
+    if (savedZone.empty())
+        unsetenv("TZ");
+    else
+        setenv("TZ", savedZone.c_str(), 1);
+    tzset();
+    freelocale(c);
+}
+
+// GNU date's conversions that glibc lacks: %:z and the fraction of the second, and %z %Z that
+// a stamp without a zone does not have.
+TEST(Strftime, OffsetWithAColonFractionsAndNoZone) {
+    QString fault;
+    const std::optional<StrftimeFormat> format =
+        StrftimeFormat::Compile(QStringLiteral("%T.%3N|%6N|%N|%:z|%z|%Z"), fault);
+    ASSERT_TRUE(format) << fault.toStdString();
+    EXPECT_TRUE(format->NeedsZone());
+    const QString text = QStringLiteral("%Y-%m-%dT%H:%M:%S.%3N");
+    EXPECT_FALSE(StrftimeFormat::Compile(text, fault)->NeedsZone()) << "the fraction needs no zone";
+    DateTimeParts parts;
+    parts.dayNumber = *EncodeDate(2050, 3, 27);
+    parts.date = {2050, 3, 27};
+    parts.hour = 3;
+    parts.minute = 30;
+    parts.second = 5;
+    parts.millisecond = 42;
+    const ZoneReading kolkata{0, 5 * 3600 + 1800, u"IST"};
+    const ZoneReading stJohns{0, -(3 * 3600 + 1800), u"NDT"};
+    RenderBuffer out;
+    format->AppendTo(out, parts, FormatSettings::UsEnglish(), &kolkata);
+    EXPECT_EQ(RenderedText(out), QStringLiteral("03:30:05.042|042000|042000000|+05:30|+0530|IST"));
+    out.clear();
+    format->AppendTo(out, parts, FormatSettings::UsEnglish(), &stJohns);
+    EXPECT_EQ(RenderedText(out), QStringLiteral("03:30:05.042|042000|042000000|-03:30|-0330|NDT"))
+        << "a negative offset of hours and minutes";
+}
+
 struct RefusedCase {
     const char *format;
     const char *fault;
@@ -160,10 +258,12 @@ TEST(Strftime, RefusesWhatItDoesNotKnow) {
     const QString conversions = StrftimeFormat::Conversions();
     const RefusedCase cases[] = {
         {"%Q", "'%Q' is not a conversion"},
-        {"%F %z", "'%z' is not a conversion"}, // no zone: the stamps carry none
-        {"%c", "'%c' is not a conversion"},
-        {"%10Y", "'%1' is not a conversion"}, // no widths
-        {"%EY", "'%E' is not a conversion"},
+        {"%10Y", "'%10Y' is not a conversion"}, // no widths but those of %N
+        {"%3S", "'%3S' is not a conversion"},
+        {"%Ea", "'%E' is not a conversion"}, // glibc takes E before c C x X y Y only
+        {"%Oa", "'%O' is not a conversion"},
+        {"%:Z", "'%:' is not a conversion"}, // only %:z
+        {"%3", "the format ends in '%3'; write %% for a percent sign"},
         {"%-_Q", "'%-_Q' is not a conversion"},
         {"%#a", "'%#' is not a conversion"},
         {"%é", "'%é' is not a conversion"},

@@ -8,6 +8,7 @@
 #include "engine/io/ProgramPaths.h"
 #include "engine/settings/SettingsTable.h"
 #include "engine/program/WholeNumber.h"
+#include "engine/time/ZoneRules.h"
 
 #include <limits>
 
@@ -28,14 +29,32 @@ QString StartAccepted() {
         .arg(IsoStampForms(), IsoDate(StartDateField().minimum), IsoDate(StartDateField().maximum));
 }
 
-QString ReadStart(std::optional<TDateTime> &start, const QString &text) {
-    const std::optional<TDateTime> stamp = ReadIsoStamp(text);
-    if (!stamp)
+QString ReadStart(CliOptions &options, const QString &text) {
+    const std::optional<IsoStampRead> read = ReadIsoStampAndOffset(text);
+    if (!read)
         return QStringLiteral("'%1' is not a date; give %2").arg(text, StartAccepted());
-    const TDateTime day = DatePart(*stamp);
+    const TDateTime day = DatePart(read->stamp);
     if (day < *EncodeDate(StartDateField().minimum) || day > *EncodeDate(StartDateField().maximum))
         return QStringLiteral("%1 is out of range; give %2").arg(text, StartAccepted());
-    start = *stamp;
+    options.start = read->stamp;
+    options.startOffset = read->offset;
+    return QString();
+}
+
+// The end as the settings file's Until is read (ParseUntil), and the offset after its time.
+QString ReadUntil(CliOptions &options, const QString &text) {
+    Parsed<TDateTime> until = ParseUntil(text);
+    if (const QString *fault = std::get_if<QString>(&until))
+        return *fault;
+    options.until = std::get<TDateTime>(until);
+    options.untilOffset = ReadIsoStampAndOffset(text.trimmed())->offset;
+    return QString();
+}
+
+QString ReadZone(CliOptions &options, const QString &name) {
+    if (!ZoneRules::Named(name))
+        return QStringLiteral("%1; give a name that --zones lists").arg(ZoneRules::UnknownMessage(name));
+    options.zone = name;
     return QString();
 }
 
@@ -146,12 +165,13 @@ std::vector<HelpGroup> HelpGroups() {
     };
     return {
         {QStringLiteral("Input"), names({"settings", "stamp", "separator"})},
-        {QStringLiteral("Stamps"), names({"count", "start", "min", "max", "window", "no-window", "seed"})},
+        {QStringLiteral("Stamps"),
+         names({"count", "start", "min", "max", "window", "no-window", "seed", "zone", "utc"})},
         {QStringLiteral("Schedule"), names({"days", "hours", "closed", "until", "spread"})},
         {QStringLiteral("Text of the line"),
          names({"iso", "strftime", "date-pattern", "time-pattern", "in-front", "between", "after", "first", "last"})},
         {QStringLiteral("Output"), names({"crlf", "verbose"})},
-        {QStringLiteral("Other"), names({"help", "version"}), true},
+        {QStringLiteral("Other"), names({"zones", "help", "version"}), true},
     };
 }
 
@@ -209,11 +229,36 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
         {QStringLiteral("start"), {}, QStringLiteral("DATE"),
          QStringLiteral("Start at midnight of DATE (yyyy-mm-dd), or continue after an exact stamp "
                         "(yyyy-mm-ddThh:mm:ss; without the seconds, or with a blank for the T, also), from %1 "
-                        "to %2. A zone after the time (Z or +01:00, as date -Iseconds writes it) is ignored: "
-                        "the stamps carry no zone, so the clock time as written is the stamp. Default: the "
-                        "settings file's start date.")
+                        "to %2. With a zone (--zone), DATE means the first instant of that day there (after "
+                        "the jump where its midnight does not exist), and an offset after the time (Z or "
+                        "+01:00, as date -Iseconds writes it) names that instant. Without a zone an offset is "
+                        "ignored: the stamps carry no zone, so the clock time as written is the stamp. "
+                        "Default: the settings file's start date.")
              .arg(firstDate, lastDate),
-         QStringLiteral("--start 2050-01-03T01:22:10"), [&o](const QString &text) { return ReadStart(o.start, text); }},
+         QStringLiteral("--start 2050-01-03T01:22:10"), [&o](const QString &text) { return ReadStart(o, text); }},
+        {QStringLiteral("zone"), {}, QStringLiteral("NAME"),
+         QStringLiteral("Make the stamps in the time zone NAME of the system's tz database (Europe/Berlin, "
+                        "America/St_Johns, UTC, Etc/GMT+5; local for this machine's zone; --zones lists the "
+                        "names): each stamp is then an instant, shown as the zone's clock reads it, so no stamp "
+                        "is a reading that the clocks jump over and the stamps never go back when the clocks "
+                        "do. The gaps are elapsed time, so a log keeps its real spacing across a change of the "
+                        "clocks; the window of valid hours and a schedule's days, hours and closed dates are "
+                        "judged on the zone's clock, as a working day is lived there. A move to a start that "
+                        "the clocks jump over goes to the first instant after the jump; a reading shown twice "
+                        "takes its first occurrence after the stamp before. In a zone whose offset does not "
+                        "change over the run, the stamps are those of the run without a zone. --iso then adds "
+                        "the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: "
+                        "the settings file's [Settings] TimeZone, else none: the clock time as written."),
+         QStringLiteral("--zone Europe/Berlin"), [&o](const QString &text) { return ReadZone(o, text); }, false,
+         ValueKind::Other},
+        {QStringLiteral("zones"), {}, {},
+         QStringLiteral("List the names --zone takes, one a line, and end."),
+         QStringLiteral("--zones"), Switch([&o] { o.command = Command::Zones; }), true},
+        {QStringLiteral("utc"), {}, {},
+         QStringLiteral("Show the stamps' instants in UTC, while the window and the schedule are still judged "
+                        "on the zone's clock (office hours in Berlin, logged in UTC). It needs a zone, since "
+                        "without one the stamps have no instant."),
+         QStringLiteral("--zone Europe/Berlin --utc --iso"), Switch([&o] { o.utc = true; })},
         {QStringLiteral("min"), {}, QStringLiteral("MINUTES"),
          QStringLiteral("The shortest gap between two stamps, %1, at most the longest gap.").arg(minutes),
          QStringLiteral("--min 30"), gap(o.minBetween)},
@@ -265,11 +310,11 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
          QStringLiteral("--closed @holidays.ics --closed 2050-12-24"),
          [&o](const QString &text) { return ReadClosed(o, text); }, false, ValueKind::AtFile},
         {QStringLiteral("until"), {}, QStringLiteral("DATE"),
-         QStringLiteral("No stamp at or after DATE (yyyy-mm-dd, its midnight) or the stamp "
-                        "yyyy-mm-ddThh:mm:ss, which must come after the start. A run that reaches it stops "
+         QStringLiteral("No stamp at or after DATE (yyyy-mm-dd, its midnight) or the stamp, in the forms "
+                        "--start takes, which must come after the start. A run that reaches it stops "
                         "there and tells on standard error how many stamps it made (exit status 0). Default: the "
                         "settings file's [Schedule] Until, else no end."),
-         QStringLiteral("--until 2050-07-01"), ReadInto(o.until, &ParseUntil)},
+         QStringLiteral("--until 2050-07-01"), [&o](const QString &text) { return ReadUntil(o, text); }},
         {QStringLiteral("spread"), {}, {},
          QStringLiteral("Spread the N stamps over the working time from the start to the end (--until, or the "
                         "settings file's [Schedule] Until): the stamps and the end cut it into N+1 gaps, each "
@@ -304,14 +349,21 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
          QStringLiteral("--last time"), Element(o.lastElement), false, ValueKind::Word, ElementWords()},
         {QStringLiteral("iso"), {}, {},
          QStringLiteral("ISO 8601 lines such as 2050-01-01T00:52:22: the date, T, the time, no other text. "
-                        "The pattern, text and element options apply on top of it."),
+                        "The pattern, text and element options apply on top of it. With a zone, RFC 3339 lines "
+                        "with the offset: 2050-03-27T03:30:00+02:00, UTC's written +00:00 (as date "
+                        "--rfc-3339 writes it), so every line has the same shape; then only --in-front and "
+                        "--after apply on top."),
          QStringLiteral("--iso -n 3"), Switch([&o] { o.iso = true; })},
         {QStringLiteral("strftime"), {}, QStringLiteral("FORMAT"),
          QStringLiteral("Make the whole line from FORMAT, as date +FORMAT takes it: %1, each after any of the "
                         "flags - (no fill), _ (blanks), 0 (zeros) and ^ (capitals). Names and AM/PM follow the "
-                        "locale as the patterns' do (English in the C locale); %s counts the stamp as a time in "
-                        "UTC, the stamps carrying no zone. Another conversion is refused. It takes the place of "
-                        "the patterns, texts and elements, and goes with none of their options nor --iso.")
+                        "locale as the patterns' do (English in the C locale), and %c %x %X %r are the C "
+                        "locale's forms with them. %N is the fraction of the second as GNU date writes it (the "
+                        "stamps are whole seconds). With a zone (--zone), %z %:z %Z show its offset and "
+                        "abbreviation and %s counts the instant's epoch seconds; without one %z %:z %Z are "
+                        "refused and %s counts the stamp as a time in UTC. Another conversion is refused. It "
+                        "takes the place of the patterns, texts and elements, and goes with none of their "
+                        "options nor --iso.")
              .arg(StrftimeFormat::Conversions()),
          QStringLiteral("--strftime '%a %d %b %Y %H:%M:%S'"),
          [&o](const QString &text) {

@@ -18,7 +18,7 @@ namespace horalog::cli {
 
 inline constexpr char kProgramName[] = "horalog-cli";
 
-enum class Command { Run, Help, Version };
+enum class Command { Run, Help, Version, Zones };
 
 // What the arguments ask for. An option that is not given leaves its input as the settings
 // file has it; given twice, the later one counts.
@@ -29,6 +29,14 @@ struct CliOptions {
     std::optional<std::uint32_t> seed;
     // The running stamp the first stamp follows: a midnight for a date alone.
     std::optional<TDateTime> start;
+    // The offset written after --start's time (seconds east of UTC), which names its instant
+    // in a zone; and --until's.
+    std::optional<int> startOffset;
+    std::optional<int> untilOffset;
+    // The time zone the stamps are made in (an IANA name or "local"), in the place of the
+    // settings file's [Settings] TimeZone; and whether they are shown in UTC.
+    std::optional<QString> zone;
+    bool utc = false;
     std::optional<std::int16_t> minBetween;
     std::optional<std::int16_t> maxBetween;
     std::optional<bool> validateHourRange;

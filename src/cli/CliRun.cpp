@@ -19,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -204,6 +205,77 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     return run;
 }
 
+// ---- The time zone ----
+
+namespace {
+
+// The run's zone, the instant it starts from and the instant of the end, or none.
+std::optional<ZonedRun> ZonedRunOf(const StampRun &run, std::optional<TDateTime> until) {
+    if (!run.zone)
+        return std::nullopt;
+    ZonedRun zoned{{&*run.zone, run.utc}, StartInstant(*run.zone, run.start, run.startOffset), std::nullopt};
+    if (until)
+        zoned.until = StartInstant(*run.zone, *until, run.untilOffset);
+    return zoned;
+}
+
+// A text as --strftime copies it: every "%" doubled.
+QString Literal(const QString &text) {
+    QString literal = text;
+    return literal.replace(u'%', QStringLiteral("%%"));
+}
+
+// The offset of an instant as a line after a stamp shows it (+01:00).
+QString OffsetText(int offset) {
+    const int minutes = std::abs(offset) / 60;
+    return QStringLiteral("%1%2:%3")
+        .arg(QChar(offset < 0 ? u'-' : u'+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const QString &settingsPath, StampRun &run) {
+    run.zone.reset();
+    run.utc = options.utc;
+    run.startOffset = options.start ? options.startOffset : std::nullopt;
+    if (options.zone) {
+        run.zone = ZoneRules::Named(*options.zone);
+    } else if (!read.fault.isEmpty()) {
+        return QStringLiteral("%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none")
+            .arg(settingsPath, read.fault);
+    } else {
+        run.zone = read.rules;
+    }
+    const bool zoned = run.zone.has_value();
+    if (options.utc && !zoned)
+        return QStringLiteral("--utc shows the instants of the stamps in UTC, and without a zone they have none; "
+                              "give --zone too (as in --zone Europe/Berlin --utc)");
+    if (run.strftime && run.strftime->NeedsZone() && !zoned)
+        return QStringLiteral("--strftime: %1; give --zone (as in --zone Europe/Berlin), or [Settings] TimeZone "
+                              "in the settings file")
+            .arg(StrftimeFormat::NoZoneMessage());
+    if (zoned && options.iso) {
+        // RFC 3339: the offset after the time, which the patterns cannot write.
+        const std::pair<bool, const char *> patternOptions[] = {
+            {options.datePattern.has_value(), "--date-pattern"}, {options.timePattern.has_value(), "--time-pattern"},
+            {options.between.has_value(), "--between"},          {options.firstElement.has_value(), "--first"},
+            {options.lastElement.has_value(), "--last"},
+        };
+        for (const auto &[given, name] : patternOptions)
+            if (given)
+                return QStringLiteral("--iso with a zone writes the RFC 3339 stamp whole, so %1 would change it; "
+                                      "give --strftime instead (as in --strftime '%Y-%m-%dT%H:%M:%S%:z')")
+                    .arg(QLatin1StringView(name));
+        QString fault;
+        run.strftime = StrftimeFormat::Compile(
+            Literal(run.format.line.inFront) + QStringLiteral("%Y-%m-%dT%H:%M:%S%:z") + Literal(run.format.line.after),
+            fault);
+    }
+    return QString();
+}
+
 // ---- The schedule ----
 
 namespace {
@@ -236,15 +308,19 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
         schedule.hours = *options.hours;
         settings.hoursGiven = true;
     }
-    if (options.until)
+    if (options.until) {
         schedule.until = options.until;
+        run.untilOffset = options.untilOffset;
+    }
     schedule.spread = schedule.spread || options.spread;
 
     if (schedule.spread && !schedule.until)
         return QStringLiteral("--spread: the stamps are spread up to an end; give --until too (as in --spread "
                               "--until 2050-04-01 -n 60)");
+    // In a zone the instants are compared; without one, the readings.
+    const std::optional<ZonedRun> zoned = ZonedRunOf(run, schedule.until);
     const std::int64_t start = StampSeconds(run.start);
-    if (schedule.until && StampSeconds(*schedule.until) <= start)
+    if (schedule.until && (zoned ? *zoned->until <= zoned->start : StampSeconds(*schedule.until) <= start))
         return QStringLiteral("%1: %2 is not after the start, %3; give an end after it")
             .arg(options.until ? QStringLiteral("--until") : fileKey.arg(QStringLiteral("Until")),
                  UntilText(*schedule.until), IsoStampText(start));
@@ -392,17 +468,21 @@ ScheduledRunResult StreamStampedLines(const StampRun &run, FdReader &in, std::ui
                                       LineWriter &out, TDateTime &stamp) {
     std::optional<Utf8LineFormat> lines;
     CompileLines(lines, run, run.separator);
+    const std::optional<ZonedRun> zoned = ZonedRunOf(run, run.schedule ? run.schedule->until : std::nullopt);
+    const ZonedRun *zone = zoned ? &*zoned : nullptr;
     if (run.schedule)
-        return StampScheduledLines(run.inputs, *run.schedule, *lines, lineCount, in, stamp, random, out);
-    return {StampLines(run.inputs, *lines, in, stamp, random, out), QString()};
+        return StampScheduledLines(run.inputs, *run.schedule, *lines, lineCount, in, stamp, random, out, zone);
+    return {StampLines(run.inputs, *lines, in, stamp, random, out, zone), QString()};
 }
 
 ScheduledRunResult StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
     std::optional<Utf8LineFormat> lines;
     CompileLines(lines, run, run.crlf ? u"\r\n" : u"\n");
+    const std::optional<ZonedRun> zoned = ZonedRunOf(run, run.schedule ? run.schedule->until : std::nullopt);
+    const ZonedRun *zone = zoned ? &*zoned : nullptr;
     if (run.schedule)
-        return MakeScheduledStamps(run.inputs, *run.schedule, *lines, run.count, stamp, random, out);
-    return {MakeStamps(run.inputs, *lines, run.count, stamp, random, out), QString()};
+        return MakeScheduledStamps(run.inputs, *run.schedule, *lines, run.count, stamp, random, out, zone);
+    return {MakeStamps(run.inputs, *lines, run.count, stamp, random, out, zone), QString()};
 }
 
 namespace {
@@ -443,6 +523,8 @@ int RunCli(const QStringList &arguments) {
         return Print(HelpText());
     if (options.command == Command::Version)
         return Print(VersionText());
+    if (options.command == Command::Zones)
+        return Print(ZoneRules::Names().join(u'\n') + u'\n');
 
     // The window's reading rules: a missing default file gives the designed defaults, and so
     // does every missing or unreadable key. A file named on purpose must be there.
@@ -467,6 +549,10 @@ int RunCli(const QStringList &arguments) {
         return kExitUsage;
     }
     StampRun run = std::get<StampRun>(planned);
+    if (const QString fault = PlanZone(options, ReadZoneSetting(file), path, run); !fault.isEmpty()) {
+        Tell(fault);
+        return kExitUsage;
+    }
     if (const QString fault = PlanSchedule(options, ReadScheduleSettings(file), path, run); !fault.isEmpty()) {
         Tell(fault);
         return kExitUsage;
@@ -550,8 +636,16 @@ int RunCli(const QStringList &arguments) {
                  .arg(made.made)
                  .arg(run.count)
                  .arg(UntilText(*run.schedule->until)));
-    if (options.verbose && made.made > 0)
-        Tell(QStringLiteral("the last stamp is %1 (continue after it with --start %1)").arg(IsoText(stamp)));
+    if (options.verbose && made.made > 0) {
+        // In a zone, with the offset, which names the instant to continue after.
+        QString last = IsoText(stamp);
+        if (run.zone) {
+            const std::int64_t reading = StampSeconds(stamp);
+            last = IsoStampText(reading) + (TimeOfDay(stamp) == 0 ? QStringLiteral("T00:00:00") : QString()) +
+                   OffsetText(run.utc ? 0 : run.zone->OffsetAt(run.zone->FirstInstantReaching(reading)));
+        }
+        Tell(QStringLiteral("the last stamp is %1 (continue after it with --start %1)").arg(last));
+    }
     return kExitDone;
 }
 

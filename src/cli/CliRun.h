@@ -11,6 +11,8 @@
 #include "engine/format/StampFormat.h"
 #include "engine/run/StampRun.h"
 #include "engine/format/StrftimeFormat.h"
+#include "engine/settings/ZoneSetting.h"
+#include "engine/time/ZoneRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,11 +44,24 @@ struct StampRun {
     // The effective schedule, when one is on (PlanSchedule): the gaps are then counted in its
     // working time, and the window gives no more than its hours.
     std::optional<Schedule> schedule;
+    // The time zone the stamps are made in (PlanZone), whether they are shown in UTC, and the
+    // offset that --start gave, which names the start's instant.
+    std::optional<ZoneRules> zone;
+    bool utc = false;
+    std::optional<int> startOffset;
+    std::optional<int> untilOffset; // the offset --until gave, which names the end's instant
 };
 
 // The run the options ask for on the settings read from the file, or the one-line fault when
 // they leave the minimum gap above the maximum.
 std::variant<StampRun, QString> PlanRun(const CliOptions &options, const SettingsValue &settings);
+
+// Lays the run's time zone over run: --zone, else the settings file's [Settings] TimeZone
+// (read), else none. Returns the one-line fault, or an empty text: a TimeZone that is no
+// zone's, --utc without a zone, a --strftime that shows a zone without one; --iso with a zone
+// becomes the RFC 3339 line (the texts in front and after kept), and refuses the other
+// options of the line.
+QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const QString &settingsPath, StampRun &run);
 
 // Lays the run's schedule over run: the [Schedule] section read from the settings file at
 // settingsPath, each schedule option given in the place of its key; none when the section has

@@ -2,6 +2,7 @@
 // The main window and the Generate command.
 #include "uHoralog.h"
 
+#include "engine/settings/ZoneSetting.h"
 #include "engine/program/Errors.h"
 #include "engine/format/FormatSettings.h"
 #include "engine/run/Generator.h"
@@ -491,10 +492,13 @@ ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint6
     if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
         lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
     LinesAsText made(*lineFormat_);
+    const std::optional<ZonedRun> zoned = ZonedFromCurrentStamp();
+    const ZonedRun *zone = zoned ? &*zoned : nullptr;
     return GatherLines(made, lines, [&] {
         if (schedule)
-            return MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
-        return ScheduledRunResult{MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made),
+            return MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made,
+                                       zone);
+        return ScheduledRunResult{MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made, zone),
                                   QString()};
     });
 }
@@ -560,12 +564,14 @@ ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, con
     LinesAsText made(stamps);
     std::uint64_t counted = 0;
     CountedLines out{made, stamped ? *stamped : counted};
+    const std::optional<ZonedRun> zoned = ZonedFromCurrentStamp();
+    const ZonedRun *zone = zoned ? &*zoned : nullptr;
     return GatherLines(made, lines, [&] {
         // A spread spreads as many stamps as the text has lines, each ended by a line feed.
         if (schedule)
             return StampScheduledLines(inputs, *schedule, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
-                                       CurrentStamp, ProgramRandom(), out);
-        return ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), out), QString()};
+                                       CurrentStamp, ProgramRandom(), out, zone);
+        return ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), out, zone), QString()};
     });
 }
 
@@ -659,11 +665,21 @@ void THoralog::LoadSettings() {
     ShowSettings(loaded.value);
     CurrentStamp = DatePart(StartDateValue());
     const QString scheduleFault = LoadSchedule(file, loaded.value.generator);
+    const ZoneSettingRead zone = ReadZoneSetting(file);
+    zone_ = zone.rules;
     // A start date the parser rejects is reported; every other setting is loaded.
     if (loaded.startDateError)
         ShowErrorMessage(loaded.startDateError->message());
     if (!scheduleFault.isEmpty())
         ShowErrorMessage(scheduleFault);
+    if (!zone.fault.isEmpty())
+        ShowErrorMessage(zone.fault + QStringLiteral("; the stamps are made without a zone"));
+}
+
+std::optional<ZonedRun> THoralog::ZonedFromCurrentStamp() const {
+    if (!zone_)
+        return std::nullopt;
+    return ZonedRun{{&*zone_, false}, StartInstant(*zone_, CurrentStamp), std::nullopt};
 }
 
 void THoralog::SaveSettings() {

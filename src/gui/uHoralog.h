@@ -9,6 +9,7 @@
 #include "engine/format/StampFormat.h"
 #include "engine/run/StampRun.h"
 #include "engine/format/Utf8Line.h"
+#include "engine/time/ZoneRules.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -237,6 +238,10 @@ private:
     // The schedule in force, and the one the settings file holds as far as this window knows.
     horalog::ScheduleSettings schedule_;
     horalog::ScheduleSettings scheduleSaved_;
+    // The settings file's [Settings] TimeZone, which the runs are made in; none when empty.
+    std::optional<horalog::ZoneRules> zone_;
+    // The run's zone from the running stamp on, or none.
+    std::optional<horalog::ZonedRun> ZonedFromCurrentStamp() const;
 };
 
 // The application's title, which captions the error box.

@@ -16,13 +16,13 @@ int Digits(QStringView text, qsizetype from, qsizetype count) {
     return static_cast<int>(value);
 }
 
-// Whether zone is a zone as ISO 8601 writes it after a time: Z, or a sign and hh, hhmm or
-// hh:mm, hours to 23 and minutes to 59.
-bool IsZone(QStringView zone) {
+// The offset of a zone as ISO 8601 writes it after a time, in seconds east of UTC: Z, or a
+// sign and hh, hhmm or hh:mm, hours to 23 and minutes to 59; nothing for anything else.
+std::optional<int> ZoneOffset(QStringView zone) {
     if (zone == u"Z" || zone == u"z")
-        return true;
+        return 0;
     if (zone.isEmpty() || (zone[0] != u'+' && zone[0] != u'-'))
-        return false;
+        return std::nullopt;
     const QStringView offset = zone.mid(1);
     const int hours = Digits(offset, 0, 2);
     int minutes = 0;
@@ -31,8 +31,10 @@ bool IsZone(QStringView zone) {
     else if (offset.size() == 5 && offset[2] == u':')
         minutes = Digits(offset, 3, 2);
     else if (offset.size() != 2)
-        return false;
-    return hours >= 0 && hours <= 23 && minutes >= 0 && minutes <= 59;
+        return std::nullopt;
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+        return std::nullopt;
+    return (zone[0] == u'-' ? -60 : 60) * (hours * 60 + minutes);
 }
 
 } // namespace
@@ -50,6 +52,11 @@ QString IsoText(TDateTime stamp) {
 QString IsoStampForms() { return QStringLiteral("yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss"); }
 
 std::optional<TDateTime> ReadIsoStamp(QStringView text) {
+    const std::optional<IsoStampRead> read = ReadIsoStampAndOffset(text);
+    return read ? std::optional(read->stamp) : std::nullopt;
+}
+
+std::optional<IsoStampRead> ReadIsoStampAndOffset(QStringView text) {
     if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
         return std::nullopt;
     const std::optional<std::int32_t> day =
@@ -57,7 +64,7 @@ std::optional<TDateTime> ReadIsoStamp(QStringView text) {
     if (!day)
         return std::nullopt;
     if (text.size() == 10)
-        return static_cast<TDateTime>(*day);
+        return IsoStampRead{static_cast<TDateTime>(*day), std::nullopt, std::int64_t{*day} * 86400};
     if (text[10] != u'T' && text[10] != u't' && text[10] != u' ')
         return std::nullopt;
     // hh:mm, then :ss, then a zone.
@@ -73,9 +80,11 @@ std::optional<TDateTime> ReadIsoStamp(QStringView text) {
     }
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
-    if (end < text.size() && !IsZone(text.mid(end)))
+    std::optional<int> offset;
+    if (end < text.size() && !(offset = ZoneOffset(text.mid(end))))
         return std::nullopt;
-    return AddDays(*day, SecondsToDays((hour * 60 + minute) * 60 + second));
+    const int timeOfDay = (hour * 60 + minute) * 60 + second;
+    return IsoStampRead{AddDays(*day, SecondsToDays(timeOfDay)), offset, std::int64_t{*day} * 86400 + timeOfDay};
 }
 
 } // namespace horalog

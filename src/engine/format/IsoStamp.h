@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
 
 namespace horalog {
@@ -26,8 +27,17 @@ QString IsoStampForms();
 // (yyyy-mm-ddThh:mm:ss, the seconds optional, a blank or "t" also taking the place of "T")
 // as that stamp: the seconds of the day added to the date as the generator adds a gap, so
 // that a stamp told by IsoText reads back as the same value. A zone after the time (Z,
-// +hh:mm, -hhmm, +hh, as date -Iseconds writes it) is taken and ignored: the stamps carry no
-// zone, so the time is the clock time as written. Nothing for anything else.
+// +hh:mm, -hhmm, +hh, as date -Iseconds writes it) is taken and ignored: the time is the
+// clock time as written. Nothing for anything else.
 std::optional<TDateTime> ReadIsoStamp(QStringView text);
+
+// The stamp ReadIsoStamp reads, and the offset the zone after its time gives (seconds east
+// of UTC, Z being 0): with it the text names an instant, which a run in a time zone takes.
+struct IsoStampRead {
+    TDateTime stamp = 0;
+    std::optional<int> offset;
+    std::int64_t seconds = 0; // the reading in whole seconds (WholeSeconds.h), before 1899 too
+};
+std::optional<IsoStampRead> ReadIsoStampAndOffset(QStringView text);
 
 } // namespace horalog

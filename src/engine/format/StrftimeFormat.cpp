@@ -4,6 +4,8 @@
 // (1900 to 9999); the years (%Y, %C) are never padded, as glibc writes them.
 #include "engine/format/StrftimeFormat.h"
 
+#include <cstdlib>
+
 namespace horalog {
 
 namespace {
@@ -14,8 +16,13 @@ constexpr std::int32_t kUnixEpochDay = 25569;
 } // namespace
 
 QString StrftimeFormat::Conversions() {
-    return QStringLiteral("%Y %C %y %m %d %e %j %H %k %I %l %M %S %p %P %a %A %b %B %h %u %w %s %F %T %D %R "
-                          "%n %t %%");
+    return QStringLiteral("%Y %C %y %G %g %m %d %e %j %V %U %W %H %k %I %l %M %S %N %3N %6N %9N %p %P %a %A %b "
+                          "%B %h %u %w %s %z %:z %Z %c %x %X %r %F %T %D %R %n %t %%, %E and %O before the "
+                          "letters glibc takes them with");
+}
+
+QString StrftimeFormat::NoZoneMessage() {
+    return QStringLiteral("%z, %:z and %Z show the zone of a stamp, and these stamps carry no zone");
 }
 
 void StrftimeFormat::AddText(QStringView text) {
@@ -30,6 +37,16 @@ void StrftimeFormat::AddText(QStringView text) {
 
 void StrftimeFormat::Add(Field field, int width, char16_t pad, bool upper) {
     steps_.push_back({field, static_cast<std::uint8_t>(width), pad, upper});
+}
+
+void StrftimeFormat::AddClock(Field hour, bool seconds) {
+    Add(hour, 2, u'0');
+    AddText(u":");
+    Add(Field::Minute, 2, u'0');
+    if (seconds) {
+        AddText(u":");
+        Add(Field::Second, 2, u'0');
+    }
 }
 
 std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QString &fault) {
@@ -67,6 +84,32 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
                         .arg(QStringView(format).mid(start));
             return std::nullopt;
         }
+        // The digits of %3N, %6N and %9N.
+        int digits = 0;
+        const qsizetype digitsFrom = i;
+        while (i < size && format[i] >= (i == digitsFrom ? u'1' : u'0') && format[i] <= u'9' && digits < 100)
+            digits = digits * 10 + (format[i++].unicode() - u'0');
+        if (i < size && i > digitsFrom && format[i] != u'N') {
+            fault = QStringLiteral("'%1' is not a conversion; give %2")
+                        .arg(QStringView(format).mid(start, i + 1 - start), Conversions());
+            return std::nullopt;
+        }
+        // The modifiers: E (a locale's era) and O (its other digits), which the C locale's
+        // forms do not have, so they change nothing; and ":" of %:z.
+        bool colon = false;
+        if (i + 1 < size && (format[i] == u'E' || format[i] == u'O')) {
+            const QStringView takes = format[i] == u'E' ? u"cCxXyY" : u"deHImMSuUVwWy";
+            if (takes.contains(format[i + 1]))
+                ++i;
+        } else if (i + 1 < size && format[i] == u':' && format[i + 1] == u'z') {
+            colon = true;
+            ++i;
+        }
+        if (i == size) {
+            fault = QStringLiteral("the format ends in '%1'; write %% for a percent sign")
+                        .arg(QStringView(format).mid(start));
+            return std::nullopt;
+        }
         const auto number = [&](Field field, int width, char16_t defaultPad) {
             compiled.Add(field, width, pad.value_or(defaultPad));
         };
@@ -88,6 +131,22 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
         case u'u': number(Field::WeekdayFromMonday, 1, u'0'); break;
         case u'w': number(Field::WeekdayFromSunday, 1, u'0'); break;
         case u's': number(Field::EpochSeconds, 1, u'0'); break;
+        case u'G': compiled.Add(Field::IsoYear, 1, kNoPad); break;
+        case u'g': number(Field::IsoYearOfCentury, 2, u'0'); break;
+        case u'V': number(Field::IsoWeek, 2, u'0'); break;
+        case u'U': number(Field::WeekFromSunday, 2, u'0'); break;
+        case u'W': number(Field::WeekFromMonday, 2, u'0'); break;
+        // As GNU date writes it: nine digits, or as many as given, never filled otherwise.
+        case u'N': compiled.Add(Field::Fraction, digits == 0 || digits > 9 ? 9 : digits, u'0'); break;
+        case u'z':
+            // glibc fills +hhmm as a number of four digits by the flags: %-z is +100.
+            compiled.Add(colon ? Field::ZoneOffsetColon : Field::ZoneOffset, 4, colon ? u'0' : pad.value_or(u'0'));
+            compiled.needsZone_ = true;
+            break;
+        case u'Z':
+            compiled.Add(Field::ZoneAbbreviation, 0, kNoPad, upper);
+            compiled.needsZone_ = true;
+            break;
         case u'p': name(Field::AmPm); break;
         case u'P': compiled.Add(Field::AmPmLower, 0, kNoPad); break;
         case u'a': name(Field::ShortDayName); break;
@@ -95,7 +154,7 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
         case u'b':
         case u'h': name(Field::ShortMonthName); break;
         case u'B': name(Field::LongMonthName); break;
-        // The composites take no flags, as glibc's do not.
+        // The composites take no flags, as glibc's do not. %c %x %X %r are the C locale's forms.
         case u'F':
             compiled.Add(Field::Year, 1, kNoPad);
             compiled.AddText(u"-");
@@ -104,16 +163,26 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
             compiled.Add(Field::Day, 2, u'0');
             break;
         case u'T':
-        case u'R':
-            compiled.Add(Field::Hour, 2, u'0');
-            compiled.AddText(u":");
-            compiled.Add(Field::Minute, 2, u'0');
-            if (format[i] == u'T') {
-                compiled.AddText(u":");
-                compiled.Add(Field::Second, 2, u'0');
-            }
+        case u'X': compiled.AddClock(Field::Hour, true); break;
+        case u'R': compiled.AddClock(Field::Hour, false); break;
+        case u'r':
+            compiled.AddClock(Field::Hour12, true);
+            compiled.AddText(u" ");
+            compiled.Add(Field::AmPm, 0, kNoPad);
+            break;
+        case u'c': // %a %b %e %H:%M:%S %Y
+            compiled.Add(Field::ShortDayName, 0, kNoPad);
+            compiled.AddText(u" ");
+            compiled.Add(Field::ShortMonthName, 0, kNoPad);
+            compiled.AddText(u" ");
+            compiled.Add(Field::Day, 2, u' ');
+            compiled.AddText(u" ");
+            compiled.AddClock(Field::Hour, true);
+            compiled.AddText(u" ");
+            compiled.Add(Field::Year, 1, kNoPad);
             break;
         case u'D':
+        case u'x':
             compiled.Add(Field::Month, 2, u'0');
             compiled.AddText(u"/");
             compiled.Add(Field::Day, 2, u'0');
@@ -159,7 +228,36 @@ void AppendNumber(RenderBuffer &out, std::int64_t value, int width, char16_t pad
 
 } // namespace
 
-void StrftimeFormat::AppendTo(RenderBuffer &out, const DateTimeParts &parts, const FormatSettings &settings) const {
+namespace {
+
+int WeekdayFromMonday(std::int32_t dayNumber) { return (DayOfWeek(dayNumber) + 5) % 7 + 1; }
+
+// The ISO weeks of a year: 53 when it starts on a Thursday, or on a Wednesday in a leap year.
+int IsoWeeksIn(int year) {
+    const int first = WeekdayFromMonday(*EncodeDate(year, 1, 1));
+    return first == 4 || (first == 3 && IsLeapYear(year)) ? 53 : 52;
+}
+
+struct IsoWeekDate {
+    int year = 0;
+    int week = 0;
+};
+
+IsoWeekDate IsoWeekOf(const DateTimeParts &parts) {
+    const int year = parts.date.year;
+    const int dayOfYear = parts.dayNumber - *EncodeDate(year, 1, 1) + 1;
+    const int week = (dayOfYear - WeekdayFromMonday(parts.dayNumber) + 10) / 7;
+    if (week < 1)
+        return {year - 1, IsoWeeksIn(year - 1)};
+    if (week > IsoWeeksIn(year))
+        return {year + 1, 1};
+    return {year, week};
+}
+
+} // namespace
+
+void StrftimeFormat::AppendTo(RenderBuffer &out, const DateTimeParts &parts, const FormatSettings &settings,
+                              const ZoneReading *zone) const {
     const char16_t *text = reinterpret_cast<const char16_t *>(text_.constData());
     const auto name = [&out](const QString &name, bool upper) { Append(out, upper ? name.toUpper() : name); };
     for (const Step &step : steps_) {
@@ -187,15 +285,59 @@ void StrftimeFormat::AppendTo(RenderBuffer &out, const DateTimeParts &parts, con
         case Field::WeekdayFromMonday: number((DayOfWeek(parts.dayNumber) + 5) % 7 + 1); break;
         case Field::WeekdayFromSunday: number(DayOfWeek(parts.dayNumber) - 1); break;
         case Field::EpochSeconds:
-            number((std::int64_t{parts.dayNumber} - kUnixEpochDay) * 86400 + parts.hour * 3600 + parts.minute * 60 +
-                   parts.second);
+            number(zone ? zone->epochSeconds
+                        : (std::int64_t{parts.dayNumber} - kUnixEpochDay) * 86400 + parts.hour * 3600 +
+                              parts.minute * 60 + parts.second);
+            break;
+        case Field::IsoYear: number(IsoWeekOf(parts).year); break;
+        case Field::IsoYearOfCentury: number(IsoWeekOf(parts).year % 100); break;
+        case Field::IsoWeek: number(IsoWeekOf(parts).week); break;
+        case Field::WeekFromSunday: {
+            const int dayOfYear = parts.dayNumber - *EncodeDate(parts.date.year, 1, 1);
+            number((dayOfYear + 7 - (DayOfWeek(parts.dayNumber) - 1)) / 7);
+            break;
+        }
+        case Field::WeekFromMonday: {
+            const int dayOfYear = parts.dayNumber - *EncodeDate(parts.date.year, 1, 1);
+            number((dayOfYear + 7 - (WeekdayFromMonday(parts.dayNumber) - 1)) / 7);
+            break;
+        }
+        case Field::Fraction: {
+            // The stamps are shown to the millisecond: the digits beyond it are zeros.
+            std::int64_t fraction = parts.millisecond;
+            for (int digits = 3; digits < step.width; ++digits)
+                fraction *= 10;
+            for (int digits = 3; digits > step.width; --digits)
+                fraction /= 10;
+            AppendNumber(out, fraction, step.width, u'0');
+            break;
+        }
+        case Field::ZoneOffset:
+        case Field::ZoneOffsetColon:
+            if (zone) {
+                // The sign, then hhmm as a number (filled as the flags say), or hh:mm.
+                const int minutes = std::abs(zone->offset) / 60;
+                out.append(zone->offset < 0 ? u'-' : u'+');
+                if (step.field == Field::ZoneOffset) {
+                    number(minutes / 60 * 100 + minutes % 60);
+                } else {
+                    AppendNumber(out, minutes / 60, 2, u'0');
+                    out.append(u':');
+                    AppendNumber(out, minutes % 60, 2, u'0');
+                }
+            }
+            break;
+        case Field::ZoneAbbreviation:
+            if (zone)
+                name(zone->abbreviation.toString(), step.upper);
             break;
         }
     }
 }
 
-void StrftimeFormat::AppendLine(RenderBuffer &out, TDateTime value, const FormatSettings &settings) const {
-    AppendTo(out, DecodeForFormatting(value), settings);
+void StrftimeFormat::AppendLine(RenderBuffer &out, TDateTime value, const FormatSettings &settings,
+                                const ZoneReading *zone) const {
+    AppendTo(out, DecodeForFormatting(value), settings, zone);
 }
 
 } // namespace horalog

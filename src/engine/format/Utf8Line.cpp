@@ -452,6 +452,15 @@ Utf8LineFormat::Utf8LineFormat(const StrftimeFormat &format, const FormatSetting
         case F::LongMonthName: name(kLongMonths, kMonthIndex, settings.longMonthNames, step.upper); break;
         case F::AmPmLower:
         case F::EpochSeconds:
+        case F::IsoYear:
+        case F::IsoYearOfCentury:
+        case F::IsoWeek:
+        case F::WeekFromSunday:
+        case F::WeekFromMonday:
+        case F::Fraction:
+        case F::ZoneOffset:
+        case F::ZoneOffsetColon:
+        case F::ZoneAbbreviation:
             longest += 24 + std::max(settings.timeAMString.size(), settings.timePMString.size());
             builder.Refuse();
             break;
@@ -554,7 +563,10 @@ char *Utf8LineFormat::Write(char *out, TDateTime value) {
 
 char *Utf8LineFormat::WriteThroughUtf16(char *out, TDateTime value) {
     utf16_.clear();
-    std::visit([&](const auto &format) { format.AppendLine(utf16_, value, settings_); }, format_);
+    if (const StrftimeFormat *strftime = std::get_if<StrftimeFormat>(&format_))
+        strftime->AppendLine(utf16_, value, settings_, zone_);
+    else
+        std::get<StampFormat>(format_).AppendLine(utf16_, value, settings_);
     utf16_.append(reinterpret_cast<const char16_t *>(ending_.constData()), ending_.size());
     return encoder_.appendToBuffer(out, QStringView(utf16_.constData(), utf16_.size()));
 }

@@ -41,6 +41,10 @@ public:
     // that counts.
     char *Write(char *out, TDateTime value);
 
+    // What a zoned run's lines show of each stamp's instant (the offset, the abbreviation, the
+    // epoch seconds), read at each Write from where reading points; none without a zone.
+    void SetZone(const ZoneReading *reading) { zone_ = reading; }
+
     // Whether the bytes decode to the UTF-16 line exactly. They do unless a text, name or
     // literal of the format holds an unpaired surrogate, which UTF-8 writes as U+FFFD.
     bool RoundTrips() const { return !throughUtf16_; }
@@ -115,6 +119,7 @@ private:
     char *WriteThroughUtf16(char *out, TDateTime value);
 
     std::variant<StampFormat, StrftimeFormat> format_;
+    const ZoneReading *zone_ = nullptr;
     FormatSettings settings_;
     QString ending_;
     bool throughUtf16_ = false; // the whole line is made as UTF-16 and encoded

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace horalog {
 
@@ -62,34 +63,45 @@ public:
     void Next(TDateTime &stamp, RandomSource &random) const {
         TDateTime next = AddDays(stamp, Days(RandomGapSeconds(inputs_, random)));
         if (inputs_.validateHourRange) {
-            const TDateTime day = DatePart(next);
-            const TDateTime time = TimeOfDay(next);
-            // A fresh draw of 0 .. (max - min) * 60 - 1 seconds; the first gap is discarded.
-            const auto freshOffset = [&] {
-                return Extended(Days(RandomGapSeconds(inputs_, random) - std::int32_t{inputs_.minBetween} * 60));
-            };
-            if (start_ < end_) {
-                if (time < start_)
-                    next = static_cast<TDateTime>((Extended(day) + start_) + freshOffset());
-                else if (time > end_)
-                    next = static_cast<TDateTime>(((Extended(day) + 1.0) + start_) + freshOffset());
-            } else if (end_ < time && time < start_) {
-                // The window runs past midnight: the overshoot beyond its end carries over to its start.
-                next = static_cast<TDateTime>((Extended(day) + start_) + (Extended(time) - end_));
-            }
+            if (const std::optional<TDateTime> moved = Moved(next, random, [](Extended start) { return start; }))
+                next = *moved;
         }
         if (!(next < kMaxDayNumber + 1.0)) [[unlikely]]
             ThrowPastLastDate();
         stamp = next;
     }
 
-private:
+    // The window's move of a stamp that shows the clock reading `reading`, or nothing when it
+    // stays. placed(start) gives the value at which the window's start, the reading start, is
+    // put (the reading itself without a zone), before the fresh draw or the overshoot is added.
+    template <class Place>
+    std::optional<TDateTime> Moved(TDateTime reading, RandomSource &random, Place &&placed) const {
+        const TDateTime day = DatePart(reading);
+        const TDateTime time = TimeOfDay(reading);
+        // A fresh draw of 0 .. (max - min) * 60 - 1 seconds; the first gap is discarded.
+        const auto freshOffset = [&] {
+            return Extended(Days(RandomGapSeconds(inputs_, random) - std::int32_t{inputs_.minBetween} * 60));
+        };
+        if (start_ < end_) {
+            if (time < start_)
+                return static_cast<TDateTime>(placed(Extended(day) + start_) + freshOffset());
+            if (time > end_)
+                return static_cast<TDateTime>(placed((Extended(day) + 1.0) + start_) + freshOffset());
+        } else if (end_ < time && time < start_) {
+            // The window runs past midnight: the overshoot beyond its end carries over to its start.
+            return static_cast<TDateTime>(placed(Extended(day) + start_) + (Extended(time) - end_));
+        }
+        return std::nullopt;
+    }
+
     // SecondsToDays(seconds), from the table where it holds them.
     TDateTime Days(std::int32_t seconds) const {
         return static_cast<std::uint32_t>(seconds) < tabulated_ ? days_[seconds] : SecondsToDays(seconds);
     }
+    const GeneratorInputs &Inputs() const { return inputs_; }
     [[noreturn]] static void ThrowPastLastDate();
 
+private:
     GeneratorInputs inputs_;
     TDateTime start_; // the window's bounds, times of day
     TDateTime end_;

@@ -13,6 +13,7 @@
 #include "engine/schedule/Spread.h"
 #include "engine/format/Utf8Line.h"
 #include "engine/schedule/WorkingTime.h"
+#include "engine/run/ZonedSteps.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -122,14 +123,51 @@ inline auto GeneratedStamps(const StampSteps &steps, RandomSource &random) {
     };
 }
 
+// A run in a time zone: the zone, and the instant the run starts from (StartInstant), which
+// the running stamp shows.
+struct ZonedRun {
+    RunZone zone;
+    std::int64_t start = 0;
+    // A schedule's end as an instant, where it was given with an offset; else its reading's
+    // first instant.
+    std::optional<std::int64_t> until;
+};
+
+// Lets lines show the zone's part of each stamp from reading while it lives.
+class ZoneShown {
+public:
+    ZoneShown(Utf8LineFormat &lines, const ZoneReading *reading) : lines_(lines) { lines.SetZone(reading); }
+    ~ZoneShown() { lines_.SetZone(nullptr); }
+    ZoneShown(const ZoneShown &) = delete;
+    ZoneShown &operator=(const ZoneShown &) = delete;
+
+private:
+    Utf8LineFormat &lines_;
+};
+
+// The zoned generator's stamps as a run's source: each the reading of the next instant.
+inline auto ZonedStamps(ZonedSteps &steps, RandomSource &random) {
+    return [&steps, &random](TDateTime &next) {
+        steps.Next(random);
+        next = steps.Shown();
+        return true;
+    };
+}
+
 // Advances stamp count times as NextStamp does and writes the line of each new stamp, made by
 // lines, into out; stamp ends as the last stamp made. Returns how many were made: count, unless
 // out refused a line. No control or global is read on the way: everything the lines depend on
 // is in the arguments. Throws Error(LastDateMessage()) when a stamp would pass 31 December
 // 9999, once the lines before it are in out.
+// With zoned, the stamps are its instants (ZonedSteps), stamp showing each.
 template <LineOutput Out>
 std::uint64_t MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp,
-                         RandomSource &random, Out &out) {
+                         RandomSource &random, Out &out, const ZonedRun *zoned = nullptr) {
+    if (zoned) {
+        ZonedSteps steps(inputs, zoned->zone, stamp, zoned->start, count > kTabulatedRun);
+        const ZoneShown shown(lines, &steps.Reading());
+        return WriteStampLines(lines, count, stamp, ZonedStamps(steps, random), out);
+    }
     const StampSteps steps(inputs, count > kTabulatedRun);
     return WriteStampLines(lines, count, stamp, GeneratedStamps(steps, random), out);
 }
@@ -138,9 +176,14 @@ std::uint64_t MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, s
 // draws them. Throws as MakeStamps does, once the lines before are in out.
 template <ByteReader In, CopyingOutput Out>
 std::uint64_t StampLines(const GeneratorInputs &inputs, Utf8LineFormat &lines, In &in, TDateTime &stamp,
-                         RandomSource &random, Out &out) {
+                         RandomSource &random, Out &out, const ZonedRun *zoned = nullptr) {
     // The count is not known before the end: the gaps are tabulated, which costs a run of one
     // line no more than a few of them would.
+    if (zoned) {
+        ZonedSteps steps(inputs, zoned->zone, stamp, zoned->start, true);
+        const ZoneShown shown(lines, &steps.Reading());
+        return WriteStampedLines(lines, in, stamp, ZonedStamps(steps, random), out);
+    }
     const StampSteps steps(inputs, true);
     return WriteStampedLines(lines, in, stamp, GeneratedStamps(steps, random), out);
 }
@@ -160,18 +203,26 @@ struct ScheduledRunResult {
 // drawn as NextStamp draws it and added in working time (NextScheduledStamp), the source
 // running dry at the schedule's end; or, with spread, count stamps are spread over the working
 // time from stamp to the end (SpreadRun). The running stamp is counted in whole seconds.
+//
+// With zoned, the schedule is judged on the zone's clock (WorkingTime), the run starts from
+// its instant, and reading gets what a line shows of each stamp's instant.
 template <class Write>
 ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &schedule, std::uint64_t count,
-                               TDateTime &stamp, RandomSource &random, Write &&write,
-                               Counted counted = Counted::Stamps) {
-    const WorkingTime time(schedule);
+                               TDateTime &stamp, RandomSource &random, Write &&write, Counted counted = Counted::Stamps,
+                               const ZonedRun *zoned = nullptr, ZoneReading *reading = nullptr) {
+    const WorkingTime time(schedule, zoned ? &zoned->zone : nullptr);
+    const std::optional<std::int64_t> start = zoned ? std::optional(zoned->start) : std::nullopt;
+    const std::optional<std::int64_t> until = zoned ? zoned->until : std::nullopt;
     if (!schedule.spread) {
-        ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun);
+        ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun, start, until);
         bool ended = false;
         const auto next = [&](TDateTime &value) {
             const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
-            if (made)
+            if (made) {
                 value = *made;
+                if (reading)
+                    *reading = cursor.Reading();
+            }
             ended = !made;
             return made.has_value();
         };
@@ -180,12 +231,15 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
     }
     if (!schedule.until)
         return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
-    std::variant<SpreadRun, QString> plan = SpreadRun::Plan(time, inputs, count, stamp, *schedule.until, counted);
+    std::variant<SpreadRun, QString> plan =
+        SpreadRun::Plan(time, inputs, count, stamp, *schedule.until, counted, start, until);
     if (QString *fault = std::get_if<QString>(&plan))
         return {0, std::move(*fault)};
     SpreadRun &spread = std::get<SpreadRun>(plan);
     const auto next = [&](TDateTime &value) {
         value = spread.Next(random);
+        if (reading)
+            *reading = spread.Reading();
         return true;
     };
     return {write(next), QString()};
@@ -197,9 +251,14 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
 // stamp would pass 31 December 9999, once the lines before it are in out.
 template <LineOutput Out>
 ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Schedule &schedule, Utf8LineFormat &lines,
-                                       std::uint64_t count, TDateTime &stamp, RandomSource &random, Out &out) {
-    return RunSchedule(inputs, schedule, count, stamp, random,
-                       [&](auto &next) { return WriteStampLines(lines, count, stamp, next, out); });
+                                       std::uint64_t count, TDateTime &stamp, RandomSource &random, Out &out,
+                                       const ZonedRun *zoned = nullptr) {
+    ZoneReading reading;
+    const ZoneShown shown(lines, zoned ? &reading : nullptr);
+    return RunSchedule(
+        inputs, schedule, count, stamp, random,
+        [&](auto &next) { return WriteStampLines(lines, count, stamp, next, out); }, Counted::Stamps, zoned,
+        zoned ? &reading : nullptr);
 }
 
 // The lines of in stamped as WriteStampedLines stamps them, by a schedule's run (RunSchedule):
@@ -209,11 +268,14 @@ ScheduledRunResult MakeScheduledStamps(const GeneratorInputs &inputs, const Sche
 template <ByteReader In, CopyingOutput Out>
 ScheduledRunResult StampScheduledLines(const GeneratorInputs &inputs, const Schedule &schedule, Utf8LineFormat &lines,
                                        std::uint64_t lineCount, In &in, TDateTime &stamp, RandomSource &random,
-                                       Out &out) {
+                                       Out &out, const ZonedRun *zoned = nullptr) {
+    ZoneReading reading;
+    const ZoneShown shown(lines, zoned ? &reading : nullptr);
     // A spread that does not fit advises on the number of lines.
     return RunSchedule(
         inputs, schedule, lineCount, stamp, random,
-        [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); }, Counted::Lines);
+        [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); }, Counted::Lines, zoned,
+        zoned ? &reading : nullptr);
 }
 
 // Reads bytes held in memory, for StampLines.

@@ -2,6 +2,7 @@
 // The schedule's parts read from and written to their texts, and the set of closed dates.
 #include "engine/schedule/Schedule.h"
 
+#include "engine/format/IsoStamp.h"
 #include "engine/time/WholeSeconds.h"
 
 #include <QStringList>
@@ -359,10 +360,12 @@ QString ClosedDatesText(const ClosedDates &closed) {
 }
 
 Parsed<TDateTime> ParseUntil(QStringView text) {
-    const std::optional<std::int64_t> seconds = ParseIsoStamp(text.trimmed());
-    if (!seconds)
-        return QStringLiteral("%1 is not a date nor a stamp; give yyyy-mm-dd or yyyy-mm-ddThh:mm:ss").arg(Quoted(text));
-    return StampFromSeconds(*seconds);
+    // The start's reader, so that an end takes every form a start does.
+    const std::optional<IsoStampRead> read = ReadIsoStampAndOffset(text.trimmed());
+    if (!read)
+        return QStringLiteral("%1 is not a date nor a stamp; give %2").arg(Quoted(text), IsoStampForms());
+    // Counted from its seconds, so that before 1899 too the time of day counts forward.
+    return StampFromSeconds(read->seconds);
 }
 
 QString UntilText(TDateTime until) { return IsoStampText(StampSeconds(until)); }

@@ -3,7 +3,7 @@
 // The [Schedule] section of the settings file, read into a plain value and written back:
 // Enabled (0/1), Days (the seven-character mask), Hours (as --hours gives them; none: the
 // window's), Closed (dates as --closed gives them), ClosedFile (a path, relative to the
-// settings file's folder), Until (yyyy-mm-dd or yyyy-mm-ddThh:mm:ss) and Spread (0/1).
+// settings file's folder), Until (in the forms horalog-cli's --start takes) and Spread (0/1).
 #include "engine/run/Generator.h"
 #include "engine/settings/ProfileFile.h"
 #include "engine/schedule/Schedule.h"

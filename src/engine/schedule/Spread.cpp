@@ -164,15 +164,20 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
 }
 
 std::variant<SpreadRun, QString> SpreadRun::Plan(const WorkingTime &time, const GeneratorInputs &inputs,
-                                                 std::uint64_t count, TDateTime start, TDateTime end, Counted counted) {
-    const std::int64_t from = StampSeconds(start);
-    const std::int64_t to = StampSeconds(end);
+                                                 std::uint64_t count, TDateTime start, TDateTime end, Counted counted,
+                                                 std::optional<std::int64_t> startInstant,
+                                                 std::optional<std::int64_t> endInstant) {
+    // The working time between the instants; the message names the readings.
+    const std::int64_t from = startInstant.value_or(time.InstantOf(start));
+    const std::int64_t to = endInstant.value_or(time.InstantOf(end));
     const std::int64_t working = time.SecondsBetween(from, to);
-    if (QString fault = SpreadFault(count, inputs.minBetween, inputs.maxBetween, working, from, to, counted);
+    if (QString fault = SpreadFault(count, inputs.minBetween, inputs.maxBetween, working, time.ShownSeconds(from),
+                                    StampSeconds(end), counted);
         !fault.isEmpty())
         return fault;
-    return SpreadRun(ScheduleCursor(time, start, end), SpreadGaps(count, std::int64_t{inputs.minBetween} * 60,
-                                                                  std::int64_t{inputs.maxBetween} * 60, working));
+    return SpreadRun(
+        ScheduleCursor(time, start, end, false, from, to),
+        SpreadGaps(count, std::int64_t{inputs.minBetween} * 60, std::int64_t{inputs.maxBetween} * 60, working));
 }
 
 TDateTime SpreadRun::Next(RandomSource &random) {

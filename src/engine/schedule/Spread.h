@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -71,9 +72,16 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
 class SpreadRun {
 public:
     // The run of count stamps from start to end, or SpreadFault's message. time must outlive it.
+    // With a zone, start and end stand for their first instants unless startInstant and
+    // endInstant name others.
     static std::variant<SpreadRun, QString> Plan(const WorkingTime &time, const GeneratorInputs &inputs,
                                                  std::uint64_t count, TDateTime start, TDateTime end,
-                                                 Counted counted = Counted::Stamps);
+                                                 Counted counted = Counted::Stamps,
+                                                 std::optional<std::int64_t> startInstant = std::nullopt,
+                                                 std::optional<std::int64_t> endInstant = std::nullopt);
+
+    // What a line shows of the last stamp's instant, with a zone.
+    ZoneReading Reading() const { return cursor_.Reading(); }
 
     // The next stamp; called at most count times.
     TDateTime Next(RandomSource &random);

@@ -28,7 +28,7 @@ QString NoWorkingTimeFault(const Schedule &schedule) {
     return QString();
 }
 
-WorkingTime::WorkingTime(const Schedule &schedule) : closed_(schedule.closed) {
+WorkingTime::WorkingTime(const Schedule &schedule, const RunZone *zone) : closed_(schedule.closed), zone_(zone) {
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         if (!schedule.days[weekday])
             continue;
@@ -64,27 +64,29 @@ std::optional<WorkingTime::Range> WorkingTime::IfBefore(std::int32_t day, int we
                                                         std::int64_t limit) const {
     const std::int64_t midnight = std::int64_t{day} * kSecondsPerDay;
     const Seconds &seconds = ranges_[weekday][static_cast<std::size_t>(index)];
-    if (midnight + seconds.start >= limit)
+    const std::int64_t start = At(midnight + seconds.start);
+    if (start >= limit)
         return std::nullopt;
-    return Range{day, weekday, index, midnight + seconds.start, midnight + seconds.end};
+    return Range{day, weekday, index, start, At(midnight + seconds.end)};
 }
 
 std::optional<WorkingTime::Range> WorkingTime::FirstEndingAfter(std::int64_t t, std::int64_t limit) const {
-    const std::int32_t today = DayOfSeconds(t);
-    const std::int32_t lastDay = DayOfSeconds(limit - 1);
+    const std::int32_t today = DayAt(t);
+    // With a zone the clock's day at the limit may lie a day either way of its reading's.
+    const std::int32_t lastDay = DayAt(limit - 1) + (zone_ ? 1 : 0);
     // Yesterday's last range may run past midnight beyond t.
     const std::int32_t yesterday = today - 1;
     const int yesterdaysWeekday = WeekdayIndex(yesterday);
     if (const std::vector<Seconds> &ranges = ranges_[yesterdaysWeekday];
         !ranges.empty() && !closed_.Contains(yesterday) &&
-        std::int64_t{yesterday} * kSecondsPerDay + ranges.back().end > t)
+        At(std::int64_t{yesterday} * kSecondsPerDay + ranges.back().end) > t)
         return IfBefore(yesterday, yesterdaysWeekday, static_cast<int>(ranges.size()) - 1, limit);
     for (std::optional<std::int32_t> day = WorkingDayFrom(today, lastDay); day;
          day = WorkingDayFrom(*day + 1, lastDay)) {
         const int weekday = WeekdayIndex(*day);
         const std::vector<Seconds> &ranges = ranges_[weekday];
         for (std::size_t index = 0; index < ranges.size(); ++index) {
-            if (std::int64_t{*day} * kSecondsPerDay + ranges[index].end > t)
+            if (At(std::int64_t{*day} * kSecondsPerDay + ranges[index].end) > t)
                 return IfBefore(*day, weekday, static_cast<int>(index), limit);
         }
     }
@@ -94,7 +96,7 @@ std::optional<WorkingTime::Range> WorkingTime::FirstEndingAfter(std::int64_t t, 
 std::optional<WorkingTime::Range> WorkingTime::Following(Range range, std::int64_t limit) const {
     if (static_cast<std::size_t>(range.index) + 1 < ranges_[range.weekday].size())
         return IfBefore(range.day, range.weekday, range.index + 1, limit);
-    const std::optional<std::int32_t> day = WorkingDayFrom(range.day + 1, DayOfSeconds(limit - 1));
+    const std::optional<std::int32_t> day = WorkingDayFrom(range.day + 1, DayAt(limit - 1) + (zone_ ? 1 : 0));
     if (!day)
         return std::nullopt;
     return IfBefore(*day, WeekdayIndex(*day), 0, limit);
@@ -109,11 +111,22 @@ std::int64_t WorkingTime::SecondsBetween(std::int64_t from, std::int64_t to) con
     return total;
 }
 
-ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end, bool tabulated)
-    : time_(&time), limit_(kSecondsLimit), limitIsEnd_(false), tabulated_(tabulated), t_(StampSeconds(start)) {
-    if (end && StampSeconds(*end) < limit_) {
-        limit_ = StampSeconds(*end);
-        limitIsEnd_ = true;
+ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end, bool tabulated,
+                               std::optional<std::int64_t> startInstant, std::optional<std::int64_t> endInstant)
+    : time_(&time), limit_(kSecondsLimit), limitIsEnd_(false), tabulated_(tabulated),
+      t_(startInstant.value_or(time.InstantOf(start))) {
+    if (const RunZone *zone = time.Zone()) {
+        // No reading the stamps show may reach 10000-01-01: the zone's first instant of that
+        // day, and UTC's when the stamps are shown in UTC.
+        limit_ = zone->rules->FirstInstantReaching(kSecondsLimit);
+        if (zone->utc)
+            limit_ = std::min(limit_, kSecondsLimit);
+    }
+    if (end) {
+        if (const std::int64_t instant = endInstant.value_or(time.InstantOf(*end)); instant < limit_) {
+            limit_ = instant;
+            limitIsEnd_ = true;
+        }
     }
     range_ = time_->FirstEndingAfter(t_, limit_);
     if (range_) {
@@ -164,7 +177,8 @@ std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
     t_ = t;
     range_ = range;
     rangeEnd_ = rangeEnd;
-    return tabulated_ ? StampFromSecondsTabulated(t) : StampFromSeconds(t);
+    const std::int64_t shown = time_->ShownSeconds(t);
+    return tabulated_ ? StampFromSecondsTabulated(shown) : StampFromSeconds(shown);
 }
 
 std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor,

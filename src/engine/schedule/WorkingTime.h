@@ -9,6 +9,7 @@
 #include "engine/run/Generator.h"
 #include "engine/run/Random.h"
 #include "engine/schedule/Schedule.h"
+#include "engine/run/ZonedSteps.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,23 @@ public:
         std::int64_t end = 0;
     };
 
-    explicit WorkingTime(const Schedule &schedule);
+    // With a zone, the days, hours and closed dates are its clock's, and the ranges' instants
+    // are counted in UTC: a range starts and ends at the first instant that reaches the
+    // reading (after the jump when the clocks jump over it, at its first occurrence when it
+    // occurs twice), so its working time is the time that elapses from the one to the other.
+    explicit WorkingTime(const Schedule &schedule, const RunZone *zone = nullptr);
+
+    // The run's zone, or none.
+    const RunZone *Zone() const { return zone_; }
+    // The instant of a stamp, a reading: its first instant with a zone, else its seconds.
+    std::int64_t InstantOf(TDateTime reading) const {
+        const std::int64_t seconds = StampSeconds(reading);
+        return zone_ ? zone_->rules->FirstInstantReaching(seconds) : seconds;
+    }
+    // The reading an instant shows as the run's stamp (the zone's, or UTC's).
+    std::int64_t ShownSeconds(std::int64_t instant) const {
+        return zone_ ? instant + ShownReading(*zone_, instant).offset : instant;
+    }
 
     // Its instants in seconds since 1899-12-30 00:00: [Start, End).
     static std::int64_t Start(const Range &range) { return range.start; }
@@ -57,6 +74,14 @@ private:
     std::optional<std::int32_t> WorkingDayFrom(std::int32_t day, std::int32_t lastDay) const;
     // The range of day (a weekday) at index, if it starts before limit.
     std::optional<Range> IfBefore(std::int32_t day, int weekday, int index, std::int64_t limit) const;
+    // The instant of a reading (the reading itself without a zone).
+    std::int64_t At(std::int64_t reading) const {
+        return zone_ ? zone_->rules->FirstInstantReaching(reading) : reading;
+    }
+    // The day of the clock at an instant.
+    std::int32_t DayAt(std::int64_t instant) const {
+        return DayOfSeconds(zone_ ? zone_->rules->ReadingAt(instant) : instant);
+    }
 
     struct Seconds {
         std::int32_t start = 0; // from the day's midnight
@@ -65,6 +90,7 @@ private:
     std::array<std::vector<Seconds>, kDaysPerWeek> ranges_; // none on a non-working weekday
     std::array<int, kDaysPerWeek> toWorkingDay_{};          // days to the next weekday with ranges; -1: none
     ClosedDates closed_;
+    const RunZone *zone_;
 };
 
 // The message of a scheduled run that closed dates leave without working time before the last
@@ -77,8 +103,11 @@ class ScheduleCursor {
 public:
     // tabulated: the stamps are made through StampFromSecondsTabulated, which pays for a run of
     // many stamps.
+    // With a zone the stamps are its readings (WorkingTime::ShownSeconds), and start and end
+    // stand for their first instants unless startInstant and endInstant name others.
     ScheduleCursor(const WorkingTime &time, TDateTime start, std::optional<TDateTime> end = std::nullopt,
-                   bool tabulated = false);
+                   bool tabulated = false, std::optional<std::int64_t> startInstant = std::nullopt,
+                   std::optional<std::int64_t> endInstant = std::nullopt);
 
     // Moves on by seconds (>= 0) of working time; a stamp at a range's end moves to the next
     // range. Returns the new stamp, or nullopt when it would be at or after the end (and the
@@ -88,6 +117,8 @@ public:
     std::optional<TDateTime> Advance(std::int64_t seconds);
     // The running instant, in seconds.
     std::int64_t Seconds() const { return t_; }
+    // What a line shows of the last stamp's instant, with a zone.
+    ZoneReading Reading() const { return ShownReading(*time_->Zone(), t_); }
 
 private:
     const WorkingTime *time_;

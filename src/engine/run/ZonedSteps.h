@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+// The generator's step in a time zone: each stamp is an instant, shown as the zone's clock
+// reading. Gaps are elapsed time; the window of valid hours is judged on the clock. The run
+// counts its instants as the clock readings of one fixed offset (the zone's at the start),
+// with the same arithmetic as the step without a zone, so that while the zone's offset stays
+// the same the stamps are those of the run without a zone, bit for bit; across a change of the
+// clocks the reading is that value moved by the change. A move to the window's start goes to
+// the first instant that reaches the start's reading (ZoneRules::FirstInstantReaching): after
+// the jump when the clocks jump over it, and its first occurrence after the stamp when it
+// occurs twice, so the instants never go backwards.
+#include "engine/run/Generator.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/WholeSeconds.h"
+#include "engine/time/ZoneRules.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace horalog {
+
+// A run's zone: the zone its stamps are judged in, and whether they are shown in UTC instead
+// of the zone's clock.
+struct RunZone {
+    const ZoneRules *rules = nullptr;
+    bool utc = false;
+};
+
+// The instant a run starts from: a clock reading's first instant (so the start date means the
+// first instant of that day, after the jump where its midnight does not exist), or with an
+// offset, the instant that the reading at that offset names.
+inline std::int64_t StartInstant(const ZoneRules &zone, TDateTime reading, std::optional<int> offset = std::nullopt) {
+    const std::int64_t seconds = StampSeconds(reading);
+    return offset ? seconds - *offset : zone.FirstInstantReaching(seconds);
+}
+
+// What a line shows of an instant in a run's zone: the reading (the zone's, or UTC's) and
+// the zone's part of the line.
+inline ZoneReading ShownReading(const RunZone &zone, std::int64_t instant) {
+    if (zone.utc)
+        return {instant - kUnixEpochInstant, 0, u"UTC"};
+    return zone.rules->ReadingOf(instant);
+}
+
+// value, a count of days, moved by seconds; not at all for none, so that it stays bit for bit.
+inline TDateTime ShiftedBy(TDateTime value, std::int64_t seconds) {
+    return seconds == 0 ? value : AddDays(value, SecondsToDays(static_cast<std::int32_t>(seconds)));
+}
+
+class ZonedSteps {
+public:
+    // The run from the instant start, which startReading shows in the zone (the start date's
+    // midnight, or the stamp a run continues after).
+    ZonedSteps(const GeneratorInputs &inputs, const RunZone &zone, TDateTime startReading, std::int64_t start,
+               bool tabulate = false)
+        : steps_(inputs, tabulate), zone_(zone), base_(zone.rules->OffsetAt(start)), instant_(start) {
+        const std::int64_t reading = start + base_;
+        value_ = reading == StampSeconds(startReading) ? startReading : StampFromSeconds(reading);
+        Show();
+    }
+
+    // Moves on to the next stamp. Throws Error(LastDateMessage()), the stamp left as it was,
+    // when the reading would pass 31 December 9999.
+    void Next(RandomSource &random) {
+        const GeneratorInputs &inputs = steps_.Inputs();
+        TDateTime next = AddDays(value_, steps_.Days(RandomGapSeconds(inputs, random)));
+        std::int64_t instant = StampSeconds(next) - base_;
+        if (inputs.validateHourRange) {
+            const TDateTime reading = ShiftedBy(next, zone_.rules->OffsetAt(instant) - base_);
+            // The window's start, a reading, put at its first instant after the stamp.
+            const auto placed = [&](Extended start) -> Extended {
+                const std::int64_t startReading = StampSeconds(static_cast<TDateTime>(start));
+                const std::int64_t at = zone_.rules->FirstInstantReaching(startReading, instant);
+                const std::int64_t shift = at + base_ - startReading;
+                return shift == 0 ? start : start + Extended(SecondsToDays(static_cast<std::int32_t>(shift)));
+            };
+            if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
+                next = *moved;
+                instant = StampSeconds(next) - base_;
+            }
+        }
+        const TDateTime before = value_;
+        const std::int64_t instantBefore = instant_;
+        value_ = next;
+        instant_ = instant;
+        Show();
+        if (!(shown_ < kMaxDayNumber + 1.0) || !(ShiftedBy(value_, ZoneOffset() - base_) < kMaxDayNumber + 1.0))
+            [[unlikely]] {
+            value_ = before;
+            instant_ = instantBefore;
+            Show();
+            StampSteps::ThrowPastLastDate();
+        }
+    }
+
+    // The reading a line shows, and the rest of what it may show.
+    TDateTime Shown() const { return shown_; }
+    const ZoneReading &Reading() const { return reading_; }
+    std::int64_t Instant() const { return instant_; }
+
+private:
+    int ZoneOffset() const { return zone_.utc ? zone_.rules->OffsetAt(instant_) : reading_.offset; }
+    void Show() {
+        reading_ = ShownReading(zone_, instant_);
+        shown_ = ShiftedBy(value_, reading_.offset - base_);
+    }
+
+    StampSteps steps_;
+    RunZone zone_;
+    int base_;             // the offset whose readings value_ counts
+    TDateTime value_ = 0;  // the instant, as the reading at base_
+    std::int64_t instant_; // the same, in seconds
+    TDateTime shown_ = 0;  // the reading a line shows
+    ZoneReading reading_;
+};
+
+} // namespace horalog

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+// A time zone of the system's tz database, read through QTimeZone, as a run uses it: the
+// offset of an instant and the instant of a clock reading. Instants and readings are whole
+// seconds since 1899-12-30 00:00 (WholeSeconds.h): an instant counted in UTC, a reading as the
+// zone's clock shows it. The zone's periods (from one change of the clocks to the next) are
+// asked of the database a few years at a time and kept, and a run that moves forward finds
+// each instant in the period it looked at last or the one after, so the database is not asked
+// for every stamp.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace horalog {
+
+// The instant of 1970-01-01 00:00 UTC, from which epoch seconds count.
+inline constexpr std::int64_t kUnixEpochInstant = std::int64_t{25569} * 86400;
+
+// The name that stands for the machine's own zone.
+inline constexpr char16_t kLocalZoneName[] = u"local";
+
+// What a line may show of a stamp's instant: its epoch seconds, its offset east of UTC in
+// seconds and the zone's abbreviation for it (CET, CEST, +0530).
+struct ZoneReading {
+    std::int64_t epochSeconds = 0;
+    int offset = 0;
+    QStringView abbreviation;
+};
+
+class ZoneRules {
+public:
+    // The zone of an IANA name (Europe/Berlin, UTC, Etc/GMT+5) or "local"; nothing for a name
+    // the database does not know.
+    static std::optional<ZoneRules> Named(const QString &name);
+    // Every name the database lists, sorted, and "local".
+    static QStringList Names();
+    // The message for a name that is not a zone's; how names are listed is the caller's.
+    static QString UnknownMessage(const QString &name);
+
+    // The name as given ("local" stays "local").
+    const QString &Name() const { return name_; }
+    const QTimeZone &Zone() const { return zone_; }
+
+    // The offset east of UTC, in seconds, at an instant.
+    int OffsetAt(std::int64_t instant) const { return periods_[PeriodOf(instant)].offset; }
+    std::int64_t ReadingAt(std::int64_t instant) const { return instant + OffsetAt(instant); }
+    // The zone's abbreviation at an instant; it stays valid as long as the rules do.
+    QStringView AbbreviationAt(std::int64_t instant) const {
+        return abbreviations_[periods_[PeriodOf(instant)].abbreviation];
+    }
+    ZoneReading ReadingOf(std::int64_t instant) const {
+        const Period &period = periods_[PeriodOf(instant)];
+        return {instant - kUnixEpochInstant, period.offset, abbreviations_[period.abbreviation]};
+    }
+
+    // The first instant from notBefore on that shows reading: its first occurrence from then
+    // on (of the hour repeated when the clocks go back, the second when notBefore is past the
+    // first), or for a reading that the clocks jump over, the first instant after the jump.
+    // When the clock showed it before notBefore and does not again, notBefore.
+    std::int64_t FirstInstantReaching(std::int64_t reading,
+                                      std::int64_t notBefore = std::numeric_limits<std::int64_t>::min()) const;
+
+private:
+    explicit ZoneRules(const QTimeZone &zone, const QString &name);
+
+    struct Period {
+        std::int64_t start = 0; // the instant it starts; it lasts until the next one's start
+        int offset = 0;
+        int abbreviation = 0; // in abbreviations_
+    };
+    // The index of the period that holds instant, asking the database for more periods when
+    // the instant lies outside those known.
+    std::size_t PeriodOf(std::int64_t instant) const {
+        if (instant >= coveredFrom_ && instant < coveredTo_) {
+            // A run moves forward: the period it looked at last, or the next, most of the time.
+            const std::size_t hint = hint_;
+            if (periods_[hint].start <= instant && (hint + 1 == periods_.size() || instant < periods_[hint + 1].start))
+                return hint;
+            if (hint + 1 < periods_.size() && periods_[hint + 1].start <= instant &&
+                (hint + 2 == periods_.size() || instant < periods_[hint + 2].start))
+                return hint_ = hint + 1;
+        }
+        return Search(instant);
+    }
+    std::size_t Search(std::int64_t instant) const;
+    void Cover(std::int64_t instant) const;
+    std::vector<Period> Periods(std::int64_t from, std::int64_t to) const;
+    int AbbreviationIndex(const QString &abbreviation) const;
+
+    QTimeZone zone_;
+    QString name_;
+    // The periods known, in order; they cover the instants [coveredFrom_, coveredTo_).
+    mutable std::vector<Period> periods_;
+    mutable std::int64_t coveredFrom_ = 0;
+    mutable std::int64_t coveredTo_ = 0;
+    mutable std::size_t hint_ = 0;
+    // A deque keeps each text where it is as more are added.
+    mutable std::deque<QString> abbreviations_;
+};
+
+} // namespace horalog
