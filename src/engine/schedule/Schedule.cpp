@@ -78,7 +78,8 @@ QString RangesText(const std::vector<DailyRange> &ranges) {
     return texts.join(u',');
 }
 
-// HH:MM-HH:MM[,HH:MM-HH:MM...], in the order of their starts.
+} // namespace
+
 Parsed<std::vector<DailyRange>> ParseRanges(QStringView text) {
     std::vector<DailyRange> ranges;
     for (QStringView item : text.split(u',')) {
@@ -95,6 +96,8 @@ Parsed<std::vector<DailyRange>> ParseRanges(QStringView text) {
     std::sort(ranges.begin(), ranges.end(), [](const DailyRange &a, const DailyRange &b) { return a.start < b.start; });
     return ranges;
 }
+
+namespace {
 
 // Ranges that share time, on one weekday or where a range past midnight runs into the next
 // weekday's first: empty when there are none.
