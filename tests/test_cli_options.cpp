@@ -553,7 +553,7 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
             split << word;
         EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
     }
-    EXPECT_EQ(options, 28);
+    EXPECT_EQ(options, 31);
     EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 79) << line.toStdString();

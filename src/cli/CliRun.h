@@ -5,6 +5,8 @@
 #include "cli/CliOptions.h"
 #include "engine/format/DateFormatter.h"
 #include "engine/run/Generator.h"
+#include "engine/run/Rhythm.h"
+#include "engine/run/RhythmSettings.h"
 #include "engine/schedule/Schedule.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/settings/SettingsTable.h"
@@ -42,6 +44,8 @@ struct StampRun {
     // The effective schedule, when one is on (PlanSchedule): the gaps are then counted in its
     // working time, and the window gives no more than its hours.
     std::optional<Schedule> schedule;
+    // The rhythm (PlanRhythm): the designed one makes the designed lines.
+    Rhythm rhythm;
 };
 
 // The run the options ask for on the settings read from the file, or the one-line fault when
@@ -57,6 +61,13 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 // closed dates that cannot be read, or a schedule without working time.
 QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read, const QString &settingsPath,
                      StampRun &run);
+
+// Lays the run's rhythm over run (after PlanSchedule): the [Rhythm] section read from the
+// settings file at settingsPath, --gaps and --busy each in the place of its key. Returns the
+// one-line fault, or an empty text: a key that cannot be read, rates beside gaps other than
+// exponential, or a rhythm beside a spread.
+QString PlanRhythm(const CliOptions &options, const RhythmSettingsRead &read, const QString &settingsPath,
+                   StampRun &run);
 
 // The window program's settings file, as the window finds it: horalog.INI beside this program,
 // so that one installed folder shares one file, or in a package build the user's

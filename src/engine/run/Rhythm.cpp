@@ -42,9 +42,7 @@ std::optional<double> NumberOf(QStringView text) {
 QString NumberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 QString BusyAccepted() {
-    return QStringLiteral("groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ; with rates from 0.01 "
-                          "to 100 (%1)")
-        .arg(BusyExample());
+    return QStringLiteral("groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ;, rates from 0.01 to 100");
 }
 
 // The upper tail of the standard normal distribution.
@@ -176,7 +174,7 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
         }
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             if (days[weekday] && named[weekday])
-                return QStringLiteral("%1 is named in two groups; give each weekday's rates once")
+                return QStringLiteral("%1 is named in two groups; give each weekday's rates in one group (mon-thu 09:00-12:00 x3; fri x0.5)")
                     .arg(WeekdayName(weekday));
             named[weekday] = named[weekday] || days[weekday];
         }

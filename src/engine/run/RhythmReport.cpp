@@ -287,7 +287,7 @@ QString RhythmReportText(const RhythmReport &report, const GeneratorInputs &inpu
     const int width = QString::number(largest, 'f', decimals).size() + 1;
     QString header = QStringLiteral("   ");
     for (int hour = 0; hour < 24; ++hour)
-        header += QStringLiteral("%1").arg(hour, width, 10, QLatin1Char(' '));
+        header += QStringLiteral("%1").arg(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')), width);
     lines << header;
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         QString row = WeekdayName(weekday).left(3);
