@@ -9,6 +9,7 @@
 #include "engine/io/ProgramPaths.h"
 #include "engine/run/Random.h"
 #include "engine/settings/SettingsFile.h"
+#include "engine/run/RhythmRun.h"
 #include "engine/run/StampRun.h"
 #include "Application.h"
 #include "CalendarKeys.h"
@@ -479,10 +480,7 @@ ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint6
         lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
     LinesAsText made(*lineFormat_);
     return GatherLines(made, lines, [&] {
-        if (schedule)
-            return MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
-        return ScheduledRunResult{MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made),
-                                  QString()};
+        return MakeRhythmStamps(inputs, schedule, rhythm_, *lineFormat_, count, CurrentStamp, ProgramRandom(), made);
     });
 }
 
@@ -569,10 +567,8 @@ ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, con
     LinesAsText made(stamps);
     return GatherLines(made, lines, [&] {
         // A spread spreads as many stamps as the text has lines, each ended by a line feed.
-        if (schedule)
-            return StampScheduledLines(inputs, *schedule, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
-                                       CurrentStamp, ProgramRandom(), made);
-        return ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), made), QString()};
+        return StampRhythmLines(inputs, schedule, rhythm_, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
+                                CurrentStamp, ProgramRandom(), made);
     });
 }
 
@@ -673,6 +669,7 @@ void THoralog::LoadSettings() {
         ShowErrorMessage(loaded.startDateError->message());
     if (!scheduleFault.isEmpty())
         ShowErrorMessage(scheduleFault);
+    LoadRhythm(file);
 }
 
 void THoralog::SaveSettings() {

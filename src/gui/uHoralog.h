@@ -4,6 +4,7 @@
 // and the Generate command that advances the running stamp.
 #include "engine/time/DateTime.h"
 #include "engine/run/Generator.h"
+#include "engine/run/Rhythm.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/settings/SettingsTable.h"
 #include "engine/format/StampFormat.h"
@@ -223,6 +224,9 @@ private:
     void TellScheduledRun(const horalog::ScheduledRunResult &run, std::uint64_t count) const;
     void ShowSchedule();
     void ShowScheduleLine();
+    // The rhythm (uHoralogRhythm.cpp): the [Rhythm] section read at start-up; a key that cannot
+    // be read is shown, and the designed rhythm stands for the session.
+    void LoadRhythm(const horalog::ProfileFile &file);
 
     Widgets widgets_;
     Actions actions_;
@@ -234,6 +238,7 @@ private:
     // The schedule in force, and the one the settings file holds as far as this window knows.
     horalog::ScheduleSettings schedule_;
     horalog::ScheduleSettings scheduleSaved_;
+    horalog::Rhythm rhythm_; // the gaps' shape and rates of every Generate and Stamp text
 };
 
 // The application's title, which captions the error box.

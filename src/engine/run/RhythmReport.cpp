@@ -291,9 +291,12 @@ QString RhythmReportText(const RhythmReport &report, const GeneratorInputs &inpu
     lines << header;
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         QString row = WeekdayName(weekday).left(3);
-        for (int hour = 0; hour < 24; ++hour)
-            row += QStringLiteral("%1").arg(report.stampsPerHour[static_cast<std::size_t>(weekday * 24 + hour)], width,
-                                            'f', decimals);
+        for (int hour = 0; hour < 24; ++hour) {
+            // An hour where no stamp is expected (no working time) shows a dash.
+            const double stamps = report.stampsPerHour[static_cast<std::size_t>(weekday * 24 + hour)];
+            row += stamps > 0 ? QStringLiteral("%1").arg(stamps, width, 'f', decimals)
+                              : QStringLiteral("%1").arg(QStringLiteral("-"), width);
+        }
         lines << row;
     }
     lines << QStringLiteral("Share of gaps the bounds cut: %1%").arg(100 * report.cutShare, 0, 'f', 1);
