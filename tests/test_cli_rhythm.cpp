@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MalformedBusy",
                   "",
                   {"--gaps", "exponential", "--busy", "mon-fri 09:00-12:00 x300"},
-                  "--busy: '09:00-12:00 x300': a rate is from 0.01 to 100 (as in --gaps exponential --busy 'mon-fri "
-                  "09:00-12:00 x3')"},
+                  "--busy: '09:00-12:00 x300': a rate is from 0.01 to 100 (as in --gaps exponential:30 --busy 'fri "
+                  "x0.5')"},
         // Rates make a Poisson process busier: they need exponential gaps.
         FaultCase{"BusyWithoutExponential",
                   "",

@@ -276,7 +276,7 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and "
                         "MAX; with a schedule only working time counts. Default: the settings file's [Rhythm] "
                         "Busy, else none."),
-         QStringLiteral("--gaps exponential --busy 'mon-fri 09:00-12:00 x3'"),
+         QStringLiteral("--gaps exponential:30 --busy 'fri x0.5'"),
          ReadInto(o.busy, &ParseBusy)},
         {QStringLiteral("explain"), {}, {},
          QStringLiteral("Print, instead of the stamps, what the run would do: its working time a week, the "
