@@ -352,6 +352,7 @@ void THoralog::CreateMenus() {
     // The schedule.
     actions_.Schedule1 =
         action(settings, "Schedule1", QStringLiteral("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
+    actions_.Rhythm1 = action(settings, "Rhythm1", QStringLiteral("&Rhythm..."));
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
@@ -373,6 +374,7 @@ void THoralog::CreateMenus() {
     ConnectGuarded(actions_.Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
     ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
     ConnectGuarded(actions_.Schedule1, &QAction::triggered, this, &THoralog::Schedule1Click);
+    ConnectGuarded(actions_.Rhythm1, &QAction::triggered, this, &THoralog::Rhythm1Click);
     ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
     ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
     ConnectGuarded(actions_.Stamptext1, &QAction::triggered, this, &THoralog::Stamptext1Click);
@@ -675,8 +677,9 @@ void THoralog::LoadSettings() {
 void THoralog::SaveSettings() {
     ProfileFile file(SettingsFilePath());
     SaveSettingsFile(file, SettingsFromControls(), CurrentFormatSettings(),
-                     [this](ProfileFile &batch) { SaveSchedule(batch); });
+                     [this](ProfileFile &batch) { SaveSchedule(batch), SaveRhythm(batch); });
     scheduleSaved_ = schedule_;
+    rhythmSaved_ = rhythm_;
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {

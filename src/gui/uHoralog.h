@@ -79,6 +79,7 @@ public:
         QAction *Exit1 = nullptr;
         QAction *SetFormat1 = nullptr;
         QAction *Schedule1 = nullptr; // the schedule
+        QAction *Rhythm1 = nullptr;   // the rhythm, beside it
         QAction *N2 = nullptr;
         QAction *Clear1 = nullptr;
         QAction *Generatealistnow1 = nullptr;
@@ -227,6 +228,10 @@ private:
     // The rhythm (uHoralogRhythm.cpp): the [Rhythm] section read at start-up; a key that cannot
     // be read is shown, and the designed rhythm stands for the session.
     void LoadRhythm(const horalog::ProfileFile &file);
+    // Settings > Rhythm...: the rhythm dialog on a copy of the rhythm; OK puts it in force.
+    void Rhythm1Click();
+    // Writes the [Rhythm] section into a save's batch when the rhythm differs from the file's.
+    void SaveRhythm(horalog::ProfileFile &file) const;
 
     Widgets widgets_;
     Actions actions_;
@@ -238,7 +243,8 @@ private:
     // The schedule in force, and the one the settings file holds as far as this window knows.
     horalog::ScheduleSettings schedule_;
     horalog::ScheduleSettings scheduleSaved_;
-    horalog::Rhythm rhythm_; // the gaps' shape and rates of every Generate and Stamp text
+    horalog::Rhythm rhythm_;      // the gaps' shape and rates of every Generate and Stamp text
+    horalog::Rhythm rhythmSaved_; // the one the settings file holds as far as this window knows
 };
 
 // The application's title, which captions the error box.

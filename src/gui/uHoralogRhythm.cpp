@@ -4,6 +4,8 @@
 #include "uHoralog.h"
 
 #include "Application.h"
+#include "uDlgRhythm.h"
+#include "engine/program/Errors.h"
 #include "engine/run/RhythmSettings.h"
 
 using namespace horalog;
@@ -11,6 +13,26 @@ using namespace horalog;
 void THoralog::LoadRhythm(const ProfileFile &file) {
     const RhythmSettingsRead read = ReadRhythmSettings(file);
     rhythm_ = read.fault.isEmpty() ? read.value : Rhythm();
+    rhythmSaved_ = rhythm_; // a save leaves the section alone until the rhythm changes
     if (!read.fault.isEmpty())
         ShowErrorMessage(read.fault + QStringLiteral("; the gaps are drawn uniformly until the file is mended"));
+}
+
+void THoralog::Rhythm1Click() {
+    const SettingsValue inputs = ReadControls();
+    std::optional<Schedule> schedule;
+    try {
+        schedule = ScheduleForRun(inputs.generator);
+    } catch (const Error &) {
+        // A schedule that cannot be used now is told by Generate; the picture goes without it.
+    }
+    TDlgRhythm dialog(this);
+    dialog.ShowRhythm(rhythm_, RhythmContext{inputs.generator, schedule, CurrentStamp});
+    if (dialog.exec() == QDialog::Accepted)
+        rhythm_ = dialog.Rhythm();
+}
+
+void THoralog::SaveRhythm(ProfileFile &file) const {
+    if (!(rhythm_ == rhythmSaved_))
+        WriteRhythmSettings(file, rhythm_);
 }
