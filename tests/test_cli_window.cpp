@@ -175,6 +175,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "The schedule ends at 2050-01-04T12:00:00: this Generate made 10 of its 50 stamps.", "", 50}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 
+// With a rhythm the window and horalog-cli read the same [Rhythm] section and draw the same gaps.
+INSTANTIATE_TEST_SUITE_P(
+    Rhythms, WindowAndCommandLine,
+    ::testing::Values(
+        // Exponential gaps counted in the window of valid hours, three Generates carried on.
+        SameLinesCase{"ExponentialInTheWindow", 8, 3,
+                      "[Settings]\nStartDate=01/03/2050\nQty=40\nValidStartHour=8\nValidEndHour=18\n"
+                      "[Rhythm]\nGaps=exponential:45\n",
+                      ""},
+        // An office week with busy mornings and a quiet Friday.
+        SameLinesCase{"BusyOfficeWeek", 23, 2,
+                      "[Settings]\nStartDate=01/03/2050\nQty=60\nMinBetween=5\nMaxBetween=120\n"
+                      "[Schedule]\nEnabled=1\nDays=mon-fri\nHours=09:00-12:00,13:00-17:00\n"
+                      "[Rhythm]\nGaps=exponential:30\nBusy=mon-thu 09:00-11:00 x3; fri x0.5\n",
+                      ""},
+        SameLinesCase{"LogNormal", 5, 2,
+                      "[Settings]\nValidateHourRange=0\nQty=50\nMinBetween=1\nMaxBetween=600\n"
+                      "[Rhythm]\nGaps=lognormal:20:1.2\n",
+                      ""}),
+    [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
+
 // Stamp text in the window and horalog-cli --stamp stamp the same input into the same lines,
 // from the same seed and settings file: with the designed settings, and with a window of
 // hours, long gaps and names in the line; the input holds blank lines, texts beyond ASCII and

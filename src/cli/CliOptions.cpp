@@ -166,11 +166,11 @@ std::vector<HelpGroup> HelpGroups() {
     return {
         {QStringLiteral("Input"), names({"settings", "stamp", "separator"})},
         {QStringLiteral("Stamps"),
-         names({"count", "start", "min", "max", "window", "no-window", "seed", "zone", "utc"})},
+         names({"count", "start", "min", "max", "window", "no-window", "seed", "zone", "utc", "gaps", "busy"})},
         {QStringLiteral("Schedule"), names({"days", "hours", "closed", "until", "spread"})},
         {QStringLiteral("Text of the line"),
          names({"iso", "strftime", "date-pattern", "time-pattern", "in-front", "between", "after", "first", "last"})},
-        {QStringLiteral("Output"), names({"crlf", "verbose"})},
+        {QStringLiteral("Output"), names({"crlf", "verbose", "explain"})},
         {QStringLiteral("Other"), names({"zones", "help", "version"}), true},
     };
 }
@@ -322,6 +322,35 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "stamp is made and the message says what would fit (exit status 2)."),
          QStringLiteral("--spread --until 2050-04-01 -n 60"), Switch([&o] { o.spread = true; })},
         // ---- end of the schedule ----
+        // ---- The rhythm ----
+        {QStringLiteral("gaps"), {}, QStringLiteral("SHAPE"),
+         QStringLiteral("How the gaps are distributed between MIN and MAX: uniform (the designed draw, the "
+                        "default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN "
+                        "minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal "
+                        "gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and "
+                        "MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape "
+                        "but uniform counts its gaps in working time: the schedule's or, without one, the window "
+                        "of valid hours every day, so that no stamp is moved into the window. Default: the "
+                        "settings file's [Rhythm] Gaps, else uniform."),
+         QStringLiteral("--gaps exponential:45"), ReadInto(o.gaps, &ParseGaps), false, ValueKind::Word,
+         {QStringLiteral("uniform"), QStringLiteral("exponential")}},
+        {QStringLiteral("busy"), {}, QStringLiteral("RATES"),
+         QStringLiteral("Rates by hour of the week, from 0.01 to 100 (1 where nothing is said), for exponential "
+                        "gaps: groups DAYS HH:MM-HH:MM xRATE[, ...] joined by ;, or DAYS xRATE for whole days, "
+                        "which ranges given beside it override. The gap after a stamp is the first arrival of a "
+                        "Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and "
+                        "MAX; with a schedule only working time counts. Default: the settings file's [Rhythm] "
+                        "Busy, else none."),
+         QStringLiteral("--gaps exponential:30 --busy 'fri x0.5'"),
+         ReadInto(o.busy, &ParseBusy)},
+        {QStringLiteral("explain"), {}, {},
+         QStringLiteral("Print, instead of the stamps, what the run would do: its working time a week, the "
+                        "stamps expected in each hour of the week (a table of 7 rows and 24 columns), the "
+                        "expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to "
+                        "it."),
+         QStringLiteral("--explain --gaps exponential:30"),
+         Switch([&o] { o.explain = true; })},
+        // ---- end of the rhythm ----
         {QStringLiteral("date-pattern"), {}, QStringLiteral("PATTERN"),
          QStringLiteral("Render the date through PATTERN, in the tokens of the format dialog: d dd (day), "
                         "ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), "

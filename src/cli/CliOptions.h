@@ -5,6 +5,7 @@
 // message, and the help and version texts made from the same table.
 #include "engine/time/DateTime.h"
 #include "engine/program/Options.h"
+#include "engine/run/Rhythm.h"
 #include "engine/schedule/Schedule.h"
 #include "engine/format/StrftimeFormat.h"
 
@@ -72,6 +73,12 @@ struct CliOptions {
     QStringList closedFiles;
     std::optional<TDateTime> until;
     bool spread = false;
+
+    // The rhythm, each in the place of its key of the settings file's [Rhythm] section; and
+    // --explain: the report of what the run would do instead of its stamps.
+    std::optional<GapDistribution> gaps;
+    std::optional<WeekRates> busy;
+    bool explain = false;
 
     // Whether an option of the schedule is given.
     bool ScheduleGiven() const { return days || hours || closedGiven || until || spread; }

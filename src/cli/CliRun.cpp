@@ -8,6 +8,8 @@
 #include "engine/settings/ProfileFile.h"
 #include "engine/io/ProgramPaths.h"
 #include "engine/run/Random.h"
+#include "engine/run/RhythmReport.h"
+#include "engine/run/RhythmRun.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/run/StampRun.h"
 #include "engine/io/WholeFile.h"
@@ -355,6 +357,30 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
 
 // ---- end of the schedule ----
 
+QString PlanRhythm(const CliOptions &options, const RhythmSettingsRead &read, const QString &settingsPath,
+                   StampRun &run) {
+    if (!read.fault.isEmpty())
+        return QStringLiteral("%1: %2").arg(settingsPath, read.fault);
+    Rhythm rhythm = read.value;
+    if (options.gaps)
+        rhythm.gaps = *options.gaps;
+    if (options.busy)
+        rhythm.busy = options.busy;
+    if (const QString fault = RhythmFault(rhythm); !fault.isEmpty()) {
+        const QString example = QStringLiteral("(as in --gaps exponential:60 --busy '%1')").arg(BusyExample());
+        if (options.busy && options.gaps)
+            return QStringLiteral("--busy: %1 %2").arg(fault, example);
+        if (options.busy)
+            return QStringLiteral("--busy: %1; give --gaps exponential[:MEAN] too %2").arg(fault, example);
+        return QStringLiteral("--gaps: %1, and [%2] Busy in %3 gives rates; give --gaps exponential[:MEAN]")
+            .arg(fault, QLatin1StringView(kSectionRhythm), settingsPath);
+    }
+    if (!rhythm.IsDesigned() && run.schedule && run.schedule->spread)
+        return QStringLiteral("--spread: %1").arg(SpreadRhythmFault());
+    run.rhythm = std::move(rhythm);
+    return QString();
+}
+
 QString DefaultSettingsFilePath() {
     const QDir folder = QFileInfo(ProgramFilePath()).absoluteDir();
     return SettingsFilePathOf(folder.filePath(QStringLiteral(HORALOG_WINDOW_PROGRAM)));
@@ -469,20 +495,18 @@ ScheduledRunResult StreamStampedLines(const StampRun &run, FdReader &in, std::ui
     std::optional<Utf8LineFormat> lines;
     CompileLines(lines, run, run.separator);
     const std::optional<ZonedRun> zoned = ZonedRunOf(run, run.schedule ? run.schedule->until : std::nullopt);
-    const ZonedRun *zone = zoned ? &*zoned : nullptr;
-    if (run.schedule)
-        return StampScheduledLines(run.inputs, *run.schedule, *lines, lineCount, in, stamp, random, out, zone);
-    return {StampLines(run.inputs, *lines, in, stamp, random, out, zone), QString()};
+    const Schedule *schedule = run.schedule ? &*run.schedule : nullptr;
+    return StampRhythmLines(run.inputs, schedule, run.rhythm, *lines, lineCount, in, stamp, random, out,
+                            zoned ? &*zoned : nullptr);
 }
 
 ScheduledRunResult StreamStamps(const StampRun &run, RandomSource &random, LineWriter &out, TDateTime &stamp) {
     std::optional<Utf8LineFormat> lines;
     CompileLines(lines, run, run.crlf ? u"\r\n" : u"\n");
     const std::optional<ZonedRun> zoned = ZonedRunOf(run, run.schedule ? run.schedule->until : std::nullopt);
-    const ZonedRun *zone = zoned ? &*zoned : nullptr;
-    if (run.schedule)
-        return MakeScheduledStamps(run.inputs, *run.schedule, *lines, run.count, stamp, random, out, zone);
-    return {MakeStamps(run.inputs, *lines, run.count, stamp, random, out, zone), QString()};
+    const Schedule *schedule = run.schedule ? &*run.schedule : nullptr;
+    return MakeRhythmStamps(run.inputs, schedule, run.rhythm, *lines, run.count, stamp, random, out,
+                            zoned ? &*zoned : nullptr);
 }
 
 namespace {
@@ -556,6 +580,15 @@ int RunCli(const QStringList &arguments) {
     if (const QString fault = PlanSchedule(options, ReadScheduleSettings(file), path, run); !fault.isEmpty()) {
         Tell(fault);
         return kExitUsage;
+    }
+    if (const QString fault = PlanRhythm(options, ReadRhythmSettings(file), path, run); !fault.isEmpty()) {
+        Tell(fault);
+        return kExitUsage;
+    }
+    if (options.explain) {
+        const Schedule *schedule = run.schedule ? &*run.schedule : nullptr;
+        return Print(RhythmReportText(ExplainRhythm(run.inputs, schedule, run.rhythm, run.start), run.inputs, schedule,
+                                      run.rhythm, run.count));
     }
 
     // The lines to stamp must be there before anything is written.

@@ -5,6 +5,8 @@
 #include "cli/CliOptions.h"
 #include "engine/format/DateFormatter.h"
 #include "engine/run/Generator.h"
+#include "engine/run/Rhythm.h"
+#include "engine/run/RhythmSettings.h"
 #include "engine/schedule/Schedule.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/settings/SettingsTable.h"
@@ -50,6 +52,8 @@ struct StampRun {
     bool utc = false;
     std::optional<int> startOffset;
     std::optional<int> untilOffset; // the offset --until gave, which names the end's instant
+    // The rhythm (PlanRhythm): the designed one makes the designed lines.
+    Rhythm rhythm;
 };
 
 // The run the options ask for on the settings read from the file, or the one-line fault when
@@ -72,6 +76,13 @@ QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const Q
 // closed dates that cannot be read, or a schedule without working time.
 QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read, const QString &settingsPath,
                      StampRun &run);
+
+// Lays the run's rhythm over run (after PlanSchedule): the [Rhythm] section read from the
+// settings file at settingsPath, --gaps and --busy each in the place of its key. Returns the
+// one-line fault, or an empty text: a key that cannot be read, rates beside gaps other than
+// exponential, or a rhythm beside a spread.
+QString PlanRhythm(const CliOptions &options, const RhythmSettingsRead &read, const QString &settingsPath,
+                   StampRun &run);
 
 // The window program's settings file, as the window finds it: horalog.INI beside this program,
 // so that one installed folder shares one file, or in a package build the user's

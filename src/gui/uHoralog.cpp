@@ -10,6 +10,7 @@
 #include "engine/io/ProgramPaths.h"
 #include "engine/run/Random.h"
 #include "engine/settings/SettingsFile.h"
+#include "engine/run/RhythmRun.h"
 #include "engine/run/StampRun.h"
 #include "engine/schedule/ScheduleReport.h"
 #include "Application.h"
@@ -352,6 +353,7 @@ void THoralog::CreateMenus() {
     // The schedule.
     actions_.Schedule1 =
         action(settings, "Schedule1", QStringLiteral("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
+    actions_.Rhythm1 = action(settings, "Rhythm1", QStringLiteral("&Rhythm..."));
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
@@ -373,6 +375,7 @@ void THoralog::CreateMenus() {
     ConnectGuarded(actions_.Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
     ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
     ConnectGuarded(actions_.Schedule1, &QAction::triggered, this, &THoralog::Schedule1Click);
+    ConnectGuarded(actions_.Rhythm1, &QAction::triggered, this, &THoralog::Rhythm1Click);
     ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
     ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
     ConnectGuarded(actions_.Stamptext1, &QAction::triggered, this, &THoralog::Stamptext1Click);
@@ -495,11 +498,8 @@ ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint6
     const std::optional<ZonedRun> zoned = ZonedFromCurrentStamp();
     const ZonedRun *zone = zoned ? &*zoned : nullptr;
     return GatherLines(made, lines, [&] {
-        if (schedule)
-            return MakeScheduledStamps(inputs, *schedule, *lineFormat_, count, CurrentStamp, ProgramRandom(), made,
-                                       zone);
-        return ScheduledRunResult{MakeStamps(inputs, *lineFormat_, count, CurrentStamp, ProgramRandom(), made, zone),
-                                  QString()};
+        return MakeRhythmStamps(inputs, schedule, rhythm_, *lineFormat_, count, CurrentStamp, ProgramRandom(), made,
+                                zone);
     });
 }
 
@@ -568,10 +568,8 @@ ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, con
     const ZonedRun *zone = zoned ? &*zoned : nullptr;
     return GatherLines(made, lines, [&] {
         // A spread spreads as many stamps as the text has lines, each ended by a line feed.
-        if (schedule)
-            return StampScheduledLines(inputs, *schedule, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
-                                       CurrentStamp, ProgramRandom(), out, zone);
-        return ScheduledRunResult{StampLines(inputs, stamps, in, CurrentStamp, ProgramRandom(), out, zone), QString()};
+        return StampRhythmLines(inputs, schedule, rhythm_, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
+                                CurrentStamp, ProgramRandom(), out, zone);
     });
 }
 
@@ -674,6 +672,7 @@ void THoralog::LoadSettings() {
         ShowErrorMessage(scheduleFault);
     if (!zone.fault.isEmpty())
         ShowErrorMessage(zone.fault + QStringLiteral("; the stamps are made without a zone"));
+    LoadRhythm(file);
 }
 
 std::optional<ZonedRun> THoralog::ZonedFromCurrentStamp() const {
@@ -685,8 +684,9 @@ std::optional<ZonedRun> THoralog::ZonedFromCurrentStamp() const {
 void THoralog::SaveSettings() {
     ProfileFile file(SettingsFilePath());
     SaveSettingsFile(file, SettingsFromControls(), CurrentFormatSettings(),
-                     [this](ProfileFile &batch) { SaveSchedule(batch); });
+                     [this](ProfileFile &batch) { SaveSchedule(batch), SaveRhythm(batch); });
     scheduleSaved_ = schedule_;
+    rhythmSaved_ = rhythm_;
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {

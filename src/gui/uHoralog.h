@@ -4,6 +4,7 @@
 // and the Generate command that advances the running stamp.
 #include "engine/time/DateTime.h"
 #include "engine/run/Generator.h"
+#include "engine/run/Rhythm.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/settings/SettingsTable.h"
 #include "engine/format/StampFormat.h"
@@ -79,6 +80,7 @@ public:
         QAction *Exit1 = nullptr;
         QAction *SetFormat1 = nullptr;
         QAction *Schedule1 = nullptr; // the schedule
+        QAction *Rhythm1 = nullptr;   // the rhythm, beside it
         QAction *N2 = nullptr;
         QAction *Clear1 = nullptr;
         QAction *Generatealistnow1 = nullptr;
@@ -227,6 +229,13 @@ private:
     void TellScheduledRun(const horalog::ScheduledRunResult &run, std::uint64_t count) const;
     void ShowSchedule();
     void ShowScheduleLine();
+    // The rhythm (uHoralogRhythm.cpp): the [Rhythm] section read at start-up; a key that cannot
+    // be read is shown, and the designed rhythm stands for the session.
+    void LoadRhythm(const horalog::ProfileFile &file);
+    // Settings > Rhythm...: the rhythm dialog on a copy of the rhythm; OK puts it in force.
+    void Rhythm1Click();
+    // Writes the [Rhythm] section into a save's batch when the rhythm differs from the file's.
+    void SaveRhythm(horalog::ProfileFile &file) const;
 
     Widgets widgets_;
     Actions actions_;
@@ -242,6 +251,8 @@ private:
     std::optional<horalog::ZoneRules> zone_;
     // The run's zone from the running stamp on, or none.
     std::optional<horalog::ZonedRun> ZonedFromCurrentStamp() const;
+    horalog::Rhythm rhythm_;      // the gaps' shape and rates of every Generate and Stamp text
+    horalog::Rhythm rhythmSaved_; // the one the settings file holds as far as this window knows
 };
 
 // The application's title, which captions the error box.

@@ -92,6 +92,12 @@ Parsed<std::vector<DailyRange>> ParseRanges(QStringView text, const QString &acc
     return ranges;
 }
 
+} // namespace
+
+Parsed<std::vector<DailyRange>> ParseRanges(QStringView text) { return ParseRanges(text, HoursAccepted()); }
+
+namespace {
+
 // Ranges that share time, on one weekday or where a range past midnight runs into the next
 // weekday's first: empty when there are none.
 QString OverlapFault(const WeekHours &hours) {

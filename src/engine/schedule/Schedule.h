@@ -87,6 +87,10 @@ Parsed<WeekDays> ParseDays(QStringView text);
 // The seven 0/1 from Monday to Sunday.
 QString DaysMaskText(const WeekDays &days);
 
+// HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00, in the order of their starts (overlaps
+// are the caller's to refuse).
+Parsed<std::vector<DailyRange>> ParseRanges(QStringView text);
+
 // RANGE[,RANGE...] for every weekday (09:00-12:00,13:00-17:30), or groups DAYS RANGE[,RANGE...]
 // joined by ";" (mon-thu 09:00-17:00; fri 09:00-13:00), a weekday that no group names having
 // no hours. A range is HH:MM-HH:MM from 00:00 to 24:00 (an hour below 10 may have one digit). Refused: a group that names no weekday

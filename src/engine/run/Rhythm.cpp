@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: Apache-2.0
+// The rhythm's texts, the rates of the week, and the conditioned draws of a gap.
+#include "engine/run/Rhythm.h"
+
+#include "engine/time/WholeSeconds.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace horalog {
+
+namespace {
+
+constexpr double kLeastRate = 0.01;
+constexpr double kMostRate = 100;
+// The longest mean or median a text may give, in minutes (about 19 years), and the widest sigma.
+constexpr double kLongestMinutes = 1e7;
+constexpr double kWidestSigma = 10;
+// Below this a normal tail's mass is no longer held to the precision a draw needs: the tail is
+// then drawn as the exponential it tends to.
+constexpr double kSmallestTail = 1e-290;
+
+QString Quoted(QStringView text) {
+    QString quoted = u'\'' + text.toString() + u'\'';
+    return quoted.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+}
+
+// A finite number with a decimal point, or nullopt.
+std::optional<double> NumberOf(QStringView text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString NumberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+
+QString BusyAccepted() {
+    return QStringLiteral("groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ;, rates from 0.01 to 100");
+}
+
+// The upper tail of the standard normal distribution.
+double NormalTail(double z) { return 0.5 * std::erfc(z / std::numbers::sqrt2); }
+
+// A draw from the standard normal distribution restricted to [a, b] (a >= 0) by the exponential
+// that its tail tends to; u in (0, 1).
+double FarTail(double a, double b, double u) { return a - std::log1p(-u * -std::expm1(-a * (b - a))) / a; }
+
+// The distribution function of FarTail.
+double FarTailProbability(double a, double b, double z) {
+    return -std::expm1(-a * (z - a)) / -std::expm1(-a * (b - a));
+}
+
+} // namespace
+
+// ---- Texts ----
+
+QString GapsAccepted() {
+    return QStringLiteral("uniform, exponential, exponential:MEAN or lognormal:MEDIAN:SIGMA, in minutes "
+                          "(exponential:45, lognormal:30:0.8)");
+}
+
+Parsed<GapDistribution> ParseGaps(QStringView text) {
+    const QStringList parts = text.trimmed().toString().toLower().split(u':');
+    const QString &name = parts.front();
+    const auto refused = [&] {
+        return QStringLiteral("%1 is not a distribution of gaps; give %2").arg(Quoted(text), GapsAccepted());
+    };
+    GapDistribution gaps;
+    if (name == u"uniform" && parts.size() == 1)
+        return gaps;
+    if (name == u"exponential" && parts.size() <= 2) {
+        gaps.shape = GapShape::Exponential;
+        if (parts.size() == 2) {
+            const std::optional<double> mean = NumberOf(parts[1]);
+            if (!mean)
+                return refused();
+            if (!(*mean > 0 && *mean <= kLongestMinutes))
+                return QStringLiteral("%1: the mean gap must be above 0 and at most %2 minutes")
+                    .arg(Quoted(text), NumberText(kLongestMinutes));
+            gaps.mean = *mean;
+        }
+        return gaps;
+    }
+    if (name == u"lognormal" && parts.size() == 3) {
+        gaps.shape = GapShape::Lognormal;
+        const std::optional<double> median = NumberOf(parts[1]);
+        const std::optional<double> sigma = NumberOf(parts[2]);
+        if (!median || !sigma)
+            return refused();
+        if (!(*median > 0 && *median <= kLongestMinutes))
+            return QStringLiteral("%1: the median gap must be above 0 and at most %2 minutes")
+                .arg(Quoted(text), NumberText(kLongestMinutes));
+        if (!(*sigma > 0 && *sigma <= kWidestSigma))
+            return QStringLiteral("%1: sigma must be above 0 and at most %2").arg(Quoted(text)).arg(kWidestSigma);
+        gaps.median = *median;
+        gaps.sigma = *sigma;
+        return gaps;
+    }
+    return refused();
+}
+
+QString GapsText(const GapDistribution &gaps) {
+    switch (gaps.shape) {
+    case GapShape::Uniform: return QStringLiteral("uniform");
+    case GapShape::Exponential:
+        return gaps.mean > 0 ? QStringLiteral("exponential:") + NumberText(gaps.mean) : QStringLiteral("exponential");
+    case GapShape::Lognormal:
+        return QStringLiteral("lognormal:%1:%2").arg(NumberText(gaps.median), NumberText(gaps.sigma));
+    }
+    return QString();
+}
+
+QString BusyExample() { return QStringLiteral("mon-fri 09:00-12:00 x3, 13:00-17:00 x2; sat,sun x0.5"); }
+
+WeekRates::WeekRates() : rates_(kMinutesPerWeek, 1.0), steady_(kMinutesPerWeek, kMinutesPerWeek) {}
+
+void WeekRates::Finish(QString text) {
+    text_ = std::move(text);
+    const auto changeAt = [this](int minute) {
+        return rates_[minute] != rates_[(minute + kMinutesPerWeek - 1) % kMinutesPerWeek];
+    };
+    int change = 0;
+    while (change < kMinutesPerWeek && !changeAt(change))
+        ++change;
+    if (change == kMinutesPerWeek) {
+        std::fill(steady_.begin(), steady_.end(), kMinutesPerWeek);
+        return;
+    }
+    // Backwards around the week from the minute before a change.
+    for (int step = 1; step <= kMinutesPerWeek; ++step) {
+        const int minute = (change - step + kMinutesPerWeek) % kMinutesPerWeek;
+        const int after = (minute + 1) % kMinutesPerWeek;
+        steady_[minute] = step == 1 || changeAt(after) ? 1 : steady_[after] + 1;
+    }
+}
+
+Parsed<WeekRates> ParseBusy(QStringView text) {
+    text = text.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("no rates given; give %1").arg(BusyAccepted());
+    WeekRates rates;
+    std::vector<double> wholeDay(kDaysPerWeek, 0);  // 0: none given
+    std::vector<double> ranged(kMinutesPerWeek, 0); // 0: no range covers the minute
+    WeekDays named{};
+    for (QStringView group : text.split(u';')) {
+        group = group.trimmed();
+        const qsizetype blank =
+            std::distance(group.begin(), std::find_if(group.begin(), group.end(), [](QChar c) { return c.isSpace(); }));
+        const QStringView firstWord = group.left(blank);
+        WeekDays days{};
+        QStringView items = group;
+        if (group.isEmpty())
+            return QStringLiteral("an empty group of rates; give %1").arg(BusyAccepted());
+        if (firstWord.startsWith(u'x', Qt::CaseInsensitive) || firstWord.contains(u':')) {
+            days.fill(true);
+        } else {
+            const Parsed<WeekDays> parsed = ParseDays(firstWord);
+            if (const QString *fault = std::get_if<QString>(&parsed))
+                return *fault;
+            days = std::get<WeekDays>(parsed);
+            items = group.mid(blank).trimmed();
+            if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
+                return QStringLiteral("%1 names no weekday; give each group of rates its weekdays")
+                    .arg(Quoted(firstWord));
+            if (items.isEmpty())
+                return QStringLiteral("%1 gives no rate; give %2").arg(Quoted(group), BusyAccepted());
+        }
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            if (days[weekday] && named[weekday])
+                return QStringLiteral("%1 is named in two groups; give each weekday's rates in one group (mon-thu "
+                                      "09:00-12:00 x3; fri x0.5)")
+                    .arg(WeekdayName(weekday));
+            named[weekday] = named[weekday] || days[weekday];
+        }
+        double groupWholeDay = 0;
+        for (QStringView item : items.split(u',')) {
+            item = item.trimmed();
+            const qsizetype space = item.lastIndexOf(u' ');
+            const QStringView rateText = item.mid(space + 1);
+            const std::optional<double> rate =
+                rateText.startsWith(u'x', Qt::CaseInsensitive) ? NumberOf(rateText.mid(1)) : std::nullopt;
+            if (!rate)
+                return QStringLiteral("%1 is not a range of hours with a rate; give %2")
+                    .arg(Quoted(item), BusyAccepted());
+            if (!(*rate >= kLeastRate && *rate <= kMostRate))
+                return QStringLiteral("%1: a rate is from 0.01 to 100").arg(Quoted(item));
+            if (space < 0) {
+                if (groupWholeDay > 0)
+                    return QStringLiteral("%1 gives the whole day two rates; give one").arg(Quoted(group));
+                groupWholeDay = *rate;
+                continue;
+            }
+            const Parsed<std::vector<DailyRange>> range = ParseRanges(item.left(space).trimmed());
+            const auto *ranges = std::get_if<std::vector<DailyRange>>(&range);
+            if (!ranges || ranges->size() != 1)
+                return QStringLiteral("%1 is not a range of hours with a rate; give %2")
+                    .arg(Quoted(item), BusyAccepted());
+            const DailyRange hours = ranges->front();
+            for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+                if (!days[weekday])
+                    continue;
+                for (int minute = hours.start; minute < hours.EndFromItsDay(); ++minute) {
+                    double &cell =
+                        ranged[static_cast<std::size_t>((weekday * kMinutesPerDay + minute) % kMinutesPerWeek)];
+                    if (cell > 0)
+                        return QStringLiteral(
+                                   "%1 on %2 overlaps another range of rates; give ranges that do not overlap")
+                            .arg(Quoted(item), WeekdayName(weekday));
+                    cell = *rate;
+                }
+            }
+        }
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            if (days[weekday])
+                wholeDay[static_cast<std::size_t>(weekday)] = groupWholeDay;
+        }
+    }
+    for (int minute = 0; minute < kMinutesPerWeek; ++minute) {
+        const double day = wholeDay[static_cast<std::size_t>(minute / kMinutesPerDay)];
+        const double range = ranged[static_cast<std::size_t>(minute)];
+        rates.rates_[static_cast<std::size_t>(minute)] = range > 0 ? range : day > 0 ? day : 1.0;
+    }
+    rates.Finish(text.toString());
+    return rates;
+}
+
+QString RhythmFault(const Rhythm &rhythm) {
+    if (rhythm.busy && rhythm.gaps.shape != GapShape::Exponential)
+        return QStringLiteral("rates by hour of the week make a Poisson process busier or quieter, so they "
+                              "combine with exponential gaps only, not with %1")
+            .arg(GapsText(rhythm.gaps));
+    return QString();
+}
+
+// ---- Numbers ----
+
+double UnitDraw(RandomSource &random) {
+    constexpr std::int32_t kSteps = std::numeric_limits<std::int32_t>::max();
+    return (random.Next(kSteps) + 0.5) / kSteps;
+}
+
+double NormalCdf(double z) { return 0.5 * std::erfc(-z / std::numbers::sqrt2); }
+
+double NormalQuantile(double p) {
+    // Acklam's rational approximation (relative error below 1.2e-9), then one Halley step on
+    // the distribution function, which brings it to about the double's precision.
+    static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02,  -2.759285104469687e+02,
+                                   1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
+    static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
+                                   6.680131188771972e+01, -1.328068155288572e+01};
+    static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
+                                   -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
+    static constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                                   3.754408661907416e+00};
+    constexpr double low = 0.02425;
+    double x;
+    if (p < low) {
+        const double q = std::sqrt(-2 * std::log(p));
+        x = (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
+            ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);
+    } else if (p <= 1 - low) {
+        const double q = p - 0.5;
+        const double r = q * q;
+        x = (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q /
+            (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1);
+    } else {
+        const double q = std::sqrt(-2 * std::log1p(-p));
+        x = -(((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
+            ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);
+    }
+    // In the upper half the step works on the tail, which keeps its precision there.
+    const double e = x > 0 ? (1 - p) - NormalTail(x) : NormalCdf(x) - p;
+    const double u = e * std::sqrt(2 * std::numbers::pi) * std::exp(x * x / 2);
+    return x - u / (1 + x * u / 2);
+}
+
+// ---- The draw ----
+
+GapDraw::GapDraw(const GeneratorInputs &inputs, const Rhythm &rhythm, const WorkingTime &time)
+    : inputs_(inputs), gaps_(rhythm.gaps), busy_(rhythm.busy), time_(&time), low_(inputs.minBetween * 60.0),
+      high_(inputs.maxBetween * 60.0) {
+    mean_ = gaps_.mean > 0 ? gaps_.mean * 60 : (low_ + high_) / 2;
+    if (!(mean_ > 0))
+        mean_ = 1; // both bounds 0: every gap is 0 whatever the mean
+    logMedian_ = gaps_.shape == GapShape::Lognormal ? std::log(gaps_.median * 60) : 0;
+}
+
+std::int64_t GapDraw::Whole(double gap) const {
+    // The continuous gap lies in [low, high); only rounding could take it to high.
+    const double whole = std::floor(gap);
+    return static_cast<std::int64_t>(std::clamp(whole, low_, high_ - 1));
+}
+
+void GapDraw::Walk(std::int64_t t) {
+    pieces_.clear();
+    double offset = 0;
+    double lambda = 0;
+    const auto add = [&](double length, double rate) {
+        const double rho = rate / mean_;
+        pieces_.push_back({offset, length, lambda, rho});
+        offset += length;
+        lambda += rho * length;
+    };
+    std::int64_t s = t;
+    for (std::optional<WorkingTime::Range> range = time_->FirstEndingAfter(s, kSecondsLimit); offset < high_;
+         range = time_->Following(*range, kSecondsLimit)) {
+        if (!range) {
+            // No working time is left before the last date: the run ends there anyway.
+            add(high_ - offset, 1);
+            return;
+        }
+        s = std::max(s, WorkingTime::Start(*range));
+        while (s < WorkingTime::End(*range) && offset < high_) {
+            const std::int32_t day = DayOfSeconds(s);
+            const std::int64_t second = s - std::int64_t{day} * kSecondsPerDay;
+            const int minute = WeekdayIndex(day) * kMinutesPerDay + static_cast<int>(second / 60);
+            const std::int64_t steady = std::int64_t{busy_->Steady(minute)} * 60 - second % 60;
+            const std::int64_t length =
+                std::min({WorkingTime::End(*range) - s, steady, static_cast<std::int64_t>(std::ceil(high_ - offset))});
+            add(static_cast<double>(length), busy_->At(minute));
+            s += length;
+        }
+    }
+}
+
+double GapDraw::LambdaAt(double offset) const {
+    const auto piece =
+        std::upper_bound(pieces_.begin(), pieces_.end(), offset, [](double x, const Piece &p) { return x < p.start; });
+    const Piece &p = *std::prev(piece);
+    return p.lambda + p.rho * (offset - p.start);
+}
+
+std::int64_t GapDraw::GapAt(std::int64_t t, double u) {
+    if (!(high_ > low_))
+        return static_cast<std::int64_t>(low_);
+    if (gaps_.shape == GapShape::Uniform)
+        return Whole(low_ + u * (high_ - low_));
+    if (gaps_.shape == GapShape::Lognormal) {
+        const double sigma = gaps_.sigma;
+        const double zLow = low_ > 0 ? (std::log(low_) - logMedian_) / sigma : -std::numeric_limits<double>::infinity();
+        const double zHigh = (std::log(high_) - logMedian_) / sigma;
+        double z;
+        if (zLow > 0) {
+            // Both bounds in the upper tail: the tail's masses keep their precision there.
+            const double qLow = NormalTail(zLow);
+            z = qLow < kSmallestTail ? FarTail(zLow, zHigh, u) : -NormalQuantile(qLow - u * (qLow - NormalTail(zHigh)));
+        } else if (zHigh < 0 && NormalCdf(zHigh) < kSmallestTail) {
+            z = -FarTail(-zHigh, -zLow, u);
+        } else {
+            const double pLow = NormalCdf(zLow);
+            z = NormalQuantile(pLow + u * (NormalCdf(zHigh) - pLow));
+        }
+        return Whole(std::exp(logMedian_ + sigma * z));
+    }
+    if (!busy_)
+        return Whole(low_ - mean_ * std::log1p(-u * -std::expm1(-(high_ - low_) / mean_)));
+    // F(g) = 1 - exp(-L(g)) conditioned on [low, high], inverted: the target intensity, then
+    // the piece that reaches it.
+    Walk(t);
+    const double lambdaLow = LambdaAt(low_);
+    const double lambdaHigh = pieces_.back().lambda + pieces_.back().rho * pieces_.back().length;
+    const double target = lambdaLow - std::log1p(-u * -std::expm1(-(lambdaHigh - lambdaLow)));
+    auto piece =
+        std::upper_bound(pieces_.begin(), pieces_.end(), target, [](double x, const Piece &p) { return x < p.lambda; });
+    const Piece &p = *std::prev(piece);
+    return Whole(p.start + (target - p.lambda) / p.rho);
+}
+
+double GapDraw::Lambda(std::int64_t t, double gapSeconds) {
+    if (!busy_)
+        return gapSeconds / mean_;
+    Walk(t);
+    return LambdaAt(std::clamp(gapSeconds, 0.0, high_));
+}
+
+double GapDraw::Probability(std::int64_t t, double gapSeconds) {
+    if (!(high_ > low_))
+        return gapSeconds >= low_ ? 1 : 0;
+    const double x = std::clamp(gapSeconds, low_, high_);
+    switch (gaps_.shape) {
+    case GapShape::Uniform: return (x - low_) / (high_ - low_);
+    case GapShape::Exponential: {
+        const double lambdaLow = Lambda(t, low_);
+        return -std::expm1(-(Lambda(t, x) - lambdaLow)) / -std::expm1(-(Lambda(t, high_) - lambdaLow));
+    }
+    case GapShape::Lognormal: {
+        const double sigma = gaps_.sigma;
+        const double zLow = low_ > 0 ? (std::log(low_) - logMedian_) / sigma : -std::numeric_limits<double>::infinity();
+        const double zHigh = (std::log(high_) - logMedian_) / sigma;
+        const double z = x > 0 ? (std::log(x) - logMedian_) / sigma : -std::numeric_limits<double>::infinity();
+        if (zLow > 0) {
+            const double qLow = NormalTail(zLow);
+            if (qLow < kSmallestTail)
+                return FarTailProbability(zLow, zHigh, z);
+            return (qLow - NormalTail(z)) / (qLow - NormalTail(zHigh));
+        }
+        if (zHigh < 0 && NormalCdf(zHigh) < kSmallestTail)
+            return 1 - FarTailProbability(-zHigh, -zLow, -z);
+        const double pLow = NormalCdf(zLow);
+        return (NormalCdf(z) - pLow) / (NormalCdf(zHigh) - pLow);
+    }
+    }
+    return 0;
+}
+
+double GapDraw::CutShare(std::int64_t t) {
+    if (!(high_ > low_))
+        return 1;
+    switch (gaps_.shape) {
+    case GapShape::Uniform: return 0;
+    case GapShape::Exponential:
+        // The mass of [low, high] under the unbounded first arrival: exp(-L(low)) - exp(-L(high)).
+        return 1 - (std::exp(-Lambda(t, low_)) - std::exp(-Lambda(t, high_)));
+    case GapShape::Lognormal: {
+        const double sigma = gaps_.sigma;
+        const double zLow = low_ > 0 ? (std::log(low_) - logMedian_) / sigma : -std::numeric_limits<double>::infinity();
+        const double zHigh = (std::log(high_) - logMedian_) / sigma;
+        return zLow > 0 ? 1 - (NormalTail(zLow) - NormalTail(zHigh)) : 1 - (NormalCdf(zHigh) - NormalCdf(zLow));
+    }
+    }
+    return 0;
+}
+
+// ---- The run ----
+
+Schedule RhythmSchedule(const GeneratorInputs &inputs) {
+    Schedule schedule;
+    schedule.days.fill(true);
+    schedule.hours = WindowHours(inputs);
+    return schedule;
+}
+
+QString SpreadRhythmFault() {
+    return QStringLiteral(
+        "spreading the stamps up to an end fixes the sum of their gaps, which the draws of a "
+        "rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both");
+}
+
+QString ZonedRhythmFault() {
+    return QStringLiteral("a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the "
+                          "rhythm or the zone, not both");
+}
+
+std::optional<TDateTime> NextScheduledStamp(GapDraw &draw, ScheduleCursor &cursor, RandomSource &random) {
+    return cursor.Advance(draw.Gap(cursor.Seconds(), random));
+}
+
+} // namespace horalog

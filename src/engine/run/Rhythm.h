@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+// The rhythm of a run: how its gaps are distributed between the minimum and the maximum gap
+// (the designed uniform draw, a Poisson process's exponential gaps, or log-normal ones), and
+// rates by hour of the week that make a Poisson process busier or quieter. Every draw stays
+// inside the bounds by drawing from the distribution conditioned on them, never by clamping,
+// and takes one step of the run's RandomSource, so a run is made again from its seed.
+#include "engine/run/Generator.h"
+#include "engine/run/Random.h"
+#include "engine/schedule/Schedule.h"
+#include "engine/schedule/WorkingTime.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace horalog {
+
+inline constexpr int kMinutesPerWeek = kDaysPerWeek * kMinutesPerDay;
+inline constexpr int kHoursPerWeek = kDaysPerWeek * 24;
+
+// The shape of the gaps.
+enum class GapShape { Uniform, Exponential, Lognormal };
+
+struct GapDistribution {
+    GapShape shape = GapShape::Uniform;
+    double mean = 0;   // Exponential: the mean gap in minutes; 0 means the midpoint of the bounds
+    double median = 0; // Lognormal: the median gap in minutes
+    double sigma = 0;  // Lognormal: the standard deviation of the gap's logarithm
+
+    friend bool operator==(const GapDistribution &, const GapDistribution &) = default;
+};
+
+// uniform, exponential, exponential:MEAN or lognormal:MEDIAN:SIGMA (minutes, decimals with a
+// point), in any case.
+Parsed<GapDistribution> ParseGaps(QStringView text);
+// The form ParseGaps reads.
+QString GapsText(const GapDistribution &gaps);
+// An example of each form, for messages.
+QString GapsAccepted();
+
+// A rate for every minute of the week (Monday 00:00 first), 1 where nothing is said, each from
+// 0.01 to 100, and the text it was read from.
+class WeekRates {
+public:
+    WeekRates();
+
+    double At(int minuteOfWeek) const { return rates_[static_cast<std::size_t>(minuteOfWeek)]; }
+    // The minutes from minuteOfWeek to the next minute with another rate (the week wraps);
+    // kMinutesPerWeek when the rate is the same all week.
+    int Steady(int minuteOfWeek) const { return steady_[static_cast<std::size_t>(minuteOfWeek)]; }
+    const QString &Text() const { return text_; }
+
+    friend bool operator==(const WeekRates &a, const WeekRates &b) { return a.rates_ == b.rates_; }
+
+private:
+    friend Parsed<WeekRates> ParseBusy(QStringView text);
+    void Finish(QString text);
+
+    std::vector<double> rates_;
+    std::vector<int> steady_;
+    QString text_;
+};
+
+// Groups joined by ";", each DAYS (as the schedule's days: mon-fri, sat,sun) followed by items
+// joined by ",": HH:MM-HH:MM xRATE for a range of hours (past midnight when the end is not after
+// the start, belonging to the day it starts on), or xRATE alone for the whole day, which ranges
+// given beside it override; a group without DAYS is every day. Example:
+// mon-fri 09:00-12:00 x3, 13:00-17:00 x2; sat,sun x0.5. Refused: a weekday in two groups, ranges
+// that overlap, a rate outside 0.01 to 100.
+Parsed<WeekRates> ParseBusy(QStringView text);
+QString BusyExample();
+
+struct Rhythm {
+    GapDistribution gaps;
+    std::optional<WeekRates> busy;
+
+    // The designed draw: the lines are those of a run without any rhythm.
+    bool IsDesigned() const { return gaps.shape == GapShape::Uniform && !busy; }
+    friend bool operator==(const Rhythm &, const Rhythm &) = default;
+};
+
+// Empty when the parts of the rhythm go together; else why not: rates combine with exponential
+// gaps only.
+QString RhythmFault(const Rhythm &rhythm);
+
+// A uniform number in (0, 1) from one step of random: (Next(2^31 - 1) + 0.5) / (2^31 - 1).
+double UnitDraw(RandomSource &random);
+
+// The standard normal distribution function and its inverse (p in (0, 1)).
+double NormalCdf(double z);
+double NormalQuantile(double p);
+
+// The gaps of a run with a rhythm other than the designed one, drawn in whole seconds of working
+// time from minBetween * 60 to maxBetween * 60 - 1 (exactly minBetween * 60 when the two are
+// equal). A continuous gap is drawn from the distribution conditioned on the bounds by inverting
+// its distribution function, and its whole seconds are kept. With rates, the gap after a stamp
+// at t is the first arrival of a Poisson process of intensity r(s) / mean over the working time
+// after t, conditioned on the bounds: its cumulative intensity L(g) is walked over the pieces
+// where both the working range and the rate hold, and inverted on them.
+class GapDraw {
+public:
+    // time: the working time the gaps are counted in; it must outlive the draw.
+    GapDraw(const GeneratorInputs &inputs, const Rhythm &rhythm, const WorkingTime &time);
+
+    // The gap after a stamp at t (whole seconds, in working time), one step of random.
+    std::int64_t Gap(std::int64_t t, RandomSource &random) {
+        return gaps_.shape == GapShape::Uniform ? RandomGapSeconds(inputs_, random) : GapAt(t, UnitDraw(random));
+    }
+    // The gap whose continuous value has the probability u in (0, 1) (Probability's inverse), in
+    // whole seconds. Not for the designed uniform shape, whose draw is RandomGapSeconds.
+    std::int64_t GapAt(std::int64_t t, double u);
+    // The distribution function of a continuous gap of gapSeconds after a stamp at t: 0 at the
+    // minimum, 1 at the maximum. A whole-second gap g lies in [Probability(g), Probability(g + 1)).
+    double Probability(std::int64_t t, double gapSeconds);
+    // The share of the gaps after t that the unbounded distribution would draw outside the
+    // bounds (0 for the designed draw, which has no other shape).
+    double CutShare(std::int64_t t);
+    // The mean gap of the exponential shape, in seconds.
+    double MeanSeconds() const { return mean_; }
+
+private:
+    struct Piece {
+        double start = 0;  // working seconds after t
+        double length = 0; // seconds
+        double lambda = 0; // the cumulative intensity at its start
+        double rho = 0;    // the intensity, per second
+    };
+    // The pieces from t up to the maximum gap (busy only).
+    void Walk(std::int64_t t);
+    // L at a working offset within the walked pieces.
+    double LambdaAt(double offset) const;
+    // The cumulative intensity up to the bounds and up to gapSeconds.
+    double Lambda(std::int64_t t, double gapSeconds);
+    std::int64_t Whole(double gap) const;
+
+    GeneratorInputs inputs_;
+    GapDistribution gaps_;
+    std::optional<WeekRates> busy_;
+    const WorkingTime *time_;
+    double low_; // the bounds in seconds
+    double high_;
+    double mean_; // exponential: seconds
+    double logMedian_;
+    std::vector<Piece> pieces_;
+};
+
+// The working time of a run with a rhythm and no schedule: every day, the window's hours (the
+// whole day when the window is off). A rhythm's gaps are counted in it, so that every stamp
+// lies in the window instead of being moved into it.
+Schedule RhythmSchedule(const GeneratorInputs &inputs);
+
+// Why a rhythm other than the designed one does not spread its stamps up to an end.
+QString SpreadRhythmFault();
+// Why a rhythm other than the designed one is not made in a time zone: its hours would have to
+// be judged on the zone's clock, which its draw does not know yet.
+QString ZonedRhythmFault();
+
+// One stamp of a run with a rhythm: the draw's gap after the cursor, added in working time.
+// nullopt when the end is reached; throws as ScheduleCursor::Advance.
+std::optional<TDateTime> NextScheduledStamp(GapDraw &draw, ScheduleCursor &cursor, RandomSource &random);
+
+} // namespace horalog

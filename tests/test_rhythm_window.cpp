@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: Apache-2.0
+// The rhythm dialog: its picture of the week follows the edits, its text summary names the
+// busiest hour for a screen reader, the map is drawn in the palette's colours, and a text that
+// cannot be read is told and keeps OK from closing the dialog.
+#include "ParsedValues.h"
+#include "engine/program/Errors.h"
+#include "uDlgRhythm.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace horalog;
+
+namespace {
+
+RhythmContext Office() {
+    RhythmContext context;
+    context.generator.minBetween = 5;
+    context.generator.maxBetween = 60;
+    Schedule schedule;
+    schedule.days = Accepted(ParseDays(u"mon-fri"));
+    schedule.hours = Accepted(ParseHours(u"09:00-17:00"));
+    context.schedule = schedule;
+    context.start = *EncodeDate(2050, 1, 3);
+    return context;
+}
+
+Rhythm Busy(const char *rates) {
+    Rhythm rhythm;
+    rhythm.gaps.shape = GapShape::Exponential;
+    rhythm.busy = Accepted(ParseBusy(QString::fromLatin1(rates)));
+    return rhythm;
+}
+
+TEST(RhythmDialog, ThePictureAndItsSummaryFollowTheEdits) {
+    TDlgRhythm dialog;
+    dialog.ShowRhythm(Busy("mon 10:00-11:00 x5"), Office());
+    EXPECT_EQ(dialog.eGaps->text(), QStringLiteral("exponential"));
+    EXPECT_EQ(dialog.eBusy->text(), QStringLiteral("mon 10:00-11:00 x5"));
+    EXPECT_TRUE(dialog.pWeek->accessibleDescription().startsWith(u"busiest: Monday 10:00-11:00, "))
+        << dialog.pWeek->accessibleDescription().toStdString();
+    EXPECT_TRUE(dialog.lSummary->text().contains(dialog.pWeek->accessibleDescription()));
+    // An edit moves the busiest hour at once.
+    dialog.eBusy->setText(QStringLiteral("thu 15:00-16:00 x8"));
+    EXPECT_TRUE(dialog.pWeek->accessibleDescription().startsWith(u"busiest: Thursday 15:00-16:00, "))
+        << dialog.pWeek->accessibleDescription().toStdString();
+    EXPECT_TRUE(dialog.lFault->text().isEmpty());
+    EXPECT_TRUE(dialog.bOK->isEnabled());
+    EXPECT_EQ(dialog.Rhythm(), Busy("thu 15:00-16:00 x8"));
+}
+
+TEST(RhythmDialog, ATextThatCannotBeReadIsToldAndKeepsOkShut) {
+    TDlgRhythm dialog;
+    // One field made wrong at a time, from a rhythm that can be read.
+    struct Row {
+        bool gaps; // else the rates
+        const char *text;
+        const char *says;
+    } rows[] = {
+        {false, "mon 10:00-11:00 x500", "a rate is from 0.01 to 100"},
+        {true, "poisson", "is not a distribution of gaps"},
+        {true, "uniform", "exponential gaps only"},
+    };
+    for (const Row &row : rows) {
+        dialog.ShowRhythm(Busy("mon 10:00-11:00 x5"), Office());
+        const QString before = dialog.pWeek->accessibleDescription();
+        (row.gaps ? dialog.eGaps : dialog.eBusy)->setText(QString::fromLatin1(row.text));
+        EXPECT_TRUE(dialog.lFault->text().contains(QLatin1StringView(row.says))) << dialog.lFault->text().toStdString();
+        EXPECT_FALSE(dialog.bOK->isEnabled()) << row.says;
+        EXPECT_THROW(dialog.Rhythm(), Error) << row.says;
+        EXPECT_EQ(dialog.pWeek->accessibleDescription().toStdString(), before.toStdString())
+            << "the last picture stands";
+    }
+}
+
+TEST(RhythmDialog, TheMapIsDrawnInThePalettesColours) {
+    TDlgRhythm dialog;
+    dialog.ShowRhythm(Busy("mon 10:00-11:00 x5"), Office());
+    dialog.pWeek->resize(dialog.pWeek->sizeHint());
+    const QImage image = dialog.pWeek->grab().toImage();
+    // The middle of Monday's 10:00 cell, of Tuesday's 10:00 cell, and of Saturday's (no working time).
+    const auto cell = [&](int weekday, int hour) {
+        return image.pixelColor(36 + hour * 16 + 8, 16 + weekday * 16 + 8);
+    };
+    const QColor highlight = dialog.pWeek->palette().color(QPalette::Highlight);
+    const QColor base = dialog.pWeek->palette().color(QPalette::Base);
+    EXPECT_EQ(cell(0, 10), highlight) << "the busiest hour takes the highlight";
+    EXPECT_EQ(cell(5, 10), base) << "an hour without stamps stays in the base colour";
+    EXPECT_NE(cell(1, 10), base);
+    EXPECT_NE(cell(1, 10), highlight);
+}
+
+} // namespace
