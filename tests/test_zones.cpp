@@ -208,7 +208,7 @@ TEST(Zones, OfficeHoursOnTheClockAcrossTheSpringChange) {
             }
             return std::uint64_t{4};
         },
-        &zoned);
+        Counted::Stamps, &zoned);
     EXPECT_EQ(result.made, 4u);
     EXPECT_EQ(stamps, (std::vector<std::string>{"2050-03-25T13:00:00+01:00", "2050-03-28T09:00:00+02:00",
                                                 "2050-03-28T13:00:00+02:00", "2050-03-29T09:00:00+02:00"}));
