@@ -288,8 +288,8 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"UnknownShortOption", {"-x"}, "unknown option '-x' (see horalog-cli --help)"},
         {"AmbiguousAbbreviation",
          {"--s", "5"},
-         "option '--s' is ambiguous; it could be --settings, --stamp, --separator, --seed, --start, --spread or "
-         "--strftime (see horalog-cli --help)"},
+         "option '--s' is ambiguous; it could be --settings, --stamp, --separator, --seed, --start, --spread, "
+         "--strftime or --streams (see horalog-cli --help)"},
         {"AbbreviationOfTwoSwitches",
          {"--ver"},
          "option '--ver' is ambiguous; it could be --verbose or --version (see horalog-cli --help)"},
@@ -553,7 +553,7 @@ TEST(Help, EveryOptionWithAnExampleThatParses) {
             split << word;
         EXPECT_EQ(ParseArguments(split).error, QString()) << lines[example].toStdString();
     }
-    EXPECT_EQ(options, 28);
+    EXPECT_EQ(options, 32);
     EXPECT_EQ(HelpText().count(QStringLiteral("Example:")), options);
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 79) << line.toStdString();

@@ -3,6 +3,8 @@
 // One run of horalog-cli: the settings file read by the window's rules, the options laid over
 // it, and the stamps streamed to standard output.
 #include "cli/CliOptions.h"
+#include "engine/data/Records.h"
+#include "engine/data/Streams.h"
 #include "engine/format/DateFormatter.h"
 #include "engine/run/Generator.h"
 #include "engine/schedule/Schedule.h"
@@ -16,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -42,6 +45,11 @@ struct StampRun {
     // The effective schedule, when one is on (PlanSchedule): the gaps are then counted in its
     // working time, and the window gives no more than its hours.
     std::optional<Schedule> schedule;
+    // Stamps as data: records instead of lines, and many streams, each of count stamps, merged.
+    OutputKind output = OutputKind::Text;
+    Columns columns;
+    std::uint32_t streams = 0; // none: one sequence, drawn from the seed itself
+    StreamRange only;          // the streams printed
 };
 
 // The run the options ask for on the settings read from the file, or the one-line fault when
@@ -57,6 +65,20 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 // closed dates that cannot be read, or a schedule without working time.
 QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read, const QString &settingsPath,
                      StampRun &run);
+
+// A run ready to go: the options laid over the settings file, and the seed.
+struct PreparedRun {
+    StampRun run;
+    QString settingsPath;
+    std::uint32_t seed = 0;
+};
+
+// The settings file read by the window's rules (the file named by --settings must be there;
+// else defaultSettings, which may be missing), the run planned on it (PlanRun, PlanSchedule),
+// the seed given or the clock's. tell gets what the run goes on without (a start date in the
+// file that cannot be read). Returns the one-line fault, for exit status 2.
+std::variant<PreparedRun, QString> PrepareRun(const CliOptions &options, const QString &defaultSettings,
+                                              const std::function<void(QString)> &tell);
 
 // The window program's settings file, as the window finds it: horalog.INI beside this program,
 // so that one installed folder shares one file, or in a package build the user's

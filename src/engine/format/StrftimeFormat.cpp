@@ -6,13 +6,6 @@
 
 namespace horalog {
 
-namespace {
-
-// The day number of 1970-01-01, from which %s counts.
-constexpr std::int32_t kUnixEpochDay = 25569;
-
-} // namespace
-
 QString StrftimeFormat::Conversions() {
     return QStringLiteral("%Y %C %y %m %d %e %j %H %k %I %l %M %S %p %P %a %A %b %B %h %u %w %s %F %T %D %R "
                           "%n %t %%");
