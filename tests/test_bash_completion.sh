@@ -41,8 +41,8 @@ expect() {
 case_() { pending_last=$2; expect "$program" "$1" "${@:3}"; }
 
 program=horalog-cli
-case_ "" --co --count
-case_ "" --s --settings --stamp --separator --seed --start --spread --strftime
+case_ "" --co --columns --count
+case_ "" --s --settings --stamp --separator --seed --start --spread --strftime --streams
 # --stamp takes a file that may be left out: file names, or an option after it.
 case_ "--stamp" "$folder/o" "$folder/other.txt"
 case_ "--stamp" --se --settings --separator --seed

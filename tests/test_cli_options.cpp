@@ -301,8 +301,8 @@ const std::vector<RefusedCase> &RefusedCases() {
         {"UnknownShortOption", {"-x"}, "unknown option '-x' (see horalog-cli --help)"},
         {"AmbiguousAbbreviation",
          {"--s", "5"},
-         "option '--s' is ambiguous; it could be --settings, --stamp, --separator, --seed, --start, --spread or "
-         "--strftime (see horalog-cli --help)"},
+         "option '--s' is ambiguous; it could be --settings, --stamp, --separator, --seed, --start, --spread, "
+         "--strftime or --streams (see horalog-cli --help)"},
         {"AbbreviationOfTwoSwitches",
          {"--ver"},
          "option '--ver' is ambiguous; it could be --verbose or --version (see horalog-cli --help)"},

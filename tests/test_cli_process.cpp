@@ -39,15 +39,8 @@ Outcome RunCli(const QStringList &arguments, const QString &program = kProgram) 
     return RunProcess(program, arguments, CLocaleEnvironment(), std::chrono::minutes(2));
 }
 
-// An empty settings file: the designed settings, whatever horalog.INI stands beside the
-// program under test (the window run from the build folder saves one there).
-QString Designed() {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("empty.INI"));
-    if (!QFile::exists(path))
-        PutFile(path, QByteArray());
-    return path;
-}
+// The designed settings.
+QString Designed() { return EmptySettingsFile(); }
 
 QByteArray Line(const QString &text) { return (QStringLiteral("horalog-cli: ") + text + u'\n').toUtf8(); }
 

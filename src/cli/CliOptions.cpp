@@ -165,14 +165,88 @@ std::vector<HelpGroup> HelpGroups() {
     };
     return {
         {QStringLiteral("Input"), names({"settings", "stamp", "separator"})},
-        {QStringLiteral("Stamps"),
-         names({"count", "start", "min", "max", "window", "no-window", "seed", "zone", "utc", "gaps", "busy"})},
+        {QStringLiteral("Stamps"), names({"count", "start", "min", "max", "window", "no-window", "seed", "zone", "utc",
+                                          "gaps", "busy", "streams", "only"})},
         {QStringLiteral("Schedule"), names({"days", "hours", "closed", "until", "spread"})},
         {QStringLiteral("Text of the line"),
          names({"iso", "strftime", "date-pattern", "time-pattern", "in-front", "between", "after", "first", "last"})},
-        {QStringLiteral("Output"), names({"crlf", "verbose", "explain"})},
+        {QStringLiteral("Output"), names({"output", "columns", "crlf", "verbose", "explain"})},
         {QStringLiteral("Other"), names({"zones", "help", "version"}), true},
     };
+}
+
+// ---- Stamps as data ----
+
+QString ReadOutput(CliOptions &options, const QString &text) {
+    const std::optional<OutputKind> kind = OutputNamed(text);
+    if (!kind)
+        return QStringLiteral("'%1' is not an output; give %2").arg(text, OutputNameList());
+    options.output = *kind;
+    return QString();
+}
+
+QString ReadColumns(CliOptions &options, const QString &text) {
+    std::variant<Columns, QString> columns = ParseColumns(text);
+    if (QString *fault = std::get_if<QString>(&columns))
+        return std::move(*fault);
+    options.columns = std::get<Columns>(std::move(columns));
+    return QString();
+}
+
+QString ReadStreams(CliOptions &options, const QString &text) {
+    std::uint64_t streams = 0;
+    const QString accepted = QStringLiteral("give a number of streams from 1 to %1").arg(kMaxStreams);
+    const NumberFault fault = ReadWholeNumber(text, kMaxStreams, streams);
+    if (fault == NumberFault::NotANumber || fault == NumberFault::Negative)
+        return QStringLiteral("'%1' is not a whole number; %2").arg(text, accepted);
+    if (fault == NumberFault::OutOfRange || streams == 0)
+        return QStringLiteral("%1 is out of range; %2").arg(text, accepted);
+    options.streams = static_cast<std::uint32_t>(streams);
+    return QString();
+}
+
+// The range is checked against --streams once every option is read.
+QString ReadOnly(CliOptions &options, const QString &text) {
+    std::variant<StreamRange, QString> range = ParseStreamRange(text, kMaxStreams);
+    if (QString *fault = std::get_if<QString>(&range))
+        return std::move(*fault);
+    options.only = std::get<StreamRange>(range);
+    return QString();
+}
+
+QStringList OutputWords() { return {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("jsonl")}; }
+
+// What one of the options of stamps as data leaves to be given with another; empty when they go together.
+QString DataFault(const CliOptions &o) {
+    const bool records = o.output != OutputKind::Text;
+    if (o.columns && !records)
+        return QStringLiteral("--columns picks the columns of records; give --output csv or --output jsonl too");
+    if (o.columns) {
+        for (const Column column : *o.columns) {
+            if (column == Column::Stream && !o.streams)
+                return QStringLiteral("the column stream numbers the streams of --streams; give --streams too");
+            if (column == Column::Line && !o.stampFile)
+                return QStringLiteral("the column line holds the lines that --stamp stamps; give --stamp too");
+        }
+    }
+    if (o.separator && records)
+        return QStringLiteral("--separator goes between a stamp and its line in text; the records of --output %1 "
+                              "put them in columns of their own, so give one of the two")
+            .arg(o.output == OutputKind::Csv ? QStringLiteral("csv") : QStringLiteral("jsonl"));
+    if (o.crlf && o.output == OutputKind::Csv)
+        return QStringLiteral(
+            "CSV records end with CR LF already, so --crlf would change nothing; give one of the two");
+    if (o.streams && o.stampFile)
+        return QStringLiteral("--stamp stamps the lines it reads with one sequence of stamps, and --streams makes "
+                              "sequences of their own; give one of the two");
+    if (o.only && !o.streams)
+        return QStringLiteral("--only picks some of the streams of --streams; give --streams too");
+    if (o.only && o.only->last >= *o.streams)
+        return QStringLiteral("--only: stream %1 is not among the %2 streams; give streams from 0 to %3")
+            .arg(o.only->last)
+            .arg(*o.streams)
+            .arg(*o.streams - 1);
+    return QString();
 }
 
 } // namespace
@@ -400,6 +474,37 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
              o.strftime = StrftimeFormat::Compile(text, fault);
              return fault;
          }},
+        // ---- Stamps as data ----
+        {QStringLiteral("output"), {}, QStringLiteral("KIND"),
+         QStringLiteral("Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header "
+                        "row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record's "
+                        "columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the "
+                        "stamp as the line's format renders it), epoch_ms (the stamp's milliseconds since "
+                        "1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and "
+                        "line (with --stamp, the line without its ending); --columns picks them. CSV carries "
+                        "a line's bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each "
+                        "invalid sequence becomes U+FFFD, and a line on standard error tells how many lines "
+                        "had one."),
+         QStringLiteral("--output csv --iso -n 1000 > stamps.csv"), [&o](const QString &text) { return ReadOutput(o, text); },
+         false, ValueKind::Word, OutputWords()},
+        {QStringLiteral("columns"), {}, QStringLiteral("LIST"),
+         QStringLiteral("The columns of --output csv or jsonl, in this order: names joined by commas from %1. "
+                        "Default: all of those the run has, in that order.")
+             .arg(ColumnNameList()),
+         QStringLiteral("--output csv --columns stamp,epoch_ms"), [&o](const QString &text) { return ReadColumns(o, text); }},
+        {QStringLiteral("streams"), {}, QStringLiteral("N"),
+         QStringLiteral("Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the "
+                        "same settings and options and each of --count stamps, merged in time order (equal "
+                        "stamps in the order of their streams). Stream k's stamps depend on the seed and k "
+                        "alone: its generator is seeded with the low 32 bits of SplitMix64's finaliser of "
+                        "seed * 2^32 + k. A text line starts with its stream's number and a blank.")
+             .arg(kMaxStreams),
+         QStringLiteral("--streams 500 -n 1000 --output csv"), [&o](const QString &text) { return ReadStreams(o, text); }},
+        {QStringLiteral("only"), {}, QStringLiteral("K|A..B"),
+         QStringLiteral("With --streams, print stream K alone, or the streams A to B: exactly their rows of the "
+                        "whole run, so that runs of ranges merged by time (ties by stream) make the whole run."),
+         QStringLiteral("--streams 1000 --only 0..499"), [&o](const QString &text) { return ReadOnly(o, text); }},
+        // ---- end of stamps as data ----
         {QStringLiteral("crlf"), {}, {}, QStringLiteral("End each line with CR LF instead of LF."),
          QStringLiteral("--crlf -n 100 > stamps.txt"), Switch([&o] { o.crlf = true; })},
         {QStringLiteral("verbose"), u'v', {},
@@ -502,6 +607,8 @@ ParsedArguments ParseArguments(const QStringList &arguments) {
                                               "of the two")
                                    .arg(QLatin1StringView(name));
     }
+    if (parsed.error.isEmpty() && o.command == Command::Run)
+        parsed.error = DataFault(o);
     // ---- The schedule: the working hours --hours gives leave the window nothing to give.
     if (parsed.error.isEmpty() && o.command == Command::Run && o.hours && o.validateHourRange)
         parsed.error =

@@ -3,6 +3,8 @@
 // The command line of horalog-cli: its options (in one table: names, value, what each
 // accepts, an example), read by the engine's option parser into a CliOptions or a one-line
 // message, and the help and version texts made from the same table.
+#include "engine/data/Records.h"
+#include "engine/data/Streams.h"
 #include "engine/time/DateTime.h"
 #include "engine/program/Options.h"
 #include "engine/run/Rhythm.h"
@@ -61,6 +63,12 @@ struct CliOptions {
     // instead of a count.
     std::optional<QString> stampFile;
     std::optional<QString> separator; // between a stamp and its line
+
+    // Stamps as data: records of columns instead of text lines, and many streams merged.
+    OutputKind output = OutputKind::Text;
+    std::optional<Columns> columns;
+    std::optional<std::uint32_t> streams; // how many, each making --count stamps
+    std::optional<StreamRange> only;      // the streams printed, within 0 to streams - 1
 
     // The schedule. Each option given takes the place of its key of the settings file's
     // [Schedule] section, and any of them turns the schedule on.

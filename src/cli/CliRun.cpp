@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // One run of horalog-cli, from the arguments to the exit status.
 #include "cli/CliRun.h"
+#include "cli/CliData.h"
 
 #include "engine/program/Errors.h"
 #include "engine/format/FormatChoices.h"
@@ -204,6 +205,11 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     run.crlf = options.crlf;
     run.stampFile = options.stampFile;
     run.separator = options.separator.value_or(QString::fromUtf16(kStampSeparator));
+    run.output = options.output;
+    run.columns = options.columns.value_or(DefaultColumns(options.streams.has_value(), options.stampFile.has_value()));
+    run.streams = options.streams.value_or(0);
+    if (options.streams)
+        run.only = options.only.value_or(StreamRange{0, *options.streams - 1});
     return run;
 }
 
@@ -381,6 +387,43 @@ QString PlanRhythm(const CliOptions &options, const RhythmSettingsRead &read, co
     return QString();
 }
 
+std::variant<PreparedRun, QString> PrepareRun(const CliOptions &options, const QString &defaultSettings,
+                                              const std::function<void(QString)> &tell) {
+    // The window's reading rules: a missing default file gives the designed defaults, and so
+    // does every missing or unreadable key. A file named on purpose must be there.
+    const QString path = options.settingsFile ? *options.settingsFile : defaultSettings;
+    const ProfileFile file(path);
+    if (options.settingsFile) {
+        if (const QString reason = UnreadableReason(file); !reason.isEmpty())
+            return QStringLiteral("--settings: cannot read %1 (%2); give a settings file that can be read")
+                .arg(path, reason);
+    }
+    const LoadedSettings loaded = LoadSettingsFile(file);
+    // As in the window: the fault is told and the designed start date stands in for it.
+    if (loaded.startDateError && !options.start)
+        tell(QStringLiteral("%1: %2; starting from %3 instead")
+                 .arg(path, loaded.startDateError->message(), IsoText(loaded.value.startDate)));
+
+    std::variant<StampRun, QString> planned = PlanRun(options, loaded.value);
+    if (QString *fault = std::get_if<QString>(&planned))
+        return std::move(*fault);
+    PreparedRun prepared{std::get<StampRun>(std::move(planned)), path,
+                         options.seed.value_or(MillisecondsSinceMidnightUtc())};
+    StampRun &run = prepared.run;
+    if (QString fault = PlanZone(options, ReadZoneSetting(file), path, run); !fault.isEmpty())
+        return fault;
+    if (QString fault = PlanSchedule(options, ReadScheduleSettings(file), path, run); !fault.isEmpty())
+        return fault;
+    if (QString fault = PlanRhythm(options, ReadRhythmSettings(file), path, run); !fault.isEmpty())
+        return fault;
+    // Records and streams are made on the clock without a zone, by the designed draw.
+    if ((run.output != OutputKind::Text || run.streams) && (run.zone || !run.rhythm.IsDesigned()))
+        return QStringLiteral(
+            "records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or "
+            "with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy");
+    return prepared;
+}
+
 QString DefaultSettingsFilePath() {
     const QDir folder = QFileInfo(ProgramFilePath()).absoluteDir();
     return SettingsFilePathOf(folder.filePath(QStringLiteral(HORALOG_WINDOW_PROGRAM)));
@@ -550,41 +593,15 @@ int RunCli(const QStringList &arguments) {
     if (options.command == Command::Zones)
         return Print(ZoneRules::Names().join(u'\n') + u'\n');
 
-    // The window's reading rules: a missing default file gives the designed defaults, and so
-    // does every missing or unreadable key. A file named on purpose must be there.
-    const QString path = options.settingsFile.value_or(DefaultSettingsFilePath());
-    const ProfileFile file(path);
-    if (options.settingsFile) {
-        if (const QString reason = UnreadableReason(file); !reason.isEmpty()) {
-            Tell(QStringLiteral("--settings: cannot read %1 (%2); give a settings file that can be read")
-                     .arg(path, reason));
-            return kExitUsage;
-        }
-    }
-    const LoadedSettings loaded = LoadSettingsFile(file);
-    // As in the window: the fault is told and the designed start date stands in for it.
-    if (loaded.startDateError && !options.start)
-        Tell(QStringLiteral("%1: %2; starting from %3 instead")
-                 .arg(path, loaded.startDateError->message(), IsoText(loaded.value.startDate)));
-
-    const std::variant<StampRun, QString> planned = PlanRun(options, loaded.value);
-    if (const QString *fault = std::get_if<QString>(&planned)) {
+    std::variant<PreparedRun, QString> prepared =
+        PrepareRun(options, options.settingsFile ? QString() : DefaultSettingsFilePath(), Tell);
+    if (const QString *fault = std::get_if<QString>(&prepared)) {
         Tell(*fault);
         return kExitUsage;
     }
-    StampRun run = std::get<StampRun>(planned);
-    if (const QString fault = PlanZone(options, ReadZoneSetting(file), path, run); !fault.isEmpty()) {
-        Tell(fault);
-        return kExitUsage;
-    }
-    if (const QString fault = PlanSchedule(options, ReadScheduleSettings(file), path, run); !fault.isEmpty()) {
-        Tell(fault);
-        return kExitUsage;
-    }
-    if (const QString fault = PlanRhythm(options, ReadRhythmSettings(file), path, run); !fault.isEmpty()) {
-        Tell(fault);
-        return kExitUsage;
-    }
+    const QString path = std::get<PreparedRun>(prepared).settingsPath;
+    const std::uint32_t seed = std::get<PreparedRun>(prepared).seed;
+    StampRun &run = std::get<PreparedRun>(prepared).run;
     if (options.explain) {
         const Schedule *schedule = run.schedule ? &*run.schedule : nullptr;
         return Print(RhythmReportText(ExplainRhythm(run.inputs, schedule, run.rhythm, run.start), run.inputs, schedule,
@@ -618,7 +635,6 @@ int RunCli(const QStringList &arguments) {
     }
     input = closer.fd;
 
-    const std::uint32_t seed = options.seed.value_or(MillisecondsSinceMidnightUtc());
     if (options.verbose) {
         Tell(QFileInfo::exists(path) ? QStringLiteral("settings from %1").arg(path)
                                      : QStringLiteral("no settings file at %1: the designed settings").arg(path));
@@ -631,11 +647,17 @@ int RunCli(const QStringList &arguments) {
     TDateTime stamp = run.start;
     QString stopped;
     ScheduledRunResult made;
+    std::uint64_t linesReplaced = 0;
     try {
-        if (run.stampFile)
+        if (run.output != OutputKind::Text || run.streams > 0) {
+            const RecordsResult records = StreamRecords(run, seed, in, out, stamp);
+            made = records.made;
+            linesReplaced = records.linesReplaced;
+        } else if (run.stampFile) {
             made = StreamStampedLines(run, in, run.count, random, out, stamp);
-        else
+        } else {
             made = StreamStamps(run, random, out, stamp);
+        }
     } catch (const Error &e) {
         stopped = WithFullStop(e.message());
     }
@@ -660,9 +682,18 @@ int RunCli(const QStringList &arguments) {
         Tell(QStringLiteral("cannot read %1: %2").arg(inputName, ErrorText(in.Failure())));
         return kExitUnfinished;
     }
+    if (linesReplaced > 0)
+        Tell(QStringLiteral("%1 of the lines held bytes that are not UTF-8, which JSON cannot carry: each such "
+                            "sequence is U+FFFD in their line")
+                 .arg(linesReplaced));
     if (made.ended && run.stampFile)
         Tell(QStringLiteral("%1 lines stamped: the schedule ends at %2, and the lines after them are left out")
                  .arg(made.made)
+                 .arg(UntilText(*run.schedule->until)));
+    else if (made.ended && run.streams > 0)
+        Tell(QStringLiteral("%1 stamps made, fewer than %2 a stream for some streams: the schedule ends at %3")
+                 .arg(made.made)
+                 .arg(run.count)
                  .arg(UntilText(*run.schedule->until)));
     else if (made.ended)
         Tell(QStringLiteral("%1 of %2 stamps made: the schedule ends at %3")

@@ -3,6 +3,8 @@
 // One run of horalog-cli: the settings file read by the window's rules, the options laid over
 // it, and the stamps streamed to standard output.
 #include "cli/CliOptions.h"
+#include "engine/data/Records.h"
+#include "engine/data/Streams.h"
 #include "engine/format/DateFormatter.h"
 #include "engine/run/Generator.h"
 #include "engine/run/Rhythm.h"
@@ -20,6 +22,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -54,6 +57,11 @@ struct StampRun {
     std::optional<int> untilOffset; // the offset --until gave, which names the end's instant
     // The rhythm (PlanRhythm): the designed one makes the designed lines.
     Rhythm rhythm;
+    // Stamps as data: records instead of lines, and many streams, each of count stamps, merged.
+    OutputKind output = OutputKind::Text;
+    Columns columns;
+    std::uint32_t streams = 0; // none: one sequence, drawn from the seed itself
+    StreamRange only;          // the streams printed
 };
 
 // The run the options ask for on the settings read from the file, or the one-line fault when
@@ -83,6 +91,19 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
 // exponential, or a rhythm beside a spread.
 QString PlanRhythm(const CliOptions &options, const RhythmSettingsRead &read, const QString &settingsPath,
                    StampRun &run);
+// A run ready to go: the options laid over the settings file, and the seed.
+struct PreparedRun {
+    StampRun run;
+    QString settingsPath;
+    std::uint32_t seed = 0;
+};
+
+// The settings file read by the window's rules (the file named by --settings must be there;
+// else defaultSettings, which may be missing), the run planned on it (PlanRun, PlanSchedule),
+// the seed given or the clock's. tell gets what the run goes on without (a start date in the
+// file that cannot be read). Returns the one-line fault, for exit status 2.
+std::variant<PreparedRun, QString> PrepareRun(const CliOptions &options, const QString &defaultSettings,
+                                              const std::function<void(QString)> &tell);
 
 // The window program's settings file, as the window finds it: horalog.INI beside this program,
 // so that one installed folder shares one file, or in a package build the user's

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,4 +21,14 @@ inline void PutFile(const QString &path, const QByteArray &bytes) {
 inline QByteArray FileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// An empty settings file, for the process: the designed settings, whatever horalog.INI stands
+// beside a program under test (the window run from the build folder saves one there).
+inline QString EmptySettingsFile() {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.INI"));
+    if (!QFile::exists(path))
+        PutFile(path, QByteArray());
+    return path;
 }

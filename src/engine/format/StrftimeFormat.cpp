@@ -8,13 +8,6 @@
 
 namespace horalog {
 
-namespace {
-
-// The day number of 1970-01-01, from which %s counts.
-constexpr std::int32_t kUnixEpochDay = 25569;
-
-} // namespace
-
 QString StrftimeFormat::Conversions() {
     return QStringLiteral("%Y %C %y %G %g %m %d %e %j %V %U %W %H %k %I %l %M %S %N %3N %6N %9N %p %P %a %A %b "
                           "%B %h %u %w %s %z %:z %Z %c %x %X %r %F %T %D %R %n %t %%, %E and %O before the "

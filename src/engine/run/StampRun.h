@@ -30,13 +30,22 @@
 
 namespace horalog {
 
+// An output that takes each line with the stamp it shows (the records of Records.h):
+// Commit(end, stamp) in the place of Commit(end).
+template <class Out>
+concept StampTakingOutput = requires(Out out, char *end, TDateTime stamp) {
+    { out.Commit(end, stamp) } -> std::same_as<bool>;
+};
+
 // Where a run writes its lines: Reserve(room) gives where a line of at most room bytes goes,
 // and Commit(end) takes the bytes from there to end; false ends the run (the output failed).
 template <class Out>
 concept LineOutput = requires(Out out, qsizetype room, char *end) {
     { out.Reserve(room) } -> std::same_as<char *>;
+}
+&&(StampTakingOutput<Out> || requires(Out out, char *end) {
     { out.Commit(end) } -> std::same_as<bool>;
-};
+});
 
 // An output that also takes bytes copied as they stand (the text after each stamp):
 // Copy(data, size) takes them; false ends the run.
@@ -67,7 +76,11 @@ inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource 
     if (!next(stamp))
         return false;
     ++made;
-    return out.Commit(lines.Write(out.Reserve(lines.Room()), stamp));
+    char *const end = lines.Write(out.Reserve(lines.Room()), stamp);
+    if constexpr (StampTakingOutput<Out>)
+        return out.Commit(end, stamp);
+    else
+        return out.Commit(end);
 }
 
 // The loop itself: up to count times, next(stamp) moves stamp on to the next stamp (false when

@@ -11,8 +11,7 @@ namespace horalog {
 
 namespace {
 
-// 1970-01-01 is day 25569 of our count; the civil-date formulas below count from 1970.
-constexpr std::int64_t kUnixEpochDay = 25569;
+// The civil-date formulas below count from 1970 (kUnixEpochDay).
 
 std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
     // Years start in March so that the leap day is the last day of a year; eras of 400

@@ -29,6 +29,8 @@ inline constexpr int kMaxYear = 9999;
 inline constexpr std::int32_t kMinDayNumber = -693593; // 0001-01-01
 inline constexpr std::int32_t kMaxDayNumber = 2958465; // 9999-12-31
 inline constexpr std::int64_t kMsPerDay = 86400000;
+// 1970-01-01, from which Unix times count.
+inline constexpr std::int32_t kUnixEpochDay = 25569;
 
 // Truncates toward zero to a signed 32-bit integer (values beyond that range are clamped,
 // NaN gives 0). Written here, as the two below, so that the step of every stamp inlines them.

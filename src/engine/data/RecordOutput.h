@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+// A run's rows as records: an output for the run's loop (StampRun.h) that takes each stamp's
+// line (its text without an ending) with the stamp, and writes the record of the row
+// (Records.h) into the output beneath it. When lines are stamped, the bytes copied after a
+// stamp are gathered until the line's end and go into its record: a record holds its line
+// whole, so memory grows with the longest line.
+#include "engine/data/Records.h"
+#include "engine/data/StampInstant.h"
+#include "engine/run/StampRun.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstring>
+
+namespace horalog {
+
+template <LineOutput Out>
+class RecordOutput {
+public:
+    // stream: where the run keeps the number of the stream whose stamp comes next (null
+    // without streams, every row then of stream 0).
+    RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr)
+        : format_(format), out_(out), stream_(stream), withLines_(format.Shows(Column::Line)) {}
+
+    // The header, before any record; false when the output refused it.
+    bool Start() {
+        const QByteArray header = format_.Header();
+        if (header.isEmpty())
+            return true;
+        char *const at = out_.Reserve(header.size());
+        std::memcpy(at, header.constData(), static_cast<std::size_t>(header.size()));
+        return CommitBelow(at + header.size());
+    }
+
+    char *Reserve(qsizetype room) {
+        if (stampText_.size() < room)
+            stampText_.resize(room);
+        return stampText_.data();
+    }
+    // The stamp's text ends at end. Without lines the record is written at once; else it
+    // waits for its line.
+    bool Commit(char *end, TDateTime stamp) {
+        row_.seq = ++seq_;
+        row_.stream = stream_ ? *stream_ : 0;
+        row_.stamp = QByteArrayView(stampText_.constData(), end - stampText_.constData());
+        row_.epochMs = EpochMilliseconds(stamp);
+        pending_ = true;
+        return withLines_ || WriteRow();
+    }
+    // The bytes of the stamped line, in pieces; the last one of a line ends with its line feed.
+    // They are dropped when the records do not show the line.
+    bool Copy(const char *data, qsizetype size) {
+        if (!withLines_)
+            return true;
+        line_.append(data, size);
+        if (line_.isEmpty() || line_.back() != '\n')
+            return true;
+        return WriteRow();
+    }
+    // Writes the record still waiting for a line that ended without a line feed.
+    bool Finish() { return !pending_ || WriteRow(); }
+
+private:
+    bool CommitBelow(char *end) {
+        if constexpr (StampTakingOutput<Out>)
+            return out_.Commit(end, 0);
+        else
+            return out_.Commit(end);
+    }
+    bool WriteRow() {
+        QByteArrayView line(line_);
+        if (line.endsWith('\n'))
+            line.chop(line.endsWith("\r\n") ? 2 : 1);
+        row_.line = line;
+        char *const at = out_.Reserve(format_.Room(row_.stamp.size(), line.size()));
+        const bool taken = CommitBelow(format_.Write(at, row_));
+        line_.clear();
+        pending_ = false;
+        return taken;
+    }
+
+    RecordFormat &format_;
+    Out &out_;
+    const std::uint32_t *stream_;
+    QByteArray stampText_;
+    QByteArray line_;
+    Record row_;
+    std::uint64_t seq_ = 0;
+    bool withLines_; // the records show the line, so each waits for it
+    bool pending_ = false;
+};
+
+} // namespace horalog

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: Apache-2.0
+// Records: the output kinds, the columns and their names, and the record writers.
+#include "engine/data/Records.h"
+
+#include "engine/data/RecordFields.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+namespace horalog {
+
+namespace {
+
+constexpr std::array kColumnOrder{Column::Seq, Column::Stream, Column::Stamp, Column::EpochMs, Column::Line};
+// The longest a 64-bit number is written.
+constexpr qsizetype kNumberRoom = 20;
+
+char *WriteNumber(char *out, std::integral auto value) { return std::to_chars(out, out + kNumberRoom, value).ptr; }
+
+char *WriteBytes(char *out, QByteArrayView bytes) {
+    std::memcpy(out, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return out + bytes.size();
+}
+
+} // namespace
+
+std::optional<OutputKind> OutputNamed(QStringView name) {
+    if (name == u"text")
+        return OutputKind::Text;
+    if (name == u"csv")
+        return OutputKind::Csv;
+    if (name == u"jsonl")
+        return OutputKind::Jsonl;
+    return std::nullopt;
+}
+
+QString OutputNameList() { return QStringLiteral("text, csv or jsonl"); }
+
+QStringView ColumnName(Column column) {
+    switch (column) {
+    case Column::Seq: return u"seq";
+    case Column::Stream: return u"stream";
+    case Column::Stamp: return u"stamp";
+    case Column::EpochMs: return u"epoch_ms";
+    case Column::Line: return u"line";
+    }
+    return {};
+}
+
+QString ColumnNameList() {
+    QStringList names;
+    for (const Column column : kColumnOrder)
+        names << ColumnName(column).toString();
+    return names.join(QStringLiteral(", "));
+}
+
+std::variant<Columns, QString> ParseColumns(QStringView text) {
+    const QString accepted = QStringLiteral("give column names joined by commas, each once: %1").arg(ColumnNameList());
+    Columns columns;
+    for (const QStringView name : text.split(u',')) {
+        const auto *found = std::find_if(kColumnOrder.begin(), kColumnOrder.end(),
+                                         [&](Column column) { return ColumnName(column) == name.trimmed(); });
+        if (found == kColumnOrder.end())
+            return QStringLiteral("'%1' is not a column; %2").arg(name.toString(), accepted);
+        if (std::find(columns.begin(), columns.end(), *found) != columns.end())
+            return QStringLiteral("the column %1 is named twice; %2").arg(name.trimmed().toString(), accepted);
+        columns.push_back(*found);
+    }
+    return columns;
+}
+
+Columns DefaultColumns(bool streams, bool lines) {
+    Columns columns;
+    for (const Column column : kColumnOrder)
+        if ((column != Column::Stream || streams) && (column != Column::Line || lines))
+            columns.push_back(column);
+    return columns;
+}
+
+RecordFormat::RecordFormat(OutputKind kind, Columns columns, QByteArrayView ending)
+    : kind_(kind), columns_(std::move(columns)), ending_(kind == OutputKind::Csv ? "\r\n" : ending.toByteArray()) {
+    for (const Column column : kColumnOrder)
+        keys_[static_cast<std::size_t>(column)] = '"' + ColumnName(column).toLatin1() + "\":";
+}
+
+bool RecordFormat::Shows(Column column) const {
+    return std::find(columns_.begin(), columns_.end(), column) != columns_.end();
+}
+
+QByteArray RecordFormat::Header() const {
+    if (kind_ != OutputKind::Csv)
+        return {};
+    QByteArray header;
+    for (const Column column : columns_) {
+        if (!header.isEmpty())
+            header += ',';
+        header += ColumnName(column).toLatin1();
+    }
+    return header + ending_;
+}
+
+qsizetype RecordFormat::Room(qsizetype stampSize, qsizetype lineSize) const {
+    if (kind_ == OutputKind::Text)
+        return kNumberRoom + 1 + stampSize + ending_.size();
+    qsizetype room = 2 + ending_.size(); // the braces, or nothing, and the ending
+    for (const Column column : columns_) {
+        room += 14; // a key, its quotes and colon, or a comma
+        if (column == Column::Stamp)
+            room += kind_ == OutputKind::Csv ? CsvFieldRoom(stampSize) : JsonStringRoom(stampSize);
+        else if (column == Column::Line)
+            room += kind_ == OutputKind::Csv ? CsvFieldRoom(lineSize) : JsonStringRoom(lineSize);
+        else
+            room += kNumberRoom;
+    }
+    return room;
+}
+
+char *RecordFormat::Write(char *out, const Record &row) {
+    if (kind_ == OutputKind::Text) {
+        out = WriteNumber(out, row.stream);
+        *out++ = ' ';
+        out = WriteBytes(out, row.stamp);
+        return WriteBytes(out, ending_);
+    }
+    const bool json = kind_ == OutputKind::Jsonl;
+    if (json)
+        *out++ = '{';
+    bool first = true;
+    for (const Column column : columns_) {
+        if (!first)
+            *out++ = ',';
+        first = false;
+        if (json)
+            out = WriteBytes(out, keys_[static_cast<std::size_t>(column)]);
+        switch (column) {
+        case Column::Seq: out = WriteNumber(out, row.seq); break;
+        case Column::Stream: out = WriteNumber(out, row.stream); break;
+        case Column::EpochMs: out = WriteNumber(out, row.epochMs); break;
+        case Column::Stamp: out = json ? WriteJsonString(out, row.stamp) : WriteCsvField(out, row.stamp); break;
+        case Column::Line:
+            if (json) {
+                std::uint64_t replaced = 0;
+                out = WriteJsonString(out, row.line, &replaced);
+                linesReplaced_ += replaced > 0 ? 1 : 0;
+            } else {
+                out = WriteCsvField(out, row.line);
+            }
+            break;
+        }
+    }
+    if (json)
+        *out++ = '}';
+    return WriteBytes(out, ending_);
+}
+
+} // namespace horalog
