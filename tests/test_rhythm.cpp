@@ -93,6 +93,8 @@ TEST(RhythmTexts, GapShapesRefusedWithWhatIsAccepted) {
 
 TEST(RhythmTexts, BusyRatesLandOnTheirMinutes) {
     const WeekRates rates = Accepted(ParseBusy(u"mon-fri 09:00-12:00 x3, 13:00-17:00 x2; sat,sun x0.5"));
+    // An hour below 10 may be written with one digit, as the schedule's hours take it.
+    EXPECT_TRUE(Accepted(ParseBusy(u"mon-fri 9:00-12:00 x3, 13:00-17:00 x2; sat,sun x0.5")) == rates);
     struct Row {
         int minute;
         double rate;
@@ -135,7 +137,7 @@ TEST(RhythmTexts, BusyRefusedWithOneLine) {
         {"", "no rates given"},
         {"mon-fri 09:00-12:00", "is not a range of hours with a rate"},
         {"mon-fri 09:00-12:00 3", "is not a range of hours with a rate"},
-        {"mon-fri 9:00-12:00 x3", "is not a range of hours with a rate"},
+        {"mon-fri 9-12 x3", "is not a range of hours with a rate"},
         {"mon-fri 09:00-12:00 x0", "a rate is from 0.01 to 100"},
         {"mon-fri 09:00-12:00 x101", "a rate is from 0.01 to 100"},
         {"mon-fri 09:00-12:00 x3, 11:00-13:00 x2", "overlaps another range"},
