@@ -284,6 +284,11 @@ TEST(RichOrPlain, DocumentsPastTheLimitsAreRefused) {
         {"RTF: a paragraph over several runs past the limit", "{\\rtf1 {\\b abc}def\\par x}", false},
         {"RTF: skipped text does not count", "{\\rtf1 {\\*\\x abcdefgh}ab}", true},
         {"RTF: escaped backslashes make no paragraph", "{\\rtf1 a\\\\\\\\\\par b\\par c}", true},
+        // Marks the reader passes over start no paragraph, so they cannot refuse the document.
+        {"RTF: \\par in a skipped group", "{\\rtf1 {\\*\\x \\par\\par\\par\\par}a\\par b}", true},
+        {"RTF: \\par in the font table", "{\\rtf1 {\\fonttbl\\par\\par\\par\\par}a}", true},
+        {"RTF: \\par inside \\bin data", "{\\rtf1 \\bin12 \\par\\par\\par a\\par b}", true},
+        {"RTF: \\par after the document's end", "{\\rtf1 a}\\par\\par\\par\\par", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

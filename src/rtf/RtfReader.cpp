@@ -182,39 +182,17 @@ private:
     qsizetype length_ = 0;
 };
 
-// Whether the control words that end a paragraph (\par, \sect, \page, \row, \u8233, a backslash
-// before a line break) pass the limit in bytes: counted before any text goes into a document,
-// so that a document of too many paragraphs is refused at once. Each mark but a final one
-// starts a paragraph, so the document has at least as many paragraphs as marks. Those in
-// groups the reader skips count too, which no help text has in such numbers.
-bool TooManyParagraphMarks(QByteArrayView in, qsizetype limit) {
-    qsizetype marks = 0;
-    for (qsizetype at = in.indexOf('\\'); at >= 0 && at + 1 < in.size(); at = in.indexOf('\\', at)) {
-        if (marks > limit)
-            return true;
-        const char c = in[++at];
-        if (!IsLetter(c)) {
-            marks += c == '\n' || c == '\r' ? 1 : 0;
-            ++at; // an escaped character, such as a backslash, ends there
-            continue;
-        }
-        const qsizetype start = at;
-        while (at < in.size() && IsLetter(in[at]))
-            ++at;
-        const QByteArrayView word = in.sliced(start, at - start);
-        // \u8233 is U+2029, a paragraph separator.
-        if (word == "par" || word == "sect" || word == "page" || word == "row" ||
-            (word == "u" && in.sliced(at).startsWith("8233") &&
-             (at + 4 == in.size() || in[at + 4] < '0' || in[at + 4] > '9')))
-            ++marks;
-    }
-    return marks > limit;
-}
-
+// Reads the RTF into a document, or with no document only follows its paragraphs against the
+// limits: a first reading without Qt's work refuses a document past them at once, and counts
+// exactly the paragraphs the document would hold (skipped groups, fallbacks and \bin data
+// included), so that one at the limits is never refused.
 class RtfParser {
 public:
-    RtfParser(const QByteArray &in, QTextDocument &doc, const DocumentLimits &limits)
-        : in_(in), cursor_(&doc), budget_(limits) {}
+    RtfParser(const QByteArray &in, QTextDocument *doc, const DocumentLimits &limits)
+        : in_(in), doc_(doc), budget_(limits) {
+        if (doc_)
+            cursor_ = QTextCursor(doc_);
+    }
 
     void Run() {
         while (pos_ < in_.size()) {
@@ -519,7 +497,8 @@ private:
             return;
         CountParagraph();
         budget_.Text(run_);
-        cursor_.insertText(WithoutLoneSurrogates(run_), runFormat_);
+        if (doc_)
+            cursor_.insertText(WithoutLoneSurrogates(run_), runFormat_);
         run_.clear();
     }
 
@@ -571,8 +550,10 @@ private:
         FlushRun();
         CountParagraph();
         paragraphStarted_ = true;
-        cursor_.setBlockFormat(BlockFormat(state_.para));
-        cursor_.insertBlock();
+        if (doc_) {
+            cursor_.setBlockFormat(BlockFormat(state_.para));
+            cursor_.insertBlock();
+        }
         paragraphEmpty_ = true;
         endedWithParagraph_ = true;
     }
@@ -589,6 +570,8 @@ private:
         FlushBytes();
         const bool lastIsEmpty = paragraphEmpty_ && run_.isEmpty();
         FlushRun();
+        if (!doc_)
+            return;
         // A final \par ends the last paragraph; it does not start an empty one.
         if (lastIsEmpty && endedWithParagraph_)
             cursor_.deletePreviousChar();
@@ -609,6 +592,7 @@ private:
 
     const QByteArray &in_;
     qsizetype pos_ = 0;
+    QTextDocument *doc_;
     QTextCursor cursor_;
     ParagraphBudget budget_;
 
@@ -639,10 +623,9 @@ bool LoadRtf(const QByteArray &bytes, QTextDocument &doc, const DocumentLimits &
     if (!bytes.startsWith("{\\rtf"))
         return false;
     doc.clear();
-    if (TooManyParagraphMarks(bytes, limits.paragraphs))
-        throw LoadStreamError();
+    RtfParser(bytes, nullptr, limits).Run();
     try {
-        RtfParser(bytes, doc, limits).Run();
+        RtfParser(bytes, &doc, limits).Run();
     } catch (const Error &) {
         doc.clear();
         throw;
