@@ -566,19 +566,6 @@ int Print(const QString &text) {
 
 } // namespace
 
-void HoldClosedStandardFiles() {
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        // The lowest free descriptor is the one closed, the lower ones being open by now.
-        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
 int RunCli(const QStringList &arguments) {
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.error.isEmpty()) {

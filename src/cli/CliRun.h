@@ -178,12 +178,6 @@ ScheduledRunResult StreamStamps(const StampRun &run, RandomSource &random, LineW
 ScheduledRunResult StreamStampedLines(const StampRun &run, FdReader &in, std::uint64_t lineCount, RandomSource &random,
                                       LineWriter &out, TDateTime &stamp);
 
-// Standard input, output and error that the caller left closed (as `>&-` does) are each held
-// by /dev/null opened the other way round (input for writing, output for reading): nothing
-// opened later can take their place, and a read or write on them fails with EBADF, as on a
-// closed descriptor.
-void HoldClosedStandardFiles();
-
 // The whole program on arguments (those after its name): returns the exit status. Writes the
 // lines, the help or the version to fd 1 and messages to standard error.
 int RunCli(const QStringList &arguments);
