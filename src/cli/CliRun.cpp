@@ -429,8 +429,9 @@ QString DefaultSettingsFilePath() {
     return SettingsFilePathOf(folder.filePath(QStringLiteral(HORALOG_WINDOW_PROGRAM)));
 }
 
-LineWriter::LineWriter(int fd, qsizetype capacity)
-    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))) {}
+LineWriter::LineWriter(int fd, qsizetype capacity, RecordEnds ends)
+    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))), ends_(ends) {
+}
 
 char *LineWriter::Reserve(qsizetype room) {
     if (capacity_ - used_ < room) {
@@ -447,6 +448,8 @@ char *LineWriter::Reserve(qsizetype room) {
 bool LineWriter::Commit(char *end) {
     // After a failure the lines are still made into the buffer, and dropped.
     used_ = failure_ == 0 ? end - buffer_.get() : 0;
+    if (ends_ == RecordEnds::EachCommit && failure_ == 0)
+        commitEnds_.push_back(used_);
     return failure_ == 0;
 }
 
@@ -476,14 +479,24 @@ bool LineWriter::Flush() {
 bool LineWriter::WriteAll(const char *data, qsizetype size) {
     qsizetype written = 0;
     failure_ = WriteFully(fd_, data, size, &written);
-    const auto *feed = static_cast<const char *>(::memrchr(data, '\n', static_cast<std::size_t>(written)));
-    const qsizetype partial = feed ? data + written - (feed + 1) : sinceLineEnd_ + written;
+    const char *end = RecordEnd(data, written);
+    const qsizetype partial = end ? data + written - end : sinceLineEnd_ + written;
+    commitEnds_.clear();
     if (failure_ == 0) {
         sinceLineEnd_ = partial;
         return true;
     }
     CutPartialLine(partial);
     return false;
+}
+
+const char *LineWriter::RecordEnd(const char *data, qsizetype size) const {
+    if (ends_ == RecordEnds::LineFeed) {
+        const auto *feed = static_cast<const char *>(::memrchr(data, '\n', static_cast<std::size_t>(size)));
+        return feed ? feed + 1 : nullptr;
+    }
+    const auto end = std::upper_bound(commitEnds_.begin(), commitEnds_.end(), size);
+    return end == commitEnds_.begin() ? nullptr : data + *std::prev(end);
 }
 
 void LineWriter::CutPartialLine(qsizetype partial) const {
@@ -629,7 +642,9 @@ int RunCli(const QStringList &arguments) {
     }
 
     RandomSource random(seed);
-    LineWriter out(STDOUT_FILENO);
+    // A CSV record's quoted fields may hold line feeds: a record ends where it is committed.
+    LineWriter out(STDOUT_FILENO, kLineWriterBuffer,
+                   run.output == OutputKind::Text ? RecordEnds::LineFeed : RecordEnds::EachCommit);
     FdReader in(input, &out);
     TDateTime stamp = run.start;
     QString stopped;

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace horalog::cli {
 
@@ -113,11 +114,17 @@ QString DefaultSettingsFilePath();
 // Lines gathered in one large buffer, written to a file descriptor when the next would not
 // fit. A run writes each line straight into the buffer (a CopyingOutput, StampRun.h). A write
 // that fails stops all later writing; when the descriptor is a regular file (a full disk, a
-// file size limit), what it took of a line that it did not take whole is cut off again, so
-// that the file holds whole lines.
+// file size limit), what it took of a record that it did not take whole is cut off again, so
+// that the file holds whole records: lines, or records such as CSV's, whose quoted fields
+// may hold line feeds.
+enum class RecordEnds : std::uint8_t {
+    LineFeed,   // each line feed ends a record
+    EachCommit, // each Commit ends one (records, written whole by RecordOutput)
+};
+inline constexpr qsizetype kLineWriterBuffer = 1 << 16;
 class LineWriter {
 public:
-    explicit LineWriter(int fd, qsizetype capacity = 1 << 16);
+    explicit LineWriter(int fd, qsizetype capacity = kLineWriterBuffer, RecordEnds ends = RecordEnds::LineFeed);
     // Where a line of at most room bytes goes: the buffer is written out first when it has not
     // that much room left, and grows for a line longer than it.
     char *Reserve(qsizetype room);
@@ -133,6 +140,9 @@ public:
 
 private:
     bool WriteAll(const char *data, qsizetype size);
+    // Past the last record's end in the buffer's first size bytes at data, or null when none
+    // ends there.
+    const char *RecordEnd(const char *data, qsizetype size) const;
     void CutPartialLine(qsizetype partial) const;
 
     int fd_;
@@ -140,7 +150,9 @@ private:
     std::unique_ptr<char[]> buffer_;
     qsizetype used_ = 0;
     int failure_ = 0;
-    qsizetype sinceLineEnd_ = 0; // bytes written after the last line feed
+    RecordEnds ends_;
+    qsizetype sinceLineEnd_ = 0;        // bytes written after the last record's end
+    std::vector<qsizetype> commitEnds_; // with EachCommit: where the buffer's commits end
 };
 
 // Reads a file descriptor for StampLines (StampRun.h). A read that fails ends the input there
