@@ -448,8 +448,6 @@ char *LineWriter::Reserve(qsizetype room) {
 bool LineWriter::Commit(char *end) {
     // After a failure the lines are still made into the buffer, and dropped.
     used_ = failure_ == 0 ? end - buffer_.get() : 0;
-    if (ends_ == RecordEnds::EachCommit && failure_ == 0)
-        commitEnds_.push_back(used_);
     return failure_ == 0;
 }
 
@@ -479,9 +477,14 @@ bool LineWriter::Flush() {
 bool LineWriter::WriteAll(const char *data, qsizetype size) {
     qsizetype written = 0;
     failure_ = WriteFully(fd_, data, size, &written);
-    const char *end = RecordEnd(data, written);
-    const qsizetype partial = end ? data + written - end : sinceLineEnd_ + written;
-    commitEnds_.clear();
+    if (ends_ == RecordEnds::CsvRecords) {
+        // Each write is of whole records, as they are committed: only a failed one is cut.
+        if (failure_ != 0)
+            CutPartialLine(data + written - CsvRecordsEnd(data, written));
+        return failure_ == 0;
+    }
+    const auto *feed = static_cast<const char *>(::memrchr(data, '\n', static_cast<std::size_t>(written)));
+    const qsizetype partial = feed ? data + written - (feed + 1) : sinceLineEnd_ + written;
     if (failure_ == 0) {
         sinceLineEnd_ = partial;
         return true;
@@ -490,13 +493,18 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
     return false;
 }
 
-const char *LineWriter::RecordEnd(const char *data, qsizetype size) const {
-    if (ends_ == RecordEnds::LineFeed) {
-        const auto *feed = static_cast<const char *>(::memrchr(data, '\n', static_cast<std::size_t>(size)));
-        return feed ? feed + 1 : nullptr;
+const char *LineWriter::CsvRecordsEnd(const char *data, qsizetype size) {
+    // The bytes start at a record's start, outside any quoted field; a quote inside a field
+    // is doubled, so each quote opens or closes one.
+    const char *end = data;
+    bool inQuotes = false;
+    for (const char *at = data; at < data + size; ++at) {
+        if (*at == '"')
+            inQuotes = !inQuotes;
+        else if (*at == '\n' && !inQuotes)
+            end = at + 1;
     }
-    const auto end = std::upper_bound(commitEnds_.begin(), commitEnds_.end(), size);
-    return end == commitEnds_.begin() ? nullptr : data + *std::prev(end);
+    return end;
 }
 
 void LineWriter::CutPartialLine(qsizetype partial) const {
@@ -642,9 +650,9 @@ int RunCli(const QStringList &arguments) {
     }
 
     RandomSource random(seed);
-    // A CSV record's quoted fields may hold line feeds: a record ends where it is committed.
+    // A CSV record's quoted fields may hold line feeds (JSON writes its own as \n).
     LineWriter out(STDOUT_FILENO, kLineWriterBuffer,
-                   run.output == OutputKind::Text ? RecordEnds::LineFeed : RecordEnds::EachCommit);
+                   run.output == OutputKind::Csv ? RecordEnds::CsvRecords : RecordEnds::LineFeed);
     FdReader in(input, &out);
     TDateTime stamp = run.start;
     QString stopped;

@@ -26,7 +26,6 @@
 #include <memory>
 #include <optional>
 #include <variant>
-#include <vector>
 
 namespace horalog::cli {
 
@@ -119,7 +118,8 @@ QString DefaultSettingsFilePath();
 // may hold line feeds.
 enum class RecordEnds : std::uint8_t {
     LineFeed,   // each line feed ends a record
-    EachCommit, // each Commit ends one (records, written whole by RecordOutput)
+    CsvRecords, // CSV records, each taken whole by one Commit (RecordOutput): a line feed
+                // outside a quoted field ends one
 };
 inline constexpr qsizetype kLineWriterBuffer = 1 << 16;
 class LineWriter {
@@ -140,9 +140,8 @@ public:
 
 private:
     bool WriteAll(const char *data, qsizetype size);
-    // Past the last record's end in the buffer's first size bytes at data, or null when none
-    // ends there.
-    const char *RecordEnd(const char *data, qsizetype size) const;
+    // Past the last whole record of the CSV records that start at data (data when there is none).
+    static const char *CsvRecordsEnd(const char *data, qsizetype size);
     void CutPartialLine(qsizetype partial) const;
 
     int fd_;
@@ -151,8 +150,7 @@ private:
     qsizetype used_ = 0;
     int failure_ = 0;
     RecordEnds ends_;
-    qsizetype sinceLineEnd_ = 0;        // bytes written after the last record's end
-    std::vector<qsizetype> commitEnds_; // with EachCommit: where the buffer's commits end
+    qsizetype sinceLineEnd_ = 0; // bytes written after the last record's end
 };
 
 // Reads a file descriptor for StampLines (StampRun.h). A read that fails ends the input there
