@@ -7,7 +7,10 @@
 #include "engine/run/Rhythm.h"
 #include "engine/run/RhythmReport.h"
 #include "engine/run/RhythmRun.h"
+#include "engine/run/RhythmSettings.h"
 #include "engine/time/WholeSeconds.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -409,6 +412,49 @@ TEST(RhythmReportTest, HourlySharesAgreeWithALongRun) {
     // The stamps a week: the run's own count over its weeks.
     const double weeks = static_cast<double>(cursor.Seconds() - SecondsAt("2050-01-03T00:00:00")) / (7 * 86400.0);
     EXPECT_NEAR(kStamps / weeks / report.stampsPerWeek, 1, 0.005);
+}
+
+// Rates whose text passes the length of one value would be read back cut: after a whole range,
+// as other rates. Monday's one-minute ranges, 16 characters each after the first's 18, and the
+// last rate's decimals, make texts of exactly 1023 and 1024 characters.
+TEST(RhythmSettings, RatesTooLongForOneValueAreRefused) {
+    const auto rates = [](qsizetype length) {
+        QString text = QStringLiteral("mon 00:00-00:01 x2");
+        for (int minute = 2; text.size() + 16 <= length - 2; minute += 2)
+            text += QStringLiteral(", %1:%2-%1:%3 x2")
+                        .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                        .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                        .arg(minute % 60 + 1, 2, 10, QLatin1Char('0'));
+        text += u'.';
+        text += QString(length - text.size(), u'0');
+        Rhythm rhythm;
+        rhythm.gaps.shape = GapShape::Exponential;
+        rhythm.busy = Accepted(ParseBusy(text));
+        return rhythm;
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("horalog.INI"));
+    const Rhythm longest = rates(1023);
+    ASSERT_EQ(longest.busy->Text().size(), 1023);
+    {
+        ProfileFile file(path);
+        WriteRhythmSettings(file, longest);
+    }
+    const RhythmSettingsRead read = ReadRhythmSettings(ProfileFile(path));
+    EXPECT_EQ(read.fault.toStdString(), "");
+    EXPECT_EQ(read.value, longest) << "the longest rates a value holds read back whole";
+
+    const Rhythm tooLong = rates(1024);
+    ASSERT_EQ(tooLong.busy->Text().size(), 1024);
+    ProfileFile file(dir.filePath(QStringLiteral("new.INI")));
+    try {
+        WriteRhythmSettings(file, tooLong);
+        ADD_FAILURE() << "rates of 1024 characters were written";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message().toStdString(),
+                  "[Rhythm] Busy: the rates take more than 1023 characters; give fewer ranges");
+    }
+    EXPECT_FALSE(file.ReadValue(kSectionRhythm, "Gaps")) << "nothing of the section is written";
 }
 
 } // namespace

@@ -324,7 +324,7 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: "
                         "the settings file's [Settings] TimeZone, else none: the clock time as written."),
          QStringLiteral("--zone Europe/Berlin"), [&o](const QString &text) { return ReadZone(o, text); }, false,
-         ValueKind::Other},
+         ValueKind::Listed, {}, std::nullopt, QStringLiteral("zones")},
         {QStringLiteral("zones"), {}, {},
          QStringLiteral("List the names --zone takes, one a line, and end."),
          QStringLiteral("--zones"), Switch([&o] { o.command = Command::Zones; }), true},

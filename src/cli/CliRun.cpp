@@ -429,8 +429,9 @@ QString DefaultSettingsFilePath() {
     return SettingsFilePathOf(folder.filePath(QStringLiteral(HORALOG_WINDOW_PROGRAM)));
 }
 
-LineWriter::LineWriter(int fd, qsizetype capacity)
-    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))) {}
+LineWriter::LineWriter(int fd, qsizetype capacity, RecordEnds ends)
+    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))), ends_(ends) {
+}
 
 char *LineWriter::Reserve(qsizetype room) {
     if (capacity_ - used_ < room) {
@@ -476,6 +477,12 @@ bool LineWriter::Flush() {
 bool LineWriter::WriteAll(const char *data, qsizetype size) {
     qsizetype written = 0;
     failure_ = WriteFully(fd_, data, size, &written);
+    if (ends_ == RecordEnds::CsvRecords) {
+        // Each write is of whole records, as they are committed: only a failed one is cut.
+        if (failure_ != 0)
+            CutPartialLine(data + written - CsvRecordsEnd(data, written));
+        return failure_ == 0;
+    }
     const auto *feed = static_cast<const char *>(::memrchr(data, '\n', static_cast<std::size_t>(written)));
     const qsizetype partial = feed ? data + written - (feed + 1) : sinceLineEnd_ + written;
     if (failure_ == 0) {
@@ -484,6 +491,20 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
     }
     CutPartialLine(partial);
     return false;
+}
+
+const char *LineWriter::CsvRecordsEnd(const char *data, qsizetype size) {
+    // The bytes start at a record's start, outside any quoted field; a quote inside a field
+    // is doubled, so each quote opens or closes one.
+    const char *end = data;
+    bool inQuotes = false;
+    for (const char *at = data; at < data + size; ++at) {
+        if (*at == '"')
+            inQuotes = !inQuotes;
+        else if (*at == '\n' && !inQuotes)
+            end = at + 1;
+    }
+    return end;
 }
 
 void LineWriter::CutPartialLine(qsizetype partial) const {
@@ -566,19 +587,6 @@ int Print(const QString &text) {
 
 } // namespace
 
-void HoldClosedStandardFiles() {
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        // The lowest free descriptor is the one closed, the lower ones being open by now.
-        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
 int RunCli(const QStringList &arguments) {
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.error.isEmpty()) {
@@ -642,7 +650,9 @@ int RunCli(const QStringList &arguments) {
     }
 
     RandomSource random(seed);
-    LineWriter out(STDOUT_FILENO);
+    // A CSV record's quoted fields may hold line feeds (JSON writes its own as \n).
+    LineWriter out(STDOUT_FILENO, kLineWriterBuffer,
+                   run.output == OutputKind::Csv ? RecordEnds::CsvRecords : RecordEnds::LineFeed);
     FdReader in(input, &out);
     TDateTime stamp = run.start;
     QString stopped;
