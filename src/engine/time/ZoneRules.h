@@ -12,7 +12,9 @@
 #include <QStringView>
 #include <QTimeZone>
 
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -33,6 +35,32 @@ struct ZoneReading {
     int offset = 0;
     QStringView abbreviation;
 };
+
+// An offset east of UTC as +hh:mm (RFC 3339's form), the seconds of an old local mean time
+// dropped as date's %:z drops them.
+using OffsetText = std::array<char16_t, 6>;
+constexpr OffsetText ColonOffsetText(int offset) {
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    const int hours = minutes / 60 % 100;
+    return {offset < 0 ? u'-' : u'+',
+            static_cast<char16_t>(u'0' + hours / 10),
+            static_cast<char16_t>(u'0' + hours % 10),
+            u':',
+            static_cast<char16_t>(u'0' + minutes % 60 / 10),
+            static_cast<char16_t>(u'0' + minutes % 10)};
+}
+
+// The abbreviation as a designed line shows it: its first kShownAbbreviationLength characters
+// (the database's are a few letters; a machine's own zone may name itself at length), never
+// half of a pair.
+inline constexpr qsizetype kShownAbbreviationLength = 32;
+inline QStringView ShownAbbreviation(QStringView abbreviation) {
+    if (abbreviation.size() <= kShownAbbreviationLength)
+        return abbreviation;
+    const qsizetype cut = abbreviation[kShownAbbreviationLength - 1].isHighSurrogate() ? kShownAbbreviationLength - 1
+                                                                                       : kShownAbbreviationLength;
+    return abbreviation.first(cut);
+}
 
 class ZoneRules {
 public:
