@@ -69,6 +69,13 @@ public:
     static std::optional<ZoneRules> Named(const QString &name);
     // Every name the database lists, sorted, and "local".
     static QStringList Names();
+    // Every name Names() lists, with the zone's offset at an instant, as a list to choose from
+    // shows them.
+    struct NamedOffset {
+        QString name;
+        int offset = 0;
+    };
+    static std::vector<NamedOffset> NamesWithOffsets(std::int64_t instant);
     // The message for a name that is not a zone's; how names are listed is the caller's.
     static QString UnknownMessage(const QString &name);
 
@@ -87,6 +94,10 @@ public:
         const Period &period = periods_[PeriodOf(instant)];
         return {instant - kUnixEpochInstant, period.offset, abbreviations_[period.abbreviation]};
     }
+
+    // The first change of the clocks after an instant and before limit (the instant the new
+    // offset starts); none when the offset stays until then.
+    std::optional<std::int64_t> NextChange(std::int64_t after, std::int64_t limit) const;
 
     // The first instant from notBefore on that shows reading: its first occurrence from then
     // on (of the hour repeated when the clocks go back, the second when notBefore is past the
