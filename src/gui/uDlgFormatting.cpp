@@ -471,9 +471,9 @@ QWidget *TDlgFormatting::CreateZonePage() {
     lbZones->setAccessibleName(QStringLiteral("Time zone"));
     lbZones->setAccessibleDescription(QStringLiteral("The zone the stamps are made in, with its offset today"));
     lbZones->setUniformItemSizes(true);
-    lbZones->setFixedHeight(lbZones->fontMetrics().height() * kZoneRowsShown + 2 * lbZones->frameWidth() + 4);
     auto *none = new QListWidgetItem(QStringLiteral("None: the clock time as written"), lbZones);
     none->setData(kZoneNameRole, QString());
+    lbZones->setFixedHeight(lbZones->sizeHintForRow(0) * kZoneRowsShown + 2 * lbZones->frameWidth());
     lbZones->setCurrentRow(0);
     rgZonePart = new horalog::TRadioGroup(
         QStringLiteral("Sh&ow after the time"),
@@ -497,8 +497,7 @@ QWidget *TDlgFormatting::CreateZonePage() {
 
     horalog::ConnectGuarded(lbZones, &QListWidget::currentRowChanged, this, &TDlgFormatting::ZoneRowChanged);
     horalog::ConnectGuarded(eZoneSearch, &QLineEdit::textChanged, this, &TDlgFormatting::FilterZones);
-    horalog::ConnectGuarded(rgZonePart, &horalog::TRadioGroup::ItemIndexChanged, this,
-                            &TDlgFormatting::ZonePartClick);
+    horalog::ConnectGuarded(rgZonePart, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::ZonePartClick);
     horalog::ConnectGuarded(cbAcrossChange, &QCheckBox::toggled, this, &TDlgFormatting::UpdateZoneExample);
     // The names are asked for their offsets when the page is first shown, not at start-up.
     horalog::ConnectGuarded(pcFormat, &QTabWidget::currentChanged, this, [this] {

@@ -520,10 +520,10 @@ void TDlgSchedule::UpdateWorkingTime() {
     }
     // Measured as the next Generate runs: from the stamp it starts from, by the same calls.
     // In a zone, elapsed time in its ranges, as the run counts it.
-    const std::optional<ZonedRun> zoned =
-        context_.zone ? std::optional(ZonedRunTo({context_.zone, false}, context_.startInstant,
-                                                 settings.schedule.until, settings.untilOffset))
-                      : std::nullopt;
+    const std::optional<ZonedRun> zoned = context_.zone
+                                              ? std::optional(ZonedRunTo({context_.zone, false}, context_.startInstant,
+                                                                         settings.schedule.until, settings.untilOffset))
+                                              : std::nullopt;
     const ScheduleFit fit =
         MeasureScheduleFit(std::get<horalog::Schedule>(effective), context_.generator, context_.quantity,
                            RunStart{context_.start, context_.fromLastStamp}, zoned ? &*zoned : nullptr);

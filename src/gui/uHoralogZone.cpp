@@ -16,8 +16,7 @@ void THoralog::ZoneChanged() {
 }
 
 std::int64_t THoralog::RunningInstantOf(TDateTime stamp) const {
-    return runningInstant_ && runningInstant_->stamp == stamp ? runningInstant_->instant
-                                                              : StartInstant(*zone_, stamp);
+    return runningInstant_ && runningInstant_->stamp == stamp ? runningInstant_->instant : StartInstant(*zone_, stamp);
 }
 
 std::optional<ZonedRun> THoralog::ZonedFromCurrentStamp(std::int64_t *last) const {

@@ -129,9 +129,9 @@ ScheduleFit MeasureScheduleFit(const Schedule &schedule, const GeneratorInputs &
     const WorkingTime time(schedule, zoned ? &zoned->zone : nullptr);
     const std::int64_t start = zoned ? zoned->start : startReading;
     const std::int64_t end = zoned ? zoned->until.value_or(time.InstantOf(*schedule.until)) : endReading;
-    const QString startText = QStringLiteral("%1, %2").arg(
-        from.fromLastStamp ? QStringLiteral("the last stamp") : QStringLiteral("the start date"),
-        IsoStampText(startReading));
+    const QString startText = QStringLiteral("%1, %2").arg(from.fromLastStamp ? QStringLiteral("the last stamp")
+                                                                              : QStringLiteral("the start date"),
+                                                           IsoStampText(startReading));
     if (end <= start) {
         measured.workingTime = QStringLiteral("The end, %1, is not after %2: a Generate makes no stamp.")
                                    .arg(IsoStampText(endReading), startText);
