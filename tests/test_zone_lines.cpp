@@ -5,6 +5,7 @@
 // another, [Schedule] Until's offset, the schedule's working-time figure on the zone's clock,
 // and the next change of the clocks the examples show.
 #include "ScratchIniTest.h"
+#include "Zones.h"
 #include "engine/format/FormatChoices.h"
 #include "engine/format/Utf8Line.h"
 #include "engine/run/StampRun.h"
@@ -22,17 +23,6 @@
 using namespace horalog;
 
 namespace {
-
-ZoneRules Zone(const char *name) {
-    std::optional<ZoneRules> zone = ZoneRules::Named(QString::fromLatin1(name));
-    if (!zone)
-        throw std::runtime_error(std::string("the tz database lacks ") + name);
-    return *zone;
-}
-
-std::int64_t Reading(int y, int mo, int d, int h = 0, int mi = 0) {
-    return std::int64_t{*EncodeDate(y, mo, d)} * kSecondsPerDay + (h * 60 + mi) * 60;
-}
 
 // The line of an instant in zone, as the UTF-8 writer makes it and as the UTF-16 line does.
 struct BothLines {
