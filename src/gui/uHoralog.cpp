@@ -2,14 +2,11 @@
 // The main window and the Generate command.
 #include "uHoralog.h"
 
-#include "engine/settings/ZoneSetting.h"
 #include "engine/program/Errors.h"
 #include "engine/format/FormatSettings.h"
 #include "engine/run/Generator.h"
-#include "engine/settings/ProfileFile.h"
 #include "engine/io/ProgramPaths.h"
 #include "engine/run/Random.h"
-#include "engine/settings/SettingsFile.h"
 #include "engine/run/RhythmRun.h"
 #include "engine/run/StampRun.h"
 #include "engine/schedule/ScheduleReport.h"
@@ -664,39 +661,6 @@ TDlgFormatting &THoralog::FormatDialog() const {
     if (!formatDialog_)
         throw Error(QStringLiteral("The main window has no format dialog"));
     return *formatDialog_;
-}
-
-void THoralog::LoadSettings() {
-    // Both windows' controls, in table order; the dialog's creation handler then builds the
-    // patterns from the choices loaded.
-    const ProfileFile file(SettingsFilePath());
-    const LoadedSettings loaded = LoadSettingsFile(file);
-    ShowSettings(loaded.value);
-    CurrentStamp = DatePart(StartDateValue());
-    const QString scheduleFault = LoadSchedule(file, loaded.value.generator);
-    const ZoneSettingRead zone = ReadZoneSetting(file);
-    zone_ = zone.rules;
-    runningInstant_.reset();
-    FormatDialog().SetZoneName(zone.rules ? zone.name : QString());
-    // A start date the parser rejects is reported; every other setting is loaded.
-    if (loaded.startDateError)
-        ShowErrorMessage(loaded.startDateError->message());
-    if (!scheduleFault.isEmpty())
-        ShowErrorMessage(scheduleFault);
-    if (!zone.fault.isEmpty())
-        ShowErrorMessage(zone.fault + QStringLiteral("; the stamps are made without a zone"));
-    LoadRhythm(file);
-}
-
-void THoralog::SaveSettings() {
-    ProfileFile file(SettingsFilePath());
-    SaveSettingsFile(file, SettingsFromControls(), CurrentFormatSettings(),
-                     [this](ProfileFile &batch) {
-                         SaveSchedule(batch), SaveRhythm(batch);
-                         SaveZoneSetting(batch, FormatDialog().ZoneName());
-                     });
-    scheduleSaved_ = schedule_;
-    rhythmSaved_ = rhythm_;
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {
