@@ -262,7 +262,8 @@ private:
     // With a zone, the instant a run that carries on from stamp starts at: the one the last run
     // ended on while stamp is its stamp, else stamp's first instant.
     std::int64_t RunningInstantOf(horalog::TDateTime stamp) const;
-    // The run's zone from the running stamp on, or none; last gets the instant it ends on.
+    // The run's zone from the running stamp on, or none; last gets the instant it starts from,
+    // and the run puts the one it ends on there.
     std::optional<horalog::ZonedRun> ZonedFromCurrentStamp(std::int64_t *last) const;
     // After a zoned run: the running stamp stands for the instant it ended on.
     void KeepRunningInstant(const std::optional<horalog::ZonedRun> &zoned, std::int64_t last);

@@ -26,6 +26,9 @@ std::optional<ZonedRun> THoralog::ZonedFromCurrentStamp(std::int64_t *last) cons
     // The schedule's end, at the offset it was given with.
     const std::optional<TDateTime> until = schedule_.enabled ? schedule_.schedule.until : std::nullopt;
     ZonedRun zoned = ZonedRunTo({&*zone_, false}, start, until, schedule_.untilOffset);
+    // A run refused before it starts (a rhythm in a zone) leaves the start as it was.
+    if (last)
+        *last = start;
     zoned.last = last;
     return zoned;
 }
