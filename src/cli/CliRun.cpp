@@ -221,10 +221,8 @@ namespace {
 std::optional<ZonedRun> ZonedRunOf(const StampRun &run, std::optional<TDateTime> until) {
     if (!run.zone)
         return std::nullopt;
-    ZonedRun zoned{{&*run.zone, run.utc}, StartInstant(*run.zone, run.start, run.startOffset), std::nullopt};
-    if (until)
-        zoned.until = StartInstant(*run.zone, *until, run.untilOffset);
-    return zoned;
+    return ZonedRunTo({&*run.zone, run.utc}, StartInstant(*run.zone, run.start, run.startOffset), until,
+                      run.untilOffset);
 }
 
 // A text as --strftime copies it: every "%" doubled.
@@ -316,6 +314,8 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
         schedule.hours = *options.hours;
         settings.hoursGiven = true;
     }
+    // The end's offset, where it was given with one, names its instant in a zone.
+    run.untilOffset = settings.untilOffset;
     if (options.until) {
         schedule.until = options.until;
         run.untilOffset = options.untilOffset;

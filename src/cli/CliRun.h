@@ -54,7 +54,7 @@ struct StampRun {
     std::optional<ZoneRules> zone;
     bool utc = false;
     std::optional<int> startOffset;
-    std::optional<int> untilOffset; // the offset --until gave, which names the end's instant
+    std::optional<int> untilOffset; // the offset --until or [Schedule] Until gave, which names the end's instant
     // The rhythm (PlanRhythm): the designed one makes the designed lines.
     Rhythm rhythm;
     // Stamps as data: records instead of lines, and many streams, each of count stamps, merged.

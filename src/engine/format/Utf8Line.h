@@ -86,6 +86,7 @@ private:
         Name,     // names_[index][numbers[field]]: a weekday's or a month's, AM or PM
         DayRun,   // what dayRuns_[index] wrote for the day
         Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
+        Zone,     // a blank and the zone's part (index: ZonePart), when the run has a zone
     };
     // A template takes up to four numbers (a date of four-digit year, month and day; a time of
     // hours, minutes and seconds).
@@ -117,6 +118,7 @@ private:
     void SetNumber(Field field, int value);
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
+    char *WriteZone(char *out, ZonePart part);
 
     std::variant<StampFormat, StrftimeFormat> format_;
     const ZoneReading *zone_ = nullptr;

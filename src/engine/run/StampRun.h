@@ -144,6 +144,38 @@ struct ZonedRun {
     // A schedule's end as an instant, where it was given with an offset; else its reading's
     // first instant.
     std::optional<std::int64_t> until;
+    // Where the run leaves the instant of the stamp it ends on (start when it makes none), also
+    // when it throws, for a caller that carries on from that stamp: a reading of the hour the
+    // clocks repeat names two instants, and only this says which.
+    std::int64_t *last = nullptr;
+};
+
+// A run in zone from the instant start, up to a schedule's end when it has one: a reading, the
+// instant it names at untilOffset when given, else its first instant.
+inline ZonedRun ZonedRunTo(const RunZone &zone, std::int64_t start, std::optional<TDateTime> until,
+                           std::optional<int> untilOffset) {
+    ZonedRun zoned{zone, start, std::nullopt};
+    if (until)
+        zoned.until = StartInstant(*zone.rules, *until, untilOffset);
+    return zoned;
+}
+
+// Keeps a zoned run's last instant (ZonedRun::last) as instant() gives it when the run ends.
+template <class Instant>
+class LastInstantKept {
+public:
+    LastInstantKept(const ZonedRun *zoned, Instant instant)
+        : to_(zoned ? zoned->last : nullptr), instant_(std::move(instant)) {}
+    ~LastInstantKept() {
+        if (to_)
+            *to_ = instant_();
+    }
+    LastInstantKept(const LastInstantKept &) = delete;
+    LastInstantKept &operator=(const LastInstantKept &) = delete;
+
+private:
+    std::int64_t *to_;
+    Instant instant_;
 };
 
 // Lets lines show the zone's part of each stamp from reading while it lives.
@@ -179,6 +211,7 @@ std::uint64_t MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, s
     if (zoned) {
         ZonedSteps steps(inputs, zoned->zone, stamp, zoned->start, count > kTabulatedRun);
         const ZoneShown shown(lines, &steps.Reading());
+        const LastInstantKept kept(zoned, [&steps] { return steps.Instant(); });
         return WriteStampLines(lines, count, stamp, ZonedStamps(steps, random), out);
     }
     const StampSteps steps(inputs, count > kTabulatedRun);
@@ -195,6 +228,7 @@ std::uint64_t StampLines(const GeneratorInputs &inputs, Utf8LineFormat &lines, I
     if (zoned) {
         ZonedSteps steps(inputs, zoned->zone, stamp, zoned->start, true);
         const ZoneShown shown(lines, &steps.Reading());
+        const LastInstantKept kept(zoned, [&steps] { return steps.Instant(); });
         return WriteStampedLines(lines, in, stamp, ZonedStamps(steps, random), out);
     }
     const StampSteps steps(inputs, true);
@@ -226,6 +260,9 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
     const WorkingTime time(schedule, zoned ? &zoned->zone : nullptr);
     const std::optional<std::int64_t> start = zoned ? std::optional(zoned->start) : std::nullopt;
     const std::optional<std::int64_t> until = zoned ? zoned->until : std::nullopt;
+    // The instant of the last stamp made, the start's until one is.
+    std::int64_t lastInstant = start.value_or(0);
+    const LastInstantKept kept(zoned, [&lastInstant] { return lastInstant; });
     if (!schedule.spread) {
         ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun, start, until);
         bool ended = false;
@@ -233,6 +270,7 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
             const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
             if (made) {
                 value = *made;
+                lastInstant = cursor.Seconds();
                 if (reading)
                     *reading = cursor.Reading();
             }
@@ -251,6 +289,7 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
     SpreadRun &spread = std::get<SpreadRun>(plan);
     const auto next = [&](TDateTime &value) {
         value = spread.Next(random);
+        lastInstant = spread.Instant();
         if (reading)
             *reading = spread.Reading();
         return true;
