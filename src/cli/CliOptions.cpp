@@ -421,7 +421,8 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
          QStringLiteral("Print, instead of the stamps, what the run would do: its working time a week, the "
                         "stamps expected in each hour of the week (a table of 7 rows and 24 columns), the "
                         "expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to "
-                        "it."),
+                        "it. Not in a time zone: the report is a steady week, which the weeks of a change of the "
+                        "clocks are not."),
          QStringLiteral("--explain --gaps exponential:30"),
          Switch([&o] { o.explain = true; })},
         // ---- end of the rhythm ----
