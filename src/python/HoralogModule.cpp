@@ -320,10 +320,13 @@ py::object FrameOfRun(const py::object &n, const py::object &seed, const py::obj
     columns["stream"] = ArrayOf(std::move(made.streams));
     py::object stamps = InstantArray(std::move(made.ms));
     // In a zone the instants are shown in it (or in UTC with utc=True), as a tz-aware column.
+    // The zone is zoneinfo's, which reads the system's tz database as the run does and follows
+    // its rules past 2037, where the tables that pandas takes a zone's name from stop.
     if (prepared.run.zone) {
         const QString name = prepared.run.utc ? QStringLiteral("UTC") : ZoneNameForPython(*prepared.run.zone);
+        const py::object zone = py::module_::import("zoneinfo").attr("ZoneInfo")(Utf8(name));
         stamps = pandas.attr("Series")(stamps).attr("dt").attr("tz_localize")("UTC").attr("dt").attr("tz_convert")(
-            Utf8(name));
+            zone);
     }
     columns["stamp"] = stamps;
     return pandas.attr("DataFrame")(columns);
