@@ -315,15 +315,31 @@ INSTANTIATE_TEST_SUITE_P(
 // Berlin's changes of 2050, with a rhythm and streams.
 TEST(CliData, EpochIsTheInstantInAZone) {
     for (const char *start : {"2050-03-26", "2050-10-29"}) {
-        const QByteArray csv =
-            Succeeded({QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"), QStringLiteral("5"),
-                       QStringLiteral("--iso"), QStringLiteral("--zone"), QStringLiteral("Europe/Berlin"),
-                       QStringLiteral("--no-window"), QStringLiteral("--gaps"), QStringLiteral("exponential:20"),
-                       QStringLiteral("--min"), QStringLiteral("1"), QStringLiteral("--max"), QStringLiteral("60"),
-                       QStringLiteral("--start"), QString::fromLatin1(start), QStringLiteral("--streams"),
-                       QStringLiteral("3"), QStringLiteral("-n"), QStringLiteral("150"), QStringLiteral("--output"),
-                       QStringLiteral("csv"), QStringLiteral("--columns"), QStringLiteral("stream,stamp,epoch_ms")})
-                .out;
+        const QByteArray csv = Succeeded({QStringLiteral("--settings"),
+                                          Designed(),
+                                          QStringLiteral("--seed"),
+                                          QStringLiteral("5"),
+                                          QStringLiteral("--iso"),
+                                          QStringLiteral("--zone"),
+                                          QStringLiteral("Europe/Berlin"),
+                                          QStringLiteral("--no-window"),
+                                          QStringLiteral("--gaps"),
+                                          QStringLiteral("exponential:20"),
+                                          QStringLiteral("--min"),
+                                          QStringLiteral("1"),
+                                          QStringLiteral("--max"),
+                                          QStringLiteral("60"),
+                                          QStringLiteral("--start"),
+                                          QString::fromLatin1(start),
+                                          QStringLiteral("--streams"),
+                                          QStringLiteral("3"),
+                                          QStringLiteral("-n"),
+                                          QStringLiteral("150"),
+                                          QStringLiteral("--output"),
+                                          QStringLiteral("csv"),
+                                          QStringLiteral("--columns"),
+                                          QStringLiteral("stream,stamp,epoch_ms")})
+                                   .out;
         const std::vector<StreamRow> rows = Rows(csv);
         ASSERT_EQ(rows.size(), 450u);
         EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
@@ -346,18 +362,17 @@ TEST(CliData, RecordsOfAZonedRhythmAreItsLines) {
          "--hours", "00:00-06:00", "--start", "2050-03-26", "--min", "2", "--max", "120", "-n", "40"},
         {"--zone", "Europe/Berlin", "--utc", "--gaps", "lognormal:20:1", "--window", "22-4", "--start", "2050-10-29",
          "--min", "2", "--max", "100", "-n", "40"},
-        {"--zone", "America/Sao_Paulo", "--window", "22-4", "--start", "2018-11-03", "--min", "20", "--max", "90",
-         "-n", "30"},
+        {"--zone", "America/Sao_Paulo", "--window", "22-4", "--start", "2018-11-03", "--min", "20", "--max", "90", "-n",
+         "30"},
     };
     for (const QStringList &options : runs) {
         const QStringList base = QStringList{QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"),
                                              QStringLiteral("11"), QStringLiteral("--iso")} +
                                  options;
         const QByteArray text = Succeeded(base).out;
-        QByteArray csv =
-            Succeeded(base + QStringList{QStringLiteral("--output"), QStringLiteral("csv"), QStringLiteral("--columns"),
-                                         QStringLiteral("stamp")})
-                .out;
+        QByteArray csv = Succeeded(base + QStringList{QStringLiteral("--output"), QStringLiteral("csv"),
+                                                      QStringLiteral("--columns"), QStringLiteral("stamp")})
+                             .out;
         ASSERT_TRUE(csv.startsWith("stamp\r\n")) << options.join(u' ').toStdString();
         csv = csv.mid(7).replace("\r\n", "\n");
         EXPECT_EQ(csv, text) << options.join(u' ').toStdString();

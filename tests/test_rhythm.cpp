@@ -377,12 +377,11 @@ std::vector<Configuration> Configurations() {
         // In zones, from weeks that hold a change of the clocks: the hours and rates are the
         // zone's clock (Berlin's changes of 2050 fall on Sundays at 02:00 and 03:00).
         {"busy office hours in Berlin", Make("mon-fri", "09:00-12:00,13:00-17:00"), Gaps(5, 90), "exponential:30",
-         "mon-thu 09:00-10:00 x0.01, 10:00-12:00 x3, 13:00-17:00 x2; fri x0.5", "Europe/Berlin",
-         "2050-03-21T00:00:00"},
+         "mon-thu 09:00-10:00 x0.01, 10:00-12:00 x3, 13:00-17:00 x2; fri x0.5", "Europe/Berlin", "2050-03-21T00:00:00"},
         {"busy nights over Berlin's changes", Make("all", "00:00-06:00"), Gaps(1, 120), "exponential:20",
          "sun 01:00-02:00 x0.2, 02:00-03:00 x8, 03:00-04:00 x5", "Europe/Berlin", "2050-03-20T00:00:00"},
-        {"log-normal in the window 22 to 4 in Berlin", RhythmSchedule(window), window, "lognormal:30:0.8",
-         nullptr, "Europe/Berlin", "2050-03-20T00:00:00"},
+        {"log-normal in the window 22 to 4 in Berlin", RhythmSchedule(window), window, "lognormal:30:0.8", nullptr,
+         "Europe/Berlin", "2050-03-20T00:00:00"},
         {"Lord Howe's half-hour changes", Make("all", "01:00-03:00"), Gaps(1, 60), "exponential:15",
          "sun 01:30-02:30 x3", "Australia/Lord_Howe", "2050-03-27T00:00:00"},
     };
@@ -475,8 +474,8 @@ TEST(RhythmGaps, HandWorkedGapsInAZone) {
     } rows[] = {
         // 01:50 CET: 10 min at x2 (L = 1/3), the clocks jump to 03:00, 60 min at x4 (L = 13/3
         // at 70 min), then rate 1 (L = 31/6 at 120 min); L(40) = 7/3.
-        {"the spring jump inside the gap", WholeWeek(), "sun 01:00-02:00 x2, 03:00-04:00 x4", "2050-03-27T00:50:00",
-         40, -std::expm1(-7.0 / 3) / -std::expm1(-31.0 / 6)},
+        {"the spring jump inside the gap", WholeWeek(), "sun 01:00-02:00 x2, 03:00-04:00 x4", "2050-03-27T00:50:00", 40,
+         -std::expm1(-7.0 / 3) / -std::expm1(-31.0 / 6)},
         // 01:30 CEST: 30 min at x1 (L = 0.5), then the hour 02:00-03:00 twice at x3 (L = 6.5 at
         // 150 min): at 120 min L = 5; L(60) = 2.
         {"the autumn hour lived twice", WholeWeek(), "sun 02:00-03:00 x3", "2050-10-29T23:30:00", 60,
@@ -493,8 +492,7 @@ TEST(RhythmGaps, HandWorkedGapsInAZone) {
             GapDraw draw(Gaps(0, 120), MakeRhythm("exponential:60", row.busy), time);
             const std::int64_t t = SecondsAt(row.fromUtc);
             EXPECT_NEAR(draw.Probability(t, row.gapMinutes * 60), row.probability, 1e-12) << row.why << ", utc " << utc;
-            EXPECT_EQ(draw.GapAt(t, row.probability + 1e-9), static_cast<std::int64_t>(row.gapMinutes * 60))
-                << row.why;
+            EXPECT_EQ(draw.GapAt(t, row.probability + 1e-9), static_cast<std::int64_t>(row.gapMinutes * 60)) << row.why;
         }
     }
 }

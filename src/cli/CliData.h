@@ -26,11 +26,7 @@ struct WorkingTimeStream {
     ScheduleCursor cursor;
     RandomSource random;
     bool operator()(TDateTime &stamp) { return NextWorkingStamp(cursor, gap, random, stamp); }
-    ZoneReading Reading() const
-        requires zoned
-    {
-        return cursor.Reading();
-    }
+    ZoneReading Reading() const requires zoned { return cursor.Reading(); }
 };
 
 // The stamps of a run from start. write(next, count) takes the run's source and how many stamps

@@ -325,8 +325,8 @@ py::object FrameOfRun(const py::object &n, const py::object &seed, const py::obj
     if (prepared.run.zone) {
         const QString name = prepared.run.utc ? QStringLiteral("UTC") : ZoneNameForPython(*prepared.run.zone);
         const py::object zone = py::module_::import("zoneinfo").attr("ZoneInfo")(Utf8(name));
-        stamps = pandas.attr("Series")(stamps).attr("dt").attr("tz_localize")("UTC").attr("dt").attr("tz_convert")(
-            zone);
+        stamps =
+            pandas.attr("Series")(stamps).attr("dt").attr("tz_localize")("UTC").attr("dt").attr("tz_convert")(zone);
     }
     columns["stamp"] = stamps;
     return pandas.attr("DataFrame")(columns);

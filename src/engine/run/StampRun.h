@@ -240,8 +240,7 @@ template <class Gap, class Write>
 ScheduledRunResult RunInWorkingTime(const WorkingTime &time, std::optional<TDateTime> until, std::uint64_t count,
                                     TDateTime &stamp, RandomSource &random, Gap &&gap, Write &&write,
                                     const ZonedRun *zoned = nullptr, ZoneReading *reading = nullptr) {
-    ScheduleCursor cursor(time, stamp, until, count > kTabulatedRun,
-                          zoned ? std::optional(zoned->start) : std::nullopt,
+    ScheduleCursor cursor(time, stamp, until, count > kTabulatedRun, zoned ? std::optional(zoned->start) : std::nullopt,
                           zoned ? zoned->until : std::nullopt);
     bool ended = false;
     const auto next = [&](TDateTime &value) {
