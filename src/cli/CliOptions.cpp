@@ -316,12 +316,13 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "names): each stamp is then an instant, shown as the zone's clock reads it, so no stamp "
                         "is a reading that the clocks jump over and the stamps never go back when the clocks "
                         "do. The gaps are elapsed time, so a log keeps its real spacing across a change of the "
-                        "clocks; the window of valid hours and a schedule's days, hours and closed dates are "
-                        "judged on the zone's clock, as a working day is lived there. A move to a start that "
+                        "clocks; the window of valid hours, a schedule's days, hours and closed dates and the "
+                        "hours of --busy are judged on the zone's clock, as a working day is lived there. A move to a start that "
                         "the clocks jump over goes to the first instant after the jump; a reading shown twice "
                         "takes its first occurrence after the stamp before. In a zone whose offset does not "
                         "change over the run, the stamps are those of the run without a zone. --iso then adds "
-                        "the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: "
+                        "the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record's "
+                        "epoch_ms is the instant. Default: "
                         "the settings file's [Settings] TimeZone, else none: the clock time as written."),
          QStringLiteral("--zone Europe/Berlin"), [&o](const QString &text) { return ReadZone(o, text); }, false,
          ValueKind::Other},
