@@ -235,6 +235,21 @@ INSTANTIATE_TEST_SUITE_P(
         SameLinesCase{"LogNormal", 5, 2,
                       "[Settings]\nValidateHourRange=0\nQty=50\nMinBetween=1\nMaxBetween=600\n"
                       "[Rhythm]\nGaps=lognormal:20:1.2\n",
+                      ""},
+        // In Berlin, busy nights across the one whose clocks jump from 02:00 to 03:00: the rates
+        // and the hours on the zone's clock, three Generates carried on.
+        SameLinesCase{"BusyNightsInBerlinAcrossTheSpringChange", 31, 3,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=03/26/2050\nQty=30\nMinBetween=2\n"
+                      "MaxBetween=120\n[DateFormatTab]\nYear2Digit=0\nYear4Digit=1\n"
+                      "[Schedule]\nEnabled=1\nDays=all\nHours=00:00-06:00\n"
+                      "[Rhythm]\nGaps=exponential:30\nBusy=sun 01:00-05:00 x4\n",
+                      ""},
+        // Log-normal gaps in the window 22-4 over Berlin's autumn night, its hour 02:00-03:00
+        // lived twice.
+        SameLinesCase{"LogNormalInBerlinAcrossTheAutumnChange", 12, 2,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/29/2050\nQty=40\nMinBetween=2\n"
+                      "MaxBetween=60\nValidStartHour=22\nValidEndHour=4\n[DateFormatTab]\nYear2Digit=0\n"
+                      "Year4Digit=1\n[Rhythm]\nGaps=lognormal:20:1\n",
                       ""}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 

@@ -215,15 +215,14 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 
 // ---- The time zone ----
 
-namespace {
-
-// The run's zone, the instant it starts from and the instant of the end, or none.
 std::optional<ZonedRun> ZonedRunOf(const StampRun &run, std::optional<TDateTime> until) {
     if (!run.zone)
         return std::nullopt;
     return ZonedRunTo({&*run.zone, run.utc}, StartInstant(*run.zone, run.start, run.startOffset), until,
                       run.untilOffset);
 }
+
+namespace {
 
 // A text as --strftime copies it: every "%" doubled.
 QString Literal(const QString &text) {
@@ -416,11 +415,6 @@ std::variant<PreparedRun, QString> PrepareRun(const CliOptions &options, const Q
         return fault;
     if (QString fault = PlanRhythm(options, ReadRhythmSettings(file), path, run); !fault.isEmpty())
         return fault;
-    // Records and streams are made on the clock without a zone, by the designed draw.
-    if ((run.output != OutputKind::Text || run.streams) && (run.zone || !run.rhythm.IsDesigned()))
-        return QStringLiteral(
-            "records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or "
-            "with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy");
     return prepared;
 }
 
@@ -611,6 +605,14 @@ int RunCli(const QStringList &arguments) {
     const std::uint32_t seed = std::get<PreparedRun>(prepared).seed;
     StampRun &run = std::get<PreparedRun>(prepared).run;
     if (options.explain) {
+        // The report is the steady week of the rhythm, which a zone's changes of the clocks break.
+        if (run.zone) {
+            Tell(QStringLiteral("--explain reports the steady week of a run on a clock that does not change, and "
+                                "in a time zone the weeks of a change of the clocks differ from it; give --explain "
+                                "without --zone (and without [Settings] TimeZone in %1)")
+                     .arg(path));
+            return kExitUsage;
+        }
         const Schedule *schedule = run.schedule ? &*run.schedule : nullptr;
         return Print(RhythmReportText(ExplainRhythm(run.inputs, schedule, run.rhythm, run.start), run.inputs, schedule,
                                       run.rhythm, run.count));

@@ -75,6 +75,10 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 // options of the line.
 QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const QString &settingsPath, StampRun &run);
 
+// The run's zone, the instant it starts from and the instant of until (the schedule's end), or
+// none without a zone.
+std::optional<ZonedRun> ZonedRunOf(const StampRun &run, std::optional<TDateTime> until);
+
 // Lays the run's schedule over run: the [Schedule] section read from the settings file at
 // settingsPath, each schedule option given in the place of its key; none when the section has
 // Enabled=0 (or none) and no schedule option is given. Reads the files of closed dates: a

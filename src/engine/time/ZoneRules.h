@@ -86,6 +86,12 @@ public:
     // The offset east of UTC, in seconds, at an instant.
     int OffsetAt(std::int64_t instant) const { return periods_[PeriodOf(instant)].offset; }
     std::int64_t ReadingAt(std::int64_t instant) const { return instant + OffsetAt(instant); }
+    // An instant after instant up to which the offset stays the one at instant: the next change
+    // of the clocks, or the end of the periods known (the offset may go on beyond it).
+    std::int64_t SteadyUntil(std::int64_t instant) const {
+        const std::size_t index = PeriodOf(instant);
+        return index + 1 < periods_.size() ? periods_[index + 1].start : coveredTo_;
+    }
     // The zone's abbreviation at an instant; it stays valid as long as the rules do.
     QStringView AbbreviationAt(std::int64_t instant) const {
         return abbreviations_[periods_[PeriodOf(instant)].abbreviation];
