@@ -250,6 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/29/2050\nQty=40\nMinBetween=2\n"
                       "MaxBetween=60\nValidStartHour=22\nValidEndHour=4\n[DateFormatTab]\nYear2Digit=0\n"
                       "Year4Digit=1\n[Rhythm]\nGaps=lognormal:20:1\n",
+                      ""},
+        // The repeated hour carried on by a rhythm's run as by the designed one
+        // (RepeatedHourCarriedOn): gaps bounded to exactly 50 minutes end the first Generate on
+        // the second pass of 02:20, and the next carries on from that instant.
+        SameLinesCase{"RepeatedHourCarriedOnByARhythm", 1, 2,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/30/2050\nValidateHourRange=0\n"
+                      "MinBetween=50\nMaxBetween=50\nQty=4\n[TimeFormatTab]\nZoneShown=offset\n"
+                      "[Rhythm]\nGaps=exponential:50\n",
                       ""}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 
