@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Entry of horalog-cli: a Qt Core application (no display), then one run.
 #include "cli/CliRun.h"
+#include "engine/program/Language.h"
 
 #include <QCoreApplication>
 
@@ -14,5 +15,6 @@ int main(int argc, char **argv) {
     // and the run ends quietly, where SIGPIPE would kill it.
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
+    horalog::UseRequestedLanguage();
     return horalog::cli::RunCli(QCoreApplication::arguments().mid(1));
 }

@@ -7,10 +7,12 @@
 #include "CommandLine.h"
 #include "ProgramIcon.h"
 #include "uHoralog.h"
+#include "engine/program/Language.h"
 
 #include <vector>
 
 int main(int argc, char **argv) {
+    horalog::UseRequestedLanguage();
     const horalog::CommandLine commandLine = horalog::ReadCommandLine(horalog::ArgumentList(argc, argv));
     if (!commandLine.run)
         return horalog::Finish(commandLine);
@@ -19,6 +21,7 @@ int main(int argc, char **argv) {
 
     horalog::SeedRandom(commandLine);
     horalog::Application app(toolkitArgc, toolkitArgv.data());
+    horalog::UseRequestedLanguage();
     if (const horalog::CommandLine left = horalog::RefuseLeftArguments(app.arguments()); !left.run)
         return horalog::Finish(left);
     horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));

@@ -2,6 +2,8 @@
 // The command-line parser, its messages and the help layout both programs share.
 #include "engine/program/Options.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Version.h"
 
 namespace horalog {
@@ -11,15 +13,15 @@ namespace {
 constexpr int kHelpWidth = 79;
 
 QString SeeHelp(const CommandLineDescription &command) {
-    return QStringLiteral("(see %1 --help)").arg(command.program);
+    return translate("Options", "(see %1 --help)").arg(command.program);
 }
 
 QString UnknownOption(const CommandLineDescription &command, const QString &option) {
-    return QStringLiteral("unknown option '%1' %2").arg(option, SeeHelp(command));
+    return translate("Options", "unknown option '%1' %2").arg(option, SeeHelp(command));
 }
 
 QString UnexpectedArgument(const CommandLineDescription &command, const QString &argument) {
-    return QStringLiteral("unexpected argument '%1'; every input is given by an option %2")
+    return translate("Options", "unexpected argument '%1'; every input is given by an option %2")
         .arg(argument, SeeHelp(command));
 }
 
@@ -42,7 +44,7 @@ const Option *FindLong(const CommandLineDescription &command, const QString &nam
         for (const Option *option : named)
             names << option->Name();
         const QString last = names.takeLast();
-        fault = QStringLiteral("option '--%1' is ambiguous; it could be %2 or %3 %4")
+        fault = translate("Options", "option '--%1' is ambiguous; it could be %2 or %3 %4")
                     .arg(name, names.join(QStringLiteral(", ")), last, SeeHelp(command));
     }
     return nullptr;
@@ -126,13 +128,13 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
                 } else if (i + 1 < arguments.size()) {
                     value = arguments[++i];
                 } else {
-                    parsed.error = QStringLiteral("%1 needs a value %2, as in %3")
+                    parsed.error = translate("Options", "%1 needs a value %2, as in %3")
                                        .arg(option.Name(), option.valueName, option.example);
                     return false;
                 }
             }
             if (const QString fault = option.apply(value); !fault.isEmpty()) {
-                parsed.error = QStringLiteral("%1: %2 (as in %3)").arg(option.Name(), fault, option.example);
+                parsed.error = translate("Options", "%1: %2 (as in %3)").arg(option.Name(), fault, option.example);
                 return false;
             }
             return !option.endsParse;
@@ -159,7 +161,7 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
                 return fail(UnknownOption(command, argument));
             if (option->valueName.isEmpty() && equals >= 0)
                 return fail(
-                    QStringLiteral("%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
+                    translate("Options", "%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
             if (!take(*option, equals >= 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt))
                 return parsed;
             continue;
@@ -173,7 +175,7 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
                 return fail(
                     argument.size() == 2
                         ? UnknownOption(command, named)
-                        : QStringLiteral("unknown option '%1' in '%2' %3").arg(named, argument, SeeHelp(command)));
+                        : translate("Options", "unknown option '%1' in '%2' %3").arg(named, argument, SeeHelp(command)));
             }
             const bool takesValue = !option->valueName.isEmpty();
             const bool valueAttached = takesValue && letter + 1 < argument.size();
@@ -194,6 +196,9 @@ QString OptionSummary(const Option &option) {
         const QChar c = text[end];
         depth += c == u'(' ? 1 : c == u')' && depth > 0 ? -1 : 0;
         if (depth == 0 && (c == u'.' || c == u':' || c == u';') && (end + 1 == text.size() || text[end + 1] == u' '))
+            break;
+        // A translation's ideographic full stop ends a sentence without a blank after it.
+        if (depth == 0 && c == u'\u3002')
             break;
     }
     return text.left(end);
@@ -222,7 +227,7 @@ QString HelpLine(const Option &option) {
 std::vector<std::pair<QString, std::vector<const Option *>>> HelpGroups(const CommandLineDescription &command) {
     std::vector<std::pair<QString, std::vector<const Option *>>> groups;
     if (command.groups.empty()) {
-        groups.emplace_back(QStringLiteral("Options"), std::vector<const Option *>{});
+        groups.emplace_back(translate("Options", "Options"), std::vector<const Option *>{});
         for (const Option &option : command.options)
             groups.back().second.push_back(&option);
         return groups;
@@ -252,13 +257,13 @@ std::vector<std::pair<QString, std::vector<const Option *>>> HelpGroups(const Co
 } // namespace
 
 QString HelpText(const CommandLineDescription &command) {
-    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0);
+    QString text = translate("Options", "Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0);
     for (const auto &[title, options] : HelpGroups(command)) {
         text += QStringLiteral("\n%1:\n").arg(title);
         for (const Option *option : options)
             text += HelpLine(*option);
     }
-    text += QStringLiteral("\nEvery option in full, with an example: man %1\n").arg(command.program);
+    text += translate("Options", "\nEvery option in full, with an example: man %1\n").arg(command.program);
     for (const HelpSection &section : command.sections)
         if (section.inHelp)
             text += QStringLiteral("\n%1:\n").arg(section.title) + Paragraphs(section.paragraphs, 2);
@@ -267,7 +272,7 @@ QString HelpText(const CommandLineDescription &command) {
 
 QString VersionText(const QString &program) {
     // The lines GNU programs print after their version, for this licence.
-    return QStringLiteral("%1 (Horalog) %2\n%3.\nLicense Apache-2.0: %4 <%5>.\n"
+    return translate("Options", "%1 (Horalog) %2\n%3.\nLicense Apache-2.0: %4 <%5>.\n"
                           "This is free software: you are free to change and redistribute it.\n"
                           "There is NO WARRANTY, to the extent permitted by law.\n")
         .arg(program, QLatin1StringView(kVersion), QLatin1StringView(kCopyright), QLatin1StringView(kLicenceName),
@@ -278,7 +283,7 @@ Option HelpOption(std::function<void()> set) {
     return {QStringLiteral("help"),
             u'h',
             {},
-            QStringLiteral("Print this help and exit."),
+            translate("Options", "Print this help and exit."),
             QStringLiteral("--help"),
             [set](const QString &) {
                 set();
@@ -291,7 +296,7 @@ Option VersionOption(std::function<void()> set) {
     return {QStringLiteral("version"),
             {},
             {},
-            QStringLiteral("Print the version and exit."),
+            translate("Options", "Print the version and exit."),
             QStringLiteral("--version"),
             [set](const QString &) {
                 set();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Reading and writing the [Rhythm] section, key by key, each through the parser of its text.
 #include "engine/run/RhythmSettings.h"
+#include "engine/program/Language.h"
 
 namespace horalog {
 
@@ -34,7 +35,7 @@ RhythmSettingsRead ReadRhythmSettings(const ProfileFile &file) {
         Rhythm withRates = read.value;
         withRates.busy = std::get<WeekRates>(std::move(parsed));
         if (const QString fault = RhythmFault(withRates); !fault.isEmpty()) {
-            read.fault = KeyFault("Busy", fault + QStringLiteral("; give Gaps=exponential too"));
+            read.fault = KeyFault("Busy", translate("Rhythm", "%1; give Gaps=exponential too").arg(fault));
             return read;
         }
         read.value = std::move(withRates);

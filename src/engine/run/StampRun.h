@@ -7,6 +7,7 @@
 // gathers them as text (LinesAsText below). A run makes a count of lines, or stamps lines of
 // text read as bytes, one stamp in front of each (StampLines).
 #include "engine/time/DateTime.h"
+#include "engine/program/Language.h"
 #include "engine/run/Generator.h"
 #include "engine/run/Random.h"
 #include "engine/schedule/Schedule.h"
@@ -243,7 +244,7 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
         return {made, QString(), ended};
     }
     if (!schedule.until)
-        return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
+        return {0, translate("Schedule", "the stamps are spread up to an end; give an end too")};
     std::variant<SpreadRun, QString> plan =
         SpreadRun::Plan(time, inputs, count, stamp, *schedule.until, counted, start, until);
     if (QString *fault = std::get_if<QString>(&plan))
