@@ -51,7 +51,8 @@ using Scopes = std::map<QString, QStringList>;
 const QWidget *TabPageOf(const QWidget *widget, const QWidget *root) {
     for (const QWidget *w = widget; w && w != root; w = w->parentWidget()) {
         const QWidget *stack = w->parentWidget();
-        if (stack && qobject_cast<const QStackedWidget *>(stack) && qobject_cast<const QTabWidget *>(stack->parentWidget()))
+        if (stack && qobject_cast<const QStackedWidget *>(stack) &&
+            qobject_cast<const QTabWidget *>(stack->parentWidget()))
             return w;
     }
     return nullptr;
@@ -154,7 +155,8 @@ TEST(Accelerators, EnglishHasOnlyItsKnownClashes) {
     const std::map<QString, std::map<QString, QStringList>> known = {
         {QStringLiteral("format/tsDateFormat"),
          {{QStringLiteral("l"), {QStringLiteral("&Last"), QStringLiteral("Day &Length")}}}},
-        {QStringLiteral("format/tsTimeFormat"), {{QStringLiteral("h"), {QStringLiteral("&Help"), QStringLiteral("&Hours")}}}},
+        {QStringLiteral("format/tsTimeFormat"),
+         {{QStringLiteral("h"), {QStringLiteral("&Help"), QStringLiteral("&Hours")}}}},
     };
     const Scopes scopes = EveryScope();
     EXPECT_GE(scopes.size(), 12u); // the menu bar, four menus, the window, the dialogs and pages

@@ -47,7 +47,8 @@ TEST(CliLanguage, EnglishByteForByteWhenTheEnvironmentAsksForNoTranslation) {
         {{QStringLiteral("LC_ALL"), QStringLiteral("C")}, {QStringLiteral("LANGUAGE"), QStringLiteral("de")}},
         {{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}, {QStringLiteral("LC_ALL"), QStringLiteral("POSIX")}},
         {{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}, {QStringLiteral("LANGUAGE"), QStringLiteral("en")}},
-        {{QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8")}, {QStringLiteral("LANGUAGE"), QStringLiteral("en_US:ja")}},
+        {{QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8")},
+         {QStringLiteral("LANGUAGE"), QStringLiteral("en_US:ja")}},
         // A language the programs have no translation of.
         {{QStringLiteral("LANG"), QStringLiteral("nl_NL.UTF-8")}},
     };
@@ -67,8 +68,10 @@ TEST(CliLanguage, GermanWhenTheLocaleAsksForIt) {
     const std::map<QString, QString> cases[] = {
         kGerman,
         {{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}},
-        {{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}, {QStringLiteral("LC_MESSAGES"), QStringLiteral("de_AT.UTF-8")}},
-        {{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")}, {QStringLiteral("LANGUAGE"), QStringLiteral("nl:de")}},
+        {{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")},
+         {QStringLiteral("LC_MESSAGES"), QStringLiteral("de_AT.UTF-8")}},
+        {{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")},
+         {QStringLiteral("LANGUAGE"), QStringLiteral("nl:de")}},
     };
     for (const auto &language : cases) {
         SCOPED_TRACE(Shown(language));

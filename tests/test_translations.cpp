@@ -20,15 +20,14 @@ using namespace horalog;
 
 namespace {
 
-const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-                                QStringLiteral("ja")};
+const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("ja")};
 
 struct Entry {
     QString context;
     QString source;
     QString comment; // the disambiguation, part of the entry's key
     QStringList translations;
-    QString type;             // "" when finished, else unfinished, vanished or obsolete
+    QString type; // "" when finished, else unfinished, vanished or obsolete
 };
 
 // The entries of a .ts file, in file order.

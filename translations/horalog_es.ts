@@ -32,7 +32,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>an event repeats by a rule that cannot be followed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -42,12 +42,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>its repeating events take more than %1 seconds to follow; give them an end (UNTIL or COUNT), or rules that days match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,7 +68,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>horalog.INI beside the program</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,7 +96,7 @@
 <context>
     <name>Format</name>
     <message>
-        <location filename="../src/engine/format/DateFormatter.cpp" line="+225"/>
+        <location filename="../src/engine/format/DateFormatter.cpp" line="+226"/>
         <source>&apos;%1&apos; is not a valid date and time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -199,22 +199,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>%1 takes no value; write it alone, as in %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>unknown option &apos;%1&apos; in &apos;%2&apos; %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Usage: %1 [OPTION]...
 </source>
         <translation type="unfinished"></translation>
@@ -285,7 +285,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>give column names joined by commas, each once: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,7 +300,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/data/Streams.cpp" line="+12"/>
+        <location filename="../src/engine/data/Streams.cpp" line="+13"/>
         <source>give a stream K or a range A..B of the streams 0 to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -310,7 +310,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is out of range; %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -328,7 +328,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>uniform, exponential, exponential:MEAN or lognormal:MEDIAN:SIGMA, in minutes (exponential:45, lognormal:30:0.8)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -454,7 +454,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Expected stamps a week: %1, by hour of the week:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -559,7 +559,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 ends before it starts; give the earlier date first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -654,7 +654,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -669,7 +669,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The end, %1, is not after %2: a Generate makes no stamp.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -699,7 +699,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>the hours take more than %1 characters; give fewer ranges</source>
         <translation type="unfinished"></translation>
     </message>
@@ -734,7 +734,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>give</source>
         <extracomment>The verb of the advice &quot;%1 at most %2&quot; and its kin: &quot;give&quot; for lines to stamp, &quot;make&quot; for stamps.</extracomment>
         <translation type="unfinished"></translation>
@@ -750,7 +750,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 at most %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,7 +760,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>shorten the minimum gap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -780,12 +780,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>1 minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 minutes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,7 +836,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>the working days after it are closed up to 31 December 9999, the last date Horalog can show</source>
         <translation type="unfinished"></translation>
     </message>
@@ -846,7 +846,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No working time is left after %1: %2; make fewer stamps or shorter gaps, close fewer dates, or give an end for the stamps to stop at</source>
         <translation type="unfinished"></translation>
     </message>
@@ -854,7 +854,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../src/engine/settings/ProfileStore.cpp" line="+18"/>
+        <location filename="../src/engine/settings/ProfileStore.cpp" line="+19"/>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,7 +900,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Questions and suggestions: horalog@example.org</source>
         <translation type="unfinished"></translation>
     </message>
@@ -933,7 +933,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Slash separator (08/09/57)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -943,7 +943,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Hyphen separator (08-09-57)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -953,7 +953,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Period separator (08.09.57)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -963,7 +963,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Comma and blank separator (08, 09, 57)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -973,7 +973,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Blank separator (08 09 57)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,68 +1014,68 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+19"/>
-        <location line="+107"/>
+        <location line="+120"/>
         <source>&amp;First</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-118"/>
         <source>&amp;Separator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+103"/>
+        <location line="+116"/>
         <source>&amp;Between</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-114"/>
         <source>S&amp;eparator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+99"/>
+        <location line="+112"/>
         <source>&amp;Last</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-107"/>
         <source>&amp;Month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+8"/>
-        <location line="+30"/>
+        <location line="+12"/>
+        <location line="+36"/>
         <location line="+5"/>
         <location line="+6"/>
         <source>1 Digit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-58"/>
         <source>1 Digit Month (1, 2, 3, etc.)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+8"/>
-        <location line="+4"/>
-        <location line="+26"/>
+        <location line="+12"/>
+        <location line="+5"/>
+        <location line="+30"/>
         <location line="+5"/>
         <location line="+6"/>
         <source>2 Digit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-57"/>
         <source>2 Digit Month (01, 02, 03, etc.)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Abbrev.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1086,12 +1086,12 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-22"/>
         <source>Full Month (January, February, March, etc.)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1101,12 +1101,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>1 Digit Day (1, 2, 3, etc.)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 Digit Day (01, 02, 03, etc.)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1116,7 +1116,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 Digit Year (57)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1126,7 +1126,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>4 Digit Year (2057)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1141,7 +1141,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Abbreviated</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1151,7 +1151,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Full Day (Sunday, Monday, Tuesday, etc.)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,22 +1186,22 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>12 hour format (11:00 PM)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24 Hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>24 hour format (23:00)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Military</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1427,7 +1427,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The events of %1 repeat: the schedule takes its closed dates from the file, so that they go on closing dates in the years to come.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1460,7 +1460,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Each line gets a stamp in front of it; Ctrl+Enter stamps them</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1514,43 +1514,43 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Min. time between:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>(minutes)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Max. time &amp;between:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Timestamps desired:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Clear &amp;list when generating</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Keep final timestamp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Save settings on exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Start &amp;date:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,7 +1575,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Save settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1590,12 +1590,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Set &amp;Format...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Sc&amp;hedule...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1610,12 +1610,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Generate a list now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Stamp &amp;text...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1660,7 +1660,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/uHoralogSchedule.cpp" line="+27"/>
+        <location filename="../src/gui/uHoralogSchedule.cpp" line="+28"/>
         <source>The schedule sets the hours (Settings &gt; Schedule...)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1670,7 +1670,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1714,7 +1714,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Qt&apos;s own options, such as -style NAME, are passed to Qt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1753,22 +1753,22 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>%1 is out of range; give %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>%1; give a name that --zones lists</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>START-END, whole hours from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a range of hours; give %2</source>
         <translation type="unfinished"></translation>
@@ -1794,7 +1794,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1849,22 +1849,22 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the column stream numbers the streams of --streams; give --streams too</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the column line holds the lines that --stamp stamps; give --stamp too</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--separator goes between a stamp and its line in text; the records of --output %1 put them in columns of their own, so give one of the two</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>CSV records end with CR LF already, so --crlf would change nothing; give one of the two</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1874,7 +1874,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--only picks some of the streams of --streams; give --streams too</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1889,7 +1889,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>whole minutes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2122,12 +2122,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>With a schedule (--days, --hours, --closed, --until, --spread, or [Schedule] Enabled=1 in the file), each gap is counted in working time: the hours of the working days that are not closed. The time outside them does not count, so every stamp lies in working time and a gap that reaches the end of a range goes on at the start of the next. A start outside working time starts counting at the next range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Exit status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2137,22 +2137,22 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>--stamp makes one stamp for each line it reads, so --count would change nothing; give one of the two</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--stamp keeps the ending of each line it reads, so --crlf would change nothing; give one of the two</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--separator goes between a stamp and the line it stamps, so it needs --stamp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>--strftime makes the whole line, so %1 would change nothing; give one of the two</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2183,32 +2183,32 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>--utc shows the instants of the stamps in UTC, and without a zone they have none; give --zone too (as in --zone Europe/Berlin --utc)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--strftime: %1; give --zone (as in --zone Europe/Berlin), or [Settings] TimeZone in the settings file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>--iso with a zone writes the RFC 3339 stamp whole, so %1 would change it; give --strftime instead (as in --strftime &apos;%Y-%m-%dT%H:%M:%S%:z&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1: %2 is not after the start, %3; give an end after it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2218,12 +2218,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>%1; give working days with hours that are not all closed (--days, --hours, --closed)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>(as in --gaps exponential:60 --busy &apos;%1&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2264,22 +2264,22 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+140"/>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>cannot write to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>--stamp: cannot count the lines of %1 for --spread (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>settings from %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2304,12 +2304,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 lines stamped: the schedule ends at %2, and the lines after them are left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 stamps made, fewer than %2 a stream for some streams: the schedule ends at %3</source>
         <translation type="unfinished"></translation>
     </message>

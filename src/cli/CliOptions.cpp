@@ -61,8 +61,9 @@ QString ReadZone(CliOptions &options, const QString &name) {
 }
 
 QString ReadWindow(CliOptions &options, const QString &text) {
-    const QString accepted =
-        translate("horalog-cli", "START-END, whole hours from %1 to %2").arg(HourField().minimum).arg(HourField().maximum);
+    const QString accepted = translate("horalog-cli", "START-END, whole hours from %1 to %2")
+                                 .arg(HourField().minimum)
+                                 .arg(HourField().maximum);
     const QStringList hours = text.split(u'-');
     std::uint64_t start = 0;
     std::uint64_t end = 0;
@@ -137,7 +138,8 @@ QString ReadClosed(CliOptions &options, const QString &text) {
     options.closedGiven = true;
     if (text.startsWith(u'@')) {
         if (text.size() == 1)
-            return translate("horalog-cli", "the file name after @ is empty; give @ and the path of a file of closed dates");
+            return translate("horalog-cli",
+                             "the file name after @ is empty; give @ and the path of a file of closed dates");
         options.closedFiles << text.mid(1);
         return QString();
     }
@@ -167,8 +169,8 @@ std::vector<HelpGroup> HelpGroups() {
     };
     return {
         {translate("horalog-cli", "Input"), names({"settings", "stamp", "separator"})},
-        {translate("horalog-cli", "Stamps"), names({"count", "start", "min", "max", "window", "no-window", "seed", "zone", "utc",
-                                          "gaps", "busy", "streams", "only"})},
+        {translate("horalog-cli", "Stamps"), names({"count", "start", "min", "max", "window", "no-window", "seed",
+                                                    "zone", "utc", "gaps", "busy", "streams", "only"})},
         {translate("horalog-cli", "Schedule"), names({"days", "hours", "closed", "until", "spread"})},
         {translate("horalog-cli", "Text of the line"),
          names({"iso", "strftime", "date-pattern", "time-pattern", "in-front", "between", "after", "first", "last"})},
@@ -222,25 +224,30 @@ QStringList OutputWords() { return {QStringLiteral("text"), QStringLiteral("csv"
 QString DataFault(const CliOptions &o) {
     const bool records = o.output != OutputKind::Text;
     if (o.columns && !records)
-        return translate("horalog-cli", "--columns picks the columns of records; give --output csv or --output jsonl too");
+        return translate("horalog-cli",
+                         "--columns picks the columns of records; give --output csv or --output jsonl too");
     if (o.columns) {
         for (const Column column : *o.columns) {
             if (column == Column::Stream && !o.streams)
-                return translate("horalog-cli", "the column stream numbers the streams of --streams; give --streams too");
+                return translate("horalog-cli",
+                                 "the column stream numbers the streams of --streams; give --streams too");
             if (column == Column::Line && !o.stampFile)
-                return translate("horalog-cli", "the column line holds the lines that --stamp stamps; give --stamp too");
+                return translate("horalog-cli",
+                                 "the column line holds the lines that --stamp stamps; give --stamp too");
         }
     }
     if (o.separator && records)
-        return translate("horalog-cli", "--separator goes between a stamp and its line in text; the records of --output %1 "
-                              "put them in columns of their own, so give one of the two")
+        return translate("horalog-cli",
+                         "--separator goes between a stamp and its line in text; the records of --output %1 "
+                         "put them in columns of their own, so give one of the two")
             .arg(o.output == OutputKind::Csv ? QStringLiteral("csv") : QStringLiteral("jsonl"));
     if (o.crlf && o.output == OutputKind::Csv)
         return translate("horalog-cli",
-            "CSV records end with CR LF already, so --crlf would change nothing; give one of the two");
+                         "CSV records end with CR LF already, so --crlf would change nothing; give one of the two");
     if (o.streams && o.stampFile)
-        return translate("horalog-cli", "--stamp stamps the lines it reads with one sequence of stamps, and --streams makes "
-                              "sequences of their own; give one of the two");
+        return translate("horalog-cli",
+                         "--stamp stamps the lines it reads with one sequence of stamps, and --streams makes "
+                         "sequences of their own; give one of the two");
     if (o.only && !o.streams)
         return translate("horalog-cli", "--only picks some of the streams of --streams; give --streams too");
     if (o.only && o.only->last >= *o.streams)
@@ -258,7 +265,8 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
     const QString minutes = translate("horalog-cli", "whole minutes from %1 to %2")
                                 .arg(QString::number(GapField().minimum), QString::number(GapField().maximum));
     const auto gap = [](std::optional<std::int16_t> &target) {
-        return TakeWholeNumber(target, static_cast<std::uint64_t>(GapField().maximum), translate("horalog-cli", "whole minutes"));
+        return TakeWholeNumber(target, static_cast<std::uint64_t>(GapField().maximum),
+                               translate("horalog-cli", "whole minutes"));
     };
     const QString elementNames = ElementNameList();
     const QString firstDate = IsoDate(StartDateField().minimum);
@@ -520,29 +528,32 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
     return {
         program,
         translate("horalog-cli", "print random date-time stamps in increasing order"),
-        {translate("horalog-cli", "Print random date-time stamps in increasing order, one line each, made as Horalog's "
-                        "window makes them: the same generator, window of valid hours, patterns and texts, "
-                        "from the same settings file (%1 unless --settings names another) and the same locale. "
-                        "Options change single inputs of the file.")
+        {translate("horalog-cli",
+                   "Print random date-time stamps in increasing order, one line each, made as Horalog's "
+                   "window makes them: the same generator, window of valid hours, patterns and texts, "
+                   "from the same settings file (%1 unless --settings names another) and the same locale. "
+                   "Options change single inputs of the file.")
              .arg(SettingsFileLocation()),
-         translate("horalog-cli", "With a schedule (--days, --hours, --closed, --until, --spread, or [Schedule] Enabled=1 "
-                        "in the file), each gap is counted in working time: the hours of the working days that "
-                        "are not closed. The time outside them does not count, so every stamp lies in working "
-                        "time and a gap that reaches the end of a range goes on at the start of the next. A start "
-                        "outside working time starts counting at the next range.")},
+         translate("horalog-cli",
+                   "With a schedule (--days, --hours, --closed, --until, --spread, or [Schedule] Enabled=1 "
+                   "in the file), each gap is counted in working time: the hours of the working days that "
+                   "are not closed. The time outside them does not count, so every stamp lies in working "
+                   "time and a gap that reaches the end of a range goes on at the start of the next. A start "
+                   "outside working time starts counting at the next range.")},
         OptionArguments::All,
         std::move(options),
         {
             {translate("horalog-cli", "Exit status"),
-             {translate("horalog-cli", "0 when every stamp was printed (also when the reader of a pipe stops early, and when "
-                             "a schedule's end stopped the run, which a line on standard error tells with how many "
-                             "stamps were made), 1 when the stamps would pass 31 December 9999 or closed dates leave "
-                             "no working time before it (the lines before are printed), the output cannot be written "
-                             "(a file then holds whole lines) or the "
-                             "lines to stamp stop being readable, 2 for a fault in the options, a settings file "
-                             "that cannot be read (or a key of its [Schedule] section), a file to stamp that cannot "
-                             "be read, or stamps that cannot be spread as asked (one line on standard error, "
-                             "nothing on standard output).")}},
+             {translate("horalog-cli",
+                        "0 when every stamp was printed (also when the reader of a pipe stops early, and when "
+                        "a schedule's end stopped the run, which a line on standard error tells with how many "
+                        "stamps were made), 1 when the stamps would pass 31 December 9999 or closed dates leave "
+                        "no working time before it (the lines before are printed), the output cannot be written "
+                        "(a file then holds whole lines) or the "
+                        "lines to stamp stop being readable, 2 for a fault in the options, a settings file "
+                        "that cannot be read (or a key of its [Schedule] section), a file to stamp that cannot "
+                        "be read, or stamps that cannot be spread as asked (one line on standard error, "
+                        "nothing on standard output).")}},
             {QStringLiteral("Files"),
              {QStringLiteral("%1: the settings the window keeps, read by horalog-cli (never written) unless "
                              "--settings names another file.")
@@ -582,14 +593,17 @@ ParsedArguments ParseArguments(const QStringList &arguments) {
     if (parsed.error.isEmpty() && o.command == Command::Run) {
         // --stamp makes one stamp a line, each line keeping its own ending.
         if (o.stampFile && o.count)
-            parsed.error = translate("horalog-cli", "--stamp makes one stamp for each line it reads, so --count would change "
-                                          "nothing; give one of the two");
+            parsed.error =
+                translate("horalog-cli", "--stamp makes one stamp for each line it reads, so --count would change "
+                                         "nothing; give one of the two");
         else if (o.stampFile && o.crlf)
-            parsed.error = translate("horalog-cli", "--stamp keeps the ending of each line it reads, so --crlf would change "
-                                          "nothing; give one of the two");
+            parsed.error =
+                translate("horalog-cli", "--stamp keeps the ending of each line it reads, so --crlf would change "
+                                         "nothing; give one of the two");
         else if (o.separator && !o.stampFile)
-            parsed.error = translate("horalog-cli", "--separator goes between a stamp and the line it stamps, so it needs "
-                                          "--stamp");
+            parsed.error =
+                translate("horalog-cli", "--separator goes between a stamp and the line it stamps, so it needs "
+                                         "--stamp");
     }
     if (parsed.error.isEmpty() && o.command == Command::Run && o.strftime) {
         // The options of the line that --strftime makes whole.
@@ -605,9 +619,10 @@ ParsedArguments ParseArguments(const QStringList &arguments) {
         };
         for (const auto &[given, name] : lineOptions)
             if (given)
-                parsed.error = translate("horalog-cli", "--strftime makes the whole line, so %1 would change nothing; give one "
-                                              "of the two")
-                                   .arg(QLatin1StringView(name));
+                parsed.error =
+                    translate("horalog-cli", "--strftime makes the whole line, so %1 would change nothing; give one "
+                                             "of the two")
+                        .arg(QLatin1StringView(name));
     }
     if (parsed.error.isEmpty() && o.command == Command::Run)
         parsed.error = DataFault(o);

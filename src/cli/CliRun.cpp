@@ -182,8 +182,9 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     inputs.validStartHour = options.validStartHour.value_or(inputs.validStartHour);
     inputs.validEndHour = options.validEndHour.value_or(inputs.validEndHour);
     if (!GapsInOrder(inputs))
-        return translate("horalog-cli", "the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; "
-                              "give a minimum at most the maximum (as in --min 30 --max 120)")
+        return translate("horalog-cli",
+                         "the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; "
+                         "give a minimum at most the maximum (as in --min 30 --max 120)")
             .arg(inputs.minBetween)
             .arg(GapSource(options.minBetween.has_value(), "--min"))
             .arg(inputs.maxBetween)
@@ -253,18 +254,21 @@ QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const Q
     if (options.zone) {
         run.zone = ZoneRules::Named(*options.zone);
     } else if (!read.fault.isEmpty()) {
-        return translate("horalog-cli", "%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none")
+        return translate("horalog-cli",
+                         "%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none")
             .arg(settingsPath, read.fault);
     } else {
         run.zone = read.rules;
     }
     const bool zoned = run.zone.has_value();
     if (options.utc && !zoned)
-        return translate("horalog-cli", "--utc shows the instants of the stamps in UTC, and without a zone they have none; "
-                              "give --zone too (as in --zone Europe/Berlin --utc)");
+        return translate("horalog-cli",
+                         "--utc shows the instants of the stamps in UTC, and without a zone they have none; "
+                         "give --zone too (as in --zone Europe/Berlin --utc)");
     if (run.strftime && run.strftime->NeedsZone() && !zoned)
-        return translate("horalog-cli", "--strftime: %1; give --zone (as in --zone Europe/Berlin), or [Settings] TimeZone "
-                              "in the settings file")
+        return translate("horalog-cli",
+                         "--strftime: %1; give --zone (as in --zone Europe/Berlin), or [Settings] TimeZone "
+                         "in the settings file")
             .arg(StrftimeFormat::NoZoneMessage());
     if (zoned && options.iso) {
         // RFC 3339: the offset after the time, which the patterns cannot write.
@@ -275,8 +279,9 @@ QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const Q
         };
         for (const auto &[given, name] : patternOptions)
             if (given)
-                return translate("horalog-cli", "--iso with a zone writes the RFC 3339 stamp whole, so %1 would change it; "
-                                      "give --strftime instead (as in --strftime '%Y-%m-%dT%H:%M:%S%:z')")
+                return translate("horalog-cli",
+                                 "--iso with a zone writes the RFC 3339 stamp whole, so %1 would change it; "
+                                 "give --strftime instead (as in --strftime '%Y-%m-%dT%H:%M:%S%:z')")
                     .arg(QLatin1StringView(name));
         QString fault;
         run.strftime = StrftimeFormat::Compile(
@@ -325,8 +330,9 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
     schedule.spread = schedule.spread || options.spread;
 
     if (schedule.spread && !schedule.until)
-        return translate("horalog-cli", "--spread: the stamps are spread up to an end; give --until too (as in --spread "
-                              "--until 2050-04-01 -n 60)");
+        return translate("horalog-cli",
+                         "--spread: the stamps are spread up to an end; give --until too (as in --spread "
+                         "--until 2050-04-01 -n 60)");
     // In a zone the instants are compared; without one, the readings.
     const std::optional<ZonedRun> zoned = ZonedRunOf(run, schedule.until);
     const std::int64_t start = StampSeconds(run.start);
@@ -335,8 +341,9 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
             .arg(options.until ? QStringLiteral("--until") : fileKey.arg(QStringLiteral("Until")),
                  UntilText(*schedule.until), IsoStampText(start));
     if (options.validateHourRange && settings.hoursGiven)
-        return translate("horalog-cli", "%1 would change nothing: the working hours come from [%2] Hours in %3; give them "
-                              "with --hours instead")
+        return translate("horalog-cli",
+                         "%1 would change nothing: the working hours come from [%2] Hours in %3; give them "
+                         "with --hours instead")
             .arg(*options.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"),
                  QLatin1StringView(kSectionSchedule), settingsPath);
 
@@ -357,7 +364,8 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
 
     Parsed<Schedule> effective = EffectiveSchedule(settings, run.inputs, fromFiles);
     if (const QString *fault = std::get_if<QString>(&effective))
-        return translate("horalog-cli", "%1; give working days with hours that are not all closed (--days, --hours, --closed)")
+        return translate("horalog-cli",
+                         "%1; give working days with hours that are not all closed (--days, --hours, --closed)")
             .arg(*fault);
     run.schedule = std::get<Schedule>(std::move(effective));
     return QString();
@@ -375,7 +383,8 @@ QString PlanRhythm(const CliOptions &options, const RhythmSettingsRead &read, co
     if (options.busy)
         rhythm.busy = options.busy;
     if (const QString fault = RhythmFault(rhythm); !fault.isEmpty()) {
-        const QString example = translate("horalog-cli", "(as in --gaps exponential:60 --busy '%1')").arg(BusyExample());
+        const QString example =
+            translate("horalog-cli", "(as in --gaps exponential:60 --busy '%1')").arg(BusyExample());
         if (options.busy && options.gaps)
             return translate("horalog-cli", "--busy: %1 %2").arg(fault, example);
         if (options.busy)
@@ -421,8 +430,8 @@ std::variant<PreparedRun, QString> PrepareRun(const CliOptions &options, const Q
     // Records and streams are made on the clock without a zone, by the designed draw.
     if ((run.output != OutputKind::Text || run.streams) && (run.zone || !run.rhythm.IsDesigned()))
         return translate("horalog-cli",
-            "records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or "
-            "with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy");
+                         "records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or "
+                         "with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy");
     return prepared;
 }
 
@@ -617,8 +626,9 @@ int RunCli(const QStringList &arguments) {
         QString reason;
         input = OpenStampInput(*run.stampFile, inputName, reason);
         if (input < 0) {
-            Tell(translate("horalog-cli", "--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard "
-                                "input")
+            Tell(translate("horalog-cli",
+                           "--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard "
+                           "input")
                      .arg(inputName, reason));
             return kExitUsage;
         }
@@ -638,8 +648,9 @@ int RunCli(const QStringList &arguments) {
     input = closer.fd;
 
     if (options.verbose) {
-        Tell(QFileInfo::exists(path) ? translate("horalog-cli", "settings from %1").arg(path)
-                                     : translate("horalog-cli", "no settings file at %1: the designed settings").arg(path));
+        Tell(QFileInfo::exists(path)
+                 ? translate("horalog-cli", "settings from %1").arg(path)
+                 : translate("horalog-cli", "no settings file at %1: the designed settings").arg(path));
         Tell(translate("horalog-cli", "seed %1 (make the same lines again with --seed %1)").arg(seed));
     }
 
@@ -685,18 +696,21 @@ int RunCli(const QStringList &arguments) {
         return kExitUnfinished;
     }
     if (linesReplaced > 0)
-        Tell(translate("horalog-cli", "%1 of the lines held bytes that are not UTF-8, which JSON cannot carry: each such "
-                            "sequence is U+FFFD in their line")
+        Tell(translate("horalog-cli",
+                       "%1 of the lines held bytes that are not UTF-8, which JSON cannot carry: each such "
+                       "sequence is U+FFFD in their line")
                  .arg(linesReplaced));
     if (made.ended && run.stampFile)
-        Tell(translate("horalog-cli", "%1 lines stamped: the schedule ends at %2, and the lines after them are left out")
-                 .arg(made.made)
-                 .arg(UntilText(*run.schedule->until)));
+        Tell(
+            translate("horalog-cli", "%1 lines stamped: the schedule ends at %2, and the lines after them are left out")
+                .arg(made.made)
+                .arg(UntilText(*run.schedule->until)));
     else if (made.ended && run.streams > 0)
-        Tell(translate("horalog-cli", "%1 stamps made, fewer than %2 a stream for some streams: the schedule ends at %3")
-                 .arg(made.made)
-                 .arg(run.count)
-                 .arg(UntilText(*run.schedule->until)));
+        Tell(
+            translate("horalog-cli", "%1 stamps made, fewer than %2 a stream for some streams: the schedule ends at %3")
+                .arg(made.made)
+                .arg(run.count)
+                .arg(UntilText(*run.schedule->until)));
     else if (made.ended)
         Tell(translate("horalog-cli", "%1 of %2 stamps made: the schedule ends at %3")
                  .arg(made.made)

@@ -36,15 +36,16 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
         program,
         translate("horalog", "make lists of random date-time stamps in a window"),
         {translate("horalog", "Open the Horalog window, which makes lists of random date-time stamps in increasing "
-                        "order; the settings are kept in %1.")
+                              "order; the settings are kept in %1.")
              .arg(SettingsFileLocation())},
         OptionArguments::SharedWithToolkit,
         {},
-        {{translate("horalog", "Qt's options"), {translate("horalog", "Qt's own options, such as -style NAME, are passed to Qt.")}},
+        {{translate("horalog", "Qt's options"),
+          {translate("horalog", "Qt's own options, such as -style NAME, are passed to Qt.")}},
          {translate("horalog", "Exit status"),
           {translate("horalog", "0 when the window is closed, and after --help or --version; 2 for a fault in the "
-                          "options (one line on standard error, nothing on standard output), before any window "
-                          "opens.")}},
+                                "options (one line on standard error, nothing on standard output), before any window "
+                                "opens.")}},
          {QStringLiteral("Files"),
           {QStringLiteral("%1: its settings, saved on exit while Settings > Save settings on exit is checked. "
                           "horalog.DOC beside the program: the help document.")
@@ -65,7 +66,7 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
          {},
          QStringLiteral("N"),
          translate("horalog", "Start the random generator from N, from 0 to 4294967295, instead of the clock, to "
-                        "make the same lists again; horalog-cli --seed N makes them too."),
+                              "make the same lists again; horalog-cli --seed N makes them too."),
          QStringLiteral("--seed 42"),
          TakeWholeNumber(result.seed, largestSeed, translate("horalog", "a whole number"))},
     };

@@ -49,10 +49,9 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     ProductName->setFont(nameFont);
     Version = NewLabel(Panel1, QStringLiteral("Version"), tr("Version %1").arg(QLatin1StringView(kVersion)));
     Credits = NewLabel(Panel1, QStringLiteral("Credits"), tr("Made by the Horalog developers"));
-    Licence = NewLabel(Panel1, QStringLiteral("Licence"),
-                       tr("Licensed under the %1").arg(QLatin1StringView(kLicenceName)));
-    Contact =
-        NewLabel(Panel1, QStringLiteral("Contact"), tr("Questions and suggestions: horalog@example.org"));
+    Licence =
+        NewLabel(Panel1, QStringLiteral("Licence"), tr("Licensed under the %1").arg(QLatin1StringView(kLicenceName)));
+    Contact = NewLabel(Panel1, QStringLiteral("Contact"), tr("Questions and suggestions: horalog@example.org"));
     Contact->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *panelLayout = new QVBoxLayout(Panel1);

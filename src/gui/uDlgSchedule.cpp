@@ -476,9 +476,10 @@ void TDlgSchedule::ImportClosedDates(const QString &path) {
                       .arg(shown_.closedFile, linked)))
         return;
     LinkClosedFile(linked);
-    ShowNote(TDlgSchedule::tr("The events of %1 repeat: the schedule takes its closed dates from the file, so that they "
-                            "go on closing dates in the years to come.")
-                 .arg(linked));
+    ShowNote(
+        TDlgSchedule::tr("The events of %1 repeat: the schedule takes its closed dates from the file, so that they "
+                         "go on closing dates in the years to come.")
+            .arg(linked));
 }
 
 void TDlgSchedule::LinkClosedFile(const QString &path) {

@@ -58,7 +58,8 @@ TDlgStampText::TDlgStampText(QWidget *owner) : QDialog(owner) {
     mLines->setLineWrapMode(QPlainTextEdit::NoWrap);
     mLines->setTabChangesFocus(true);
     mLines->setAccessibleName(TDlgStampText::tr("Lines to stamp"));
-    mLines->setAccessibleDescription(TDlgStampText::tr("Each line gets a stamp in front of it; Ctrl+Enter stamps them"));
+    mLines->setAccessibleDescription(
+        TDlgStampText::tr("Each line gets a stamp in front of it; Ctrl+Enter stamps them"));
     Label1->setBuddy(mLines);
     column->addWidget(Label1);
     column->addWidget(mLines, 1);

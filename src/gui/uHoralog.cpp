@@ -129,11 +129,14 @@ const SpinnerRowDef kSpinnerRows[] = {
     {&G::validStartHour, &W::udValidStart, &W::eValidStart, "udValidStart", "eValidStart", nullptr, nullptr, nullptr,
      &W::Label8, "Label8", QT_TRANSLATE_NOOP("THoralog", "(hours)"), 0},
     {&G::validEndHour, &W::udValidEnd, &W::eValidEnd, "udValidEnd", "eValidEnd", &W::lValidEnd, "lValidEnd",
-     QT_TRANSLATE_NOOP("THoralog", "Valid &hours end:"), &W::Label9, "Label9", QT_TRANSLATE_NOOP("THoralog", "(hours)"), 0},
+     QT_TRANSLATE_NOOP("THoralog", "Valid &hours end:"), &W::Label9, "Label9", QT_TRANSLATE_NOOP("THoralog", "(hours)"),
+     0},
     {&G::minBetween, &W::udMinBetween, &W::eMinBetween, "udMinBetween", "eMinBetween", &W::Label3, "Label3",
-     QT_TRANSLATE_NOOP("THoralog", "&Min. time between:"), &W::Label4, "Label4", QT_TRANSLATE_NOOP("THoralog", "(minutes)"), 6},
+     QT_TRANSLATE_NOOP("THoralog", "&Min. time between:"), &W::Label4, "Label4",
+     QT_TRANSLATE_NOOP("THoralog", "(minutes)"), 6},
     {&G::maxBetween, &W::udMaxBetween, &W::eMaxBetween, "udMaxBetween", "eMaxBetween", &W::Label5, "Label5",
-     QT_TRANSLATE_NOOP("THoralog", "Max. time &between:"), &W::Label6, "Label6", QT_TRANSLATE_NOOP("THoralog", "(minutes)"), 0},
+     QT_TRANSLATE_NOOP("THoralog", "Max. time &between:"), &W::Label6, "Label6",
+     QT_TRANSLATE_NOOP("THoralog", "(minutes)"), 0},
     {&SettingsValue::quantity, &W::udQty, &W::eQty, "udQty", "eQty", &W::Label2, "Label2",
      QT_TRANSLATE_NOOP("THoralog", "&Timestamps desired:"), nullptr, nullptr, nullptr, 6},
 };
@@ -147,10 +150,12 @@ struct OptionItemDef {
 };
 
 const OptionItemDef kOptionItems[] = {
-    {&A::Clearlistwhengenerating1, "Clearlistwhengenerating1", QT_TRANSLATE_NOOP("THoralog", "Clear &list when generating"),
-     &SettingsValue::clearListWhenGenerating},
-    {&A::Keepfinaltimestamp1, "Keepfinaltimestamp1", QT_TRANSLATE_NOOP("THoralog", "&Keep final timestamp"), &SettingsValue::keepFinalTimeStamp},
-    {&A::Savesettingsonexit1, "Savesettingsonexit1", QT_TRANSLATE_NOOP("THoralog", "&Save settings on exit"), &SettingsValue::saveSettingsOnExit},
+    {&A::Clearlistwhengenerating1, "Clearlistwhengenerating1",
+     QT_TRANSLATE_NOOP("THoralog", "Clear &list when generating"), &SettingsValue::clearListWhenGenerating},
+    {&A::Keepfinaltimestamp1, "Keepfinaltimestamp1", QT_TRANSLATE_NOOP("THoralog", "&Keep final timestamp"),
+     &SettingsValue::keepFinalTimeStamp},
+    {&A::Savesettingsonexit1, "Savesettingsonexit1", QT_TRANSLATE_NOOP("THoralog", "&Save settings on exit"),
+     &SettingsValue::saveSettingsOnExit},
 };
 
 // The check box that switches the window of valid hours on and off.
@@ -342,25 +347,21 @@ void THoralog::CreateMenus() {
     };
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    actions_.Savesettings1 =
-        action(file, "Savesettings1", tr("&Save settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actions_.Savesettings1 = action(file, "Savesettings1", tr("&Save settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
     actions_.N1 = separator(file, "N1");
     actions_.Exit1 = action(file, "Exit1", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu *settings = menuBar()->addMenu(tr("&Settings"));
-    actions_.SetFormat1 =
-        action(settings, "SetFormat1", tr("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    actions_.SetFormat1 = action(settings, "SetFormat1", tr("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     // The schedule.
-    actions_.Schedule1 =
-        action(settings, "Schedule1", tr("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
+    actions_.Schedule1 = action(settings, "Schedule1", tr("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     actions_.Rhythm1 = action(settings, "Rhythm1", tr("&Rhythm..."));
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", tr("&Clear the list now"));
-    actions_.Generatealistnow1 = action(settings, "Generatealistnow1", tr("&Generate a list now"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_G));
+    actions_.Generatealistnow1 =
+        action(settings, "Generatealistnow1", tr("&Generate a list now"), QKeySequence(Qt::CTRL | Qt::Key_G));
     // Stamp text: beside Generate, which makes its stamps the same way.
-    actions_.Stamptext1 =
-        action(settings, "Stamptext1", tr("Stamp &text..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    actions_.Stamptext1 = action(settings, "Stamptext1", tr("Stamp &text..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     actions_.N3 = separator(settings, "N3");
     for (const OptionItemDef &def : kOptionItems)
         actions_.*def.item = option(settings, def);

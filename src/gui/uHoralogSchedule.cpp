@@ -24,7 +24,8 @@ using namespace horalog;
 
 namespace {
 
-const char *const kScheduleSetsHours = QT_TRANSLATE_NOOP("THoralog", "The schedule sets the hours (Settings > Schedule...)");
+const char *const kScheduleSetsHours =
+    QT_TRANSLATE_NOOP("THoralog", "The schedule sets the hours (Settings > Schedule...)");
 
 } // namespace
 
@@ -96,7 +97,8 @@ void THoralog::ShowSchedule() {
     }
     const Widgets &w = widgets_;
     for (const auto &[field, unit] : {std::pair{w.udValidStart, w.Label8}, std::pair{w.udValidEnd, w.Label9}})
-        field->setAccessibleDescription(setsHours ? unit->text() + u' ' + THoralog::tr(kScheduleSetsHours) : unit->text());
+        field->setAccessibleDescription(setsHours ? unit->text() + u' ' + THoralog::tr(kScheduleSetsHours)
+                                                  : unit->text());
     widgets_.cbValidStart->setAccessibleDescription(setsHours ? THoralog::tr(kScheduleSetsHours) : QString());
     cbValidStartClick();
 }

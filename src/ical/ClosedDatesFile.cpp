@@ -129,8 +129,9 @@ private:
     QString AddRule(icalrecurrencetype rule, const icaltimetype &start, std::int32_t startDay, std::int32_t length,
                     const Occurs &occurs) {
         if (rule.freq < ICAL_DAILY_RECURRENCE || rule.freq >= ICAL_NO_RECURRENCE)
-            return translate("ClosedDates", "an event repeats more often than daily, or by a rule that cannot be read; closed "
-                                  "dates take daily, weekly, monthly and yearly rules");
+            return translate("ClosedDates",
+                             "an event repeats more often than daily, or by a rule that cannot be read; closed "
+                             "dates take daily, weekly, monthly and yearly rules");
         // The rule is walked no further than the day after the horizon (whatever the time zones
         // of its times): libical then never searches beyond it for a day that matches.
         const icaltimetype horizonEnd = IcalDate(std::min(horizon_.last + 1, kMaxDayNumber), start.is_date);
@@ -153,8 +154,9 @@ private:
         }
         ruleDays_ += std::max<std::int64_t>(0, std::int64_t{DayOf(rule.until).value_or(horizon_.last)} - walkFrom);
         if (ruleDays_ > kMaxCalendarRuleDays)
-            return translate("ClosedDates", "its repeating events would be followed over more than %1 days up to %2; give "
-                                  "them an end (UNTIL or COUNT)")
+            return translate("ClosedDates",
+                             "its repeating events would be followed over more than %1 days up to %2; give "
+                             "them an end (UNTIL or COUNT)")
                 .arg(kMaxCalendarRuleDays)
                 .arg(DayText(horizon_.last));
         for (icaltimetype next = icalrecur_iterator_next(iterator.get());
@@ -165,8 +167,9 @@ private:
             occurs(DayOf(next));
         }
         if (ThreadMilliseconds() > deadline_)
-            return translate("ClosedDates", "its repeating events take more than %1 seconds to follow; give them an end (UNTIL "
-                                  "or COUNT), or rules that days match")
+            return translate("ClosedDates",
+                             "its repeating events take more than %1 seconds to follow; give them an end (UNTIL "
+                             "or COUNT), or rules that days match")
                 .arg(kMaxCalendarMilliseconds / 1000);
         return QString();
     }

@@ -61,7 +61,8 @@ QString ColumnNameList() {
 }
 
 std::variant<Columns, QString> ParseColumns(QStringView text) {
-    const QString accepted = translate("Records", "give column names joined by commas, each once: %1").arg(ColumnNameList());
+    const QString accepted =
+        translate("Records", "give column names joined by commas, each once: %1").arg(ColumnNameList());
     Columns columns;
     for (const QStringView name : text.split(u',')) {
         const auto *found = std::find_if(kColumnOrder.begin(), kColumnOrder.end(),

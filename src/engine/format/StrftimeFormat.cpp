@@ -12,8 +12,8 @@ namespace horalog {
 
 QString StrftimeFormat::Conversions() {
     return translate("Format", "%Y %C %y %G %g %m %d %e %j %V %U %W %H %k %I %l %M %S %N %3N %6N %9N %p %P %a %A %b "
-                          "%B %h %u %w %s %z %:z %Z %c %x %X %r %F %T %D %R %n %t %%, %E and %O before the "
-                          "letters glibc takes them with");
+                               "%B %h %u %w %s %z %:z %Z %c %x %X %r %F %T %D %R %n %t %%, %E and %O before the "
+                               "letters glibc takes them with");
 }
 
 QString StrftimeFormat::NoZoneMessage() {

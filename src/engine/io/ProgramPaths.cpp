@@ -65,8 +65,9 @@ QString SettingsFilePath() {
 
 QString SettingsFileLocation() {
     if (SettingsInConfigHome())
-        return translate("Files", "horalog.INI in $XDG_CONFIG_HOME/horalog (~/.config/horalog when XDG_CONFIG_HOME is not "
-                              "set)");
+        return translate("Files",
+                         "horalog.INI in $XDG_CONFIG_HOME/horalog (~/.config/horalog when XDG_CONFIG_HOME is not "
+                         "set)");
     return translate("Files", "horalog.INI beside the program");
 }
 

@@ -160,8 +160,8 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
             if (!option)
                 return fail(UnknownOption(command, argument));
             if (option->valueName.isEmpty() && equals >= 0)
-                return fail(
-                    translate("Options", "%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
+                return fail(translate("Options", "%1 takes no value; write it alone, as in %2")
+                                .arg(option->Name(), option->example));
             if (!take(*option, equals >= 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt))
                 return parsed;
             continue;
@@ -172,10 +172,9 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
             const Option *option = FindShort(command, argument[letter]);
             if (!option) {
                 const QString named = QStringLiteral("-") + argument[letter];
-                return fail(
-                    argument.size() == 2
-                        ? UnknownOption(command, named)
-                        : translate("Options", "unknown option '%1' in '%2' %3").arg(named, argument, SeeHelp(command)));
+                return fail(argument.size() == 2 ? UnknownOption(command, named)
+                                                 : translate("Options", "unknown option '%1' in '%2' %3")
+                                                       .arg(named, argument, SeeHelp(command)));
             }
             const bool takesValue = !option->valueName.isEmpty();
             const bool valueAttached = takesValue && letter + 1 < argument.size();
@@ -257,7 +256,8 @@ std::vector<std::pair<QString, std::vector<const Option *>>> HelpGroups(const Co
 } // namespace
 
 QString HelpText(const CommandLineDescription &command) {
-    QString text = translate("Options", "Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0);
+    QString text =
+        translate("Options", "Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0);
     for (const auto &[title, options] : HelpGroups(command)) {
         text += QStringLiteral("\n%1:\n").arg(title);
         for (const Option *option : options)
@@ -273,8 +273,8 @@ QString HelpText(const CommandLineDescription &command) {
 QString VersionText(const QString &program) {
     // The lines GNU programs print after their version, for this licence.
     return translate("Options", "%1 (Horalog) %2\n%3.\nLicense Apache-2.0: %4 <%5>.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n")
+                                "This is free software: you are free to change and redistribute it.\n"
+                                "There is NO WARRANTY, to the extent permitted by law.\n")
         .arg(program, QLatin1StringView(kVersion), QLatin1StringView(kCopyright), QLatin1StringView(kLicenceName),
              QLatin1StringView(kLicenceUrl));
 }

@@ -10,7 +10,7 @@ namespace horalog {
 
 QString LastDateMessage() {
     return translate("Stamps", "The stamps would pass 31 December 9999, the last date Horalog can show; "
-                          "pick an earlier start date or fewer stamps");
+                               "pick an earlier start date or fewer stamps");
 }
 
 void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &random) {

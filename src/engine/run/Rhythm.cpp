@@ -44,7 +44,8 @@ std::optional<double> NumberOf(QStringView text) {
 QString NumberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 QString BusyAccepted() {
-    return translate("Rhythm", "groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ;, rates from 0.01 to 100");
+    return translate("Rhythm",
+                     "groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ;, rates from 0.01 to 100");
 }
 
 // The upper tail of the standard normal distribution.
@@ -65,7 +66,7 @@ double FarTailProbability(double a, double b, double z) {
 
 QString GapsAccepted() {
     return translate("Rhythm", "uniform, exponential, exponential:MEAN or lognormal:MEDIAN:SIGMA, in minutes "
-                          "(exponential:45, lognormal:30:0.8)");
+                               "(exponential:45, lognormal:30:0.8)");
 }
 
 Parsed<GapDistribution> ParseGaps(QStringView text) {
@@ -177,7 +178,7 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             if (days[weekday] && named[weekday])
                 return translate("Rhythm", "%1 is named in two groups; give each weekday's rates in one group (mon-thu "
-                                      "09:00-12:00 x3; fri x0.5)")
+                                           "09:00-12:00 x3; fri x0.5)")
                     .arg(WeekdayName(weekday));
             named[weekday] = named[weekday] || days[weekday];
         }
@@ -213,7 +214,7 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
                         ranged[static_cast<std::size_t>((weekday * kMinutesPerDay + minute) % kMinutesPerWeek)];
                     if (cell > 0)
                         return translate("Rhythm",
-                                   "%1 on %2 overlaps another range of rates; give ranges that do not overlap")
+                                         "%1 on %2 overlaps another range of rates; give ranges that do not overlap")
                             .arg(Quoted(item), WeekdayName(weekday));
                     cell = *rate;
                 }
@@ -236,7 +237,7 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
 QString RhythmFault(const Rhythm &rhythm) {
     if (rhythm.busy && rhythm.gaps.shape != GapShape::Exponential)
         return translate("Rhythm", "rates by hour of the week make a Poisson process busier or quieter, so they "
-                              "combine with exponential gaps only, not with %1")
+                                   "combine with exponential gaps only, not with %1")
             .arg(GapsText(rhythm.gaps));
     return QString();
 }
@@ -441,13 +442,13 @@ Schedule RhythmSchedule(const GeneratorInputs &inputs) {
 
 QString SpreadRhythmFault() {
     return translate("Rhythm",
-        "spreading the stamps up to an end fixes the sum of their gaps, which the draws of a "
-        "rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both");
+                     "spreading the stamps up to an end fixes the sum of their gaps, which the draws of a "
+                     "rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both");
 }
 
 QString ZonedRhythmFault() {
     return translate("Rhythm", "a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the "
-                          "rhythm or the zone, not both");
+                               "rhythm or the zone, not both");
 }
 
 std::optional<TDateTime> NextScheduledStamp(GapDraw &draw, ScheduleCursor &cursor, RandomSource &random) {

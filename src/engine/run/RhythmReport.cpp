@@ -283,7 +283,8 @@ QString RhythmReportText(const RhythmReport &report, const GeneratorInputs &inpu
         lines << translate("Rhythm", "Every gap is 0 minutes: the stamps never move on.");
         return lines.join(u'\n') + u'\n';
     }
-    lines << translate("Rhythm", "Expected stamps a week: %1, by hour of the week:").arg(report.stampsPerWeek, 0, 'f', 1);
+    lines
+        << translate("Rhythm", "Expected stamps a week: %1, by hour of the week:").arg(report.stampsPerWeek, 0, 'f', 1);
     const double largest = *std::max_element(report.stampsPerHour.begin(), report.stampsPerHour.end());
     const int decimals = largest < 10 ? 2 : largest < 100 ? 1 : 0;
     const int width = QString::number(largest, 'f', decimals).size() + 1;

@@ -22,13 +22,13 @@ constexpr const char *kNames[kDaysPerWeek] = {"Monday", "Tuesday",  "Wednesday",
 
 QString DaysAccepted() {
     return translate("Schedule", "mon-fri, sun-thu, fri-mon, mon,wed,fri, mon-wed,fri, all, or seven 0/1 from "
-                          "Monday to Sunday (1111100)");
+                                 "Monday to Sunday (1111100)");
 }
 
 QString HoursAccepted() {
     return translate("Schedule", "HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every working day "
-                          "(09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; "
-                          "(mon-thu 09:00-17:00; fri 09:00-13:00)");
+                                 "(09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; "
+                                 "(mon-thu 09:00-17:00; fri 09:00-13:00)");
 }
 
 QString ClosedAccepted() { return translate("Schedule", "yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd joined by commas"); }
@@ -288,7 +288,7 @@ Parsed<std::vector<DailyRange>> ParseDayRanges(QStringView text) {
     if (text.isEmpty())
         return std::vector<DailyRange>();
     const QString accepted = translate("Schedule", "from-to as 09:00-17:00, several joined by commas "
-                                            "(09:00-12:00,13:00-17:30)");
+                                                   "(09:00-12:00,13:00-17:30)");
     if (text.contains(u';'))
         return translate("Schedule", "%1 is not a range of hours; give %2").arg(Quoted(text), accepted);
     Parsed<std::vector<DailyRange>> ranges = ParseRanges(text, accepted);
@@ -330,7 +330,8 @@ Parsed<ClosedDates> ParseClosedDates(QStringView text) {
         item = item.trimmed();
         const std::optional<DateSpan> span = SpanOf(item);
         if (!span)
-            return translate("Schedule", "%1 is not a date nor a range of dates; give %2").arg(Quoted(item), ClosedAccepted());
+            return translate("Schedule", "%1 is not a date nor a range of dates; give %2")
+                .arg(Quoted(item), ClosedAccepted());
         if (span->last < span->first)
             return translate("Schedule", "%1 ends before it starts; give the earlier date first").arg(Quoted(item));
         spans.push_back(*span);

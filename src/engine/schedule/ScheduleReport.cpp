@@ -125,8 +125,10 @@ ScheduleFit MeasureScheduleFit(const Schedule &schedule, const GeneratorInputs &
     }
     const std::int64_t start = StampSeconds(from.stamp);
     const std::int64_t end = StampSeconds(*schedule.until);
-    const QString startText = translate("Schedule", "%1, %2").arg(
-        from.fromLastStamp ? translate("Schedule", "the last stamp") : translate("Schedule", "the start date"), IsoStampText(start));
+    const QString startText =
+        translate("Schedule", "%1, %2")
+            .arg(from.fromLastStamp ? translate("Schedule", "the last stamp") : translate("Schedule", "the start date"),
+                 IsoStampText(start));
     if (end <= start) {
         measured.workingTime = translate("Schedule", "The end, %1, is not after %2: a Generate makes no stamp.")
                                    .arg(IsoStampText(end), startText);

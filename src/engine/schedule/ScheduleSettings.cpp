@@ -75,7 +75,7 @@ QString ClosedValueFault(const ClosedDates &closed) {
     if (ClosedDatesText(closed).size() <= kMaxProfileValueLength)
         return QString();
     return KeyFault("Closed", translate("Schedule", "the closed dates take more than %1 characters; keep them in a "
-                                             "file named by ClosedFile")
+                                                    "file named by ClosedFile")
                                   .arg(kMaxProfileValueLength));
 }
 
@@ -83,9 +83,8 @@ void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings) 
     // A value longer than the file gives back would be read cut, and refused.
     const QString hours = settings.hoursGiven ? HoursText(settings.schedule.hours) : QString();
     if (hours.size() > kMaxProfileValueLength)
-        throw Error(KeyFault(
-            "Hours",
-            translate("Schedule", "the hours take more than %1 characters; give fewer ranges").arg(kMaxProfileValueLength)));
+        throw Error(KeyFault("Hours", translate("Schedule", "the hours take more than %1 characters; give fewer ranges")
+                                          .arg(kMaxProfileValueLength)));
     if (const QString fault = ClosedValueFault(settings.schedule.closed); !fault.isEmpty())
         throw Error(fault);
     const QString closed = ClosedDatesText(settings.schedule.closed);

@@ -53,7 +53,8 @@ namespace {
 QString Choices(const QStringList &choices) {
     if (choices.size() <= 2)
         return choices.join(translate("Schedule", " or "));
-    return choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")) + translate("Schedule", ", or ") + choices.back();
+    return choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")) + translate("Schedule", ", or ") +
+           choices.back();
 }
 
 } // namespace
@@ -140,9 +141,11 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
         if (fewestCount == mostCount)
             choices << translate("Schedule", "%1 %2").arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
         else if (tooMany)
-            choices << translate("Schedule", "%1 at most %2").arg(make, countText(static_cast<std::uint64_t>(mostCount)));
+            choices
+                << translate("Schedule", "%1 at most %2").arg(make, countText(static_cast<std::uint64_t>(mostCount)));
         else
-            choices << translate("Schedule", "%1 at least %2").arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
+            choices << translate("Schedule", "%1 at least %2")
+                           .arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
     }
     if (tooMany) {
         if (workingSeconds > 0 && minGap > 0)
@@ -152,10 +155,10 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
         choices << translate("Schedule", "lengthen the maximum gap") << translate("Schedule", "end earlier");
     }
 
-    const QString gapsText =
-        minMinutes == maxMinutes
-            ? (minMinutes == 1 ? translate("Schedule", "1 minute") : translate("Schedule", "%1 minutes").arg(minMinutes))
-            : translate("Schedule", "%1 to %2 minutes").arg(minMinutes).arg(maxMinutes);
+    const QString gapsText = minMinutes == maxMinutes
+                                 ? (minMinutes == 1 ? translate("Schedule", "1 minute")
+                                                    : translate("Schedule", "%1 minutes").arg(minMinutes))
+                                 : translate("Schedule", "%1 to %2 minutes").arg(minMinutes).arg(maxMinutes);
     const QString need = minMinutes == maxMinutes
                              ? DurationText(least)
                              : translate("Schedule", "from %1 to %2").arg(DurationText(least), DurationText(most));
@@ -164,8 +167,8 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
     //: %1 the stamps or lines, %2 their gaps, %3 "needs" or "need", %4 the working time, %5 %6 the start and
     //: the end, %7 how much working time there is, %8 the advice.
     return translate("Schedule", "%1 with gaps of %2 %3 %4 of working time; from %5 to %6 %7: %8")
-        .arg(countText(count), gapsText, count == 1 ? translate("Schedule", "needs") : translate("Schedule", "need"), need,
-             IsoStampText(start), IsoStampText(end), there, Choices(choices));
+        .arg(countText(count), gapsText, count == 1 ? translate("Schedule", "needs") : translate("Schedule", "need"),
+             need, IsoStampText(start), IsoStampText(end), there, Choices(choices));
 }
 
 std::variant<SpreadRun, QString> SpreadRun::Plan(const WorkingTime &time, const GeneratorInputs &inputs,

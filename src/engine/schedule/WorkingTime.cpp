@@ -138,13 +138,15 @@ ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::op
 }
 
 QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart) {
-    const QString cause = translate("Schedule", "the working days after it are closed up to 31 December 9999, the last date "
-                                         "Horalog can show");
+    const QString cause =
+        translate("Schedule", "the working days after it are closed up to 31 December 9999, the last date "
+                              "Horalog can show");
     if (atStart)
-        return translate("Schedule", "No working time is left after the start, %1: %2; start earlier or close fewer dates")
+        return translate("Schedule",
+                         "No working time is left after the start, %1: %2; start earlier or close fewer dates")
             .arg(IsoStampText(after), cause);
     return translate("Schedule", "No working time is left after %1: %2; make fewer stamps or shorter gaps, close fewer "
-                          "dates, or give an end for the stamps to stop at")
+                                 "dates, or give an end for the stamps to stop at")
         .arg(IsoStampText(after), cause);
 }
 
