@@ -5,6 +5,7 @@
 #include "cli/CliOptions.h"
 
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,30 @@ TEST(CliLanguage, GermanWhenTheLocaleAsksForIt) {
         EXPECT_TRUE(wrong.err.startsWith("horalog-cli: ")) << wrong.err.toStdString();
         EXPECT_NE(wrong.err, kUnknownOption);
         EXPECT_TRUE(wrong.err.contains("--bogus")) << wrong.err.toStdString();
+    }
+}
+
+// In every language each line of the help fits 79 columns (a wide character taking two), and
+// the help keeps its shape: the same number of options, each on a line of its own.
+TEST(CliLanguage, TheHelpFitsItsColumnsInEveryLanguage) {
+    const QString english = horalog::cli::HelpText();
+    for (const char *language : {"de", "fr", "es", "ja"}) {
+        SCOPED_TRACE(language);
+        const QString name = QString::fromLatin1(language);
+        const ProcessRun help =
+            RunIn({{QStringLiteral("LANG"), name + u'_' + name.toUpper() + QStringLiteral(".UTF-8")},
+                   {QStringLiteral("LANGUAGE"), name}},
+                  {QStringLiteral("--help")});
+        ASSERT_EQ(help.exitCode, 0);
+        const QString text = QString::fromUtf8(help.out);
+        for (const QString &line : text.split(u'\n'))
+            EXPECT_LE(horalog::TerminalColumns(line), 79) << line.toStdString();
+        const auto optionLines = [](const QString &help) {
+            return help.count(
+                QRegularExpression(QStringLiteral("^  (-., |    )--[a-z-]+"), QRegularExpression::MultilineOption));
+        };
+        EXPECT_GT(optionLines(english), 30);
+        EXPECT_EQ(optionLines(text), optionLines(english));
     }
 }
 

@@ -72,14 +72,14 @@ bool IsShortRun(const CommandLineDescription &command, const QString &argument) 
     return true;
 }
 
-// text broken into lines of at most kHelpWidth characters between blanks, each after indent
+// text broken into lines of at most kHelpWidth columns between blanks, each after indent
 // blanks.
 QString Wrapped(const QString &text, int indent) {
     const QString margin(indent, u' ');
     QString out;
     QString line;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > kHelpWidth) {
+        if (!line.isEmpty() && indent + TerminalColumns(line) + 1 + TerminalColumns(word) > kHelpWidth) {
             out += margin + line + u'\n';
             line.clear();
         }
@@ -97,6 +97,18 @@ QString Paragraphs(const QStringList &paragraphs, int indent) {
 }
 
 } // namespace
+
+qsizetype TerminalColumns(QStringView text) {
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide =
+            (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0xA4CF) ||
+            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
 
 QString LeftArgumentMessage(const CommandLineDescription &command, const QString &argument) {
     if (argument.size() > 1 && argument.startsWith(u'-'))
