@@ -189,7 +189,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>%1 needs a value %2, as in %3</source>
         <translation type="unfinished"></translation>
     </message>
