@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -175,11 +176,16 @@ struct ProgramRun {
 
 // Runs the built program. Without a display: a program that tried to open a window would
 // fail to start instead of answering.
-ProgramRun RunProgram(const QStringList &arguments, const char *platform = "xcb") {
+ProgramRun RunProgram(const QStringList &arguments, const char *platform = "xcb",
+                      const std::map<QString, QString> &language = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromUtf8(platform));
+    // English, the texts compared, whatever language the machine's locale asks for.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    for (const auto &[name, value] : language)
+        environment.insert(name, value);
     const ProcessRun run =
         RunProcess(QStringLiteral(HORALOG_PROGRAM), arguments, environment, std::chrono::seconds(10));
     if (!run.finished)
@@ -211,6 +217,24 @@ TEST(CommandLineProgram, AnswersWithoutOpeningAWindow) {
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.output, QString());
     EXPECT_EQ(unknown.error, QStringLiteral("horalog: unknown option '--bogus' (see horalog --help)\n"));
+}
+
+// The window program chooses its language before it answers its command line.
+TEST(CommandLineProgram, AnswersInTheLanguageTheLocaleAsksFor) {
+    const QString english = QStringLiteral("horalog: unknown option '--bogus' (see horalog --help)\n");
+    const auto german = [](const char *language) {
+        return std::map<QString, QString>{{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")},
+                                          {QStringLiteral("LC_ALL"), QString()},
+                                          {QStringLiteral("LC_MESSAGES"), QString()},
+                                          {QStringLiteral("LANGUAGE"), QString::fromUtf8(language)}};
+    };
+    const ProgramRun inGerman = RunProgram({QStringLiteral("--bogus")}, "xcb", german("de"));
+    EXPECT_EQ(inGerman.status, 2);
+    EXPECT_NE(inGerman.error, english);
+    EXPECT_TRUE(inGerman.error.startsWith(QStringLiteral("horalog: "))) << inGerman.error.toStdString();
+    const ProgramRun inEnglish = RunProgram({QStringLiteral("--bogus")}, "xcb", german("en"));
+    EXPECT_EQ(inEnglish.status, 2);
+    EXPECT_EQ(inEnglish.error, english);
 }
 
 TEST(CommandLineProgram, RefusesWhatQtLeavesBeforeAnyWindow) {

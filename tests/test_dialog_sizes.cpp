@@ -1,23 +1,33 @@
 // SPDX-License-Identifier: Apache-2.0
 // Every dialog fits a screen of 1280 x 1024 pixels at twice the usual scale (QT_SCALE_FACTOR=2,
 // a screen of 640 x 512 in the units the layouts work in) in English, German and Japanese,
-// with its longest content: a schedule with hours, closed dates and a linked file.
+// each with its translation, with its longest content: a schedule with hours, closed dates
+// and a linked file; and no caption in it is cut off.
 #include "ProgramFolder.h"
 #include "ScratchFiles.h"
 #include "Stamps.h"
 #include "TestSeams.h"
 #include "engine/format/FormatSettings.h"
+#include "engine/program/Language.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "uAbout.h"
 #include "uDlgFormatting.h"
+#include "uDlgRhythm.h"
 #include "uDlgSchedule.h"
 #include "uDlgStampText.h"
+#include "uHoralog.h"
 #include "uUsage.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QLocale>
+#include <QStyle>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +55,42 @@ ScheduleSettings LongestSchedule(const QString &closedFile) {
     return s;
 }
 
+// The captions under root that their widgets cut off: a button, group box or label narrower or
+// lower than its text needs (a label that wraps: lower than its text needs at its width).
+QStringList CutOff(const QWidget &root) {
+    QStringList cut;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root))
+            continue;
+        QString caption;
+        QSize need = widget->minimumSizeHint();
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            caption = label->text();
+            if (label->wordWrap())
+                need = QSize(0, label->heightForWidth(label->width()));
+            else
+                need = label->sizeHint();
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            caption = button->text();
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
+            caption = box->title();
+            need.setHeight(0); // its contents are checked on their own
+        } else {
+            continue;
+        }
+        if (caption.isEmpty())
+            continue;
+        if (widget->width() < need.width() || widget->height() < need.height())
+            cut << QStringLiteral("%1 (%2x%3, needs %4x%5)")
+                       .arg(caption)
+                       .arg(widget->width())
+                       .arg(widget->height())
+                       .arg(need.width())
+                       .arg(need.height());
+    }
+    return cut;
+}
+
 TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
     ProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
@@ -56,6 +102,8 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
           QLocale(QLocale::Japanese, QLocale::Japan)}) {
         SCOPED_TRACE(locale.name().toStdString());
         SeamRecorder seams;
+        // The window speaks the locale's language, as it would started there.
+        LoadTranslation(locale.language() == QLocale::English ? QString() : locale.name().section(u'_', 0, 0));
         QLocale::setDefault(locale);
         SetCurrentFormatSettings(FormatSettings::FromLocale(locale));
         const std::pair<const char *, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
@@ -68,6 +116,7 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
                  return std::unique_ptr<QDialog>(std::move(dialog));
              }},
             {"stamp text", [] { return std::make_unique<TDlgStampText>(nullptr); }},
+            {"rhythm", [] { return std::make_unique<TDlgRhythm>(nullptr); }},
             // On its Time Zone page, with one of the longest names and the examples across a change.
             {"format",
              [] {
@@ -88,9 +137,28 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
             const QSize opened = dialog->size().expandedTo(dialog->sizeHint()) + kFrame;
             EXPECT_LE(opened.width(), kScreen.width()) << "wide " << opened.width();
             EXPECT_LE(opened.height(), kScreen.height()) << "high " << opened.height();
+            // Each page of a dialog with tabs, shown in turn.
+            QTabWidget *tabs = dialog->findChild<QTabWidget *>();
+            for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+                if (tabs)
+                    tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                const QStringList cut = CutOff(*dialog);
+                EXPECT_TRUE(cut.isEmpty()) << "page " << page << ": " << cut.join(QStringLiteral("; ")).toStdString();
+            }
             dialog->close();
         }
+        // The main window, at the size it opens at.
+        const std::unique_ptr<THoralog> window = CreateHoralogWindows();
+        window->show();
+        QCoreApplication::processEvents();
+        const QSize opened = window->size() + kFrame;
+        EXPECT_LE(opened.width(), kScreen.width()) << "main window wide " << opened.width();
+        EXPECT_LE(opened.height(), kScreen.height()) << "main window high " << opened.height();
+        const QStringList cut = CutOff(*window);
+        EXPECT_TRUE(cut.isEmpty()) << "main window: " << cut.join(QStringLiteral("; ")).toStdString();
     }
+    LoadTranslation(QString());
     QLocale::setDefault(saved);
 }
 

@@ -12,6 +12,8 @@ expected=$(sed -n 's/^#define HORALOG_VERSION "\(.*\)"$/\1/p' "$build/generated/
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/horalog install 100%.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The programs' English texts, whatever language the machine's locale asks for.
+export LANGUAGE=en
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

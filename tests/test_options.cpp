@@ -192,6 +192,34 @@ TEST(HelpText, NamesAndSummaryOfEachOptionThenTheSections) {
                                      .arg(QString(20, u'a'), QString(20, u'b'), QString(20, u'c')));
 }
 
+// A translation's wide characters take two columns each: the help wraps them by columns, and an
+// ideographic full stop ends the summary as ". " does.
+TEST(HelpText, WrapsWideCharactersByTheColumnsTheyTake) {
+    EXPECT_EQ(TerminalColumns(QStringLiteral("--count N")), 9);
+    EXPECT_EQ(TerminalColumns(QString::fromUtf8("\u6642\u523b\u3002")), 6);   // 時刻。
+    EXPECT_EQ(TerminalColumns(QString::fromUtf8("\uff08\uff21\uff09")), 6);   // fullwidth (A)
+    EXPECT_EQ(TerminalColumns(QString::fromUtf8("caf\u00e9 \U0001F600")), 6); // é narrow; outside the wide ranges: one
+    Taken taken;
+    CommandLineDescription command = Fixture(taken);
+    command.options.resize(2);
+    // Ten words of eight wide characters (16 columns): two fit the summary's 49 columns (3 * 16 + 2 = 50).
+    QStringList words;
+    for (int i = 0; i < 10; ++i)
+        words << QString(8, QChar(0x6642));
+    command.options[1].description = words.join(u' ') + QString::fromUtf8("\u3002") + QString(8, QChar(0x523b));
+    command.description = {words.join(u' ')};
+    const QStringList lines = HelpText(command).split(u'\n');
+    for (const QString &line : lines)
+        EXPECT_LE(TerminalColumns(line), 79) << line.toStdString();
+    const QString wideWords = QStringList(words.mid(0, 2)).join(u' ');
+    EXPECT_TRUE(lines.contains(QStringLiteral("      --size N                ") + wideWords))
+        << HelpText(command).toStdString();
+    // Four words of the description (4 * 16 + 3 = 67 columns) on a line.
+    EXPECT_TRUE(lines.contains(QStringList(words.mid(0, 4)).join(u' ')));
+    // The summary ends at the ideographic full stop: the word after it is not shown.
+    EXPECT_FALSE(HelpText(command).contains(QString(8, QChar(0x523b))));
+}
+
 // With groups, each group under its title with its options in the order it names them; the
 // options that no group names go to the group that takes the rest, before the ones it names;
 // a group without options is left out.

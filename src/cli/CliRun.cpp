@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // One run of horalog-cli, from the arguments to the exit status.
 #include "cli/CliRun.h"
+
+#include "engine/program/Language.h"
 #include "cli/CliData.h"
 
 #include "engine/program/Errors.h"
@@ -76,7 +78,7 @@ QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error
 QString UnreadableReason(const ProfileFile &file) {
     const QString &path = file.path();
     if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
+        return translate("horalog-cli", "it is a folder");
     if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
         return ErrorText(errno);
     return WholeFileFault(file.ReadStatus(), kMaxProfileFileSize);
@@ -86,7 +88,7 @@ QString UnreadableReason(const ProfileFile &file) {
 // it is read. Returns the descriptor, or -1 with the reason; name is what messages call it.
 int OpenStampInput(const QString &file, QString &name, QString &reason) {
     const bool standardInput = file == QStringLiteral("-");
-    name = standardInput ? QStringLiteral("standard input") : file;
+    name = standardInput ? translate("horalog-cli", "standard input") : file;
     const int fd = standardInput ? STDIN_FILENO : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         reason = ErrorText(errno);
@@ -94,7 +96,7 @@ int OpenStampInput(const QString &file, QString &name, QString &reason) {
     }
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        reason = QStringLiteral("it is a folder");
+        reason = translate("horalog-cli", "it is a folder");
         if (!standardInput)
             ::close(fd);
         return -1;
@@ -165,7 +167,7 @@ struct InputCloser {
 
 // Where a gap came from, for the message when the two clash.
 QString GapSource(bool fromOption, const char *option) {
-    return fromOption ? QLatin1StringView(option) : QStringLiteral("the settings file");
+    return fromOption ? QLatin1StringView(option) : translate("horalog-cli", "the settings file");
 }
 
 } // namespace
@@ -180,8 +182,9 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
     inputs.validStartHour = options.validStartHour.value_or(inputs.validStartHour);
     inputs.validEndHour = options.validEndHour.value_or(inputs.validEndHour);
     if (!GapsInOrder(inputs))
-        return QStringLiteral("the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; "
-                              "give a minimum at most the maximum (as in --min 30 --max 120)")
+        return translate("horalog-cli",
+                         "the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; "
+                         "give a minimum at most the maximum (as in --min 30 --max 120)")
             .arg(inputs.minBetween)
             .arg(GapSource(options.minBetween.has_value(), "--min"))
             .arg(inputs.maxBetween)
@@ -248,18 +251,21 @@ QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const Q
     if (options.zone) {
         run.zone = ZoneRules::Named(*options.zone);
     } else if (!read.fault.isEmpty()) {
-        return QStringLiteral("%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none")
+        return translate("horalog-cli",
+                         "%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none")
             .arg(settingsPath, read.fault);
     } else {
         run.zone = read.rules;
     }
     const bool zoned = run.zone.has_value();
     if (options.utc && !zoned)
-        return QStringLiteral("--utc shows the instants of the stamps in UTC, and without a zone they have none; "
-                              "give --zone too (as in --zone Europe/Berlin --utc)");
+        return translate("horalog-cli",
+                         "--utc shows the instants of the stamps in UTC, and without a zone they have none; "
+                         "give --zone too (as in --zone Europe/Berlin --utc)");
     if (run.strftime && run.strftime->NeedsZone() && !zoned)
-        return QStringLiteral("--strftime: %1; give --zone (as in --zone Europe/Berlin), or [Settings] TimeZone "
-                              "in the settings file")
+        return translate("horalog-cli",
+                         "--strftime: %1; give --zone (as in --zone Europe/Berlin), or [Settings] TimeZone "
+                         "in the settings file")
             .arg(StrftimeFormat::NoZoneMessage());
     if (zoned && options.iso) {
         // RFC 3339: the offset after the time, which the patterns cannot write.
@@ -270,8 +276,9 @@ QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const Q
         };
         for (const auto &[given, name] : patternOptions)
             if (given)
-                return QStringLiteral("--iso with a zone writes the RFC 3339 stamp whole, so %1 would change it; "
-                                      "give --strftime instead (as in --strftime '%Y-%m-%dT%H:%M:%S%:z')")
+                return translate("horalog-cli",
+                                 "--iso with a zone writes the RFC 3339 stamp whole, so %1 would change it; "
+                                 "give --strftime instead (as in --strftime '%Y-%m-%dT%H:%M:%S%:z')")
                     .arg(QLatin1StringView(name));
         QString fault;
         run.strftime = StrftimeFormat::Compile(
@@ -322,18 +329,20 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
     schedule.spread = schedule.spread || options.spread;
 
     if (schedule.spread && !schedule.until)
-        return QStringLiteral("--spread: the stamps are spread up to an end; give --until too (as in --spread "
-                              "--until 2050-04-01 -n 60)");
+        return translate("horalog-cli",
+                         "--spread: the stamps are spread up to an end; give --until too (as in --spread "
+                         "--until 2050-04-01 -n 60)");
     // In a zone the instants are compared; without one, the readings.
     const std::optional<ZonedRun> zoned = ZonedRunOf(run, schedule.until);
     const std::int64_t start = StampSeconds(run.start);
     if (schedule.until && (zoned ? *zoned->until <= zoned->start : StampSeconds(*schedule.until) <= start))
-        return QStringLiteral("%1: %2 is not after the start, %3; give an end after it")
+        return translate("horalog-cli", "%1: %2 is not after the start, %3; give an end after it")
             .arg(options.until ? QStringLiteral("--until") : fileKey.arg(QStringLiteral("Until")),
                  UntilText(*schedule.until), IsoStampText(start));
     if (options.validateHourRange && settings.hoursGiven)
-        return QStringLiteral("%1 would change nothing: the working hours come from [%2] Hours in %3; give them "
-                              "with --hours instead")
+        return translate("horalog-cli",
+                         "%1 would change nothing: the working hours come from [%2] Hours in %3; give them "
+                         "with --hours instead")
             .arg(*options.validateHourRange ? QStringLiteral("--window") : QStringLiteral("--no-window"),
                  QLatin1StringView(kSectionSchedule), settingsPath);
 
@@ -354,7 +363,8 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
 
     Parsed<Schedule> effective = EffectiveSchedule(settings, run.inputs, fromFiles);
     if (const QString *fault = std::get_if<QString>(&effective))
-        return QStringLiteral("%1; give working days with hours that are not all closed (--days, --hours, --closed)")
+        return translate("horalog-cli",
+                         "%1; give working days with hours that are not all closed (--days, --hours, --closed)")
             .arg(*fault);
     run.schedule = std::get<Schedule>(std::move(effective));
     return QString();
@@ -372,16 +382,17 @@ QString PlanRhythm(const CliOptions &options, const RhythmSettingsRead &read, co
     if (options.busy)
         rhythm.busy = options.busy;
     if (const QString fault = RhythmFault(rhythm); !fault.isEmpty()) {
-        const QString example = QStringLiteral("(as in --gaps exponential:60 --busy '%1')").arg(BusyExample());
+        const QString example =
+            translate("horalog-cli", "(as in --gaps exponential:60 --busy '%1')").arg(BusyExample());
         if (options.busy && options.gaps)
-            return QStringLiteral("--busy: %1 %2").arg(fault, example);
+            return translate("horalog-cli", "--busy: %1 %2").arg(fault, example);
         if (options.busy)
-            return QStringLiteral("--busy: %1; give --gaps exponential[:MEAN] too %2").arg(fault, example);
-        return QStringLiteral("--gaps: %1, and [%2] Busy in %3 gives rates; give --gaps exponential[:MEAN]")
+            return translate("horalog-cli", "--busy: %1; give --gaps exponential[:MEAN] too %2").arg(fault, example);
+        return translate("horalog-cli", "--gaps: %1, and [%2] Busy in %3 gives rates; give --gaps exponential[:MEAN]")
             .arg(fault, QLatin1StringView(kSectionRhythm), settingsPath);
     }
     if (!rhythm.IsDesigned() && run.schedule && run.schedule->spread)
-        return QStringLiteral("--spread: %1").arg(SpreadRhythmFault());
+        return translate("horalog-cli", "--spread: %1").arg(SpreadRhythmFault());
     run.rhythm = std::move(rhythm);
     return QString();
 }
@@ -394,13 +405,13 @@ std::variant<PreparedRun, QString> PrepareRun(const CliOptions &options, const Q
     const ProfileFile file(path);
     if (options.settingsFile) {
         if (const QString reason = UnreadableReason(file); !reason.isEmpty())
-            return QStringLiteral("--settings: cannot read %1 (%2); give a settings file that can be read")
+            return translate("horalog-cli", "--settings: cannot read %1 (%2); give a settings file that can be read")
                 .arg(path, reason);
     }
     const LoadedSettings loaded = LoadSettingsFile(file);
     // As in the window: the fault is told and the designed start date stands in for it.
     if (loaded.startDateError && !options.start)
-        tell(QStringLiteral("%1: %2; starting from %3 instead")
+        tell(translate("horalog-cli", "%1: %2; starting from %3 instead")
                  .arg(path, loaded.startDateError->message(), IsoText(loaded.value.startDate)));
 
     std::variant<StampRun, QString> planned = PlanRun(options, loaded.value);
@@ -573,7 +584,7 @@ int Print(const QString &text) {
     const QByteArray bytes = text.toUtf8();
     const int failure = WriteFully(STDOUT_FILENO, bytes.constData(), bytes.size());
     if (failure != 0 && failure != EPIPE) {
-        Tell(QStringLiteral("cannot write to standard output: %1").arg(ErrorText(failure)));
+        Tell(translate("horalog-cli", "cannot write to standard output: %1").arg(ErrorText(failure)));
         return kExitUnfinished;
     }
     return kExitDone;
@@ -607,7 +618,7 @@ int RunCli(const QStringList &arguments) {
     if (options.explain) {
         // The report is the steady week of the rhythm, which a zone's changes of the clocks break.
         if (run.zone) {
-            Tell(QStringLiteral("--explain reports the steady week of a run on a clock that does not change, and "
+            Tell(translate("horalog-cli", "--explain reports the steady week of a run on a clock that does not change, and "
                                 "in a time zone the weeks of a change of the clocks differ from it; give --explain "
                                 "without --zone (and without [Settings] TimeZone in %1)")
                      .arg(path));
@@ -625,8 +636,9 @@ int RunCli(const QStringList &arguments) {
         QString reason;
         input = OpenStampInput(*run.stampFile, inputName, reason);
         if (input < 0) {
-            Tell(QStringLiteral("--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard "
-                                "input")
+            Tell(translate("horalog-cli",
+                           "--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard "
+                           "input")
                      .arg(inputName, reason));
             return kExitUsage;
         }
@@ -637,7 +649,7 @@ int RunCli(const QStringList &arguments) {
         int error = 0;
         const std::optional<std::uint64_t> lines = CountLines(closer.fd, error);
         if (!lines) {
-            Tell(QStringLiteral("--stamp: cannot count the lines of %1 for --spread (%2)")
+            Tell(translate("horalog-cli", "--stamp: cannot count the lines of %1 for --spread (%2)")
                      .arg(inputName, ErrorText(error)));
             return kExitUsage;
         }
@@ -646,9 +658,10 @@ int RunCli(const QStringList &arguments) {
     input = closer.fd;
 
     if (options.verbose) {
-        Tell(QFileInfo::exists(path) ? QStringLiteral("settings from %1").arg(path)
-                                     : QStringLiteral("no settings file at %1: the designed settings").arg(path));
-        Tell(QStringLiteral("seed %1 (make the same lines again with --seed %1)").arg(seed));
+        Tell(QFileInfo::exists(path)
+                 ? translate("horalog-cli", "settings from %1").arg(path)
+                 : translate("horalog-cli", "no settings file at %1: the designed settings").arg(path));
+        Tell(translate("horalog-cli", "seed %1 (make the same lines again with --seed %1)").arg(seed));
     }
 
     RandomSource random(seed);
@@ -683,7 +696,7 @@ int RunCli(const QStringList &arguments) {
     if (out.Failure() == EPIPE)
         return kExitDone;
     if (out.Failure() != 0) {
-        Tell(QStringLiteral("cannot write to standard output: %1").arg(ErrorText(out.Failure())));
+        Tell(translate("horalog-cli", "cannot write to standard output: %1").arg(ErrorText(out.Failure())));
         return kExitUnfinished;
     }
     if (!stopped.isEmpty()) {
@@ -691,24 +704,27 @@ int RunCli(const QStringList &arguments) {
         return kExitUnfinished;
     }
     if (in.Failure() != 0) {
-        Tell(QStringLiteral("cannot read %1: %2").arg(inputName, ErrorText(in.Failure())));
+        Tell(translate("horalog-cli", "cannot read %1: %2").arg(inputName, ErrorText(in.Failure())));
         return kExitUnfinished;
     }
     if (linesReplaced > 0)
-        Tell(QStringLiteral("%1 of the lines held bytes that are not UTF-8, which JSON cannot carry: each such "
-                            "sequence is U+FFFD in their line")
+        Tell(translate("horalog-cli",
+                       "%1 of the lines held bytes that are not UTF-8, which JSON cannot carry: each such "
+                       "sequence is U+FFFD in their line")
                  .arg(linesReplaced));
     if (made.ended && run.stampFile)
-        Tell(QStringLiteral("%1 lines stamped: the schedule ends at %2, and the lines after them are left out")
-                 .arg(made.made)
-                 .arg(UntilText(*run.schedule->until)));
+        Tell(
+            translate("horalog-cli", "%1 lines stamped: the schedule ends at %2, and the lines after them are left out")
+                .arg(made.made)
+                .arg(UntilText(*run.schedule->until)));
     else if (made.ended && run.streams > 0)
-        Tell(QStringLiteral("%1 stamps made, fewer than %2 a stream for some streams: the schedule ends at %3")
-                 .arg(made.made)
-                 .arg(run.count)
-                 .arg(UntilText(*run.schedule->until)));
+        Tell(
+            translate("horalog-cli", "%1 stamps made, fewer than %2 a stream for some streams: the schedule ends at %3")
+                .arg(made.made)
+                .arg(run.count)
+                .arg(UntilText(*run.schedule->until)));
     else if (made.ended)
-        Tell(QStringLiteral("%1 of %2 stamps made: the schedule ends at %3")
+        Tell(translate("horalog-cli", "%1 of %2 stamps made: the schedule ends at %3")
                  .arg(made.made)
                  .arg(run.count)
                  .arg(UntilText(*run.schedule->until)));
@@ -720,7 +736,7 @@ int RunCli(const QStringList &arguments) {
             last = IsoStampText(reading) + (TimeOfDay(stamp) == 0 ? QStringLiteral("T00:00:00") : QString()) +
                    OffsetText(run.utc ? 0 : run.zone->OffsetAt(run.zone->FirstInstantReaching(reading)));
         }
-        Tell(QStringLiteral("the last stamp is %1 (continue after it with --start %1)").arg(last));
+        Tell(translate("horalog-cli", "the last stamp is %1 (continue after it with --start %1)").arg(last));
     }
     return kExitDone;
 }

@@ -2,6 +2,7 @@
 // Entry of horalog-cli: a Qt Core application (no display), then one run.
 #include "cli/CliRun.h"
 #include "engine/io/StandardFiles.h"
+#include "engine/program/Language.h"
 
 #include <QCoreApplication>
 
@@ -15,5 +16,6 @@ int main(int argc, char **argv) {
     // and the run ends quietly, where SIGPIPE would kill it.
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
+    horalog::UseRequestedLanguage();
     return horalog::cli::RunCli(QCoreApplication::arguments().mid(1));
 }

@@ -90,11 +90,11 @@ void ShowCurrentException() {
         ShowErrorMessage(e.message());
     } catch (const std::bad_alloc &) {
         // The library's own text ("std::bad_alloc") means nothing to the user.
-        ShowErrorMessage(QStringLiteral("Not enough memory to complete the command"));
+        ShowErrorMessage(QCoreApplication::translate("Application", "Not enough memory to complete the command"));
     } catch (const std::exception &e) {
         ShowErrorMessage(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowErrorMessage(QStringLiteral("Unknown error"));
+        ShowErrorMessage(QCoreApplication::translate("Application", "Unknown error"));
     }
 }
 

@@ -3,6 +3,8 @@
 // texts it prints for them.
 #include "CommandLine.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/io/ProgramPaths.h"
 #include "engine/run/Random.h"
 
@@ -32,17 +34,18 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
     const QString program = Program();
     CommandLineDescription command{
         program,
-        QStringLiteral("make lists of random date-time stamps in a window"),
-        {QStringLiteral("Open the Horalog window, which makes lists of random date-time stamps in increasing "
-                        "order; the settings are kept in %1.")
+        translate("horalog", "make lists of random date-time stamps in a window"),
+        {translate("horalog", "Open the Horalog window, which makes lists of random date-time stamps in increasing "
+                              "order; the settings are kept in %1.")
              .arg(SettingsFileLocation())},
         OptionArguments::SharedWithToolkit,
         {},
-        {{QStringLiteral("Qt's options"), {QStringLiteral("Qt's own options, such as -style NAME, are passed to Qt.")}},
-         {QStringLiteral("Exit status"),
-          {QStringLiteral("0 when the window is closed, and after --help or --version; 2 for a fault in the "
-                          "options (one line on standard error, nothing on standard output), before any window "
-                          "opens.")}},
+        {{translate("horalog", "Qt's options"),
+          {translate("horalog", "Qt's own options, such as -style NAME, are passed to Qt.")}},
+         {translate("horalog", "Exit status"),
+          {translate("horalog", "0 when the window is closed, and after --help or --version; 2 for a fault in the "
+                                "options (one line on standard error, nothing on standard output), before any window "
+                                "opens.")}},
          {QStringLiteral("Files"),
           {QStringLiteral("%1: its settings, saved on exit while Settings > Save settings on exit is checked. "
                           "horalog.DOC beside the program: the help document.")
@@ -62,10 +65,10 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
         {QStringLiteral("seed"),
          {},
          QStringLiteral("N"),
-         QStringLiteral("Start the random generator from N, from 0 to 4294967295, instead of the clock, to "
-                        "make the same lists again; horalog-cli --seed N makes them too."),
+         translate("horalog", "Start the random generator from N, from 0 to 4294967295, instead of the clock, to "
+                              "make the same lists again; horalog-cli --seed N makes them too."),
          QStringLiteral("--seed 42"),
-         TakeWholeNumber(result.seed, largestSeed, QStringLiteral("a whole number"))},
+         TakeWholeNumber(result.seed, largestSeed, translate("horalog", "a whole number"))},
     };
     return command;
 }

@@ -28,7 +28,7 @@ void MakeFixedDialog(QDialog &dialog, QSize clientSize) {
 }
 
 QPushButton *AddOkButton(QDialog &dialog, QBoxLayout &layout, const QString &objectName) {
-    auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto *button = new QPushButton(QCoreApplication::translate("DialogFrame", "OK"), &dialog);
     button->setObjectName(objectName);
     button->setDefault(true);
     ConnectGuarded(button, &QPushButton::clicked, &dialog, &QDialog::accept);

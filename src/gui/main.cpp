@@ -8,6 +8,7 @@
 #include "ProgramIcon.h"
 #include "uHoralog.h"
 #include "engine/io/StandardFiles.h"
+#include "engine/program/Language.h"
 
 #include <vector>
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv) {
     // the program writes there fails as it would closed rather than reaching a file opened
     // later in its place (the settings file).
     horalog::HoldClosedStandardFiles();
+    horalog::UseRequestedLanguage();
     const horalog::CommandLine commandLine = horalog::ReadCommandLine(horalog::ArgumentList(argc, argv));
     if (!commandLine.run)
         return horalog::Finish(commandLine);
@@ -24,6 +26,7 @@ int main(int argc, char **argv) {
 
     horalog::SeedRandom(commandLine);
     horalog::Application app(toolkitArgc, toolkitArgv.data());
+    horalog::UseRequestedLanguage();
     if (const horalog::CommandLine left = horalog::RefuseLeftArguments(app.arguments()); !left.run)
         return horalog::Finish(left);
     horalog::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));

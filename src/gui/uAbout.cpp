@@ -29,7 +29,7 @@ QLabel *NewLabel(QWidget *parent, const QString &name, const QString &text) {
 
 TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About this Horalog"));
+    setWindowTitle(tr("About this Horalog"));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -40,19 +40,18 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
     ProgramIcon->setFixedSize(65, 57);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(horalog::ProgramIcon().pixmap(QSize(128, 128)));
-    ProgramIcon->setAccessibleName(QStringLiteral("Horalog icon"));
+    ProgramIcon->setAccessibleName(tr("Horalog icon"));
 
-    ProductName = NewLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Kelvar & Pellam's Horalog"));
+    ProductName = NewLabel(Panel1, QStringLiteral("ProductName"), tr("Kelvar & Pellam's Horalog"));
     QFont nameFont = ProductName->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     nameFont.setBold(true);
     ProductName->setFont(nameFont);
-    Version = NewLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version ") + QLatin1StringView(kVersion));
-    Credits = NewLabel(Panel1, QStringLiteral("Credits"), QStringLiteral("Made by the Horalog developers"));
-    Licence = NewLabel(Panel1, QStringLiteral("Licence"),
-                       QStringLiteral("Licensed under the %1").arg(QLatin1StringView(kLicenceName)));
-    Contact =
-        NewLabel(Panel1, QStringLiteral("Contact"), QStringLiteral("Questions and suggestions: horalog@example.org"));
+    Version = NewLabel(Panel1, QStringLiteral("Version"), tr("Version %1").arg(QLatin1StringView(kVersion)));
+    Credits = NewLabel(Panel1, QStringLiteral("Credits"), tr("Made by the Horalog developers"));
+    Licence =
+        NewLabel(Panel1, QStringLiteral("Licence"), tr("Licensed under the %1").arg(QLatin1StringView(kLicenceName)));
+    Contact = NewLabel(Panel1, QStringLiteral("Contact"), tr("Questions and suggestions: horalog@example.org"));
     Contact->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *panelLayout = new QVBoxLayout(Panel1);

@@ -37,7 +37,7 @@ namespace {
 // The designed client size; the dialog grows beyond it only when its captions need more.
 constexpr QSize kClientSize(427, 300);
 
-const QString kExampleCaption = QStringLiteral("Example:");
+const char *const kExampleCaption = QT_TRANSLATE_NOOP("TDlgFormatting", "Example:");
 
 // The examples show 9 August 2057 and, for the time, 0.6667 of a day (16:00:02.880).
 TDateTime ExampleDate() {
@@ -47,7 +47,7 @@ TDateTime ExampleDate() {
 constexpr TDateTime kExampleTime = 0.6667;
 TDateTime ExampleStamp() { return horalog::AddDays(ExampleDate(), kExampleTime); }
 
-QString ExampleText(const QString &rendering) { return kExampleCaption + u' ' + rendering; }
+QString ExampleText(const QString &rendering) { return TDlgFormatting::tr(kExampleCaption) + u' ' + rendering; }
 
 using L = horalog::LineTemplate;
 
@@ -71,7 +71,7 @@ struct OptionDef {
 };
 
 QLabel *NewExampleLabel(const char *name) {
-    auto *label = new QLabel(kExampleCaption);
+    auto *label = new QLabel(TDlgFormatting::tr(kExampleCaption));
     label->setObjectName(QString::fromUtf8(name));
     // The user's texts are shown as typed, never as markup, and a long line is cut at the
     // dialog's edge instead of widening it.
@@ -90,9 +90,9 @@ QWidget *NewPage(const char *name) {
 std::vector<OptionDef> ComponentOptions(OptionButton *TDlgFormatting::*day, const char *dayName,
                                         OptionButton *TDlgFormatting::*month, const char *monthName,
                                         OptionButton *TDlgFormatting::*year, const char *yearName, FormatOption first) {
-    return {{day, first, dayName, "Day"},
-            {month, horalog::Following(first, 1), monthName, "Month"},
-            {year, horalog::Following(first, 2), yearName, "Year"}};
+    return {{day, first, dayName, QT_TRANSLATE_NOOP("TDlgFormatting", "Day")},
+            {month, horalog::Following(first, 1), monthName, QT_TRANSLATE_NOOP("TDlgFormatting", "Month")},
+            {year, horalog::Following(first, 2), yearName, QT_TRANSLATE_NOOP("TDlgFormatting", "Year")}};
 }
 
 struct SeparatorMembers {
@@ -107,11 +107,16 @@ struct SeparatorMembers {
 std::vector<OptionDef> SeparatorOptions(const SeparatorMembers &m, const std::array<const char *, 5> &names,
                                         FormatOption slash) {
     using horalog::Following;
-    return {{m.slash, slash, names[0], "Slash \"/\"", "Slash separator (08/09/57)"},
-            {m.hyphen, Following(slash, 1), names[1], "Hyphen \"-\"", "Hyphen separator (08-09-57)"},
-            {m.period, Following(slash, 2), names[2], "Period \".\"", "Period separator (08.09.57)"},
-            {m.comma, Following(slash, 3), names[3], "Comma \",\"", "Comma and blank separator (08, 09, 57)"},
-            {m.space, Following(slash, 4), names[4], "Space \" \"", "Blank separator (08 09 57)"}};
+    return {{m.slash, slash, names[0], QT_TRANSLATE_NOOP("TDlgFormatting", "Slash \"/\""),
+             QT_TRANSLATE_NOOP("TDlgFormatting", "Slash separator (08/09/57)")},
+            {m.hyphen, Following(slash, 1), names[1], QT_TRANSLATE_NOOP("TDlgFormatting", "Hyphen \"-\""),
+             QT_TRANSLATE_NOOP("TDlgFormatting", "Hyphen separator (08-09-57)")},
+            {m.period, Following(slash, 2), names[2], QT_TRANSLATE_NOOP("TDlgFormatting", "Period \".\""),
+             QT_TRANSLATE_NOOP("TDlgFormatting", "Period separator (08.09.57)")},
+            {m.comma, Following(slash, 3), names[3], QT_TRANSLATE_NOOP("TDlgFormatting", "Comma \",\""),
+             QT_TRANSLATE_NOOP("TDlgFormatting", "Comma and blank separator (08, 09, 57)")},
+            {m.space, Following(slash, 4), names[4], QT_TRANSLATE_NOOP("TDlgFormatting", "Space \" \""),
+             QT_TRANSLATE_NOOP("TDlgFormatting", "Blank separator (08 09 57)")}};
 }
 
 } // namespace
@@ -125,7 +130,7 @@ struct TDlgFormatting::GroupDef {
 
 TDlgFormatting::TDlgFormatting(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgFormatting"));
-    setWindowTitle(QStringLiteral("TimeStamp Format Specification"));
+    setWindowTitle(tr("TimeStamp Format Specification"));
     CreateControls();
     format_.line = LineFromControls();
     horalog::MakeFixedDialog(*this, sizeHint().expandedTo(kClientSize));
@@ -136,14 +141,14 @@ TDlgFormatting::TDlgFormatting(QWidget *parent) : QDialog(parent) {
 void TDlgFormatting::AddGroupRow(QBoxLayout *column, const std::vector<GroupDef> &groups) {
     auto *row = new QHBoxLayout;
     for (const GroupDef &group : groups) {
-        auto *box = new OptionGroupBox(QString::fromUtf8(group.title));
+        auto *box = new OptionGroupBox(tr(group.title));
         box->setObjectName(QString::fromUtf8(group.name));
         this->*group.member = box;
         for (const OptionDef &def : group.options) {
-            OptionButton *option = box->AddOption(QString::fromUtf8(def.caption), QString::fromUtf8(def.name));
+            OptionButton *option = box->AddOption(tr(def.caption), QString::fromUtf8(def.name));
             option->setChecked(horalog::DefaultSettings().format.IsChecked(def.option));
             if (def.hint)
-                option->setAccessibleDescription(QString::fromUtf8(def.hint));
+                option->setAccessibleDescription(tr(def.hint));
             horalog::ConnectGuarded(option, &QAbstractButton::clicked, this, [this, option] { CheckOption(option); });
             this->*def.member = option;
             options_[horalog::IndexOf(def.option)] = option;
@@ -163,23 +168,23 @@ void TDlgFormatting::CreateControls() {
     tsTimeFormat = CreateTimePage();
     tsTimeZone = CreateZonePage();
     tsPutItAllTogether = CreatePutItAllTogetherPage();
-    pcFormat->addTab(tsDateFormat, QStringLiteral("&Date Format"));
-    pcFormat->addTab(tsTimeFormat, QStringLiteral("&Time Format"));
+    pcFormat->addTab(tsDateFormat, tr("&Date Format"));
+    pcFormat->addTab(tsTimeFormat, tr("&Time Format"));
     // The zone beside the time: what the line shows of it is designed there, and the stamps'
     // zone is part of how each reads.
-    pcFormat->addTab(tsTimeZone, QStringLiteral("Time &Zone"));
-    pcFormat->addTab(tsPutItAllTogether, QStringLiteral("&Put It All Together"));
+    pcFormat->addTab(tsTimeZone, tr("Time &Zone"));
+    pcFormat->addTab(tsPutItAllTogether, tr("&Put It All Together"));
     pcFormat->setCurrentWidget(tsDateFormat);
     outer->addWidget(pcFormat, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    bOK = new QPushButton(QStringLiteral("OK"));
+    bOK = new QPushButton(tr("OK"));
     bOK->setObjectName(QStringLiteral("bOK"));
     bOK->setDefault(true);
-    bCancel = new QPushButton(QStringLiteral("Cancel"));
+    bCancel = new QPushButton(tr("Cancel"));
     bCancel->setObjectName(QStringLiteral("bCancel"));
-    bHelp = new QPushButton(QStringLiteral("&Help"));
+    bHelp = new QPushButton(tr("&Help"));
     bHelp->setObjectName(QStringLiteral("bHelp"));
     bHelp->setVisible(false);
     buttons->addWidget(bOK);
@@ -198,45 +203,54 @@ QWidget *TDlgFormatting::CreateDatePage() {
     using O = FormatOption;
     // The top row reads like the date it builds.
     AddGroupRow(column,
-                {{&T::gbFirst, "gbFirst", "&First",
+                {{&T::gbFirst, "gbFirst", QT_TRANSLATE_NOOP("TDlgFormatting", "&First"),
                   ComponentOptions(&T::rbDay1, "rbDay1", &T::rbMonth1, "rbMonth1", &T::rbYear1, "rbYear1", O::Day1)},
-                 {&T::gbSeparator1, "gbSeparator1", "&Separator",
+                 {&T::gbSeparator1, "gbSeparator1", QT_TRANSLATE_NOOP("TDlgFormatting", "&Separator"),
                   SeparatorOptions({&T::rbSlash1, &T::rbHyphen1, &T::rbPeriod1, &T::rbComma1, &T::rbSpace1},
                                    {"rbSlash1", "rbHyphen1", "rbPeriod1", "rbComma1", "rbSpace1"}, O::Slash1)},
-                 {&T::gbBetween, "gbBetween", "&Between",
+                 {&T::gbBetween, "gbBetween", QT_TRANSLATE_NOOP("TDlgFormatting", "&Between"),
                   ComponentOptions(&T::rbDay2, "rbDay2", &T::rbMonth2, "rbMonth2", &T::rbYear2, "rbYear2", O::Day2)},
-                 {&T::gbSeparator2, "gbSeparator2", "S&eparator",
+                 {&T::gbSeparator2, "gbSeparator2", QT_TRANSLATE_NOOP("TDlgFormatting", "S&eparator"),
                   SeparatorOptions({&T::rbSlash2, &T::rbHyphen2, &T::rbPeriod2, &T::rbComma2, &T::rbSpace2},
                                    {"rbSlash2", "rbHyphen2", "rbPeriod2", "rbComma2", "rbSpace2"}, O::Slash2)},
-                 {&T::gbLast, "gbLast", "&Last",
+                 {&T::gbLast, "gbLast", QT_TRANSLATE_NOOP("TDlgFormatting", "&Last"),
                   ComponentOptions(&T::rbDay3, "rbDay3", &T::rbMonth3, "rbMonth3", &T::rbYear3, "rbYear3", O::Day3)}});
-    AddGroupRow(
-        column,
-        {{&T::gbMonth,
-          "gbMonth",
-          "&Month",
-          {{&T::rbMonth1Digit, O::Month1Digit, "rbMonth1Digit", "1 Digit", "1 Digit Month (1, 2, 3, etc.)"},
-           {&T::rbMonth2Digit, O::Month2Digit, "rbMonth2Digit", "2 Digit", "2 Digit Month (01, 02, 03, etc.)"},
-           {&T::rbMonthAbbreviated, O::MonthAbbreviated, "rbMonthAbbreviated", "Abbrev.",
-            "Abbreviated Month (Jan, Feb, Mar, etc.)"},
-           {&T::rbMonthFull, O::MonthFull, "rbMonthFull", "Full", "Full Month (January, February, March, etc.)"}}},
-         {&T::gbDayLength,
-          "gbDayLength",
-          "Day &Length",
-          {{&T::rbDay1Digit, O::Day1Digit, "rbDay1Digit", "1 Digit", "1 Digit Day (1, 2, 3, etc.)"},
-           {&T::rbDay2Digit, O::Day2Digit, "rbDay2Digit", "2 Digit", "2 Digit Day (01, 02, 03, etc.)"}}},
-         {&T::gbYearLength,
-          "gbYearLength",
-          "&Year Length",
-          {{&T::rbYear2Digit, O::Year2Digit, "rbYear2Digit", "2 Digit", "2 Digit Year (57)"},
-           {&T::rbYear4Digit, O::Year4Digit, "rbYear4Digit", "4 Digit", "4 Digit Year (2057)"}}},
-         {&T::gbDayOfWeek,
-          "gbDayOfWeek",
-          "Day of the &Week",
-          {{&T::rbDOWNotUsed, O::DOWNotUsed, "rbDOWNotUsed", "Not Used"},
-           {&T::rbDOWAbbreviated, O::DOWAbbreviated, "rbDOWAbbreviated", "Abbreviated",
-            "Abbreviated Day (Sun, Mon, Tue, etc.)"},
-           {&T::rbDOWFull, O::DOWFull, "rbDOWFull", "Full", "Full Day (Sunday, Monday, Tuesday, etc.)"}}}});
+    AddGroupRow(column,
+                {{&T::gbMonth,
+                  "gbMonth",
+                  QT_TRANSLATE_NOOP("TDlgFormatting", "&Month"),
+                  {{&T::rbMonth1Digit, O::Month1Digit, "rbMonth1Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "1 Digit"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "1 Digit Month (1, 2, 3, etc.)")},
+                   {&T::rbMonth2Digit, O::Month2Digit, "rbMonth2Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit Month (01, 02, 03, etc.)")},
+                   {&T::rbMonthAbbreviated, O::MonthAbbreviated, "rbMonthAbbreviated",
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "Abbrev."),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "Abbreviated Month (Jan, Feb, Mar, etc.)")},
+                   {&T::rbMonthFull, O::MonthFull, "rbMonthFull", QT_TRANSLATE_NOOP("TDlgFormatting", "Full"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "Full Month (January, February, March, etc.)")}}},
+                 {&T::gbDayLength,
+                  "gbDayLength",
+                  QT_TRANSLATE_NOOP("TDlgFormatting", "Day &Length"),
+                  {{&T::rbDay1Digit, O::Day1Digit, "rbDay1Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "1 Digit"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "1 Digit Day (1, 2, 3, etc.)")},
+                   {&T::rbDay2Digit, O::Day2Digit, "rbDay2Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit Day (01, 02, 03, etc.)")}}},
+                 {&T::gbYearLength,
+                  "gbYearLength",
+                  QT_TRANSLATE_NOOP("TDlgFormatting", "&Year Length"),
+                  {{&T::rbYear2Digit, O::Year2Digit, "rbYear2Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit Year (57)")},
+                   {&T::rbYear4Digit, O::Year4Digit, "rbYear4Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "4 Digit"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "4 Digit Year (2057)")}}},
+                 {&T::gbDayOfWeek,
+                  "gbDayOfWeek",
+                  QT_TRANSLATE_NOOP("TDlgFormatting", "Day of the &Week"),
+                  {{&T::rbDOWNotUsed, O::DOWNotUsed, "rbDOWNotUsed", QT_TRANSLATE_NOOP("TDlgFormatting", "Not Used")},
+                   {&T::rbDOWAbbreviated, O::DOWAbbreviated, "rbDOWAbbreviated",
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "Abbreviated"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "Abbreviated Day (Sun, Mon, Tue, etc.)")},
+                   {&T::rbDOWFull, O::DOWFull, "rbDOWFull", QT_TRANSLATE_NOOP("TDlgFormatting", "Full"),
+                    QT_TRANSLATE_NOOP("TDlgFormatting", "Full Day (Sunday, Monday, Tuesday, etc.)")}}}});
     column->addStretch(1);
     lDateExample = NewExampleLabel("lDateExample");
     column->addWidget(lDateExample);
@@ -252,27 +266,31 @@ QWidget *TDlgFormatting::CreateTimePage() {
         column,
         {{&T::gbHours,
           "gbHours",
-          "&Hours",
-          {{&T::rbHours1Digit, O::Hours1Digit, "rbHours1Digit", "1 Digit"},
-           {&T::rbHours2Digit, O::Hours2Digit, "rbHours2Digit", "2 Digit"}}},
+          QT_TRANSLATE_NOOP("TDlgFormatting", "&Hours"),
+          {{&T::rbHours1Digit, O::Hours1Digit, "rbHours1Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "1 Digit")},
+           {&T::rbHours2Digit, O::Hours2Digit, "rbHours2Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit")}}},
          {&T::gbMinutes,
           "gbMinutes",
-          "&Minutes",
-          {{&T::rbMinutes1Digit, O::Minutes1Digit, "rbMinutes1Digit", "1 Digit"},
-           {&T::rbMinutes2Digit, O::Minutes2Digit, "rbMinutes2Digit", "2 Digit"}}},
+          QT_TRANSLATE_NOOP("TDlgFormatting", "&Minutes"),
+          {{&T::rbMinutes1Digit, O::Minutes1Digit, "rbMinutes1Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "1 Digit")},
+           {&T::rbMinutes2Digit, O::Minutes2Digit, "rbMinutes2Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit")}}},
          {&T::gbSeconds,
           "gbSeconds",
-          "&Seconds",
-          {{&T::rbSecondsNone, O::SecondsNone, "rbSecondsNone", "None"},
-           {&T::rbSeconds1Digit, O::Seconds1Digit, "rbSeconds1Digit", "1 Digit"},
-           {&T::rbSeconds2Digit, O::Seconds2Digit, "rbSeconds2Digit", "2 Digit"}}},
+          QT_TRANSLATE_NOOP("TDlgFormatting", "&Seconds"),
+          {{&T::rbSecondsNone, O::SecondsNone, "rbSecondsNone", QT_TRANSLATE_NOOP("TDlgFormatting", "None")},
+           {&T::rbSeconds1Digit, O::Seconds1Digit, "rbSeconds1Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "1 Digit")},
+           {&T::rbSeconds2Digit, O::Seconds2Digit, "rbSeconds2Digit", QT_TRANSLATE_NOOP("TDlgFormatting", "2 Digit")}}},
          {&T::gbFormat,
           "gbFormat",
-          "&Format",
-          {{&T::rbTimeFormatAMPM, O::TimeFormatAMPM, "rbTimeFormatAMPM", "AM/PM", "12 hour format (11:00 PM)"},
-           {&T::rbTimeFormat24Hour, O::TimeFormat24Hour, "rbTimeFormat24Hour", "24 Hour", "24 hour format (23:00)"},
-           {&T::rbTimeFormatMilitary, O::TimeFormatMilitary, "rbTimeFormatMilitary", "Military",
-            "24 hour format (2300)"}}}});
+          QT_TRANSLATE_NOOP("TDlgFormatting", "&Format"),
+          {{&T::rbTimeFormatAMPM, O::TimeFormatAMPM, "rbTimeFormatAMPM", QT_TRANSLATE_NOOP("TDlgFormatting", "AM/PM"),
+            QT_TRANSLATE_NOOP("TDlgFormatting", "12 hour format (11:00 PM)")},
+           {&T::rbTimeFormat24Hour, O::TimeFormat24Hour, "rbTimeFormat24Hour",
+            QT_TRANSLATE_NOOP("TDlgFormatting", "24 Hour"),
+            QT_TRANSLATE_NOOP("TDlgFormatting", "24 hour format (23:00)")},
+           {&T::rbTimeFormatMilitary, O::TimeFormatMilitary, "rbTimeFormatMilitary",
+            QT_TRANSLATE_NOOP("TDlgFormatting", "Military"),
+            QT_TRANSLATE_NOOP("TDlgFormatting", "24 hour format (2300)")}}}});
     column->addStretch(1);
     lTimeExample = NewExampleLabel("lTimeExample");
     column->addWidget(lTimeExample);
@@ -288,7 +306,7 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
                              const char *editName, QString L::*text) {
         edit = new QLineEdit(designed.*text);
         edit->setObjectName(QString::fromUtf8(editName));
-        label = new QLabel(QString::fromUtf8(caption));
+        label = new QLabel(tr(caption));
         label->setObjectName(QString::fromUtf8(labelName));
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
@@ -298,17 +316,17 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
     const QStringList elements = horalog::ElementCaptions();
     const auto addElement = [&](horalog::TRadioGroup *&group, const char *name, const char *caption,
                                 std::int32_t L::*element) {
-        group = new horalog::TRadioGroup(QString::fromUtf8(caption), elements, 3);
+        group = new horalog::TRadioGroup(tr(caption), elements, 3);
         group->setObjectName(QString::fromUtf8(name));
         group->SetItemIndex(designed.*element);
         grid->addWidget(group, row, 0, 1, 2);
         ++row;
     };
-    addText(Label1, "Label1", "&In Front", eInFront, "eInFront", &L::inFront);
-    addElement(rgFirstElement, "rgFirstElement", "&First", &L::firstElement);
-    addText(Label2, "Label2", "&Between", eBetween, "eBetween", &L::between);
-    addElement(rgLastElement, "rgLastElement", "&Last", &L::lastElement);
-    addText(Label3, "Label3", "&After", eAfter, "eAfter", &L::after);
+    addText(Label1, "Label1", QT_TRANSLATE_NOOP("TDlgFormatting", "&In Front"), eInFront, "eInFront", &L::inFront);
+    addElement(rgFirstElement, "rgFirstElement", QT_TRANSLATE_NOOP("TDlgFormatting", "&First"), &L::firstElement);
+    addText(Label2, "Label2", QT_TRANSLATE_NOOP("TDlgFormatting", "&Between"), eBetween, "eBetween", &L::between);
+    addElement(rgLastElement, "rgLastElement", QT_TRANSLATE_NOOP("TDlgFormatting", "&Last"), &L::lastElement);
+    addText(Label3, "Label3", QT_TRANSLATE_NOOP("TDlgFormatting", "&After"), eAfter, "eAfter", &L::after);
     grid->setRowStretch(row++, 1);
     lExample = NewExampleLabel("lExample");
     grid->addWidget(lExample, row, 0, 1, 2);
@@ -460,27 +478,27 @@ QWidget *TDlgFormatting::CreateZonePage() {
     lZoneSearch->setObjectName(QStringLiteral("lZoneSearch"));
     eZoneSearch = new QLineEdit;
     eZoneSearch->setObjectName(QStringLiteral("eZoneSearch"));
-    eZoneSearch->setAccessibleName(QStringLiteral("Search the time zones"));
+    eZoneSearch->setAccessibleName(tr("Search the time zones"));
     eZoneSearch->setAccessibleDescription(
-        QStringLiteral("Type part of a name or an offset; the Down key moves to the zones found"));
+        tr("Type part of a name or an offset; the Down key moves to the zones found"));
     eZoneSearch->setClearButtonEnabled(true);
     eZoneSearch->installEventFilter(this);
     lZoneSearch->setBuddy(eZoneSearch);
     lbZones = new QListWidget;
     lbZones->setObjectName(QStringLiteral("lbZones"));
-    lbZones->setAccessibleName(QStringLiteral("Time zone"));
-    lbZones->setAccessibleDescription(QStringLiteral("The zone the stamps are made in, with its offset today"));
+    lbZones->setAccessibleName(tr("Time zone"));
+    lbZones->setAccessibleDescription(tr("The zone the stamps are made in, with its offset today"));
     lbZones->setUniformItemSizes(true);
-    auto *none = new QListWidgetItem(QStringLiteral("None: the clock time as written"), lbZones);
+    auto *none = new QListWidgetItem(tr("None: the clock time as written"), lbZones);
     none->setData(kZoneNameRole, QString());
     lbZones->setFixedHeight(lbZones->sizeHintForRow(0) * kZoneRowsShown + 2 * lbZones->frameWidth());
     lbZones->setCurrentRow(0);
     rgZonePart = new horalog::TRadioGroup(
-        QStringLiteral("Sh&ow after the time"),
-        {QStringLiteral("Nothing"), QStringLiteral("Offset (+01:00)"), QStringLiteral("Abbreviation (CET)")}, 3);
+        tr("Sh&ow after the time"),
+        {tr("Nothing"), tr("Offset (+01:00)"), tr("Abbreviation (CET)")}, 3);
     rgZonePart->setObjectName(QStringLiteral("rgZonePart"));
     rgZonePart->SetItemIndex(0);
-    cbAcrossChange = new QCheckBox(QStringLiteral("Examples across a &change of the clocks"));
+    cbAcrossChange = new QCheckBox(tr("Examples across a &change of the clocks"));
     cbAcrossChange->setObjectName(QStringLiteral("cbAcrossChange"));
     lZoneExample = NewExampleLabel("lZoneExample");
     // Room for the examples across a change, so that the page keeps its size.
@@ -623,11 +641,11 @@ void TDlgFormatting::UpdateZoneExample() {
     const std::int64_t from = zone_->FirstInstantReaching(horalog::StampSeconds(ExampleStamp()));
     const std::optional<std::int64_t> change = zone_->NextChange(from, from + kChangeSearched);
     if (!change) {
-        lZoneExample->setText(QStringLiteral("%1\n%2 keeps its offset for two years after the example")
+        lZoneExample->setText(tr("%1\n%2 keeps its offset for two years after the example")
                                   .arg(ExampleText(FormatStamp(ExampleStamp())), zoneName_));
         return;
     }
-    QStringList lines{QStringLiteral("Examples across a change of the clocks:")};
+    QStringList lines{tr("Examples across a change of the clocks:")};
     for (const std::int64_t around : kAroundChange)
         lines << ZonedLineAt(*change + around);
     lZoneExample->setText(lines.join(u'\n'));

@@ -32,10 +32,10 @@ T Read(const Parsed<T> &parsed) {
 
 QString BusiestText(const RhythmReport &report) {
     if (report.stalled)
-        return QStringLiteral("every gap is 0 minutes: the stamps never move on");
+        return TDlgRhythm::tr("every gap is 0 minutes: the stamps never move on");
     const auto busiest = std::max_element(report.stampsPerHour.begin(), report.stampsPerHour.end());
     const int hour = static_cast<int>(busiest - report.stampsPerHour.begin());
-    return QStringLiteral("busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all")
+    return TDlgRhythm::tr("busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all")
         .arg(WeekdayName(hour / 24))
         .arg(hour % 24, 2, 10, QLatin1Char('0'))
         .arg(hour % 24 + 1, 2, 10, QLatin1Char('0'))
@@ -45,7 +45,7 @@ QString BusiestText(const RhythmReport &report) {
 
 TWeekMap::TWeekMap(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pWeek"));
-    setAccessibleName(QStringLiteral("Picture of the week"));
+    setAccessibleName(TDlgRhythm::tr("Picture of the week"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -89,21 +89,21 @@ void TWeekMap::paintEvent(QPaintEvent *) {
 
 TDlgRhythm::TDlgRhythm(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgRhythm"));
-    setWindowTitle(QStringLiteral("Rhythm"));
+    setWindowTitle(TDlgRhythm::tr("Rhythm"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     eGaps = new QLineEdit(this);
     eGaps->setObjectName(QStringLiteral("eGaps"));
-    eGaps->setAccessibleName(QStringLiteral("Gaps"));
+    eGaps->setAccessibleName(TDlgRhythm::tr("Gaps"));
     eGaps->setAccessibleDescription(GapsAccepted());
     eGaps->setPlaceholderText(QStringLiteral("uniform"));
     eBusy = new QLineEdit(this);
     eBusy->setObjectName(QStringLiteral("eBusy"));
-    eBusy->setAccessibleName(QStringLiteral("Rates by hour of the week"));
-    eBusy->setAccessibleDescription(QStringLiteral("for exponential gaps, as in %1").arg(BusyExample()));
+    eBusy->setAccessibleName(TDlgRhythm::tr("Rates by hour of the week"));
+    eBusy->setAccessibleDescription(TDlgRhythm::tr("for exponential gaps, as in %1").arg(BusyExample()));
     eBusy->setPlaceholderText(BusyExample());
-    form->addRow(QStringLiteral("&Gaps:"), eGaps);
-    form->addRow(QStringLiteral("&Rates:"), eBusy);
+    form->addRow(TDlgRhythm::tr("&Gaps:"), eGaps);
+    form->addRow(TDlgRhythm::tr("&Rates:"), eBusy);
     layout->addLayout(form);
     lFault = new QLabel(this);
     lFault->setObjectName(QStringLiteral("lFault"));
@@ -117,10 +117,10 @@ TDlgRhythm::TDlgRhythm(QWidget *parent) : QDialog(parent) {
     lSummary->setTextFormat(Qt::PlainText);
     layout->addWidget(lSummary);
     auto *buttons = new QHBoxLayout;
-    bOK = new QPushButton(QStringLiteral("OK"), this);
+    bOK = new QPushButton(TDlgRhythm::tr("OK"), this);
     bOK->setObjectName(QStringLiteral("bOK"));
     bOK->setDefault(true);
-    bCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bCancel = new QPushButton(TDlgRhythm::tr("Cancel"), this);
     bCancel->setObjectName(QStringLiteral("bCancel"));
     buttons->addStretch();
     buttons->addWidget(bOK);
@@ -160,7 +160,7 @@ void TDlgRhythm::EditChange() {
         const Schedule *schedule = context_.schedule ? &*context_.schedule : nullptr;
         const RhythmReport report = ExplainRhythm(context_.generator, schedule, rhythm, context_.start);
         pWeek->SetReport(report);
-        lSummary->setText(QStringLiteral("The week: %1").arg(BusiestText(report)));
+        lSummary->setText(TDlgRhythm::tr("The week: %1").arg(BusiestText(report)));
         lFault->clear();
         bOK->setEnabled(true);
     } catch (const Error &e) {

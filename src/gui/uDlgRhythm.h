@@ -42,6 +42,8 @@ struct RhythmContext {
 };
 
 class TDlgRhythm : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TDlgRhythm(QWidget *parent = nullptr);
 

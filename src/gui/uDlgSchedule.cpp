@@ -68,10 +68,10 @@ TDateTime FromQDateTime(const QDateTime &value) {
 
 TDlgSchedule::TDlgSchedule(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgSchedule"));
-    setWindowTitle(QStringLiteral("Schedule"));
+    setWindowTitle(TDlgSchedule::tr("Schedule"));
     chooseImportFile = [](QWidget *owner) {
-        return QFileDialog::getOpenFileName(owner, QStringLiteral("Import Closed Dates"), QString(),
-                                            QStringLiteral("Closed dates (*.ics *.txt);;All files (*)"));
+        return QFileDialog::getOpenFileName(owner, TDlgSchedule::tr("Import Closed Dates"), QString(),
+                                            TDlgSchedule::tr("Closed dates (*.ics *.txt);;All files (*)"));
     };
     CreateControls();
     MakeFixedDialog(*this, sizeHint().expandedTo(kClientSize));
@@ -79,7 +79,7 @@ TDlgSchedule::TDlgSchedule(QWidget *parent) : QDialog(parent) {
 
 void TDlgSchedule::CreateControls() {
     auto *outer = new QVBoxLayout(this);
-    cbEnabled = new QCheckBox(QStringLiteral("&Use a schedule"));
+    cbEnabled = new QCheckBox(TDlgSchedule::tr("&Use a schedule"));
     cbEnabled->setObjectName(QStringLiteral("cbEnabled"));
     outer->addWidget(cbEnabled);
 
@@ -89,7 +89,7 @@ void TDlgSchedule::CreateControls() {
     outer->addLayout(groups, 1);
 
     auto *end = new QHBoxLayout;
-    cbUntil = new QCheckBox(QStringLiteral("&End before:"));
+    cbUntil = new QCheckBox(TDlgSchedule::tr("&End before:"));
     cbUntil->setObjectName(QStringLiteral("cbUntil"));
     dtUntil = new QDateTimeEdit;
     dtUntil->setObjectName(QStringLiteral("dtUntil"));
@@ -99,8 +99,8 @@ void TDlgSchedule::CreateControls() {
                               QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
     dtUntil->setCalendarPopup(true);
     dtUntil->installEventFilter(new CalendarKeys(dtUntil));
-    dtUntil->setAccessibleName(QStringLiteral("End before"));
-    cbSpread = new QCheckBox(QStringLiteral("S&pread the stamps up to the end"));
+    dtUntil->setAccessibleName(TDlgSchedule::tr("End before"));
+    cbSpread = new QCheckBox(TDlgSchedule::tr("S&pread the stamps up to the end"));
     cbSpread->setObjectName(QStringLiteral("cbSpread"));
     end->addWidget(cbUntil);
     end->addWidget(dtUntil);
@@ -124,10 +124,10 @@ void TDlgSchedule::CreateControls() {
     // The platform's order, each with an Alt letter (C is the closed dates').
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     bOK = buttons->button(QDialogButtonBox::Ok);
-    bOK->setText(QStringLiteral("&OK"));
+    bOK->setText(TDlgSchedule::tr("&OK"));
     bOK->setObjectName(QStringLiteral("bOK")); // the default button: the box makes it so when shown
     bCancel = buttons->button(QDialogButtonBox::Cancel);
-    bCancel->setText(QStringLiteral("Ca&ncel"));
+    bCancel->setText(TDlgSchedule::tr("Ca&ncel"));
     bCancel->setObjectName(QStringLiteral("bCancel"));
     outer->addWidget(buttons);
 
@@ -140,13 +140,13 @@ void TDlgSchedule::CreateControls() {
 }
 
 QGroupBox *TDlgSchedule::CreateDaysGroup() {
-    gbDays = new QGroupBox(QStringLiteral("Working &days"));
+    gbDays = new QGroupBox(TDlgSchedule::tr("Working &days"));
     gbDays->setObjectName(QStringLiteral("gbDays"));
     auto *grid = new QGridLayout(gbDays);
     // Short, so that the week stays narrow; greyed, the edits show the valid hours in use.
-    cbOwnHours = new QCheckBox(QStringLiteral("Own &hours"));
+    cbOwnHours = new QCheckBox(TDlgSchedule::tr("Own &hours"));
     cbOwnHours->setObjectName(QStringLiteral("cbOwnHours"));
-    cbOwnHours->setAccessibleName(QStringLiteral("Own hours (else the valid hours)"));
+    cbOwnHours->setAccessibleName(TDlgSchedule::tr("Own hours (else the valid hours)"));
     grid->addWidget(cbOwnHours, 0, 0, 1, 2);
     const QLocale locale = DisplayLocale();
     const std::array<int, kDaysPerWeek> order = WeekOrder(locale);
@@ -157,8 +157,8 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
         day->setObjectName(QStringLiteral("cbDay%1").arg(weekday));
         auto *hours = new QLineEdit;
         hours->setObjectName(QStringLiteral("eHours%1").arg(weekday));
-        hours->setAccessibleName(QStringLiteral("%1 hours").arg(name));
-        hours->setAccessibleDescription(QStringLiteral("HH:MM-HH:MM, several joined by commas"));
+        hours->setAccessibleName(TDlgSchedule::tr("%1 hours").arg(name));
+        hours->setAccessibleDescription(TDlgSchedule::tr("HH:MM-HH:MM, several joined by commas"));
         hours->setPlaceholderText(QStringLiteral("09:00-17:00"));
         // Room for one range; the week stays narrow, and longer text scrolls.
         hours->setMinimumWidth(hours->fontMetrics().horizontalAdvance(QStringLiteral("09:00-17:00")) +
@@ -183,23 +183,23 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
 }
 
 QGroupBox *TDlgSchedule::CreateClosedGroup() {
-    gbClosed = new QGroupBox(QStringLiteral("&Closed dates"));
+    gbClosed = new QGroupBox(TDlgSchedule::tr("&Closed dates"));
     gbClosed->setObjectName(QStringLiteral("gbClosed"));
     auto *grid = new QGridLayout(gbClosed);
     calClosed = new QCalendarWidget;
     calClosed->setObjectName(QStringLiteral("calClosed"));
     calClosed->setFirstDayOfWeek(DisplayLocale().firstDayOfWeek());
     calClosed->setLocale(DisplayLocale());
-    calClosed->setAccessibleName(QStringLiteral("Date to close"));
+    calClosed->setAccessibleName(TDlgSchedule::tr("Date to close"));
     // No column of week numbers: the dialog stays narrow enough for large fonts.
     calClosed->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calClosed->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    bAddClosed = new QPushButton(QStringLiteral("&Add"));
+    bAddClosed = new QPushButton(TDlgSchedule::tr("&Add"));
     bAddClosed->setObjectName(QStringLiteral("bAddClosed"));
-    bAddClosed->setAccessibleDescription(QStringLiteral("Closes the date chosen in the calendar"));
+    bAddClosed->setAccessibleDescription(TDlgSchedule::tr("Closes the date chosen in the calendar"));
     lbClosed = new QListWidget;
     lbClosed->setObjectName(QStringLiteral("lbClosed"));
-    lbClosed->setAccessibleName(QStringLiteral("Closed dates"));
+    lbClosed->setAccessibleName(TDlgSchedule::tr("Closed dates"));
     lbClosed->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Delete removes the chosen entries, as Remove does.
     auto *deleteKey = new QShortcut(QKeySequence::Delete, lbClosed, nullptr, nullptr, Qt::WidgetShortcut);
@@ -208,23 +208,23 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
     lbClosed->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     lbClosed->setMinimumWidth(lbClosed->fontMetrics().horizontalAdvance(QStringLiteral("2050-12-24..2050-12-26")) +
                               lbClosed->fontMetrics().averageCharWidth());
-    bRemoveClosed = new QPushButton(QStringLiteral("&Remove"));
+    bRemoveClosed = new QPushButton(TDlgSchedule::tr("&Remove"));
     bRemoveClosed->setObjectName(QStringLiteral("bRemoveClosed"));
-    bImportClosed = new QPushButton(QStringLiteral("&Import..."));
+    bImportClosed = new QPushButton(TDlgSchedule::tr("&Import..."));
     bImportClosed->setObjectName(QStringLiteral("bImportClosed"));
-    bImportClosed->setAccessibleDescription(QStringLiteral("Adds the dates of a text or iCalendar file"));
+    bImportClosed->setAccessibleDescription(TDlgSchedule::tr("Adds the dates of a text or iCalendar file"));
     lClosedFile = new QLabel;
     lClosedFile->setObjectName(QStringLiteral("lClosedFile"));
     lClosedFile->setTextFormat(Qt::PlainText);
     lClosedFile->setWordWrap(true);
     // A long path takes the width there is rather than widening the dialog.
     lClosedFile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bChangeClosedFile = new QPushButton(QStringLiteral("Change fi&le..."));
+    bChangeClosedFile = new QPushButton(TDlgSchedule::tr("Change fi&le..."));
     bChangeClosedFile->setObjectName(QStringLiteral("bChangeClosedFile"));
-    bChangeClosedFile->setAccessibleDescription(QStringLiteral("Takes the closed dates from another file"));
-    bUnlinkClosedFile = new QPushButton(QStringLiteral("Unlin&k"));
+    bChangeClosedFile->setAccessibleDescription(TDlgSchedule::tr("Takes the closed dates from another file"));
+    bUnlinkClosedFile = new QPushButton(TDlgSchedule::tr("Unlin&k"));
     bUnlinkClosedFile->setObjectName(QStringLiteral("bUnlinkClosedFile"));
-    bUnlinkClosedFile->setAccessibleDescription(QStringLiteral("Stops taking closed dates from the file"));
+    bUnlinkClosedFile->setAccessibleDescription(TDlgSchedule::tr("Stops taking closed dates from the file"));
     pClosedFile = new QWidget;
     pClosedFile->setObjectName(QStringLiteral("pClosedFile"));
     auto *fileRow = new QHBoxLayout(pClosedFile);
@@ -307,7 +307,7 @@ void TDlgSchedule::ReadClosedFile() {
         return;
     }
     fromClosedFile_ = std::get<ClosedDates>(read);
-    lClosedFile->setText(QStringLiteral("Also closed: the dates in %1").arg(QFileInfo(file).fileName()));
+    lClosedFile->setText(TDlgSchedule::tr("Also closed: the dates in %1").arg(QFileInfo(file).fileName()));
 }
 
 ScheduleSettings TDlgSchedule::Schedule() const {
@@ -476,13 +476,14 @@ void TDlgSchedule::ImportClosedDates(const QString &path) {
     // which each Generate reads for the dates it reaches.
     const QString linked = QFileInfo(path).absoluteFilePath();
     if (!shown_.closedFile.isEmpty() && ClosedFilePath(context_.settingsPath, shown_.closedFile) != linked &&
-        !AskYesNo(QStringLiteral("The schedule takes closed dates from %1. Take them from %2 instead?")
+        !AskYesNo(TDlgSchedule::tr("The schedule takes closed dates from %1. Take them from %2 instead?")
                       .arg(shown_.closedFile, linked)))
         return;
     LinkClosedFile(linked);
-    ShowNote(QStringLiteral("The events of %1 repeat: the schedule takes its closed dates from the file, so that they "
-                            "go on closing dates in the years to come.")
-                 .arg(linked));
+    ShowNote(
+        TDlgSchedule::tr("The events of %1 repeat: the schedule takes its closed dates from the file, so that they "
+                         "go on closing dates in the years to come.")
+            .arg(linked));
 }
 
 void TDlgSchedule::LinkClosedFile(const QString &path) {

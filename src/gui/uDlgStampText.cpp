@@ -28,8 +28,8 @@ TextFileChooser &Chooser() {
 }
 
 QString ChooseWithFileDialog(QWidget *owner) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Open Text File"), QString(),
-                                        QStringLiteral("Text files (*.txt *.log);;All files (*)"));
+    return QFileDialog::getOpenFileName(owner, TDlgStampText::tr("Open Text File"), QString(),
+                                        TDlgStampText::tr("Text files (*.txt *.log);;All files (*)"));
 }
 
 // A file's text: UTF-16 behind its byte order mark, else UTF-8 where it is valid (the bytes of
@@ -49,31 +49,32 @@ TextFileChooser SetTextFileChooser(TextFileChooser chooser) { return std::exchan
 
 TDlgStampText::TDlgStampText(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("DlgStampText"));
-    setWindowTitle(QStringLiteral("Stamp Text"));
+    setWindowTitle(TDlgStampText::tr("Stamp Text"));
     auto *column = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("&Lines to stamp (paste them, or open a text file):"), this);
+    Label1 = new QLabel(TDlgStampText::tr("&Lines to stamp (paste them, or open a text file):"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     mLines = new QPlainTextEdit(this);
     mLines->setObjectName(QStringLiteral("mLines"));
     mLines->setLineWrapMode(QPlainTextEdit::NoWrap);
     mLines->setTabChangesFocus(true);
-    mLines->setAccessibleName(QStringLiteral("Lines to stamp"));
-    mLines->setAccessibleDescription(QStringLiteral("Each line gets a stamp in front of it; Ctrl+Enter stamps them"));
+    mLines->setAccessibleName(TDlgStampText::tr("Lines to stamp"));
+    mLines->setAccessibleDescription(
+        TDlgStampText::tr("Each line gets a stamp in front of it; Ctrl+Enter stamps them"));
     Label1->setBuddy(mLines);
     column->addWidget(Label1);
     column->addWidget(mLines, 1);
 
     // The platform's order of OK and Cancel, each with its Alt letter (O is Open File's).
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    bOpenFile = buttons->addButton(QStringLiteral("&Open File..."), QDialogButtonBox::ActionRole);
+    bOpenFile = buttons->addButton(TDlgStampText::tr("&Open File..."), QDialogButtonBox::ActionRole);
     bOpenFile->setObjectName(QStringLiteral("bOpenFile"));
     bOpenFile->setAutoDefault(false);
     bOK = buttons->button(QDialogButtonBox::Ok);
-    bOK->setText(QStringLiteral("O&K"));
+    bOK->setText(TDlgStampText::tr("O&K"));
     bOK->setObjectName(QStringLiteral("bOK"));
-    bOK->setAccessibleName(QStringLiteral("Stamp the lines"));
+    bOK->setAccessibleName(TDlgStampText::tr("Stamp the lines"));
     bCancel = buttons->button(QDialogButtonBox::Cancel);
-    bCancel->setText(QStringLiteral("&Cancel"));
+    bCancel->setText(TDlgStampText::tr("&Cancel"));
     bCancel->setObjectName(QStringLiteral("bCancel"));
     bCancel->setAutoDefault(false);
     column->addWidget(buttons);
@@ -152,11 +153,11 @@ void TDlgStampText::OpenTextFile(const QString &path) {
     const horalog::WholeFile file = horalog::ReadWholeFile(path, kMaxStampTextFile);
     if (file.status != horalog::WholeFile::Status::Read)
         throw horalog::Error(
-            QStringLiteral("Cannot open %1: %2").arg(path, horalog::WholeFileFault(file.status, kMaxStampTextFile)));
+            TDlgStampText::tr("Cannot open %1: %2").arg(path, horalog::WholeFileFault(file.status, kMaxStampTextFile)));
     // The list's lines end with a line feed, whatever the file's ends.
     const QString text = horalog::TextOf(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!mLines->document()->isEmpty() &&
-        !horalog::AskYesNo(QStringLiteral("Replace the lines in the box with those of %1?").arg(path)))
+        !horalog::AskYesNo(TDlgStampText::tr("Replace the lines in the box with those of %1?").arg(path)))
         return;
     ReplaceText(text);
 }

@@ -75,7 +75,7 @@ QString PickerDisplayFormat(const FormatSettings &settings) {
 
 THoralog::THoralog(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Horalog"));
-    setWindowTitle(QStringLiteral("Kelvar & Pellam's Horalog"));
+    setWindowTitle(tr("Kelvar & Pellam's Horalog"));
     CreateControls();
     CreateMenus();
 
@@ -125,15 +125,18 @@ using A = THoralog::Actions;
 using G = GeneratorInputs;
 const SpinnerRowDef kSpinnerRows[] = {
     {&G::validStartHour, &W::udValidStart, &W::eValidStart, "udValidStart", "eValidStart", nullptr, nullptr, nullptr,
-     &W::Label8, "Label8", "(hours)", 0},
+     &W::Label8, "Label8", QT_TRANSLATE_NOOP("THoralog", "(hours)"), 0},
     {&G::validEndHour, &W::udValidEnd, &W::eValidEnd, "udValidEnd", "eValidEnd", &W::lValidEnd, "lValidEnd",
-     "Valid &hours end:", &W::Label9, "Label9", "(hours)", 0},
+     QT_TRANSLATE_NOOP("THoralog", "Valid &hours end:"), &W::Label9, "Label9", QT_TRANSLATE_NOOP("THoralog", "(hours)"),
+     0},
     {&G::minBetween, &W::udMinBetween, &W::eMinBetween, "udMinBetween", "eMinBetween", &W::Label3, "Label3",
-     "&Min. time between:", &W::Label4, "Label4", "(minutes)", 6},
+     QT_TRANSLATE_NOOP("THoralog", "&Min. time between:"), &W::Label4, "Label4",
+     QT_TRANSLATE_NOOP("THoralog", "(minutes)"), 6},
     {&G::maxBetween, &W::udMaxBetween, &W::eMaxBetween, "udMaxBetween", "eMaxBetween", &W::Label5, "Label5",
-     "Max. time &between:", &W::Label6, "Label6", "(minutes)", 0},
+     QT_TRANSLATE_NOOP("THoralog", "Max. time &between:"), &W::Label6, "Label6",
+     QT_TRANSLATE_NOOP("THoralog", "(minutes)"), 0},
     {&SettingsValue::quantity, &W::udQty, &W::eQty, "udQty", "eQty", &W::Label2, "Label2",
-     "&Timestamps desired:", nullptr, nullptr, nullptr, 6},
+     QT_TRANSLATE_NOOP("THoralog", "&Timestamps desired:"), nullptr, nullptr, nullptr, 6},
 };
 
 // The checkable items of the Settings menu, in menu order, and the flag each holds.
@@ -145,10 +148,12 @@ struct OptionItemDef {
 };
 
 const OptionItemDef kOptionItems[] = {
-    {&A::Clearlistwhengenerating1, "Clearlistwhengenerating1", "Clear &list when generating",
-     &SettingsValue::clearListWhenGenerating},
-    {&A::Keepfinaltimestamp1, "Keepfinaltimestamp1", "&Keep final timestamp", &SettingsValue::keepFinalTimeStamp},
-    {&A::Savesettingsonexit1, "Savesettingsonexit1", "&Save settings on exit", &SettingsValue::saveSettingsOnExit},
+    {&A::Clearlistwhengenerating1, "Clearlistwhengenerating1",
+     QT_TRANSLATE_NOOP("THoralog", "Clear &list when generating"), &SettingsValue::clearListWhenGenerating},
+    {&A::Keepfinaltimestamp1, "Keepfinaltimestamp1", QT_TRANSLATE_NOOP("THoralog", "&Keep final timestamp"),
+     &SettingsValue::keepFinalTimeStamp},
+    {&A::Savesettingsonexit1, "Savesettingsonexit1", QT_TRANSLATE_NOOP("THoralog", "&Save settings on exit"),
+     &SettingsValue::saveSettingsOnExit},
 };
 
 // The check box that switches the window of valid hours on and off.
@@ -219,7 +224,7 @@ void THoralog::CreatePanels() {
 }
 
 void THoralog::CreateStartDate(QVBoxLayout &column) {
-    widgets_.Label1 = CreateLabel("Label1", QStringLiteral("Start &date:"));
+    widgets_.Label1 = CreateLabel("Label1", tr("Start &date:"));
     widgets_.dtStartDate = new QDateEdit(widgets_.pLeft);
     widgets_.dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
     const DateField &row = FieldOf<DateField>(&SettingsValue::startDate);
@@ -247,7 +252,7 @@ void THoralog::CreateStartDate(QVBoxLayout &column) {
 }
 
 void THoralog::CreateValidHoursSwitch(QVBoxLayout &column) {
-    widgets_.cbValidStart = new QCheckBox(QStringLiteral("&Valid hours start:"), widgets_.pLeft);
+    widgets_.cbValidStart = new QCheckBox(tr("&Valid hours start:"), widgets_.pLeft);
     widgets_.cbValidStart->setObjectName(QStringLiteral("cbValidStart"));
     widgets_.cbValidStart->setChecked(kValidHoursSwitch.setting.Of(DefaultSettings()));
     widgets_.cbValidStart->installEventFilter(this);
@@ -261,7 +266,7 @@ void THoralog::CreateSpinnerRows(QVBoxLayout &column) {
     for (const SpinnerRowDef &def : kSpinnerRows) {
         if (def.spaceBefore)
             column.addSpacing(def.spaceBefore);
-        QLabel *caption = def.caption ? CreateLabel(def.captionName, QString::fromLatin1(def.captionText)) : nullptr;
+        QLabel *caption = def.caption ? CreateLabel(def.captionName, tr(def.captionText)) : nullptr;
         QSpinBox *spinner = CreateSpinner(def.spinnerName, def.editName, widgets_.*def.edit, def.setting);
         widgets_.*def.spinner = spinner;
         if (caption) {
@@ -273,7 +278,7 @@ void THoralog::CreateSpinnerRows(QVBoxLayout &column) {
         row->setSpacing(4);
         row->addWidget(spinner);
         if (def.unit) {
-            widgets_.*def.unit = CreateLabel(def.unitName, QString::fromLatin1(def.unitText));
+            widgets_.*def.unit = CreateLabel(def.unitName, tr(def.unitText));
             row->addWidget(widgets_.*def.unit);
         }
         row->addStretch(1);
@@ -285,9 +290,9 @@ void THoralog::CreateSpinnerRows(QVBoxLayout &column) {
 }
 
 void THoralog::CreateButtons(QVBoxLayout &column) {
-    widgets_.bClearList = new QPushButton(QStringLiteral("&Clear List"), widgets_.pLeft);
+    widgets_.bClearList = new QPushButton(tr("&Clear List"), widgets_.pLeft);
     widgets_.bClearList->setObjectName(QStringLiteral("bClearList"));
-    widgets_.bGo = new QPushButton(QStringLiteral("&Generate!"), widgets_.pLeft);
+    widgets_.bGo = new QPushButton(tr("&Generate!"), widgets_.pLeft);
     widgets_.bGo->setObjectName(QStringLiteral("bGo"));
     widgets_.bGo->setDefault(true);
     widgets_.bClearList->installEventFilter(this);
@@ -333,42 +338,38 @@ void THoralog::CreateMenus() {
     // Qt flips a checkable item itself when it is triggered; its checked state is the
     // option's value, read when next needed.
     auto option = [&action](QMenu *menu, const OptionItemDef &def) {
-        QAction *a = action(menu, def.name, QString::fromLatin1(def.caption));
+        QAction *a = action(menu, def.name, tr(def.caption));
         a->setCheckable(true);
         a->setChecked(DefaultSettings().*def.setting);
         return a;
     };
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    actions_.Savesettings1 =
-        action(file, "Savesettings1", QStringLiteral("&Save settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    actions_.Savesettings1 = action(file, "Savesettings1", tr("&Save settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
     actions_.N1 = separator(file, "N1");
-    actions_.Exit1 = action(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    actions_.Exit1 = action(file, "Exit1", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
-    QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-    actions_.SetFormat1 =
-        action(settings, "SetFormat1", QStringLiteral("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QMenu *settings = menuBar()->addMenu(tr("&Settings"));
+    actions_.SetFormat1 = action(settings, "SetFormat1", tr("Set &Format..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     // The schedule.
-    actions_.Schedule1 =
-        action(settings, "Schedule1", QStringLiteral("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
-    actions_.Rhythm1 = action(settings, "Rhythm1", QStringLiteral("&Rhythm..."));
-    actions_.TimeZone1 = action(settings, "TimeZone1", QStringLiteral("Time &zone..."));
+    actions_.Schedule1 = action(settings, "Schedule1", tr("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
+    actions_.Rhythm1 = action(settings, "Rhythm1", tr("&Rhythm..."));
+    actions_.TimeZone1 = action(settings, "TimeZone1", tr("Time &zone..."));
     actions_.N2 = separator(settings, "N2");
-    actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
-    actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_G));
+    actions_.Clear1 = action(settings, "Clear1", tr("&Clear the list now"));
+    actions_.Generatealistnow1 =
+        action(settings, "Generatealistnow1", tr("&Generate a list now"), QKeySequence(Qt::CTRL | Qt::Key_G));
     // Stamp text: beside Generate, which makes its stamps the same way.
-    actions_.Stamptext1 =
-        action(settings, "Stamptext1", QStringLiteral("Stamp &text..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    actions_.Stamptext1 = action(settings, "Stamptext1", tr("Stamp &text..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     actions_.N3 = separator(settings, "N3");
     for (const OptionItemDef &def : kOptionItems)
         actions_.*def.item = option(settings, def);
     // Menus do not show tooltips, so the hint is kept without being displayed.
-    actions_.Keepfinaltimestamp1->setToolTip(QStringLiteral("Keep final timestamp as next starting time"));
+    actions_.Keepfinaltimestamp1->setToolTip(tr("Keep final timestamp as next starting time"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    actions_.Usage1 = action(help, "Usage1", QStringLiteral("&Usage"), QKeySequence(Qt::Key_F1));
-    actions_.About1 = action(help, "About1", QStringLiteral("&About"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    actions_.Usage1 = action(help, "Usage1", tr("&Usage"), QKeySequence(Qt::Key_F1));
+    actions_.About1 = action(help, "About1", tr("&About"));
 
     ConnectGuarded(actions_.Savesettings1, &QAction::triggered, this, &THoralog::Savesettings1Click);
     ConnectGuarded(actions_.Exit1, &QAction::triggered, this, &THoralog::Exit1Click);
@@ -659,7 +660,7 @@ void THoralog::ShowSettings(const SettingsValue &value) {
 
 TDlgFormatting &THoralog::FormatDialog() const {
     if (!formatDialog_)
-        throw Error(QStringLiteral("The main window has no format dialog"));
+        throw Error(tr("The main window has no format dialog"));
     return *formatDialog_;
 }
 

@@ -25,7 +25,7 @@ void THoralog::ShowLastLine() {
 void THoralog::CreateAccessibility() {
     // The check box in front of the spinner is its caption, but only a label can be a buddy.
     widgets_.udValidStart->setAccessibleName(horalog::SpokenCaption(widgets_.cbValidStart->text()));
-    widgets_.mTimes->setAccessibleName(QStringLiteral("Generated stamps"));
+    widgets_.mTimes->setAccessibleName(THoralog::tr("Generated stamps"));
     // The unit after a field describes it.
     const Widgets &w = widgets_;
     for (const auto &[field, unit] : {std::pair{w.udValidStart, w.Label8}, std::pair{w.udValidEnd, w.Label9},

@@ -15,7 +15,7 @@ void THoralog::LoadRhythm(const ProfileFile &file) {
     rhythm_ = read.fault.isEmpty() ? read.value : Rhythm();
     rhythmSaved_ = rhythm_; // a save leaves the section alone until the rhythm changes
     if (!read.fault.isEmpty())
-        ShowErrorMessage(read.fault + QStringLiteral("; the gaps are drawn uniformly until the file is mended"));
+        ShowErrorMessage(THoralog::tr("%1; the gaps are drawn uniformly until the file is mended").arg(read.fault));
 }
 
 void THoralog::Rhythm1Click() {

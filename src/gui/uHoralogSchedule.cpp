@@ -24,7 +24,8 @@ using namespace horalog;
 
 namespace {
 
-const QString kScheduleSetsHours = QStringLiteral("The schedule sets the hours (Settings > Schedule...)");
+const char *const kScheduleSetsHours =
+    QT_TRANSLATE_NOOP("THoralog", "The schedule sets the hours (Settings > Schedule...)");
 
 } // namespace
 
@@ -64,7 +65,7 @@ QString THoralog::LoadSchedule(const ProfileFile &file, const GeneratorInputs &w
     }
     if (!fault.isEmpty()) {
         settings.enabled = false;
-        fault += QStringLiteral("; the schedule is off until it is changed in Settings > Schedule");
+        fault = THoralog::tr("%1; the schedule is off until it is changed in Settings > Schedule").arg(fault);
     }
     // What the file means to this session: a save leaves the section alone until it differs.
     scheduleSaved_ = settings;
@@ -92,12 +93,13 @@ void THoralog::ShowSchedule() {
     for (QWidget *control :
          {static_cast<QWidget *>(widgets_.cbValidStart), static_cast<QWidget *>(widgets_.udValidStart),
           static_cast<QWidget *>(widgets_.udValidEnd)}) {
-        control->setToolTip(setsHours ? kScheduleSetsHours : QString());
+        control->setToolTip(setsHours ? THoralog::tr(kScheduleSetsHours) : QString());
     }
     const Widgets &w = widgets_;
     for (const auto &[field, unit] : {std::pair{w.udValidStart, w.Label8}, std::pair{w.udValidEnd, w.Label9}})
-        field->setAccessibleDescription(setsHours ? unit->text() + u' ' + kScheduleSetsHours : unit->text());
-    widgets_.cbValidStart->setAccessibleDescription(setsHours ? kScheduleSetsHours : QString());
+        field->setAccessibleDescription(setsHours ? unit->text() + u' ' + THoralog::tr(kScheduleSetsHours)
+                                                  : unit->text());
+    widgets_.cbValidStart->setAccessibleDescription(setsHours ? THoralog::tr(kScheduleSetsHours) : QString());
     cbValidStartClick();
 }
 
@@ -139,7 +141,7 @@ std::optional<Schedule> THoralog::ScheduleForRun(const GeneratorInputs &window) 
 void THoralog::TellScheduledRun(const ScheduledRunResult &run, std::uint64_t count) const {
     if (!run.ended || !schedule_.schedule.until)
         return;
-    ShowNote(QStringLiteral("The schedule ends at %1: this Generate made %2 of its %3 stamps.")
+    ShowNote(THoralog::tr("The schedule ends at %1: this Generate made %2 of its %3 stamps.")
                  .arg(UntilText(*schedule_.schedule.until))
                  .arg(run.made)
                  .arg(count));

@@ -30,7 +30,7 @@ void THoralog::LoadSettings() {
     if (!scheduleFault.isEmpty())
         ShowErrorMessage(scheduleFault);
     if (!zone.fault.isEmpty())
-        ShowErrorMessage(zone.fault + QStringLiteral("; the stamps are made without a zone"));
+        ShowErrorMessage(tr("%1; the stamps are made without a zone").arg(zone.fault));
     LoadRhythm(file);
 }
 

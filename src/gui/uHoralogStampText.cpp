@@ -21,8 +21,8 @@ void THoralog::StampText(const QString &text, std::uint64_t *stamped) {
         },
         [this, &text](const ScheduledRunResult &run) {
             if (run.ended && ScheduleInForce().schedule.until)
-                ShowNote(QStringLiteral("The schedule ends at %1: %2 of the %3 lines were stamped, and the rest "
-                                        "left out.")
+                ShowNote(THoralog::tr("The schedule ends at %1: %2 of the %3 lines were stamped, and the rest "
+                                      "left out.")
                              .arg(UntilText(*ScheduleInForce().schedule.until))
                              .arg(run.made)
                              .arg(text.count(u'\n')));

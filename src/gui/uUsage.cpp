@@ -16,7 +16,7 @@ using namespace horalog;
 
 TUsageBox::TUsageBox(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("UsageBox"));
-    setWindowTitle(QStringLiteral("Horalog Help"));
+    setWindowTitle(tr("Horalog Help"));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

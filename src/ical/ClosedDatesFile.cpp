@@ -2,6 +2,8 @@
 // Reading a file of closed dates, and the dates of an iCalendar file's events (through libical).
 #include "ical/ClosedDatesFile.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/time/WholeSeconds.h"
 
 #include "engine/io/TextCodec.h"
@@ -87,7 +89,7 @@ public:
         const icaltimetype start = dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
         const std::optional<std::int32_t> startDay = DayOf(start);
         if (!startDay)
-            return QStringLiteral("an event has no start date (DTSTART) within years 1 to 9999");
+            return translate("ClosedDates", "an event has no start date (DTSTART) within years 1 to 9999");
         const std::int32_t length = DaysAfterStart(event, start, *startDay);
 
         std::set<std::int32_t> excluded;
@@ -113,7 +115,7 @@ public:
                 return fault;
         }
         if (occurrences_ > kMaxCalendarOccurrences)
-            return QStringLiteral("its events make more than %1 closed dates up to %2")
+            return translate("ClosedDates", "its events make more than %1 closed dates up to %2")
                 .arg(kMaxCalendarOccurrences)
                 .arg(DayText(horizon_.last));
         return QString();
@@ -128,8 +130,9 @@ private:
     QString AddRule(icalrecurrencetype rule, const icaltimetype &start, std::int32_t startDay, std::int32_t length,
                     const Occurs &occurs) {
         if (rule.freq < ICAL_DAILY_RECURRENCE || rule.freq >= ICAL_NO_RECURRENCE)
-            return QStringLiteral("an event repeats more often than daily, or by a rule that cannot be read; closed "
-                                  "dates take daily, weekly, monthly and yearly rules");
+            return translate("ClosedDates",
+                             "an event repeats more often than daily, or by a rule that cannot be read; closed "
+                             "dates take daily, weekly, monthly and yearly rules");
         // The rule is walked no further than the day after the horizon (whatever the time zones
         // of its times): libical then never searches beyond it for a day that matches.
         const icaltimetype horizonEnd = IcalDate(std::min(horizon_.last + 1, kMaxDayNumber), start.is_date);
@@ -137,7 +140,7 @@ private:
             rule.until = horizonEnd;
         const std::unique_ptr<icalrecur_iterator, IteratorFree> iterator(icalrecur_iterator_new(rule, start));
         if (!iterator)
-            return QStringLiteral("an event repeats by a rule that cannot be followed");
+            return translate("ClosedDates", "an event repeats by a rule that cannot be followed");
         // Without a COUNT the walk may start at the horizon (with one, every occurrence counts).
         std::int32_t walkFrom = startDay;
         if (rule.count == 0 && horizon_.first - length > startDay) {
@@ -152,8 +155,9 @@ private:
         }
         ruleDays_ += std::max<std::int64_t>(0, std::int64_t{DayOf(rule.until).value_or(horizon_.last)} - walkFrom);
         if (ruleDays_ > kMaxCalendarRuleDays)
-            return QStringLiteral("its repeating events would be followed over more than %1 days up to %2; give "
-                                  "them an end (UNTIL or COUNT)")
+            return translate("ClosedDates",
+                             "its repeating events would be followed over more than %1 days up to %2; give "
+                             "them an end (UNTIL or COUNT)")
                 .arg(kMaxCalendarRuleDays)
                 .arg(DayText(horizon_.last));
         for (icaltimetype next = icalrecur_iterator_next(iterator.get());
@@ -164,8 +168,9 @@ private:
             occurs(DayOf(next));
         }
         if (ThreadMilliseconds() > deadline_)
-            return QStringLiteral("its repeating events take more than %1 seconds to follow; give them an end (UNTIL "
-                                  "or COUNT), or rules that days match")
+            return translate("ClosedDates",
+                             "its repeating events take more than %1 seconds to follow; give them an end (UNTIL "
+                             "or COUNT), or rules that days match")
                 .arg(kMaxCalendarMilliseconds / 1000);
         return QString();
     }
@@ -210,7 +215,7 @@ Parsed<ClosedDatesImport> ParseICalendar(const QString &text, DateSpan horizon) 
     icalerror_set_errors_are_fatal(0);
     const std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(text.toUtf8().constData()));
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
-        return QStringLiteral("it is not an iCalendar file that can be read");
+        return translate("ClosedDates", "it is not an iCalendar file that can be read");
     Expansion expansion(horizon);
     for (icalcomponent *event = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT); event;
          event = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {

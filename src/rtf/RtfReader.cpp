@@ -5,6 +5,8 @@
 // advances, numbers saturate and nesting is capped, so damaged files show what they hold.
 #include "rtf/RtfReader.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 #include "engine/io/TextCodec.h"
 #include "engine/io/WholeFile.h"
@@ -146,7 +148,7 @@ char16_t SpecialCharacter(const QByteArray &word) {
     return 0;
 }
 
-Error LoadStreamError() { return Error(QStringLiteral("Failed to Load Stream")); }
+Error LoadStreamError() { return Error(translate("Help", "Failed to Load Stream")); }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -657,7 +659,7 @@ void LoadDocumentFile(const QString &path, QTextDocument &doc, const DocumentLim
     switch (file.status) {
     case WholeFile::Status::Read: LoadRichOrPlainText(file.bytes, doc, limits); return;
     case WholeFile::Status::Missing:
-    case WholeFile::Status::CannotOpen: throw FileError(QStringLiteral("Cannot open file ") + path);
+    case WholeFile::Status::CannotOpen: throw FileError(translate("Help", "Cannot open file %1").arg(path));
     case WholeFile::Status::NotAFile:
     case WholeFile::Status::TooLarge: break;
     }

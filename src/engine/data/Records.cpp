@@ -2,6 +2,8 @@
 // Records: the output kinds, the columns and their names, and the record writers.
 #include "engine/data/Records.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/data/RecordFields.h"
 
 #include <QStringList>
@@ -38,7 +40,7 @@ std::optional<OutputKind> OutputNamed(QStringView name) {
     return std::nullopt;
 }
 
-QString OutputNameList() { return QStringLiteral("text, csv or jsonl"); }
+QString OutputNameList() { return translate("Records", "text, csv or jsonl"); }
 
 QStringView ColumnName(Column column) {
     switch (column) {
@@ -59,15 +61,16 @@ QString ColumnNameList() {
 }
 
 std::variant<Columns, QString> ParseColumns(QStringView text) {
-    const QString accepted = QStringLiteral("give column names joined by commas, each once: %1").arg(ColumnNameList());
+    const QString accepted =
+        translate("Records", "give column names joined by commas, each once: %1").arg(ColumnNameList());
     Columns columns;
     for (const QStringView name : text.split(u',')) {
         const auto *found = std::find_if(kColumnOrder.begin(), kColumnOrder.end(),
                                          [&](Column column) { return ColumnName(column) == name.trimmed(); });
         if (found == kColumnOrder.end())
-            return QStringLiteral("'%1' is not a column; %2").arg(name.toString(), accepted);
+            return translate("Records", "'%1' is not a column; %2").arg(name.toString(), accepted);
         if (std::find(columns.begin(), columns.end(), *found) != columns.end())
-            return QStringLiteral("the column %1 is named twice; %2").arg(name.trimmed().toString(), accepted);
+            return translate("Records", "the column %1 is named twice; %2").arg(name.trimmed().toString(), accepted);
         columns.push_back(*found);
     }
     return columns;

@@ -9,6 +9,8 @@
 // y's is the two-digit year, three or four the full year.
 #include "engine/format/DateFormatter.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 
 #include <algorithm>
@@ -220,7 +222,8 @@ void CompiledPattern::AppendTo(RenderBuffer &out, const DateTimeParts &parts, co
 DateTimeParts DecodeForFormatting(TDateTime value) {
     const std::optional<DateTimeParts> parts = DecodeDateTime(value);
     if (!parts)
-        throw ConversionError(QStringLiteral("'%1' is not a valid date and time").arg(QString::number(value, 'g', 15)));
+        throw ConversionError(
+            translate("Format", "'%1' is not a valid date and time").arg(QString::number(value, 'g', 15)));
     return *parts;
 }
 

@@ -2,6 +2,8 @@
 // The date parser: numbers separated by the locale's date separator, in the locale's order.
 #include "engine/format/DateParser.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 
 #include <QDate>
@@ -70,7 +72,7 @@ std::optional<Numbers> ScanNumbers(const QString &text, QChar separator) {
 
 TDateTime StrToDate(const QString &text, const FormatSettings &settings, std::optional<DateOrder> order,
                     int currentYear) {
-    const auto invalid = [&text] { return ConversionError(QStringLiteral("'%1' is not a valid date").arg(text)); };
+    const auto invalid = [&text] { return ConversionError(translate("Format", "'%1' is not a valid date").arg(text)); };
     const std::optional<Numbers> numbers = ScanNumbers(text, settings.dateSeparator);
     if (!numbers || numbers->count < 2)
         throw invalid();

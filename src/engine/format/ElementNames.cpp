@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The element names, in one table.
 #include "engine/format/ElementNames.h"
+#include "engine/program/Language.h"
 
 #include "engine/format/StampFormat.h"
 
@@ -10,13 +11,13 @@ namespace {
 
 struct ElementName {
     std::int32_t index;
-    const char16_t *caption;
+    const char *caption; // English: the words of the command line; the window shows their translation
 };
 
 constexpr ElementName kElementNames[] = {
-    {kTimeElement, u"Time"},
-    {kDateElement, u"Date"},
-    {kNeitherElement, u"Neither"},
+    {kTimeElement, QT_TRANSLATE_NOOP("Format", "Time")},
+    {kDateElement, QT_TRANSLATE_NOOP("Format", "Date")},
+    {kNeitherElement, QT_TRANSLATE_NOOP("Format", "Neither")},
 };
 
 } // namespace
@@ -24,13 +25,13 @@ constexpr ElementName kElementNames[] = {
 QStringList ElementCaptions() {
     QStringList captions;
     for (const ElementName &element : kElementNames)
-        captions << QString::fromUtf16(element.caption);
+        captions << translate("Format", element.caption);
     return captions;
 }
 
 std::optional<std::int32_t> ElementNamed(QStringView name) {
     for (const ElementName &element : kElementNames)
-        if (name.compare(QString::fromUtf16(element.caption), Qt::CaseInsensitive) == 0)
+        if (name.compare(QString::fromUtf8(element.caption), Qt::CaseInsensitive) == 0)
             return element.index;
     return std::nullopt;
 }
@@ -38,14 +39,14 @@ std::optional<std::int32_t> ElementNamed(QStringView name) {
 QStringList ElementWords() {
     QStringList words;
     for (const ElementName &element : kElementNames)
-        words << QString::fromUtf16(element.caption).toLower();
+        words << QString::fromUtf8(element.caption).toLower();
     return words;
 }
 
 QString ElementNameList() {
     QStringList words = ElementWords();
     const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return translate("Format", "%1 or %2").arg(words.join(QStringLiteral(", ")), last);
 }
 
 } // namespace horalog

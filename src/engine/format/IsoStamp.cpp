@@ -2,6 +2,8 @@
 // The ISO 8601 line, written and read.
 #include "engine/format/IsoStamp.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/WholeNumber.h"
 
 namespace horalog {
@@ -49,7 +51,7 @@ QString IsoText(TDateTime stamp) {
     return TimeOfDay(stamp) == 0 ? iso.datePattern.Render(stamp) : iso.Line(stamp);
 }
 
-QString IsoStampForms() { return QStringLiteral("yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss"); }
+QString IsoStampForms() { return translate("Format", "yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss"); }
 
 std::optional<TDateTime> ReadIsoStamp(QStringView text) {
     const std::optional<IsoStampRead> read = ReadIsoStampAndOffset(text);

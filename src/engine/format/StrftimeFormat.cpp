@@ -4,18 +4,20 @@
 // (1900 to 9999); the years (%Y, %C) are never padded, as glibc writes them.
 #include "engine/format/StrftimeFormat.h"
 
+#include "engine/program/Language.h"
+
 #include <cstdlib>
 
 namespace horalog {
 
 QString StrftimeFormat::Conversions() {
-    return QStringLiteral("%Y %C %y %G %g %m %d %e %j %V %U %W %H %k %I %l %M %S %N %3N %6N %9N %p %P %a %A %b "
-                          "%B %h %u %w %s %z %:z %Z %c %x %X %r %F %T %D %R %n %t %%, %E and %O before the "
-                          "letters glibc takes them with");
+    return translate("Format", "%Y %C %y %G %g %m %d %e %j %V %U %W %H %k %I %l %M %S %N %3N %6N %9N %p %P %a %A %b "
+                               "%B %h %u %w %s %z %:z %Z %c %x %X %r %F %T %D %R %n %t %%, %E and %O before the "
+                               "letters glibc takes them with");
 }
 
 QString StrftimeFormat::NoZoneMessage() {
-    return QStringLiteral("%z, %:z and %Z show the zone of a stamp, and these stamps carry no zone");
+    return translate("Format", "%z, %:z and %Z show the zone of a stamp, and these stamps carry no zone");
 }
 
 void StrftimeFormat::AddText(QStringView text) {
@@ -73,7 +75,7 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
                 break;
         }
         if (i == size) {
-            fault = QStringLiteral("the format ends in '%1'; write %% for a percent sign")
+            fault = translate("Format", "the format ends in '%1'; write %% for a percent sign")
                         .arg(QStringView(format).mid(start));
             return std::nullopt;
         }
@@ -83,7 +85,7 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
         while (i < size && format[i] >= (i == digitsFrom ? u'1' : u'0') && format[i] <= u'9' && digits < 100)
             digits = digits * 10 + (format[i++].unicode() - u'0');
         if (i < size && i > digitsFrom && format[i] != u'N') {
-            fault = QStringLiteral("'%1' is not a conversion; give %2")
+            fault = translate("Format", "'%1' is not a conversion; give %2")
                         .arg(QStringView(format).mid(start, i + 1 - start), Conversions());
             return std::nullopt;
         }
@@ -99,7 +101,7 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
             ++i;
         }
         if (i == size) {
-            fault = QStringLiteral("the format ends in '%1'; write %% for a percent sign")
+            fault = translate("Format", "the format ends in '%1'; write %% for a percent sign")
                         .arg(QStringView(format).mid(start));
             return std::nullopt;
         }
@@ -186,7 +188,7 @@ std::optional<StrftimeFormat> StrftimeFormat::Compile(const QString &format, QSt
         case u't': compiled.AddText(u"\t"); break;
         case u'%': compiled.AddText(u"%"); break;
         default:
-            fault = QStringLiteral("'%1' is not a conversion; give %2")
+            fault = translate("Format", "'%1' is not a conversion; give %2")
                         .arg(QStringView(format).mid(start, i + 1 - start), Conversions());
             return std::nullopt;
         }

@@ -2,6 +2,8 @@
 // Where the program's files are: beside it, or the settings file in the configuration folder.
 #include "engine/io/ProgramPaths.h"
 
+#include "engine/program/Language.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -63,9 +65,10 @@ QString SettingsFilePath() {
 
 QString SettingsFileLocation() {
     if (SettingsInConfigHome())
-        return QStringLiteral("horalog.INI in $XDG_CONFIG_HOME/horalog (~/.config/horalog when XDG_CONFIG_HOME is not "
-                              "set)");
-    return QStringLiteral("horalog.INI beside the program");
+        return translate("Files",
+                         "horalog.INI in $XDG_CONFIG_HOME/horalog (~/.config/horalog when XDG_CONFIG_HOME is not "
+                         "set)");
+    return translate("Files", "horalog.INI beside the program");
 }
 
 bool SettingsInConfigHome() { return InConfigHome(); }

@@ -3,6 +3,8 @@
 // else before it is opened and open without waiting.
 #include "engine/io/WholeFile.h"
 
+#include "engine/program/Language.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -90,12 +92,12 @@ WholeFile ReadWholeFile(const QString &path, qint64 maxSize) {
 QString WholeFileFault(WholeFile::Status status, qint64 maxSize) {
     switch (status) {
     case WholeFile::Status::Read: return QString();
-    case WholeFile::Status::Missing: return QStringLiteral("there is no such file");
-    case WholeFile::Status::NotAFile: return QStringLiteral("it is not a regular file");
-    case WholeFile::Status::TooLarge: return QStringLiteral("it holds more than %1 bytes").arg(maxSize);
+    case WholeFile::Status::Missing: return translate("Files", "there is no such file");
+    case WholeFile::Status::NotAFile: return translate("Files", "it is not a regular file");
+    case WholeFile::Status::TooLarge: return translate("Files", "it holds more than %1 bytes").arg(maxSize);
     case WholeFile::Status::CannotOpen: break;
     }
-    return QStringLiteral("it cannot be opened");
+    return translate("Files", "it cannot be opened");
 }
 
 } // namespace horalog

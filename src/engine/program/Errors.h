@@ -29,7 +29,7 @@ public:
 
 // A message as the user reads it: a full stop is added when its last character sorts after '.'.
 inline QString WithFullStop(const QString &message) {
-    if (!message.isEmpty() && message.back() > u'.')
+    if (!message.isEmpty() && message.back() > u'.' && message.back() != u'\u3002')
         return message + u'.';
     return message;
 }

@@ -2,6 +2,8 @@
 // The command-line parser, its messages and the help layout both programs share.
 #include "engine/program/Options.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Version.h"
 
 namespace horalog {
@@ -11,15 +13,15 @@ namespace {
 constexpr int kHelpWidth = 79;
 
 QString SeeHelp(const CommandLineDescription &command) {
-    return QStringLiteral("(see %1 --help)").arg(command.program);
+    return translate("Options", "(see %1 --help)").arg(command.program);
 }
 
 QString UnknownOption(const CommandLineDescription &command, const QString &option) {
-    return QStringLiteral("unknown option '%1' %2").arg(option, SeeHelp(command));
+    return translate("Options", "unknown option '%1' %2").arg(option, SeeHelp(command));
 }
 
 QString UnexpectedArgument(const CommandLineDescription &command, const QString &argument) {
-    return QStringLiteral("unexpected argument '%1'; every input is given by an option %2")
+    return translate("Options", "unexpected argument '%1'; every input is given by an option %2")
         .arg(argument, SeeHelp(command));
 }
 
@@ -42,7 +44,7 @@ const Option *FindLong(const CommandLineDescription &command, const QString &nam
         for (const Option *option : named)
             names << option->Name();
         const QString last = names.takeLast();
-        fault = QStringLiteral("option '--%1' is ambiguous; it could be %2 or %3 %4")
+        fault = translate("Options", "option '--%1' is ambiguous; it could be %2 or %3 %4")
                     .arg(name, names.join(QStringLiteral(", ")), last, SeeHelp(command));
     }
     return nullptr;
@@ -70,14 +72,14 @@ bool IsShortRun(const CommandLineDescription &command, const QString &argument) 
     return true;
 }
 
-// text broken into lines of at most kHelpWidth characters between blanks, each after indent
+// text broken into lines of at most kHelpWidth columns between blanks, each after indent
 // blanks.
 QString Wrapped(const QString &text, int indent) {
     const QString margin(indent, u' ');
     QString out;
     QString line;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > kHelpWidth) {
+        if (!line.isEmpty() && indent + TerminalColumns(line) + 1 + TerminalColumns(word) > kHelpWidth) {
             out += margin + line + u'\n';
             line.clear();
         }
@@ -95,6 +97,18 @@ QString Paragraphs(const QStringList &paragraphs, int indent) {
 }
 
 } // namespace
+
+qsizetype TerminalColumns(QStringView text) {
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide =
+            (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0xA4CF) ||
+            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
 
 QString LeftArgumentMessage(const CommandLineDescription &command, const QString &argument) {
     if (argument.size() > 1 && argument.startsWith(u'-'))
@@ -126,13 +140,13 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
                 } else if (i + 1 < arguments.size()) {
                     value = arguments[++i];
                 } else {
-                    parsed.error = QStringLiteral("%1 needs a value %2, as in %3")
+                    parsed.error = translate("Options", "%1 needs a value %2, as in %3")
                                        .arg(option.Name(), option.valueName, option.example);
                     return false;
                 }
             }
             if (const QString fault = option.apply(value); !fault.isEmpty()) {
-                parsed.error = QStringLiteral("%1: %2 (as in %3)").arg(option.Name(), fault, option.example);
+                parsed.error = translate("Options", "%1: %2 (as in %3)").arg(option.Name(), fault, option.example);
                 return false;
             }
             return !option.endsParse;
@@ -158,8 +172,8 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
             if (!option)
                 return fail(UnknownOption(command, argument));
             if (option->valueName.isEmpty() && equals >= 0)
-                return fail(
-                    QStringLiteral("%1 takes no value; write it alone, as in %2").arg(option->Name(), option->example));
+                return fail(translate("Options", "%1 takes no value; write it alone, as in %2")
+                                .arg(option->Name(), option->example));
             if (!take(*option, equals >= 0 ? std::optional(argument.mid(equals + 1)) : std::nullopt))
                 return parsed;
             continue;
@@ -170,10 +184,9 @@ ParsedOptions ParseOptions(const CommandLineDescription &command, const QStringL
             const Option *option = FindShort(command, argument[letter]);
             if (!option) {
                 const QString named = QStringLiteral("-") + argument[letter];
-                return fail(
-                    argument.size() == 2
-                        ? UnknownOption(command, named)
-                        : QStringLiteral("unknown option '%1' in '%2' %3").arg(named, argument, SeeHelp(command)));
+                return fail(argument.size() == 2 ? UnknownOption(command, named)
+                                                 : translate("Options", "unknown option '%1' in '%2' %3")
+                                                       .arg(named, argument, SeeHelp(command)));
             }
             const bool takesValue = !option->valueName.isEmpty();
             const bool valueAttached = takesValue && letter + 1 < argument.size();
@@ -194,6 +207,9 @@ QString OptionSummary(const Option &option) {
         const QChar c = text[end];
         depth += c == u'(' ? 1 : c == u')' && depth > 0 ? -1 : 0;
         if (depth == 0 && (c == u'.' || c == u':' || c == u';') && (end + 1 == text.size() || text[end + 1] == u' '))
+            break;
+        // A translation's ideographic full stop ends a sentence without a blank after it.
+        if (depth == 0 && c == u'\u3002')
             break;
     }
     return text.left(end);
@@ -222,7 +238,7 @@ QString HelpLine(const Option &option) {
 std::vector<std::pair<QString, std::vector<const Option *>>> HelpGroups(const CommandLineDescription &command) {
     std::vector<std::pair<QString, std::vector<const Option *>>> groups;
     if (command.groups.empty()) {
-        groups.emplace_back(QStringLiteral("Options"), std::vector<const Option *>{});
+        groups.emplace_back(translate("Options", "Options"), std::vector<const Option *>{});
         for (const Option &option : command.options)
             groups.back().second.push_back(&option);
         return groups;
@@ -252,13 +268,14 @@ std::vector<std::pair<QString, std::vector<const Option *>>> HelpGroups(const Co
 } // namespace
 
 QString HelpText(const CommandLineDescription &command) {
-    QString text = QStringLiteral("Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0);
+    QString text =
+        translate("Options", "Usage: %1 [OPTION]...\n").arg(command.program) + Paragraphs(command.description, 0);
     for (const auto &[title, options] : HelpGroups(command)) {
         text += QStringLiteral("\n%1:\n").arg(title);
         for (const Option *option : options)
             text += HelpLine(*option);
     }
-    text += QStringLiteral("\nEvery option in full, with an example: man %1\n").arg(command.program);
+    text += translate("Options", "\nEvery option in full, with an example: man %1\n").arg(command.program);
     for (const HelpSection &section : command.sections)
         if (section.inHelp)
             text += QStringLiteral("\n%1:\n").arg(section.title) + Paragraphs(section.paragraphs, 2);
@@ -267,9 +284,9 @@ QString HelpText(const CommandLineDescription &command) {
 
 QString VersionText(const QString &program) {
     // The lines GNU programs print after their version, for this licence.
-    return QStringLiteral("%1 (Horalog) %2\n%3.\nLicense Apache-2.0: %4 <%5>.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n")
+    return translate("Options", "%1 (Horalog) %2\n%3.\nLicense Apache-2.0: %4 <%5>.\n"
+                                "This is free software: you are free to change and redistribute it.\n"
+                                "There is NO WARRANTY, to the extent permitted by law.\n")
         .arg(program, QLatin1StringView(kVersion), QLatin1StringView(kCopyright), QLatin1StringView(kLicenceName),
              QLatin1StringView(kLicenceUrl));
 }
@@ -278,7 +295,7 @@ Option HelpOption(std::function<void()> set) {
     return {QStringLiteral("help"),
             u'h',
             {},
-            QStringLiteral("Print this help and exit."),
+            translate("Options", "Print this help and exit."),
             QStringLiteral("--help"),
             [set](const QString &) {
                 set();
@@ -291,7 +308,7 @@ Option VersionOption(std::function<void()> set) {
     return {QStringLiteral("version"),
             {},
             {},
-            QStringLiteral("Print the version and exit."),
+            translate("Options", "Print the version and exit."),
             QStringLiteral("--version"),
             [set](const QString &) {
                 set();

@@ -121,6 +121,10 @@ QString LeftArgumentMessage(const CommandLineDescription &command, const QString
 // without it.
 QString OptionSummary(const Option &option);
 
+// The columns a text takes on a terminal, by which the help wraps: two for each wide character
+// of the East Asian scripts (a translation's), one for every other.
+qsizetype TerminalColumns(QStringView text);
+
 // The help: the usage line, the description, the options in their groups (each with its
 // names and value, and its summary beside them, within 79 columns), then the sections. The
 // manual page has each option's whole description and its example.

@@ -2,6 +2,8 @@
 // Reading a whole number of a command line, and saying why one is refused.
 #include "engine/program/WholeNumber.h"
 
+#include "engine/program/Language.h"
+
 #include <limits>
 
 namespace horalog {
@@ -42,8 +44,8 @@ NumberFault ReadWholeNumber(QStringView text, std::uint64_t maximum, std::uint64
 
 QString WholeNumberRange(const QString &what, std::uint64_t maximum) {
     if (maximum == kNoBound)
-        return QStringLiteral("%1 from 0 up").arg(what);
-    return QStringLiteral("%1 from 0 to %2").arg(what, QString::number(maximum));
+        return translate("Options", "%1 from 0 up").arg(what);
+    return translate("Options", "%1 from 0 to %2").arg(what, QString::number(maximum));
 }
 
 QString WholeNumberMessage(NumberFault fault, const QString &text, const QString &what, std::uint64_t maximum) {
@@ -51,13 +53,13 @@ QString WholeNumberMessage(NumberFault fault, const QString &text, const QString
     switch (fault) {
     case NumberFault::None:
     case NumberFault::NotANumber: break;
-    case NumberFault::Negative: return QStringLiteral("%1 is below 0; give %2").arg(text, range);
+    case NumberFault::Negative: return translate("Options", "%1 is below 0; give %2").arg(text, range);
     case NumberFault::OutOfRange:
         if (maximum == kNoBound)
-            return QStringLiteral("%1 is more than %2; give %3").arg(text, QString::number(maximum), range);
-        return QStringLiteral("%1 is out of range; give %2").arg(text, range);
+            return translate("Options", "%1 is more than %2; give %3").arg(text, QString::number(maximum), range);
+        return translate("Options", "%1 is out of range; give %2").arg(text, range);
     }
-    return QStringLiteral("'%1' is not a whole number; give %2").arg(text, range);
+    return translate("Options", "'%1' is not a whole number; give %2").arg(text, range);
 }
 
 } // namespace horalog

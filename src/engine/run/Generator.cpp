@@ -2,13 +2,15 @@
 // The random gap and the step of the running stamp.
 #include "engine/run/Generator.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 
 namespace horalog {
 
 QString LastDateMessage() {
-    return QStringLiteral("The stamps would pass 31 December 9999, the last date Horalog can show; "
-                          "pick an earlier start date or fewer stamps");
+    return translate("Stamps", "The stamps would pass 31 December 9999, the last date Horalog can show; "
+                               "pick an earlier start date or fewer stamps");
 }
 
 void NextStamp(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &random) {

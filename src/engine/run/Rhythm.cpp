@@ -2,6 +2,8 @@
 // The rhythm's texts, the rates of the week, and the conditioned draws of a gap.
 #include "engine/run/Rhythm.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/time/WholeSeconds.h"
 
 #include <QLocale>
@@ -42,7 +44,8 @@ std::optional<double> NumberOf(QStringView text) {
 QString NumberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 QString BusyAccepted() {
-    return QStringLiteral("groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ;, rates from 0.01 to 100");
+    return translate("Rhythm",
+                     "groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ;, rates from 0.01 to 100");
 }
 
 // The upper tail of the standard normal distribution.
@@ -62,15 +65,15 @@ double FarTailProbability(double a, double b, double z) {
 // ---- Texts ----
 
 QString GapsAccepted() {
-    return QStringLiteral("uniform, exponential, exponential:MEAN or lognormal:MEDIAN:SIGMA, in minutes "
-                          "(exponential:45, lognormal:30:0.8)");
+    return translate("Rhythm", "uniform, exponential, exponential:MEAN or lognormal:MEDIAN:SIGMA, in minutes "
+                               "(exponential:45, lognormal:30:0.8)");
 }
 
 Parsed<GapDistribution> ParseGaps(QStringView text) {
     const QStringList parts = text.trimmed().toString().toLower().split(u':');
     const QString &name = parts.front();
     const auto refused = [&] {
-        return QStringLiteral("%1 is not a distribution of gaps; give %2").arg(Quoted(text), GapsAccepted());
+        return translate("Rhythm", "%1 is not a distribution of gaps; give %2").arg(Quoted(text), GapsAccepted());
     };
     GapDistribution gaps;
     if (name == u"uniform" && parts.size() == 1)
@@ -82,7 +85,7 @@ Parsed<GapDistribution> ParseGaps(QStringView text) {
             if (!mean)
                 return refused();
             if (!(*mean > 0 && *mean <= kLongestMinutes))
-                return QStringLiteral("%1: the mean gap must be above 0 and at most %2 minutes")
+                return translate("Rhythm", "%1: the mean gap must be above 0 and at most %2 minutes")
                     .arg(Quoted(text), NumberText(kLongestMinutes));
             gaps.mean = *mean;
         }
@@ -95,10 +98,10 @@ Parsed<GapDistribution> ParseGaps(QStringView text) {
         if (!median || !sigma)
             return refused();
         if (!(*median > 0 && *median <= kLongestMinutes))
-            return QStringLiteral("%1: the median gap must be above 0 and at most %2 minutes")
+            return translate("Rhythm", "%1: the median gap must be above 0 and at most %2 minutes")
                 .arg(Quoted(text), NumberText(kLongestMinutes));
         if (!(*sigma > 0 && *sigma <= kWidestSigma))
-            return QStringLiteral("%1: sigma must be above 0 and at most %2").arg(Quoted(text)).arg(kWidestSigma);
+            return translate("Rhythm", "%1: sigma must be above 0 and at most %2").arg(Quoted(text)).arg(kWidestSigma);
         gaps.median = *median;
         gaps.sigma = *sigma;
         return gaps;
@@ -144,7 +147,7 @@ void WeekRates::Finish(QString text) {
 Parsed<WeekRates> ParseBusy(QStringView text) {
     text = text.trimmed();
     if (text.isEmpty())
-        return QStringLiteral("no rates given; give %1").arg(BusyAccepted());
+        return translate("Rhythm", "no rates given; give %1").arg(BusyAccepted());
     WeekRates rates;
     std::vector<double> wholeDay(kDaysPerWeek, 0);  // 0: none given
     std::vector<double> ranged(kMinutesPerWeek, 0); // 0: no range covers the minute
@@ -157,7 +160,7 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
         WeekDays days{};
         QStringView items = group;
         if (group.isEmpty())
-            return QStringLiteral("an empty group of rates; give %1").arg(BusyAccepted());
+            return translate("Rhythm", "an empty group of rates; give %1").arg(BusyAccepted());
         if (firstWord.startsWith(u'x', Qt::CaseInsensitive) || firstWord.contains(u':')) {
             days.fill(true);
         } else {
@@ -167,15 +170,15 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
             days = std::get<WeekDays>(parsed);
             items = group.mid(blank).trimmed();
             if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
-                return QStringLiteral("%1 names no weekday; give each group of rates its weekdays")
+                return translate("Rhythm", "%1 names no weekday; give each group of rates its weekdays")
                     .arg(Quoted(firstWord));
             if (items.isEmpty())
-                return QStringLiteral("%1 gives no rate; give %2").arg(Quoted(group), BusyAccepted());
+                return translate("Rhythm", "%1 gives no rate; give %2").arg(Quoted(group), BusyAccepted());
         }
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             if (days[weekday] && named[weekday])
-                return QStringLiteral("%1 is named in two groups; give each weekday's rates in one group (mon-thu "
-                                      "09:00-12:00 x3; fri x0.5)")
+                return translate("Rhythm", "%1 is named in two groups; give each weekday's rates in one group (mon-thu "
+                                           "09:00-12:00 x3; fri x0.5)")
                     .arg(WeekdayName(weekday));
             named[weekday] = named[weekday] || days[weekday];
         }
@@ -187,20 +190,20 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
             const std::optional<double> rate =
                 rateText.startsWith(u'x', Qt::CaseInsensitive) ? NumberOf(rateText.mid(1)) : std::nullopt;
             if (!rate)
-                return QStringLiteral("%1 is not a range of hours with a rate; give %2")
+                return translate("Rhythm", "%1 is not a range of hours with a rate; give %2")
                     .arg(Quoted(item), BusyAccepted());
             if (!(*rate >= kLeastRate && *rate <= kMostRate))
-                return QStringLiteral("%1: a rate is from 0.01 to 100").arg(Quoted(item));
+                return translate("Rhythm", "%1: a rate is from 0.01 to 100").arg(Quoted(item));
             if (space < 0) {
                 if (groupWholeDay > 0)
-                    return QStringLiteral("%1 gives the whole day two rates; give one").arg(Quoted(group));
+                    return translate("Rhythm", "%1 gives the whole day two rates; give one").arg(Quoted(group));
                 groupWholeDay = *rate;
                 continue;
             }
             const Parsed<std::vector<DailyRange>> range = ParseRanges(item.left(space).trimmed());
             const auto *ranges = std::get_if<std::vector<DailyRange>>(&range);
             if (!ranges || ranges->size() != 1)
-                return QStringLiteral("%1 is not a range of hours with a rate; give %2")
+                return translate("Rhythm", "%1 is not a range of hours with a rate; give %2")
                     .arg(Quoted(item), BusyAccepted());
             const DailyRange hours = ranges->front();
             for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
@@ -210,8 +213,8 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
                     double &cell =
                         ranged[static_cast<std::size_t>((weekday * kMinutesPerDay + minute) % kMinutesPerWeek)];
                     if (cell > 0)
-                        return QStringLiteral(
-                                   "%1 on %2 overlaps another range of rates; give ranges that do not overlap")
+                        return translate("Rhythm",
+                                         "%1 on %2 overlaps another range of rates; give ranges that do not overlap")
                             .arg(Quoted(item), WeekdayName(weekday));
                     cell = *rate;
                 }
@@ -233,8 +236,8 @@ Parsed<WeekRates> ParseBusy(QStringView text) {
 
 QString RhythmFault(const Rhythm &rhythm) {
     if (rhythm.busy && rhythm.gaps.shape != GapShape::Exponential)
-        return QStringLiteral("rates by hour of the week make a Poisson process busier or quieter, so they "
-                              "combine with exponential gaps only, not with %1")
+        return translate("Rhythm", "rates by hour of the week make a Poisson process busier or quieter, so they "
+                                   "combine with exponential gaps only, not with %1")
             .arg(GapsText(rhythm.gaps));
     return QString();
 }
@@ -447,9 +450,9 @@ Schedule RhythmSchedule(const GeneratorInputs &inputs) {
 }
 
 QString SpreadRhythmFault() {
-    return QStringLiteral(
-        "spreading the stamps up to an end fixes the sum of their gaps, which the draws of a "
-        "rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both");
+    return translate("Rhythm",
+                     "spreading the stamps up to an end fixes the sum of their gaps, which the draws of a "
+                     "rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both");
 }
 
 std::optional<TDateTime> NextScheduledStamp(GapDraw &draw, ScheduleCursor &cursor, RandomSource &random) {

@@ -11,6 +11,8 @@
 // gaps, as a renewal process does; the laps stop when one repeats the last.
 #include "engine/run/RhythmReport.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 #include "engine/run/RhythmRun.h"
 #include "engine/schedule/Spread.h"
@@ -260,28 +262,29 @@ RhythmReport ExplainRhythm(const GeneratorInputs &inputs, const Schedule *schedu
 QString RhythmReportText(const RhythmReport &report, const GeneratorInputs &inputs, const Schedule *schedule,
                          const Rhythm &rhythm, std::uint64_t count) {
     QStringList lines;
-    const QString where = schedule ? QStringLiteral("the schedule's hours")
+    const QString where = schedule ? translate("Rhythm", "the schedule's hours")
                           : inputs.validateHourRange
-                              ? QStringLiteral("the window of valid hours, %1:00-%2:00 every day")
+                              ? translate("Rhythm", "the window of valid hours, %1:00-%2:00 every day")
                                     .arg(inputs.validStartHour, 2, 10, QLatin1Char('0'))
                                     .arg(inputs.validEndHour, 2, 10, QLatin1Char('0'))
-                              : QStringLiteral("the whole week");
-    lines << QStringLiteral("Working time: %1 a week (%2)")
+                              : translate("Rhythm", "the whole week");
+    lines << translate("Rhythm", "Working time: %1 a week (%2)")
                  .arg(DurationText(static_cast<unsigned __int128>(report.workingMinutesPerWeek) * 60), where);
-    QString gaps = QStringLiteral("Gaps: %1, from %2 to %3 minutes")
+    QString gaps = translate("Rhythm", "Gaps: %1, from %2 to %3 minutes")
                        .arg(GapsText(rhythm.gaps))
                        .arg(inputs.minBetween)
                        .arg(inputs.maxBetween);
     if (rhythm.gaps.shape == GapShape::Exponential && rhythm.gaps.mean <= 0)
-        gaps += QStringLiteral(" (mean %1 minutes)").arg((inputs.minBetween + inputs.maxBetween) / 2.0);
+        gaps += translate("Rhythm", " (mean %1 minutes)").arg((inputs.minBetween + inputs.maxBetween) / 2.0);
     if (rhythm.busy)
-        gaps += QStringLiteral("; rates: %1").arg(rhythm.busy->Text());
+        gaps += translate("Rhythm", "; rates: %1").arg(rhythm.busy->Text());
     lines << gaps;
     if (report.stalled) {
-        lines << QStringLiteral("Every gap is 0 minutes: the stamps never move on.");
+        lines << translate("Rhythm", "Every gap is 0 minutes: the stamps never move on.");
         return lines.join(u'\n') + u'\n';
     }
-    lines << QStringLiteral("Expected stamps a week: %1, by hour of the week:").arg(report.stampsPerWeek, 0, 'f', 1);
+    lines
+        << translate("Rhythm", "Expected stamps a week: %1, by hour of the week:").arg(report.stampsPerWeek, 0, 'f', 1);
     const double largest = *std::max_element(report.stampsPerHour.begin(), report.stampsPerHour.end());
     const int decimals = largest < 10 ? 2 : largest < 100 ? 1 : 0;
     const int width = QString::number(largest, 'f', decimals).size() + 1;
@@ -299,14 +302,14 @@ QString RhythmReportText(const RhythmReport &report, const GeneratorInputs &inpu
         }
         lines << row;
     }
-    lines << QStringLiteral("Share of gaps the bounds cut: %1%").arg(100 * report.cutShare, 0, 'f', 1);
+    lines << translate("Rhythm", "Share of gaps the bounds cut: %1%").arg(100 * report.cutShare, 0, 'f', 1);
     if (report.stampsToEnd)
-        lines << QStringLiteral("Expected stamps up to the end (%1): about %2; the run asks for %3")
+        lines << translate("Rhythm", "Expected stamps up to the end (%1): about %2; the run asks for %3")
                      .arg(UntilText(*schedule->until))
                      .arg(std::llround(*report.stampsToEnd))
                      .arg(count);
     if (report.simulatedStamps > 0)
-        lines << QStringLiteral("(tallied over a run of %1 stamps from seed %2)")
+        lines << translate("Rhythm", "(tallied over a run of %1 stamps from seed %2)")
                      .arg(report.simulatedStamps)
                      .arg(kTallySeed);
     return lines.join(u'\n') + u'\n';

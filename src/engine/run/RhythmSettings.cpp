@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Reading and writing the [Rhythm] section, key by key, each through the parser of its text.
 #include "engine/run/RhythmSettings.h"
+#include "engine/program/Language.h"
 
 #include "engine/program/Errors.h"
 
@@ -36,7 +37,7 @@ RhythmSettingsRead ReadRhythmSettings(const ProfileFile &file) {
         Rhythm withRates = read.value;
         withRates.busy = std::get<WeekRates>(std::move(parsed));
         if (const QString fault = RhythmFault(withRates); !fault.isEmpty()) {
-            read.fault = KeyFault("Busy", fault + QStringLiteral("; give Gaps=exponential too"));
+            read.fault = KeyFault("Busy", translate("Rhythm", "%1; give Gaps=exponential too").arg(fault));
             return read;
         }
         read.value = std::move(withRates);
@@ -51,7 +52,7 @@ void WriteRhythmSettings(ProfileFile &file, const Rhythm &rhythm) {
     if (busy.size() > kMaxProfileValueLength)
         throw Error(KeyFault(
             "Busy",
-            QStringLiteral("the rates take more than %1 characters; give fewer ranges").arg(kMaxProfileValueLength)));
+            translate("Rhythm", "the rates take more than %1 characters; give fewer ranges").arg(kMaxProfileValueLength)));
     file.WriteString(kSectionRhythm, "Gaps", GapsText(rhythm.gaps));
     file.WriteString(kSectionRhythm, "Busy", busy);
 }

@@ -7,6 +7,7 @@
 // gathers them as text (LinesAsText below). A run makes a count of lines, or stamps lines of
 // text read as bytes, one stamp in front of each (StampLines).
 #include "engine/time/DateTime.h"
+#include "engine/program/Language.h"
 #include "engine/run/Generator.h"
 #include "engine/run/Random.h"
 #include "engine/schedule/Schedule.h"
@@ -313,7 +314,7 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
     std::int64_t lastInstant = start.value_or(0);
     const LastInstantKept kept(zoned, [&lastInstant] { return lastInstant; });
     if (!schedule.until)
-        return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
+        return {0, translate("Schedule", "the stamps are spread up to an end; give an end too")};
     std::variant<SpreadRun, QString> plan =
         SpreadRun::Plan(time, inputs, count, stamp, *schedule.until, counted, start, until);
     if (QString *fault = std::get_if<QString>(&plan))

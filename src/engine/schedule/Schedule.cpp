@@ -2,6 +2,8 @@
 // The schedule's parts read from and written to their texts, and the set of closed dates.
 #include "engine/schedule/Schedule.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/format/IsoStamp.h"
 #include "engine/time/WholeSeconds.h"
 
@@ -19,17 +21,17 @@ constexpr const char *kNames[kDaysPerWeek] = {"Monday", "Tuesday",  "Wednesday",
                                               "Friday", "Saturday", "Sunday"};
 
 QString DaysAccepted() {
-    return QStringLiteral("mon-fri, sun-thu, fri-mon, mon,wed,fri, mon-wed,fri, all, or seven 0/1 from "
-                          "Monday to Sunday (1111100)");
+    return translate("Schedule", "mon-fri, sun-thu, fri-mon, mon,wed,fri, mon-wed,fri, all, or seven 0/1 from "
+                                 "Monday to Sunday (1111100)");
 }
 
 QString HoursAccepted() {
-    return QStringLiteral("HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every working day "
-                          "(09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; "
-                          "(mon-thu 09:00-17:00; fri 09:00-13:00)");
+    return translate("Schedule", "HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every working day "
+                                 "(09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; "
+                                 "(mon-thu 09:00-17:00; fri 09:00-13:00)");
 }
 
-QString ClosedAccepted() { return QStringLiteral("yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd joined by commas"); }
+QString ClosedAccepted() { return translate("Schedule", "yyyy-mm-dd or yyyy-mm-dd..yyyy-mm-dd joined by commas"); }
 
 // The text as a fault quotes it: in single quotes, on one line. A command-line argument may
 // hold a line break, which is shown as \r or \n.
@@ -83,9 +85,9 @@ Parsed<std::vector<DailyRange>> ParseRanges(QStringView text, const QString &acc
         const int start = dash < 0 ? -1 : MinutesOf(item.left(dash).trimmed());
         const int end = dash < 0 ? -1 : MinutesOf(item.mid(dash + 1).trimmed());
         if (start < 0 || end < 0)
-            return QStringLiteral("%1 is not a range of hours; give %2").arg(Quoted(item), accepted);
+            return translate("Schedule", "%1 is not a range of hours; give %2").arg(Quoted(item), accepted);
         if (start == kMinutesPerDay)
-            return QStringLiteral("%1 starts at 24:00; a range starts from 00:00 to 23:59").arg(Quoted(item));
+            return translate("Schedule", "%1 starts at 24:00; a range starts from 00:00 to 23:59").arg(Quoted(item));
         ranges.push_back({start, end});
     }
     std::sort(ranges.begin(), ranges.end(), [](const DailyRange &a, const DailyRange &b) { return a.start < b.start; });
@@ -105,14 +107,14 @@ QString OverlapFault(const WeekHours &hours) {
         const std::vector<DailyRange> &day = hours[weekday];
         for (std::size_t i = 1; i < day.size(); ++i) {
             if (day[i - 1].EndFromItsDay() > day[i].start)
-                return QStringLiteral("%1 and %2 overlap on %3; give ranges that do not")
+                return translate("Schedule", "%1 and %2 overlap on %3; give ranges that do not")
                     .arg(RangeText(day[i - 1]), RangeText(day[i]), WeekdayName(weekday));
         }
         const int nextWeekday = (weekday + 1) % kDaysPerWeek;
         const std::vector<DailyRange> &next = hours[nextWeekday];
         // Only the last range of a day can run past midnight: it ends after every start.
         if (!day.empty() && !next.empty() && day.back().EndFromItsDay() - kMinutesPerDay > next.front().start)
-            return QStringLiteral("%1's %2 runs into %3's %4; give ranges that do not overlap")
+            return translate("Schedule", "%1's %2 runs into %3's %4; give ranges that do not overlap")
                 .arg(WeekdayName(weekday), RangeText(day.back()), WeekdayName(nextWeekday), RangeText(next.front()));
     }
     return QString();
@@ -209,7 +211,7 @@ Parsed<WeekDays> ParseDays(QStringView text) {
         const int first = ends.size() <= 2 ? WeekdayOf(ends.front().trimmed()) : -1;
         const int last = ends.size() == 2 ? WeekdayOf(ends.back().trimmed()) : first;
         if (first < 0 || last < 0)
-            return QStringLiteral("%1 is not a set of weekdays; give %2").arg(Quoted(text), DaysAccepted());
+            return translate("Schedule", "%1 is not a set of weekdays; give %2").arg(Quoted(text), DaysAccepted());
         // A range may wrap the week: fri-mon is Friday to Monday.
         for (int weekday = first;; weekday = (weekday + 1) % kDaysPerWeek) {
             days[weekday] = true;
@@ -245,7 +247,7 @@ Parsed<WeekHours> ParseHours(QStringView text) {
             group = group.trimmed();
             const qsizetype blank = std::distance(group.begin(), std::find_if(group.begin(), group.end(), IsBlank));
             if (blank == group.size())
-                return QStringLiteral("%1 is not a range of hours nor DAYS and ranges; give %2")
+                return translate("Schedule", "%1 is not a range of hours nor DAYS and ranges; give %2")
                     .arg(Quoted(group), HoursAccepted());
             const Parsed<WeekDays> days = ParseDays(group.left(blank));
             if (const QString *fault = std::get_if<QString>(&days))
@@ -253,7 +255,7 @@ Parsed<WeekHours> ParseHours(QStringView text) {
             // The mask 0000000 names no weekday: hours given to none could not be written back.
             const WeekDays &groupDays = std::get<WeekDays>(days);
             if (std::none_of(groupDays.begin(), groupDays.end(), [](bool day) { return day; }))
-                return QStringLiteral("%1 names no weekday; give each group of hours its weekdays")
+                return translate("Schedule", "%1 names no weekday; give each group of hours its weekdays")
                     .arg(Quoted(group.left(blank)));
             const Parsed<std::vector<DailyRange>> ranges = ParseRanges(group.mid(blank).trimmed(), HoursAccepted());
             if (const QString *fault = std::get_if<QString>(&ranges))
@@ -262,7 +264,7 @@ Parsed<WeekHours> ParseHours(QStringView text) {
                 if (!groupDays[weekday])
                     continue;
                 if (named[weekday])
-                    return QStringLiteral("%1 is named in two groups; give each weekday's hours once")
+                    return translate("Schedule", "%1 is named in two groups; give each weekday's hours once")
                         .arg(WeekdayName(weekday));
                 named[weekday] = true;
                 hours[weekday] = std::get<std::vector<DailyRange>>(ranges);
@@ -285,17 +287,17 @@ Parsed<std::vector<DailyRange>> ParseDayRanges(QStringView text) {
     text = text.trimmed();
     if (text.isEmpty())
         return std::vector<DailyRange>();
-    const QString accepted = QStringLiteral("from-to as 09:00-17:00, several joined by commas "
-                                            "(09:00-12:00,13:00-17:30)");
+    const QString accepted = translate("Schedule", "from-to as 09:00-17:00, several joined by commas "
+                                                   "(09:00-12:00,13:00-17:30)");
     if (text.contains(u';'))
-        return QStringLiteral("%1 is not a range of hours; give %2").arg(Quoted(text), accepted);
+        return translate("Schedule", "%1 is not a range of hours; give %2").arg(Quoted(text), accepted);
     Parsed<std::vector<DailyRange>> ranges = ParseRanges(text, accepted);
     if (const QString *fault = std::get_if<QString>(&ranges))
         return *fault;
     const std::vector<DailyRange> &day = std::get<std::vector<DailyRange>>(ranges);
     for (std::size_t i = 1; i < day.size(); ++i) {
         if (day[i - 1].EndFromItsDay() > day[i].start)
-            return QStringLiteral("%1 and %2 overlap; give ranges that do not")
+            return translate("Schedule", "%1 and %2 overlap; give ranges that do not")
                 .arg(RangeText(day[i - 1]), RangeText(day[i]));
     }
     return ranges;
@@ -328,9 +330,10 @@ Parsed<ClosedDates> ParseClosedDates(QStringView text) {
         item = item.trimmed();
         const std::optional<DateSpan> span = SpanOf(item);
         if (!span)
-            return QStringLiteral("%1 is not a date nor a range of dates; give %2").arg(Quoted(item), ClosedAccepted());
+            return translate("Schedule", "%1 is not a date nor a range of dates; give %2")
+                .arg(Quoted(item), ClosedAccepted());
         if (span->last < span->first)
-            return QStringLiteral("%1 ends before it starts; give the earlier date first").arg(Quoted(item));
+            return translate("Schedule", "%1 ends before it starts; give the earlier date first").arg(Quoted(item));
         spans.push_back(*span);
     }
     return ClosedDates(std::move(spans));
@@ -351,7 +354,7 @@ Parsed<ClosedDates> ParseClosedDatesLines(QStringView text) {
             line.truncate(hash);
         const Parsed<ClosedDates> dates = ParseClosedDates(line);
         if (const QString *fault = std::get_if<QString>(&dates))
-            return QStringLiteral("line %1: %2").arg(lineNumber).arg(*fault);
+            return translate("Schedule", "line %1: %2").arg(lineNumber).arg(*fault);
         const std::vector<DateSpan> &lineSpans = std::get<ClosedDates>(dates).Spans();
         spans.insert(spans.end(), lineSpans.begin(), lineSpans.end());
     }
@@ -369,7 +372,7 @@ Parsed<TDateTime> ParseUntil(QStringView text) {
     // The start's reader, so that an end takes every form a start does.
     const std::optional<IsoStampRead> read = ReadIsoStampAndOffset(text.trimmed());
     if (!read)
-        return QStringLiteral("%1 is not a date nor a stamp; give %2").arg(Quoted(text), IsoStampForms());
+        return translate("Schedule", "%1 is not a date nor a stamp; give %2").arg(Quoted(text), IsoStampForms());
     // Counted from its seconds, so that before 1899 too the time of day counts forward.
     return StampFromSeconds(read->seconds);
 }

@@ -3,6 +3,7 @@
 #include "engine/schedule/ScheduleReport.h"
 
 #include "engine/run/StampRun.h"
+#include "engine/program/Language.h"
 
 #include "engine/schedule/Spread.h"
 #include "engine/schedule/WorkingTime.h"
@@ -25,11 +26,11 @@ Qt::DayOfWeek QtDay(int weekday) { return static_cast<Qt::DayOfWeek>(weekday + 1
 } // namespace
 
 QString StampsText(std::uint64_t count) {
-    return count == 1 ? QStringLiteral("1 stamp") : QStringLiteral("%1 stamps").arg(count);
+    return count == 1 ? translate("Schedule", "1 stamp") : translate("Schedule", "%1 stamps").arg(count);
 }
 
 QString LinesText(std::uint64_t count) {
-    return count == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(count);
+    return count == 1 ? translate("Schedule", "1 line") : translate("Schedule", "%1 lines").arg(count);
 }
 
 std::array<int, kDaysPerWeek> WeekOrder(const QLocale &locale) {
@@ -76,22 +77,22 @@ QString ScheduleSummary(const ScheduleSettings &settings, const GeneratorInputs 
         groups << runs.join(QStringLiteral(", ")) + u' ' + RangesText(rangesOfGroup[group]);
     }
     QStringList parts;
-    parts << (groups.isEmpty() ? QStringLiteral("no working time") : groups.join(QStringLiteral("; ")));
+    parts << (groups.isEmpty() ? translate("Schedule", "no working time") : groups.join(QStringLiteral("; ")));
     if (!settings.hoursGiven)
-        parts.back() += QStringLiteral(" (the valid hours)");
+        parts.back() = translate("Schedule", "%1 (the valid hours)").arg(parts.back());
     std::int64_t closedDays = 0;
     for (const DateSpan &span : schedule.closed.Spans())
         closedDays += std::int64_t{span.last} - span.first + 1;
     if (closedDays > 0)
-        parts << (closedDays == 1 ? QStringLiteral("1 closed date")
-                                  : QStringLiteral("%1 closed dates").arg(closedDays));
+        parts << (closedDays == 1 ? translate("Schedule", "1 closed date")
+                                  : translate("Schedule", "%1 closed dates").arg(closedDays));
     if (!settings.closedFile.isEmpty())
-        parts << QStringLiteral("closed dates from %1").arg(QFileInfo(settings.closedFile).fileName());
+        parts << translate("Schedule", "closed dates from %1").arg(QFileInfo(settings.closedFile).fileName());
     if (schedule.until)
-        parts << QStringLiteral("until %1").arg(UntilText(*schedule.until));
+        parts << translate("Schedule", "until %1").arg(UntilText(*schedule.until));
     if (schedule.spread)
-        parts << QStringLiteral("spread");
-    return QStringLiteral("Schedule: ") + parts.join(QStringLiteral(", "));
+        parts << translate("Schedule", "spread");
+    return translate("Schedule", "Schedule: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 RunStart NextRunStart(const SettingsValue &inputs, TDateTime running) {
@@ -106,21 +107,21 @@ QString EndFitText(std::uint64_t count, const GeneratorInputs &gaps, std::int64_
     const std::int64_t most = gaps.maxBetween > gaps.minBetween ? std::int64_t{gaps.maxBetween} * 60 - 1 : least;
     const auto n = static_cast<long double>(count);
     if (n * static_cast<long double>(most) < static_cast<long double>(workingSeconds))
-        return QStringLiteral("%1: all of them before the end, whatever the gaps.").arg(StampsText(count));
+        return translate("Schedule", "%1: all of them before the end, whatever the gaps.").arg(StampsText(count));
     if (n * static_cast<long double>(least) >= static_cast<long double>(workingSeconds) &&
         (least > 0 || workingSeconds == 0)) {
         const std::int64_t fit = workingSeconds == 0 ? 0 : (workingSeconds - 1) / least;
-        return QStringLiteral("%1: a Generate stops at the end after at most %2.")
+        return translate("Schedule", "%1: a Generate stops at the end after at most %2.")
             .arg(StampsText(count), StampsText(static_cast<std::uint64_t>(fit)));
     }
-    return QStringLiteral("%1: a Generate may reach the end before the last of them.").arg(StampsText(count));
+    return translate("Schedule", "%1: a Generate may reach the end before the last of them.").arg(StampsText(count));
 }
 
 ScheduleFit MeasureScheduleFit(const Schedule &schedule, const GeneratorInputs &gaps, std::uint64_t count,
                                const RunStart &from, const ZonedRun *zoned) {
     ScheduleFit measured;
     if (!schedule.until) {
-        measured.workingTime = QStringLiteral("No end: the stamps go on as far as they need.");
+        measured.workingTime = translate("Schedule", "No end: the stamps go on as far as they need.");
         return measured;
     }
     // The texts show the readings; the working time is counted between the instants.
@@ -129,18 +130,19 @@ ScheduleFit MeasureScheduleFit(const Schedule &schedule, const GeneratorInputs &
     const WorkingTime time(schedule, zoned ? &zoned->zone : nullptr);
     const std::int64_t start = zoned ? zoned->start : startReading;
     const std::int64_t end = zoned ? zoned->until.value_or(time.InstantOf(*schedule.until)) : endReading;
-    const QString startText = QStringLiteral("%1, %2").arg(from.fromLastStamp ? QStringLiteral("the last stamp")
-                                                                              : QStringLiteral("the start date"),
-                                                           IsoStampText(startReading));
+    const QString startText =
+        translate("Schedule", "%1, %2")
+            .arg(from.fromLastStamp ? translate("Schedule", "the last stamp") : translate("Schedule", "the start date"),
+                 IsoStampText(startReading));
     if (end <= start) {
-        measured.workingTime = QStringLiteral("The end, %1, is not after %2: a Generate makes no stamp.")
+        measured.workingTime = translate("Schedule", "The end, %1, is not after %2: a Generate makes no stamp.")
                                    .arg(IsoStampText(endReading), startText);
         measured.fits = false;
         return measured;
     }
     const std::int64_t working = time.SecondsBetween(start, end);
     measured.workingTime =
-        QStringLiteral("Working time from %1, to %2: %3.")
+        translate("Schedule", "Working time from %1, to %2: %3.")
             .arg(startText, IsoStampText(endReading), DurationText(static_cast<std::uint64_t>(working)));
     if (!schedule.spread) {
         measured.fit = EndFitText(count, gaps, working);
@@ -155,7 +157,7 @@ ScheduleFit MeasureScheduleFit(const Schedule &schedule, const GeneratorInputs &
         measured.fit = *fault;
         measured.fits = false;
     } else {
-        measured.fit = QStringLiteral("%1 spread up to the end fit.").arg(StampsText(count));
+        measured.fit = translate("Schedule", "%1 spread up to the end fit.").arg(StampsText(count));
     }
     return measured;
 }

@@ -3,6 +3,8 @@
 #include "engine/schedule/ScheduleSettings.h"
 
 #include "engine/format/IsoStamp.h"
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 #include "engine/settings/IniValues.h"
 #include "engine/schedule/WorkingTime.h"
@@ -51,7 +53,7 @@ ScheduleSettingsRead ReadScheduleSettings(const ProfileFile &file) {
     const auto flag = [](const QString &text) -> Parsed<bool> {
         const std::optional<std::int32_t> value = ParseProfileInteger(text);
         if (!value)
-            return QStringLiteral("'%1' is not 0 or 1").arg(text);
+            return translate("Schedule", "'%1' is not 0 or 1").arg(text);
         return *value != 0;
     };
     take("Enabled", flag, [&](bool value) { settings.enabled = value; });
@@ -69,15 +71,15 @@ ScheduleSettingsRead ReadScheduleSettings(const ProfileFile &file) {
     });
     take("Spread", flag, [&](bool value) { settings.schedule.spread = value; });
     if (read.fault.isEmpty() && settings.schedule.spread && !settings.schedule.until)
-        read.fault = KeyFault("Spread", QStringLiteral("the stamps are spread up to an end; give Until too"));
+        read.fault = KeyFault("Spread", translate("Schedule", "the stamps are spread up to an end; give Until too"));
     return read;
 }
 
 QString ClosedValueFault(const ClosedDates &closed) {
     if (ClosedDatesText(closed).size() <= kMaxProfileValueLength)
         return QString();
-    return KeyFault("Closed", QStringLiteral("the closed dates take more than %1 characters; keep them in a "
-                                             "file named by ClosedFile")
+    return KeyFault("Closed", translate("Schedule", "the closed dates take more than %1 characters; keep them in a "
+                                                    "file named by ClosedFile")
                                   .arg(kMaxProfileValueLength));
 }
 
@@ -85,9 +87,8 @@ void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings) 
     // A value longer than the file gives back would be read cut, and refused.
     const QString hours = settings.hoursGiven ? HoursText(settings.schedule.hours) : QString();
     if (hours.size() > kMaxProfileValueLength)
-        throw Error(KeyFault(
-            "Hours",
-            QStringLiteral("the hours take more than %1 characters; give fewer ranges").arg(kMaxProfileValueLength)));
+        throw Error(KeyFault("Hours", translate("Schedule", "the hours take more than %1 characters; give fewer ranges")
+                                          .arg(kMaxProfileValueLength)));
     if (const QString fault = ClosedValueFault(settings.schedule.closed); !fault.isEmpty())
         throw Error(fault);
     const QString closed = ClosedDatesText(settings.schedule.closed);

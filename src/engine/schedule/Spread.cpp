@@ -2,6 +2,8 @@
 // The gaps of a spread run, its message when they cannot fit, and its stamps.
 #include "engine/schedule/Spread.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/schedule/ScheduleReport.h"
 
 #include "engine/time/WholeSeconds.h"
@@ -37,12 +39,12 @@ QString CountText(unsigned __int128 value) {
 QString DurationText(unsigned __int128 seconds) {
     QStringList parts;
     if (const unsigned __int128 hours = seconds / 3600; hours != 0)
-        parts << CountText(hours) + QStringLiteral(" h");
+        parts << translate("Schedule", "%1 h").arg(CountText(hours));
     if (const auto minutes = static_cast<int>(seconds / 60 % 60); minutes != 0)
-        parts << QStringLiteral("%1 min").arg(minutes);
+        parts << translate("Schedule", "%1 min").arg(minutes);
     if (const auto rest = static_cast<int>(seconds % 60); rest != 0)
-        parts << QStringLiteral("%1 s").arg(rest);
-    return parts.isEmpty() ? QStringLiteral("0 min") : parts.join(u' ');
+        parts << translate("Schedule", "%1 s").arg(rest);
+    return parts.isEmpty() ? translate("Schedule", "0 min") : parts.join(u' ');
 }
 
 namespace {
@@ -50,8 +52,9 @@ namespace {
 // "A", "A or B", "A, B, or C".
 QString Choices(const QStringList &choices) {
     if (choices.size() <= 2)
-        return choices.join(QStringLiteral(" or "));
-    return choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(", or ") + choices.back();
+        return choices.join(translate("Schedule", " or "));
+    return choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")) + translate("Schedule", ", or ") +
+           choices.back();
 }
 
 } // namespace
@@ -113,7 +116,8 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
                     std::int64_t start, std::int64_t end, Counted counted) {
     const bool lines = counted == Counted::Lines;
     const auto countText = [lines](std::uint64_t n) { return lines ? LinesText(n) : StampsText(n); };
-    const QString make = lines ? QStringLiteral("give") : QStringLiteral("make");
+    //: The verb of the advice "%1 at most %2" and its kin: "give" for lines to stamp, "make" for stamps.
+    const QString make = lines ? translate("Schedule", "give") : translate("Schedule", "make");
     using Count = unsigned __int128;
     if (count == 0)
         return QString();
@@ -135,32 +139,36 @@ QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::in
     QStringList choices;
     if (workingSeconds > 0 && maxGap > 0 && fewestCount <= mostCount) {
         if (fewestCount == mostCount)
-            choices << QStringLiteral("%1 %2").arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
+            choices << translate("Schedule", "%1 %2").arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
         else if (tooMany)
-            choices << QStringLiteral("%1 at most %2").arg(make, countText(static_cast<std::uint64_t>(mostCount)));
+            choices
+                << translate("Schedule", "%1 at most %2").arg(make, countText(static_cast<std::uint64_t>(mostCount)));
         else
-            choices << QStringLiteral("%1 at least %2").arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
+            choices << translate("Schedule", "%1 at least %2")
+                           .arg(make, countText(static_cast<std::uint64_t>(fewestCount)));
     }
     if (tooMany) {
         if (workingSeconds > 0 && minGap > 0)
-            choices << QStringLiteral("shorten the minimum gap");
-        choices << QStringLiteral("end later");
+            choices << translate("Schedule", "shorten the minimum gap");
+        choices << translate("Schedule", "end later");
     } else {
-        choices << QStringLiteral("lengthen the maximum gap") << QStringLiteral("end earlier");
+        choices << translate("Schedule", "lengthen the maximum gap") << translate("Schedule", "end earlier");
     }
 
-    const QString gapsText =
-        minMinutes == maxMinutes
-            ? (minMinutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minMinutes))
-            : QStringLiteral("%1 to %2 minutes").arg(minMinutes).arg(maxMinutes);
+    const QString gapsText = minMinutes == maxMinutes
+                                 ? (minMinutes == 1 ? translate("Schedule", "1 minute")
+                                                    : translate("Schedule", "%1 minutes").arg(minMinutes))
+                                 : translate("Schedule", "%1 to %2 minutes").arg(minMinutes).arg(maxMinutes);
     const QString need = minMinutes == maxMinutes
                              ? DurationText(least)
-                             : QStringLiteral("from %1 to %2").arg(DurationText(least), DurationText(most));
-    const QString there = workingSeconds == 0 ? QStringLiteral("there is no working time")
-                                              : QStringLiteral("there are %1").arg(DurationText(working));
-    return QStringLiteral("%1 with gaps of %2 %3 %4 of working time; from %5 to %6 %7: %8")
-        .arg(countText(count), gapsText, count == 1 ? QStringLiteral("needs") : QStringLiteral("need"), need,
-             IsoStampText(start), IsoStampText(end), there, Choices(choices));
+                             : translate("Schedule", "from %1 to %2").arg(DurationText(least), DurationText(most));
+    const QString there = workingSeconds == 0 ? translate("Schedule", "there is no working time")
+                                              : translate("Schedule", "there are %1").arg(DurationText(working));
+    //: %1 the stamps or lines, %2 their gaps, %3 "needs" or "need", %4 the working time, %5 %6 the start and
+    //: the end, %7 how much working time there is, %8 the advice.
+    return translate("Schedule", "%1 with gaps of %2 %3 %4 of working time; from %5 to %6 %7: %8")
+        .arg(countText(count), gapsText, count == 1 ? translate("Schedule", "needs") : translate("Schedule", "need"),
+             need, IsoStampText(start), IsoStampText(end), there, Choices(choices));
 }
 
 std::variant<SpreadRun, QString> SpreadRun::Plan(const WorkingTime &time, const GeneratorInputs &inputs,

@@ -2,6 +2,8 @@
 // Walking a schedule's working time range by range.
 #include "engine/schedule/WorkingTime.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 #include "engine/time/WholeSeconds.h"
 
@@ -22,9 +24,9 @@ QString NoWorkingTimeFault(const Schedule &schedule) {
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
         anyHours = anyHours || (schedule.days[weekday] && !schedule.hours[weekday].empty());
     if (!anyHours)
-        return QStringLiteral("the schedule has no working time: no working day has hours");
+        return translate("Schedule", "the schedule has no working time: no working day has hours");
     if (!WorkingTime(schedule).FirstEndingAfter(std::int64_t{kMinDayNumber} * kSecondsPerDay, kSecondsLimit))
-        return QStringLiteral("the schedule has no working time: the closed dates close every working day");
+        return translate("Schedule", "the schedule has no working time: the closed dates close every working day");
     return QString();
 }
 
@@ -135,13 +137,15 @@ ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::op
 }
 
 QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart) {
-    const QString cause = QStringLiteral("the working days after it are closed up to 31 December 9999, the last date "
-                                         "Horalog can show");
+    const QString cause =
+        translate("Schedule", "the working days after it are closed up to 31 December 9999, the last date "
+                              "Horalog can show");
     if (atStart)
-        return QStringLiteral("No working time is left after the start, %1: %2; start earlier or close fewer dates")
+        return translate("Schedule",
+                         "No working time is left after the start, %1: %2; start earlier or close fewer dates")
             .arg(IsoStampText(after), cause);
-    return QStringLiteral("No working time is left after %1: %2; make fewer stamps or shorter gaps, close fewer "
-                          "dates, or give an end for the stamps to stop at")
+    return translate("Schedule", "No working time is left after %1: %2; make fewer stamps or shorter gaps, close fewer "
+                                 "dates, or give an end for the stamps to stop at")
         .arg(IsoStampText(after), cause);
 }
 

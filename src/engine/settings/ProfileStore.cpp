@@ -2,6 +2,8 @@
 // Reading a settings file for a rewrite and replacing it atomically, keeping its permissions.
 #include "engine/settings/ProfileStore.h"
 
+#include "engine/program/Language.h"
+
 #include "engine/program/Errors.h"
 #include "engine/io/WholeFile.h"
 
@@ -13,7 +15,9 @@
 namespace horalog::profile {
 namespace {
 
-FileError WriteError(const QString &path) { return FileError(QStringLiteral("Unable to write to %1").arg(path)); }
+FileError WriteError(const QString &path) {
+    return FileError(translate("Settings", "Unable to write to %1").arg(path));
+}
 
 // An atomic rename would replace a read-only file whenever its folder is writable, so the
 // file's own permission is checked first. A file without any write permission bit counts

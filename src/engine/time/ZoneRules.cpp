@@ -2,6 +2,8 @@
 // A zone's periods, asked of the tz database through QTimeZone a few years at a time.
 #include "engine/time/ZoneRules.h"
 
+#include "engine/program/Language.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -72,7 +74,7 @@ std::vector<ZoneRules::NamedOffset> ZoneRules::NamesWithOffsets(std::int64_t ins
 }
 
 QString ZoneRules::UnknownMessage(const QString &name) {
-    return QStringLiteral("'%1' is not a time zone of the tz database").arg(name);
+    return translate("Zones", "'%1' is not a time zone of the tz database").arg(name);
 }
 
 int ZoneRules::AbbreviationIndex(const QString &abbreviation) const {
