@@ -150,7 +150,7 @@
         <location line="-16"/>
         <location line="+103"/>
         <source>&apos;%1&apos; is not a conversion; give %2</source>
-        <translation>„%1“ ist keine Umwandlung; %2 angeben</translation>
+        <translation>„%1“ ist keine Umwandlung; erwartet: %2</translation>
     </message>
 </context>
 <context>
@@ -267,22 +267,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+8"/>
         <source>%1 is below 0; give %2</source>
-        <translation>%1 ist kleiner als 0; %2 angeben</translation>
+        <translation>%1 ist kleiner als 0; erwartet: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is more than %2; give %3</source>
-        <translation>%1 ist größer als %2; %3 angeben</translation>
+        <translation>%1 ist größer als %2; erwartet: %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is out of range; give %2</source>
-        <translation>%1 liegt außerhalb des Bereichs; %2 angeben</translation>
+        <translation>%1 liegt außerhalb des Bereichs; erwartet: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not a whole number; give %2</source>
-        <translation>„%1“ ist keine ganze Zahl; %2 angeben</translation>
+        <translation>„%1“ ist keine ganze Zahl; erwartet: %2</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+8"/>
         <source>%1 is not a distribution of gaps; give %2</source>
-        <translation>%1 ist keine Verteilung der Abstände; %2 angeben</translation>
+        <translation>%1 ist keine Verteilung der Abstände; erwartet: %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -363,12 +363,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+46"/>
         <source>no rates given; give %1</source>
-        <translation>keine Raten angegeben; %1 angeben</translation>
+        <translation>keine Raten angegeben; erwartet: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>an empty group of rates; give %1</source>
-        <translation>eine leere Gruppe von Raten; %1 angeben</translation>
+        <translation>eine leere Gruppe von Raten; erwartet: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -378,7 +378,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+3"/>
         <source>%1 gives no rate; give %2</source>
-        <translation>%1 gibt keine Rate an; %2 angeben</translation>
+        <translation>%1 gibt keine Rate an; erwartet: %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -389,7 +389,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <location line="+13"/>
         <location line="+13"/>
         <source>%1 is not a range of hours with a rate; give %2</source>
-        <translation>%1 ist kein Stundenbereich mit Rate; %2 angeben</translation>
+        <translation>%1 ist kein Stundenbereich mit Rate; erwartet: %2</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -514,7 +514,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <location line="+54"/>
         <location line="+205"/>
         <source>%1 is not a range of hours; give %2</source>
-        <translation>%1 ist kein Stundenbereich; %2 angeben</translation>
+        <translation>%1 ist kein Stundenbereich; erwartet: %2</translation>
     </message>
     <message>
         <location line="-203"/>
@@ -534,12 +534,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+97"/>
         <source>%1 is not a set of weekdays; give %2</source>
-        <translation>%1 ist keine Menge von Wochentagen; %2 angeben</translation>
+        <translation>%1 ist keine Menge von Wochentagen; erwartet: %2</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 is not a range of hours nor DAYS and ranges; give %2</source>
-        <translation>%1 ist weder ein Stundenbereich noch DAYS mit Bereichen; %2 angeben</translation>
+        <translation>%1 ist weder ein Stundenbereich noch DAYS mit Bereichen; erwartet: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -564,7 +564,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+33"/>
         <source>%1 is not a date nor a range of dates; give %2</source>
-        <translation>%1 ist weder ein Datum noch ein Datumsbereich; %2 angeben</translation>
+        <translation>%1 ist weder ein Datum noch ein Datumsbereich; erwartet: %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -579,7 +579,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+18"/>
         <source>%1 is not a date nor a stamp; give %2</source>
-        <translation>%1 ist weder ein Datum noch ein Zeitstempel; %2 angeben</translation>
+        <translation>%1 ist weder ein Datum noch ein Zeitstempel; erwartet: %2</translation>
     </message>
     <message>
         <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+28"/>
@@ -664,7 +664,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+6"/>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation>%2 (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -679,7 +679,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+3"/>
         <source>The end, %1, is not after %2: a Generate makes no stamp.</source>
-        <translation>Das Ende (%1) liegt nicht nach %2: Erzeugen liefert keinen Zeitstempel.</translation>
+        <translation>Das Ende, %1, liegt nicht nach %2: Erzeugen liefert keinen Zeitstempel.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -739,7 +739,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+1"/>
         <source>, or </source>
-        <translation>, oder </translation>
+        <translation> oder </translation>
     </message>
     <message>
         <location line="+64"/>
@@ -1239,7 +1239,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+3"/>
         <source>busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all</source>
-        <translation>am lebhaftesten: %1 %2:00-%3:00, %4 Zeitstempel pro Woche; insgesamt %5 Zeitstempel pro Woche</translation>
+        <translation>Spitze %1 %2:00-%3:00 mit %4, insgesamt %5 Zeitstempel pro Woche</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1289,7 +1289,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+40"/>
         <source>The week: %1</source>
-        <translation>Die Woche: %1</translation>
+        <translation>Woche: %1</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1514,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <location line="+50"/>
         <location line="+2"/>
         <source>(hours)</source>
-        <translation>(Stunde)</translation>
+        <translation>(Uhr)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1645,7 +1645,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation>&amp;Über</translation>
+        <translation>&amp;Über Horalog</translation>
     </message>
     <message>
         <location line="+282"/>
@@ -1757,13 +1757,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a date; give %2</source>
-        <translation>„%1“ ist kein Datum; %2 angeben</translation>
+        <translation>„%1“ ist kein Datum; erwartet: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+37"/>
         <source>%1 is out of range; give %2</source>
-        <translation>%1 liegt außerhalb des Bereichs; %2 angeben</translation>
+        <translation>%1 liegt außerhalb des Bereichs; erwartet: %2</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -1779,7 +1779,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <location line="+7"/>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a range of hours; give %2</source>
-        <translation>„%1“ ist kein Stundenbereich; %2 angeben</translation>
+        <translation>„%1“ ist kein Stundenbereich; erwartet: %2</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1794,7 +1794,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+10"/>
         <source>&apos;%1&apos; is not an element; give %2</source>
-        <translation>„%1“ ist kein Element; %2 angeben</translation>
+        <translation>„%1“ ist kein Element; erwartet: %2</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1834,7 +1834,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not an output; give %2</source>
-        <translation>„%1“ ist keine Ausgabe; %2 angeben</translation>
+        <translation>„%1“ ist keine Ausgabe; erwartet: %2</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1945,7 +1945,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+2"/>
         <source>Seed the random generator with N, from 0 to 4294967295: the same seed and settings give the same lines again, here and in the window (horalog --seed N). Default: the clock, as the window seeds itself.</source>
-        <translation>Den Zufallsgenerator mit N starten (0 bis 4294967295): derselbe Startwert und dieselben Einstellungen ergeben wieder dieselben Zeilen, hier und im Fenster (horalog --seed N). Vorgabe: die Uhr, wie das Fenster sich selbst startet.</translation>
+        <translation>Den Zufallsgenerator mit N starten (0 bis 4294967295): Derselbe Startwert und dieselben Einstellungen ergeben wieder dieselben Zeilen, hier und im Fenster (horalog --seed N). Vorgabe: die Uhr, wie das Fenster sich selbst startet.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2102,7 +2102,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+5"/>
         <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>N unabhängige Ströme von Zeitstempeln erzeugen, nummeriert von 0 bis N-1 (höchstens %1), jeder aus denselben Einstellungen und Optionen und jeder mit --count Zeitstempeln, zeitlich geordnet zusammengeführt (gleiche Zeitstempel in der Reihenfolge ihrer Ströme). Die Zeitstempel von Strom k hängen nur vom Startwert und von k ab: Sein Generator wird mit den unteren 32 Bit des Finalisierers von SplitMix64 für seed * 2^32 + k gestartet. Eine Textzeile beginnt mit der Nummer ihres Stroms und einem Leerzeichen.</translation>
+        <translation>N unabhängige Ströme von Zeitstempeln erzeugen, nummeriert von 0 bis N-1 (höchstens %1), jeder aus denselben Einstellungen und Optionen und mit je --count Zeitstempeln, zeitlich geordnet zusammengeführt (gleiche Zeitstempel in der Reihenfolge ihrer Ströme). Die Zeitstempel von Strom k hängen nur vom Startwert und von k ab: Sein Generator wird mit den unteren 32 Bit des Finalisierers von SplitMix64 für seed * 2^32 + k gestartet. Eine Textzeile beginnt mit der Nummer ihres Stroms und einem Leerzeichen.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2117,7 +2117,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+3"/>
         <source>Tell on standard error which settings file and seed the run used, and its last stamp, so that the list can be made again or continued.</source>
-        <translation>Auf der Standardfehlerausgabe melden, welche Einstellungsdatei und welchen Startwert der Lauf verwendet hat, und seinen letzten Zeitstempel, damit die Liste erneut erzeugt oder fortgesetzt werden kann.</translation>
+        <translation>Einstellungsdatei, Startwert und letzten Zeitstempel des Laufs auf der Standardfehlerausgabe melden, damit sich die Liste erneut erzeugen oder fortsetzen lässt.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2294,12 +2294,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+1"/>
         <source>no settings file at %1: the designed settings</source>
-        <translation>keine Einstellungsdatei unter %1: die vorgesehenen Einstellungen</translation>
+        <translation>keine Einstellungsdatei unter %1: es gelten die Standardeinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>seed %1 (make the same lines again with --seed %1)</source>
-        <translation>Startwert %1 (dieselben Zeilen erneut erzeugen mit --seed %1)</translation>
+        <translation>Startwert %1 (mit --seed %1 entstehen dieselben Zeilen erneut)</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -2329,7 +2329,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+12"/>
         <source>the last stamp is %1 (continue after it with --start %1)</source>
-        <translation>der letzte Zeitstempel ist %1 (danach fortfahren mit --start %1)</translation>
+        <translation>der letzte Zeitstempel ist %1 (mit --start %1 geht es danach weiter)</translation>
     </message>
 </context>
 </TS>
