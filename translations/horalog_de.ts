@@ -29,12 +29,12 @@
     <message>
         <location line="+15"/>
         <source>an event repeats more often than daily, or by a rule that cannot be read; closed dates take daily, weekly, monthly and yearly rules</source>
-        <translation>ein Termin wiederholt sich öfter als täglich oder nach einer Regel, die nicht gelesen werden kann; Schließtage nehmen tägliche, wöchentliche, monatliche und jährliche Regeln an</translation>
+        <translation>ein Termin wiederholt sich öfter als täglich oder nach einer Regel, die nicht gelesen werden kann; für Schließtage gelten tägliche, wöchentliche, monatliche und jährliche Regeln</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an event repeats by a rule that cannot be followed</source>
-        <translation>ein Termin wiederholt sich nach einer Regel, der nicht gefolgt werden kann</translation>
+        <translation>ein Termin wiederholt sich nach einer Regel, die sich nicht verfolgen lässt</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -44,7 +44,7 @@
     <message>
         <location line="+13"/>
         <source>its repeating events take more than %1 seconds to follow; give them an end (UNTIL or COUNT), or rules that days match</source>
-        <translation>das Verfolgen seiner sich wiederholenden Termine dauert länger als %1 Sekunden; ihnen ein Ende geben (UNTIL oder COUNT) oder Regeln, auf die Tage passen</translation>
+        <translation>das Verfolgen seiner sich wiederholenden Termine dauert länger als %1 Sekunden; ihnen ein Ende geben (UNTIL oder COUNT) oder Regeln, zu denen Tage passen</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -75,7 +75,7 @@
     <message>
         <location filename="../src/engine/io/WholeFile.cpp" line="+95"/>
         <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -240,7 +240,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 (Horalog) %2
 %3.
 Lizenz Apache-2.0: %4 &lt;%5&gt;.
-Dies ist freie Software: Sie darf verändert und weitergegeben werden.
+Dies ist freie Software: Ändern und Weitergeben sind erlaubt.
 Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
     </message>
@@ -459,7 +459,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+3"/>
         <source>Every gap is 0 minutes: the stamps never move on.</source>
-        <translation>Jeder Abstand ist 0 Minuten: Die Zeitstempel kommen nie voran.</translation>
+        <translation>Jeder Abstand ist 0 Minuten: Die Zeitstempel rücken nie vor.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -659,7 +659,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+7"/>
         <source>No end: the stamps go on as far as they need.</source>
-        <translation>Kein Ende: Die Zeitstempel gehen so weit, wie sie müssen.</translation>
+        <translation>Kein Ende: Die Zeitstempel reichen so weit wie nötig.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -880,7 +880,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location filename="../src/gui/uAbout.cpp" line="+32"/>
         <source>About this Horalog</source>
-        <translation>Über dieses Horalog</translation>
+        <translation>Über Horalog</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1234,7 +1234,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location filename="../src/gui/uDlgRhythm.cpp" line="+35"/>
         <source>every gap is 0 minutes: the stamps never move on</source>
-        <translation>jeder Abstand ist 0 Minuten: die Zeitstempel kommen nie voran</translation>
+        <translation>jeder Abstand ist 0 Minuten: die Zeitstempel rücken nie vor</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1719,12 +1719,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+5"/>
         <source>Qt&apos;s options</source>
-        <translation>Optionen von Qt</translation>
+        <translation>Qt-Optionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qt&apos;s own options, such as -style NAME, are passed to Qt.</source>
-        <translation>Die eigenen Optionen von Qt, etwa -style NAME, werden an Qt weitergereicht.</translation>
+        <translation>Optionen von Qt selbst, etwa -style NAME, werden an Qt weitergereicht.</translation>
     </message>
     <message>
         <location line="+1"/>
