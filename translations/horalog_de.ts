@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+91"/>
+        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>ein Termin hat kein Anfangsdatum (DTSTART) in den Jahren 1 bis 9999</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>das Verfolgen seiner sich wiederholenden Termine dauert länger als %1 Sekunden; ihnen ein Ende geben (UNTIL oder COUNT) oder Regeln, zu denen Tage passen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>es ist keine lesbare iCalendar-Datei</translation>
     </message>
@@ -412,14 +412,9 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Raten nach Stunde der Woche machen einen Poisson-Prozess lebhafter oder ruhiger, daher passen sie nur zu exponentiellen Abständen, nicht zu %1</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>das Verteilen der Zeitstempel bis zu einem Ende legt die Summe ihrer Abstände fest, die die Ziehungen eines Rhythmus nicht einhalten können; den Rhythmus (andere Abstände als uniform, Raten) oder das Verteilen angeben, nicht beides</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the rhythm or the zone, not both</source>
-        <translation>ein Rhythmus (andere Abstände als uniform, Raten) wird noch nicht in einer Zeitzone erzeugt; den Rhythmus oder die Zone angeben, nicht beides</translation>
     </message>
     <message>
         <location filename="../src/engine/run/RhythmReport.cpp" line="+265"/>
@@ -482,16 +477,21 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>(gezählt über einen Lauf von %1 Zeitstempeln ab Startwert %2)</translation>
     </message>
     <message>
-        <location filename="../src/engine/run/RhythmSettings.cpp" line="+38"/>
+        <location filename="../src/engine/run/RhythmSettings.cpp" line="+40"/>
         <source>%1; give Gaps=exponential too</source>
         <translation>%1; auch Gaps=exponential angeben</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the rates take more than %1 characters; give fewer ranges</source>
+        <translation>die Raten umfassen mehr als %1 Zeichen; weniger Bereiche angeben</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+247"/>
-        <location filename="../src/cli/CliData.h" line="+88"/>
+        <location filename="../src/engine/run/StampRun.h" line="+317"/>
+        <location filename="../src/cli/CliData.h" line="+138"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>die Zeitstempel werden bis zu einem Ende verteilt; auch ein Ende angeben</translation>
     </message>
@@ -582,7 +582,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1 ist weder ein Datum noch ein Zeitstempel; erwartet: %2</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+28"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
         <source>1 stamp</source>
         <translation>1 Zeitstempel</translation>
     </message>
@@ -662,7 +662,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Kein Ende: Die Zeitstempel reichen so weit wie nötig.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1, %2</source>
         <translation>%2 (%1)</translation>
     </message>
@@ -687,17 +687,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Arbeitszeit ab %1 bis %2: %3.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 spread up to the end fit.</source>
         <translation>Bis zum Ende passen verteilt: %1.</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+55"/>
+        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+56"/>
         <source>&apos;%1&apos; is not 0 or 1</source>
         <translation>„%1“ ist nicht 0 oder 1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>the stamps are spread up to an end; give Until too</source>
         <translation>die Zeitstempel werden bis zu einem Ende verteilt; auch Until angeben</translation>
     </message>
@@ -844,7 +844,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>der Zeitplan hat keine Arbeitszeit: die Schließtage schließen jeden Arbeitstag</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <source>the working days after it are closed up to 31 December 9999, the last date Horalog can show</source>
         <translation>die Arbeitstage danach sind bis zum 31. Dezember 9999 geschlossen, dem letzten Datum, das Horalog zeigen kann</translation>
     </message>
@@ -916,7 +916,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+34"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
         <source>Example:</source>
         <translation>Beispiel:</translation>
     </message>
@@ -991,7 +991,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Format der Zeitstempel festlegen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Date Format</source>
         <translation>&amp;Datumsformat</translation>
     </message>
@@ -999,6 +999,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <location line="+1"/>
         <source>&amp;Time Format</source>
         <translation>&amp;Uhrzeitformat</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time &amp;Zone</source>
+        <translation>Zei&amp;tzone</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1228,6 +1233,73 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>&amp;After</source>
         <translation>&amp;Nachgestellt</translation>
     </message>
+    <message>
+        <location line="+148"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search the time zones</source>
+        <translation>Zeitzonen durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type part of a name or an offset; the Down key moves to the zones found</source>
+        <translation>Einen Teil eines Namens oder eines Versatzes eingeben; die Pfeiltaste nach unten springt zu den gefundenen Zonen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The zone the stamps are made in, with its offset today</source>
+        <translation>Die Zone, in der die Zeitstempel erzeugt werden, mit ihrem heutigen Versatz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: the clock time as written</source>
+        <translation>Keine: die Uhrzeit, wie geschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sh&amp;ow after the time</source>
+        <translation>&amp;Nach der Uhrzeit zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offset (+01:00)</source>
+        <translation>Versatz (+01:00)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbreviation (CET)</source>
+        <translation>Abkürzung (MEZ)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Examples across a &amp;change of the clocks</source>
+        <translation>Beispiele über eine Zeitumstellun&amp;g hinweg</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1
+%2 keeps its offset for two years after the example</source>
+        <translation>%1
+%2 behält seinen Versatz zwei Jahre lang nach dem Beispiel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Examples across a change of the clocks:</source>
+        <translation>Beispiele über eine Zeitumstellung hinweg:</translation>
+    </message>
 </context>
 <context>
     <name>TDlgRhythm</name>
@@ -1295,7 +1367,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+70"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -1430,7 +1502,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ebenfalls geschlossen: die Daten in %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>Der Zeitplan übernimmt die Schließtage aus %1. Stattdessen aus %2 übernehmen?</translation>
     </message>
@@ -1506,7 +1578,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>THoralog</name>
     <message>
-        <location filename="../src/gui/uHoralog.cpp" line="+80"/>
+        <location filename="../src/gui/uHoralog.cpp" line="+78"/>
         <source>Kelvar &amp; Pellam&apos;s Horalog</source>
         <translation>Horalog von Kelvar &amp; Pellam</translation>
     </message>
@@ -1613,6 +1685,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Rhythmus...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Time &amp;zone...</source>
+        <translation>Zeitz&amp;one...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Clear the list now</source>
         <translation>Liste jetzt &amp;leeren</translation>
@@ -1648,12 +1725,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Über Horalog</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+291"/>
         <source>The main window has no format dialog</source>
         <translation>Das Hauptfenster hat keinen Formatdialog</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1; die Zeitstempel werden ohne Zone erzeugt</translation>
     </message>
@@ -1678,7 +1755,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1; der Zeitplan ist aus, bis er unter Einstellungen &gt; Zeitplan geändert wird</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>Der Zeitplan endet am %1: Erzeugen hat diesmal %2 von %3 Zeitstempeln geliefert.</translation>
     </message>
@@ -1699,7 +1776,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+66"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>„%1“ ist keine Zeitzone der tz-Datenbank</translation>
     </message>
@@ -1954,11 +2031,31 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <location line="+10"/>
-        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours and a schedule&apos;s days, hours and closed dates are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
-        <translation>Die Zeitstempel in der Zeitzone NAME der tz-Datenbank des Systems erzeugen (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local für die Zone dieses Rechners; --zones listet die Namen): Jeder Zeitstempel ist dann ein Zeitpunkt, gezeigt, wie die Uhr der Zone ihn anzeigt, daher ist kein Zeitstempel eine Uhrzeit, die die Uhren überspringen, und die Zeitstempel gehen nie zurück, wenn die Uhren es tun. Die Abstände sind verstrichene Zeit, daher behält ein Protokoll über eine Zeitumstellung hinweg seine echten Abstände; das Fenster der gültigen Stunden und die Tage, Stunden und Schließtage eines Zeitplans werden nach der Uhr der Zone beurteilt, so wie ein Arbeitstag dort gelebt wird. Ein Start, den die Uhren überspringen, wird auf den ersten Zeitpunkt nach dem Sprung gelegt; eine zweimal gezeigte Uhrzeit nimmt ihr erstes Auftreten nach dem vorigen Zeitstempel. In einer Zone, deren Versatz sich während des Laufs nicht ändert, sind die Zeitstempel die des Laufs ohne Zone. --iso fügt dann den Versatz an (+01:00, +00:00 für UTC), und --strftime kann %z, %:z und %Z zeigen. Vorgabe: [Settings] TimeZone aus der Einstellungsdatei, sonst keine: die Uhrzeit, wie geschrieben.</translation>
+        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours, a schedule&apos;s days, hours and closed dates and the hours of --busy are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record&apos;s epoch_ms is the instant. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
+        <translation>Die Zeitstempel in der Zeitzone NAME der tz-Datenbank des Systems erzeugen (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local für die Zone dieses Rechners; --zones listet die Namen): Jeder Zeitstempel ist dann ein Zeitpunkt, gezeigt, wie die Uhr der Zone ihn anzeigt, daher ist kein Zeitstempel eine Uhrzeit, die die Uhren überspringen, und die Zeitstempel gehen nie zurück, wenn die Uhren es tun. Die Abstände sind verstrichene Zeit, daher behält ein Protokoll über eine Zeitumstellung hinweg seine echten Abstände; das Fenster der gültigen Stunden, die Tage, Stunden und Schließtage eines Zeitplans und die Stunden von --busy werden nach der Uhr der Zone beurteilt, so wie ein Arbeitstag dort gelebt wird. Ein Start, den die Uhren überspringen, wird auf den ersten Zeitpunkt nach dem Sprung gelegt; eine zweimal gezeigte Uhrzeit nimmt ihr erstes Auftreten nach dem vorigen Zeitstempel. In einer Zone, deren Versatz sich während des Laufs nicht ändert, sind die Zeitstempel die des Laufs ohne Zone. --iso fügt dann den Versatz an (+01:00, +00:00 für UTC), --strftime kann %z, %:z und %Z zeigen, und epoch_ms eines Datensatzes ist der Zeitpunkt. Vorgabe: [Settings] TimeZone aus der Einstellungsdatei, sonst keine: die Uhrzeit, wie geschrieben.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+88"/>
+        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. In a zone (--zone) that working time and the hours of --busy are the zone&apos;s clock, and the gaps elapsed time. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
+        <translation>Wie die Abstände zwischen MIN und MAX verteilt sind: uniform (die vorgesehene Ziehung, die Vorgabe), exponential[:MEAN] (die Ankünfte eines Poisson-Prozesses mit einem mittleren Abstand von MEAN Minuten, standardmäßig die Mitte von MIN und MAX) oder lognormal:MEDIAN:SIGMA (ein log-normaler Abstand von MEDIAN Minuten, SIGMA die Streuung seines Logarithmus). Eine Form wird innerhalb von MIN und MAX gehalten, indem aus ihr unter dieser Bedingung gezogen wird, nie, indem ein Abstand auf eine Grenze verschoben wird. Jede Form außer uniform zählt ihre Abstände in Arbeitszeit: der des Zeitplans oder, ohne einen, dem Fenster der gültigen Stunden an jedem Tag, damit kein Zeitstempel in das Fenster verschoben wird. In einer Zone (--zone) folgen diese Arbeitszeit und die Stunden von --busy der Uhr der Zone, und die Abstände sind verstrichene Zeit. Vorgabe: [Rhythm] Gaps aus der Einstellungsdatei, sonst uniform.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it. Not in a time zone: the report is a steady week, which the weeks of a change of the clocks are not.</source>
+        <translation>Statt der Zeitstempel ausgeben, was der Lauf tun würde: seine Arbeitszeit pro Woche, die erwarteten Zeitstempel in jeder Stunde der Woche (eine Tabelle aus 7 Zeilen und 24 Spalten), den erwarteten Anteil der Abstände, den MIN und MAX abschneiden, und mit einem Ende die bis dahin erwarteten Zeitstempel. Nicht in einer Zeitzone: Der Bericht gilt einer gleichbleibenden Woche, und die Wochen einer Zeitumstellung sind keine solche.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the instant&apos;s milliseconds since 1970-01-01 00:00 UTC; without a zone the stamps carry none, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
+        <translation>Die Zeitstempel als text (die Zeilen, die Vorgabe), csv (Datensätze nach RFC 4180 mit Kopfzeile, jede mit CR LF endend) oder jsonl (JSON Lines: ein Objekt pro Zeile) ausgeben. Die Spalten eines Datensatzes sind seq (1, 2, ... in Ausgabereihenfolge), stream (mit --streams), stamp (der Zeitstempel, wie das Format der Zeile ihn darstellt), epoch_ms (die Millisekunden des Zeitpunkts seit 1970-01-01 00:00 UTC; ohne Zone haben die Zeitstempel keine, daher zählt die Uhrzeit als UTC) und line (mit --stamp, die Zeile ohne ihr Zeilenende); --columns wählt sie aus. CSV trägt die Bytes einer Zeile unverändert; JSON kann keine Bytes aufnehmen, die kein UTF-8 sind, daher wird jede ungültige Folge zu U+FFFD, und eine Zeile auf der Standardfehlerausgabe meldet, wie viele Zeilen eine hatten.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in the order of their instants (equal ones in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
+        <translation>N unabhängige Ströme von Zeitstempeln erzeugen, nummeriert von 0 bis N-1 (höchstens %1), jeder aus denselben Einstellungen und Optionen und mit je --count Zeitstempeln, in der Reihenfolge ihrer Zeitpunkte zusammengeführt (gleiche in der Reihenfolge ihrer Ströme). Die Zeitstempel von Strom k hängen nur vom Startwert und von k ab: Sein Generator wird mit den unteren 32 Bit des Finalisierers von SplitMix64 für seed * 2^32 + k gestartet. Eine Textzeile beginnt mit der Nummer ihres Stroms und einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <location line="-170"/>
         <source>List the names --zone takes, one a line, and end.</source>
         <translation>Die Namen auflisten, die --zone annimmt, einen pro Zeile, und beenden.</translation>
     </message>
@@ -2013,22 +2110,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Die N Zeitstempel über die Arbeitszeit vom Start bis zum Ende verteilen (--until oder [Schedule] Until aus der Einstellungsdatei): Die Zeitstempel und das Ende teilen sie in N+1 Abstände, jeder von MIN bis MAX Minuten Arbeitszeit in ganzen Sekunden. Passen sie nicht, wird kein Zeitstempel erzeugt, und die Meldung sagt, was passen würde (Rückgabewert 2).</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
-        <translation>Wie die Abstände zwischen MIN und MAX verteilt sind: uniform (die vorgesehene Ziehung, die Vorgabe), exponential[:MEAN] (die Ankünfte eines Poisson-Prozesses mit einem mittleren Abstand von MEAN Minuten, standardmäßig die Mitte von MIN und MAX) oder lognormal:MEDIAN:SIGMA (ein log-normaler Abstand von MEDIAN Minuten, SIGMA die Streuung seines Logarithmus). Eine Form wird innerhalb von MIN und MAX gehalten, indem aus ihr unter dieser Bedingung gezogen wird, nie, indem ein Abstand auf eine Grenze verschoben wird. Jede Form außer uniform zählt ihre Abstände in Arbeitszeit: der des Zeitplans oder, ohne einen, dem Fenster der gültigen Stunden an jedem Tag, damit kein Zeitstempel in das Fenster verschoben wird. Vorgabe: [Rhythm] Gaps aus der Einstellungsdatei, sonst uniform.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>Rates by hour of the week, from 0.01 to 100 (1 where nothing is said), for exponential gaps: groups DAYS HH:MM-HH:MM xRATE[, ...] joined by ;, or DAYS xRATE for whole days, which ranges given beside it override. The gap after a stamp is the first arrival of a Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and MAX; with a schedule only working time counts. Default: the settings file&apos;s [Rhythm] Busy, else none.</source>
         <translation>Raten nach Stunde der Woche, von 0.01 bis 100 (1, wo nichts angegeben ist), für exponentielle Abstände: Gruppen DAYS HH:MM-HH:MM xRATE[, ...] durch ; getrennt, oder DAYS xRATE für ganze Tage, die daneben angegebene Bereiche überschreiben. Der Abstand nach einem Zeitstempel ist die erste Ankunft eines Poisson-Prozesses, dessen Intensität die Rate durch den mittleren Abstand ist, bedingt auf MIN und MAX; mit einem Zeitplan zählt nur Arbeitszeit. Vorgabe: [Rhythm] Busy aus der Einstellungsdatei, sonst keine.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it.</source>
-        <translation>Statt der Zeitstempel ausgeben, was der Lauf tun würde: seine Arbeitszeit pro Woche, die erwarteten Zeitstempel in jeder Stunde der Woche (eine Tabelle aus 7 Zeilen und 24 Spalten), den erwarteten Anteil der Abstände, den MIN und MAX abschneiden, und mit einem Ende die bis dahin erwarteten Zeitstempel.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Render the date through PATTERN, in the tokens of the format dialog: d dd (day), ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), yy yyyy (year), / for the locale&apos;s date separator, &quot;text&quot; as it stands. For the conversions of date +FORMAT (%d, %m, %Y) use --strftime.</source>
         <translation>Das Datum nach PATTERN darstellen, in den Platzhaltern des Formatdialogs: d dd (Tag), ddd dddd (Name des Wochentags), m mm mmm mmmm (Monat: m ist der Monat, n die Minute), yy yyyy (Jahr), / für das Datumstrennzeichen des Gebietsschemas, &quot;text&quot; unverändert. Für die Umwandlungen von date +FORMAT (%d, %m, %Y) --strftime verwenden.</translation>
     </message>
@@ -2090,22 +2177,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Die ganze Zeile aus FORMAT erzeugen, wie date +FORMAT es annimmt: %1, jeweils nach einem der Schalter - (keine Auffüllung), _ (Leerzeichen), 0 (Nullen) und ^ (Großbuchstaben). Namen und AM/PM folgen dem Gebietsschema wie bei den Mustern (Englisch im C-Gebietsschema), und %c %x %X %r sind damit die Formen des C-Gebietsschemas. %N ist der Sekundenbruchteil, wie GNU date ihn schreibt (die Zeitstempel sind ganze Sekunden). Mit einer Zone (--zone) zeigen %z %:z %Z ihren Versatz und ihre Abkürzung, und %s zählt die Epochensekunden des Zeitpunkts; ohne eine werden %z %:z %Z abgelehnt, und %s zählt den Zeitstempel als Zeit in UTC. Jede andere Umwandlung wird abgelehnt. Tritt an die Stelle der Muster, Texte und Elemente und geht mit keiner ihrer Optionen noch mit --iso zusammen.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the stamp&apos;s milliseconds since 1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
-        <translation>Die Zeitstempel als text (die Zeilen, die Vorgabe), csv (Datensätze nach RFC 4180 mit Kopfzeile, jede mit CR LF endend) oder jsonl (JSON Lines: ein Objekt pro Zeile) ausgeben. Die Spalten eines Datensatzes sind seq (1, 2, ... in Ausgabereihenfolge), stream (mit --streams), stamp (der Zeitstempel, wie das Format der Zeile ihn darstellt), epoch_ms (die Millisekunden des Zeitstempels seit 1970-01-01 00:00: Die Zeitstempel haben keine Zone, daher zählt die Uhrzeit als UTC) und line (mit --stamp, die Zeile ohne ihr Zeilenende); --columns wählt sie aus. CSV trägt die Bytes einer Zeile unverändert; JSON kann keine Bytes aufnehmen, die kein UTF-8 sind, daher wird jede ungültige Folge zu U+FFFD, und eine Zeile auf der Standardfehlerausgabe meldet, wie viele Zeilen eine hatten.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+31"/>
         <source>The columns of --output csv or jsonl, in this order: names joined by commas from %1. Default: all of those the run has, in that order.</source>
         <translation>Die Spalten von --output csv oder jsonl, in dieser Reihenfolge: Namen durch Kommas getrennt aus %1. Vorgabe: alle, die der Lauf hat, in dieser Reihenfolge.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>N unabhängige Ströme von Zeitstempeln erzeugen, nummeriert von 0 bis N-1 (höchstens %1), jeder aus denselben Einstellungen und Optionen und mit je --count Zeitstempeln, zeitlich geordnet zusammengeführt (gleiche Zeitstempel in der Reihenfolge ihrer Ströme). Die Zeitstempel von Strom k hängen nur vom Startwert und von k ab: Sein Generator wird mit den unteren 32 Bit des Finalisierers von SplitMix64 für seed * 2^32 + k gestartet. Eine Textzeile beginnt mit der Nummer ihres Stroms und einem Leerzeichen.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>With --streams, print stream K alone, or the streams A to B: exactly their rows of the whole run, so that runs of ranges merged by time (ties by stream) make the whole run.</source>
         <translation>Mit --streams nur den Strom K oder die Ströme A bis B ausgeben: genau ihre Zeilen des ganzen Laufs, sodass zeitlich zusammengeführte Läufe von Bereichen (bei Gleichstand nach Strom) den ganzen Lauf ergeben.</translation>
     </message>
@@ -2191,7 +2268,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>der Mindestabstand, %1 Minuten aus %2, ist größer als der Höchstabstand, %3 Minuten aus %4; einen Mindestabstand von höchstens dem Höchstabstand angeben (wie in --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1: %2; einen Namen angeben, den horalog-cli --zones auflistet, oder leer lassen für keine</translation>
     </message>
@@ -2211,7 +2288,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>--iso mit einer Zone schreibt den RFC-3339-Zeitstempel vollständig, %1 würde ihn also ändern; stattdessen --strftime angeben (wie in --strftime &apos;%Y-%m-%dT%H:%M:%S%:z&apos;)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)</source>
         <translation>--spread: die Zeitstempel werden bis zu einem Ende verteilt; auch --until angeben (wie in --spread --until 2050-04-01 -n 60)</translation>
     </message>
@@ -2266,18 +2343,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1: %2; stattdessen ab %3</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy</source>
-        <translation>Datensätze (--output csv, jsonl) und Ströme (--streams) werden noch nicht in einer Zeitzone oder mit einem Rhythmus (andere Abstände als uniform, Raten) erzeugt; sie ohne --zone, --gaps und --busy angeben</translation>
-    </message>
-    <message>
-        <location line="+140"/>
-        <location line="+115"/>
+        <location line="+173"/>
+        <location line="+112"/>
         <source>cannot write to standard output: %1</source>
         <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-78"/>
+        <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
+        <translation>--explain berichtet die gleichbleibende Woche eines Laufs auf einer Uhr, die sich nicht umstellt, und in einer Zeitzone weichen die Wochen einer Zeitumstellung davon ab; --explain ohne --zone angeben (und ohne [Settings] TimeZone in %1)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp: %1 kann nicht gelesen werden (%2); eine lesbare Textdatei angeben oder - für die Standardeingabe</translation>
     </message>
@@ -2302,7 +2379,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Startwert %1 (mit --seed %1 entstehen dieselben Zeilen erneut)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>

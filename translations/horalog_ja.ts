@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+91"/>
+        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation type="unfinished"></translation>
     </message>
@@ -47,7 +47,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -404,13 +404,8 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the rhythm or the zone, not both</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -474,16 +469,21 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/run/RhythmSettings.cpp" line="+38"/>
+        <location filename="../src/engine/run/RhythmSettings.cpp" line="+40"/>
         <source>%1; give Gaps=exponential too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the rates take more than %1 characters; give fewer ranges</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+247"/>
-        <location filename="../src/cli/CliData.h" line="+88"/>
+        <location filename="../src/engine/run/StampRun.h" line="+317"/>
+        <location filename="../src/cli/CliData.h" line="+138"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation type="unfinished"></translation>
     </message>
@@ -574,7 +574,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+28"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
         <source>1 stamp</source>
         <translation type="unfinished"></translation>
     </message>
@@ -654,7 +654,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,17 +679,17 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 spread up to the end fit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+55"/>
+        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+56"/>
         <source>&apos;%1&apos; is not 0 or 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>the stamps are spread up to an end; give Until too</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,7 +836,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <source>the working days after it are closed up to 31 December 9999, the last date Horalog can show</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,7 +908,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+34"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
         <source>Example:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,13 +983,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Date Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Time Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time &amp;Zone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1220,6 +1225,72 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>&amp;After</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+148"/>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search the time zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type part of a name or an offset; the Down key moves to the zones found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The zone the stamps are made in, with its offset today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: the clock time as written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sh&amp;ow after the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offset (+01:00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbreviation (CET)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Examples across a &amp;change of the clocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1
+%2 keeps its offset for two years after the example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Examples across a change of the clocks:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDlgRhythm</name>
@@ -1287,7 +1358,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+70"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1422,7 +1493,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1498,7 +1569,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>THoralog</name>
     <message>
-        <location filename="../src/gui/uHoralog.cpp" line="+80"/>
+        <location filename="../src/gui/uHoralog.cpp" line="+78"/>
         <source>Kelvar &amp; Pellam&apos;s Horalog</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,6 +1676,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Time &amp;zone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Clear the list now</source>
         <translation type="unfinished"></translation>
@@ -1640,12 +1716,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+291"/>
         <source>The main window has no format dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
         <source>%1; the stamps are made without a zone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1670,7 +1746,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1691,7 +1767,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+66"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1946,11 +2022,31 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+10"/>
-        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours and a schedule&apos;s days, hours and closed dates are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
+        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours, a schedule&apos;s days, hours and closed dates and the hours of --busy are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record&apos;s epoch_ms is the instant. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+88"/>
+        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. In a zone (--zone) that working time and the hours of --busy are the zone&apos;s clock, and the gaps elapsed time. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it. Not in a time zone: the report is a steady week, which the weeks of a change of the clocks are not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the instant&apos;s milliseconds since 1970-01-01 00:00 UTC; without a zone the stamps carry none, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in the order of their instants (equal ones in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-170"/>
         <source>List the names --zone takes, one a line, and end.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2005,22 +2101,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>Rates by hour of the week, from 0.01 to 100 (1 where nothing is said), for exponential gaps: groups DAYS HH:MM-HH:MM xRATE[, ...] joined by ;, or DAYS xRATE for whole days, which ranges given beside it override. The gap after a stamp is the first arrival of a Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and MAX; with a schedule only working time counts. Default: the settings file&apos;s [Rhythm] Busy, else none.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Render the date through PATTERN, in the tokens of the format dialog: d dd (day), ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), yy yyyy (year), / for the locale&apos;s date separator, &quot;text&quot; as it stands. For the conversions of date +FORMAT (%d, %m, %Y) use --strftime.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2082,22 +2168,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the stamp&apos;s milliseconds since 1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+31"/>
         <source>The columns of --output csv or jsonl, in this order: names joined by commas from %1. Default: all of those the run has, in that order.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>With --streams, print stream K alone, or the streams A to B: exactly their rows of the whole run, so that runs of ranges merged by time (ties by stream) make the whole run.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2183,7 +2259,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2203,7 +2279,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2258,18 +2334,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+140"/>
-        <location line="+115"/>
+        <location line="+173"/>
+        <location line="+112"/>
         <source>cannot write to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-78"/>
+        <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2294,7 +2370,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>

@@ -474,7 +474,7 @@ QString Searchable(QString text) { return text.replace(u'_', u' '); }
 QWidget *TDlgFormatting::CreateZonePage() {
     QWidget *page = NewPage("tsTimeZone");
     auto *grid = new QGridLayout(page);
-    lZoneSearch = new QLabel(QStringLiteral("&Search:"));
+    lZoneSearch = new QLabel(tr("&Search:"));
     lZoneSearch->setObjectName(QStringLiteral("lZoneSearch"));
     eZoneSearch = new QLineEdit;
     eZoneSearch->setObjectName(QStringLiteral("eZoneSearch"));
