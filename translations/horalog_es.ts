@@ -2102,7 +2102,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+5"/>
         <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>Crear N flujos independientes de marcas de tiempo, numerados de 0 a N-1 (como máximo %1), cada uno a partir de la misma configuración y opciones y cada uno de --count marcas de tiempo, combinados por orden temporal (las marcas de tiempo iguales, en el orden de sus flujos). Las marcas de tiempo del flujo k dependen solo de la semilla y de k: su generador se inicia con los 32 bits bajos del finalizador de SplitMix64 de seed * 2^32 + k. Una línea de texto empieza con el número de su flujo y un espacio.</translation>
+        <translation>Crear N flujos independientes de marcas de tiempo, numerados de 0 a N-1 (como máximo %1). Cada uno parte de la misma configuración y opciones y tiene --count marcas de tiempo, y se combinan por orden temporal (las marcas de tiempo iguales, en el orden de sus flujos). Las marcas de tiempo del flujo k dependen solo de la semilla y de k: su generador se inicia con los 32 bits bajos del finalizador de SplitMix64 de seed * 2^32 + k. Una línea de texto empieza con el número de su flujo y un espacio.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2117,7 +2117,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+3"/>
         <source>Tell on standard error which settings file and seed the run used, and its last stamp, so that the list can be made again or continued.</source>
-        <translation>Indicar en la salida de error estándar qué archivo de configuración y qué semilla ha usado la ejecución, y su última marca de tiempo, para poder volver a crear la lista o continuarla.</translation>
+        <translation>Indicar en la salida de error estándar el archivo de configuración, la semilla y la última marca de tiempo de la ejecución; así se puede volver a crear la lista o continuarla.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2188,7 +2188,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+15"/>
         <source>the minimum gap, %1 minutes from %2, is above the maximum gap, %3 minutes from %4; give a minimum at most the maximum (as in --min 30 --max 120)</source>
-        <translation>el intervalo mínimo, %1 minutos de %2, es mayor que el intervalo máximo, %3 minutos de %4; indique un mínimo que no supere el máximo (como en --min 30 --max 120)</translation>
+        <translation>el intervalo mínimo, %1 minutos según %2, es mayor que el intervalo máximo, %3 minutos según %4; indique un mínimo que no supere el máximo (como en --min 30 --max 120)</translation>
     </message>
     <message>
         <location line="+72"/>
