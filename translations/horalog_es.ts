@@ -684,7 +684,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+7"/>
         <source>Working time from %1, to %2: %3.</source>
-        <translation>Tiempo laborable desde %1 hasta %2: %3.</translation>
+        <translation>Tiempo laborable desde %1, hasta %2: %3.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1239,7 +1239,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+3"/>
         <source>busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all</source>
-        <translation>hora más concurrida: %1 %2:00-%3:00, %4 marcas de tiempo por semana; %5 marcas de tiempo por semana en total</translation>
+        <translation>máximo el %1 %2:00-%3:00, %4 marcas por semana; %5 en total</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1289,7 +1289,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+40"/>
         <source>The week: %1</source>
-        <translation>La semana: %1</translation>
+        <translation>Semana: %1</translation>
     </message>
 </context>
 <context>
