@@ -98,12 +98,12 @@
     <message>
         <location filename="../src/engine/format/DateFormatter.cpp" line="+226"/>
         <source>&apos;%1&apos; is not a valid date and time</source>
-        <translation>«%1» no es una fecha y hora válida</translation>
+        <translation>&apos;%1&apos; no es una fecha y hora válida</translation>
     </message>
     <message>
         <location filename="../src/engine/format/DateParser.cpp" line="+75"/>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation>«%1» no es una fecha válida</translation>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
     </message>
     <message>
         <location filename="../src/engine/format/ElementNames.cpp" line="+18"/>
@@ -144,13 +144,13 @@
         <location line="+58"/>
         <location line="+26"/>
         <source>the format ends in &apos;%1&apos;; write %% for a percent sign</source>
-        <translation>el formato termina en «%1»; escriba %% para un signo de porcentaje</translation>
+        <translation>el formato termina en &apos;%1&apos;; escriba %% para un signo de porcentaje</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+103"/>
         <source>&apos;%1&apos; is not a conversion; give %2</source>
-        <translation>«%1» no es una conversión; indique %2</translation>
+        <translation>&apos;%1&apos; no es una conversión; indique %2</translation>
     </message>
 </context>
 <context>
@@ -176,17 +176,17 @@
     <message>
         <location line="+4"/>
         <source>unknown option &apos;%1&apos; %2</source>
-        <translation>opción desconocida «%1» %2</translation>
+        <translation>opción desconocida &apos;%1&apos; %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unexpected argument &apos;%1&apos;; every input is given by an option %2</source>
-        <translation>argumento inesperado «%1»; cada entrada se indica con una opción %2</translation>
+        <translation>argumento inesperado &apos;%1&apos;; cada entrada se indica con una opción %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>option &apos;--%1&apos; is ambiguous; it could be %2 or %3 %4</source>
-        <translation>la opción «--%1» es ambigua; podría ser %2 o %3 %4</translation>
+        <translation>la opción &apos;--%1&apos; es ambigua; podría ser %2 o %3 %4</translation>
     </message>
     <message>
         <location line="+96"/>
@@ -206,7 +206,7 @@
     <message>
         <location line="+13"/>
         <source>unknown option &apos;%1&apos; in &apos;%2&apos; %3</source>
-        <translation>opción desconocida «%1» en «%2» %3</translation>
+        <translation>opción desconocida &apos;%1&apos; en &apos;%2&apos; %3</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -282,7 +282,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not a whole number; give %2</source>
-        <translation>«%1» no es un número entero; indique %2</translation>
+        <translation>&apos;%1&apos; no es un número entero; indique %2</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+6"/>
         <source>&apos;%1&apos; is not a column; %2</source>
-        <translation>«%1» no es una columna; %2</translation>
+        <translation>&apos;%1&apos; no es una columna; %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -315,7 +315,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a stream nor a range of streams; %2</source>
-        <translation>«%1» no es un flujo ni un rango de flujos; %2</translation>
+        <translation>&apos;%1&apos; no es un flujo ni un rango de flujos; %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -694,7 +694,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+55"/>
         <source>&apos;%1&apos; is not 0 or 1</source>
-        <translation>«%1» no es 0 ni 1</translation>
+        <translation>&apos;%1&apos; no es 0 ni 1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -905,7 +905,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+2"/>
         <source>Licensed under the %1</source>
-        <translation>Publicado bajo la %1</translation>
+        <translation>Licencia: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1701,7 +1701,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location filename="../src/engine/time/ZoneRules.cpp" line="+66"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
-        <translation>«%1» no es una zona horaria de la base de datos tz</translation>
+        <translation>&apos;%1&apos; no es una zona horaria de la base de datos tz</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a date; give %2</source>
-        <translation>«%1» no es una fecha; indique %2</translation>
+        <translation>&apos;%1&apos; no es una fecha; indique %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1779,7 +1779,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <location line="+7"/>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a range of hours; give %2</source>
-        <translation>«%1» no es un rango de horas; indique %2</translation>
+        <translation>&apos;%1&apos; no es un rango de horas; indique %2</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1794,7 +1794,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+10"/>
         <source>&apos;%1&apos; is not an element; give %2</source>
-        <translation>«%1» no es un elemento; indique %2</translation>
+        <translation>&apos;%1&apos; no es un elemento; indique %2</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1834,7 +1834,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not an output; give %2</source>
-        <translation>«%1» no es una salida; indique %2</translation>
+        <translation>&apos;%1&apos; no es una salida; indique %2</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1844,7 +1844,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; is not a whole number; %2</source>
-        <translation>«%1» no es un número entero; %2</translation>
+        <translation>&apos;%1&apos; no es un número entero; %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2294,7 +2294,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <location line="+1"/>
         <source>no settings file at %1: the designed settings</source>
-        <translation>no hay archivo de configuración en %1: la configuración original</translation>
+        <translation>no hay archivo de configuración en %1: se usa la configuración predeterminada</translation>
     </message>
     <message>
         <location line="+1"/>
