@@ -1060,12 +1060,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <location line="+5"/>
         <location line="+6"/>
         <source>1 Digit</source>
-        <translation>1 桁</translation>
+        <translation>1桁</translation>
     </message>
     <message>
         <location line="-58"/>
         <source>1 Digit Month (1, 2, 3, etc.)</source>
-        <translation>1 桁の月 (1, 2, 3 など)</translation>
+        <translation>1桁の月 (1, 2, 3 など)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1075,12 +1075,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <location line="+5"/>
         <location line="+6"/>
         <source>2 Digit</source>
-        <translation>2 桁</translation>
+        <translation>2桁</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>2 Digit Month (01, 02, 03, etc.)</source>
-        <translation>2 桁の月 (01, 02, 03 など)</translation>
+        <translation>2桁の月 (01, 02, 03 など)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1111,12 +1111,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+2"/>
         <source>1 Digit Day (1, 2, 3, etc.)</source>
-        <translation>1 桁の日 (1, 2, 3 など)</translation>
+        <translation>1桁の日 (1, 2, 3 など)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2 Digit Day (01, 02, 03, etc.)</source>
-        <translation>2 桁の日 (01, 02, 03 など)</translation>
+        <translation>2桁の日 (01, 02, 03 など)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1126,17 +1126,17 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+2"/>
         <source>2 Digit Year (57)</source>
-        <translation>2 桁の年 (57)</translation>
+        <translation>2桁の年 (57)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 Digit</source>
-        <translation>4 桁</translation>
+        <translation>4桁</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 Digit Year (2057)</source>
-        <translation>4 桁の年 (2057)</translation>
+        <translation>4桁の年 (2057)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1196,17 +1196,17 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>12 hour format (11:00 PM)</source>
-        <translation>12 時間制 (11:00 PM)</translation>
+        <translation>12時間制 (11:00 PM)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>24 Hour</source>
-        <translation>24 時間</translation>
+        <translation>24時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>24 hour format (23:00)</source>
-        <translation>24 時間制 (23:00)</translation>
+        <translation>24時間制 (23:00)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1216,7 +1216,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>24 hour format (2300)</source>
-        <translation>24 時間制 (2300)</translation>
+        <translation>24時間制 (2300)</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1734,12 +1734,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>0 when the window is closed, and after --help or --version; 2 for a fault in the options (one line on standard error, nothing on standard output), before any window opens.</source>
-        <translation>ウィンドウを閉じたとき、 および --help や --version の後は 0。 オプションに誤りがあるときは、 ウィンドウが開く前に 2 (標準エラー出力に 1 行、 標準出力には何も出力しません)。</translation>
+        <translation>ウィンドウを閉じたとき、 および --help や --version の後は 0。 オプションに誤りがあるときは、 ウィンドウが開く前に 2 (標準エラー出力に 1行、 標準出力には何も出力しません)。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Start the random generator from N, from 0 to 4294967295, instead of the clock, to make the same lists again; horalog-cli --seed N makes them too.</source>
-        <translation>クロックの代わりに N (0 から 4294967295) から乱数生成器を開始し、 同じリストを再び作ります。 horalog-cli --seed N でも同じリストが作られます。</translation>
+        <translation>乱数のシードを N (0 から 4294967295) にし、 クロックの代わりにそこから始めて 同じリストを作り直せるようにします。 horalog-cli --seed N でも同じリストが作られます。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1914,7 +1914,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+2"/>
         <source>Print N stamps, a whole number from 0 up (not limited to the window&apos;s 100). Default: the settings file&apos;s quantity.</source>
-        <translation>N 個のタイムスタンプを出力します (0 以上の整数、 ウィンドウの上限 100 に制限されません)。 既定値: 設定ファイルの個数。</translation>
+        <translation>N個のタイムスタンプを出力します (0 以上の整数、 ウィンドウの上限 100 に制限されません)。 既定値: 設定ファイルの個数。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1925,7 +1925,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="-23"/>
         <source>Stamp lines of text instead of printing N stamps: read the lines of FILE (standard input for - or none) and write each behind a stamp of its own and the separator (one blank unless --separator gives another), the stamps made as for --count (the same generator, settings and options), one for each line. Every line is stamped, blank ones too, as ts of moreutils stamps them. A line&apos;s bytes are copied as they stand, whatever their encoding, NUL bytes and its own ending (LF or CR LF) included; a last line without an ending is written without one. Lines of any length pass through in bounded memory. With a schedule, a line that its end leaves without a stamp is left out, with the rest; --spread spreads as many stamps as there are lines (counted first; standard input is kept in a scratch file for it). It goes with neither --count nor --crlf.</source>
-        <translation>N 個のタイムスタンプを出力する代わりに、 テキストの行にタイムスタンプを付けます。 FILE (- または省略時は標準入力) の行を読み、 各行をそれ自身のタイムスタンプと区切り (--separator で別の区切りを指定しない限り空白 1 つ) の後ろに書き出します。 タイムスタンプは --count と同じように (同じ生成器、 設定、 オプションで) 1 行に 1 つずつ作られます。 moreutils の ts と同じく、 空行も含めてすべての行にタイムスタンプを付けます。 行のバイトは、 エンコーディングにかかわらず、 NUL バイトや行末 (LF または CR LF) も含めてそのままコピーされ、 行末のない最後の行は行末なしで書き出されます。 どんな長さの行も限られたメモリで処理されます。 スケジュールがあるときは、 終了日時のためにタイムスタンプが付かない行は、 それ以降の行とともに省かれます。 --spread は行と同じ数のタイムスタンプを均等配置します (行は先に数えられ、 標準入力はそのために一時ファイルに保存されます)。 --count とも --crlf とも併用できません。</translation>
+        <translation>タイムスタンプを N個出力する代わりに、 テキストの各行に タイムスタンプを付けます。 FILE (- または省略時は標準入力) の行を読み、 各行をそれ自身のタイムスタンプと区切り (--separator で別の区切りを指定しない限り空白 1つ) の後ろに書き出します。 タイムスタンプは --count と同じように (同じ生成器、 設定、 オプションで) 1行に 1つずつ作られます。 moreutils の ts と同じく、 空行も含めてすべての行にタイムスタンプを付けます。 行のバイトは、 エンコーディングにかかわらず、 NUL バイトや行末 (LF または CR LF) も含めてそのままコピーされ、 行末のない最後の行は行末なしで書き出されます。 どんな長さの行も限られたメモリで処理されます。 スケジュールがあるときは、 終了日時のためにタイムスタンプが付かない行は、 それ以降の行とともに省かれます。 --spread は行と同じ数のタイムスタンプを均等配置します (行は先に数えられ、 標準入力はそのために一時ファイルに保存されます)。 --count とも --crlf とも併用できません。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1935,7 +1935,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+3"/>
         <source>With --stamp, the text between a stamp and its line instead of one blank; it may be empty.</source>
-        <translation>--stamp で、 タイムスタンプと行の間に入れるテキスト (空白 1 つの代わり)。 空でもかまいません。</translation>
+        <translation>--stamp 使用時に、 空白1つの代わりに タイムスタンプと行の間に入れるテキスト。 空でもかまいません。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1945,42 +1945,42 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+2"/>
         <source>Seed the random generator with N, from 0 to 4294967295: the same seed and settings give the same lines again, here and in the window (horalog --seed N). Default: the clock, as the window seeds itself.</source>
-        <translation>N (0 から 4294967295) で乱数生成器のシードを設定します。 同じシードと設定からは、 ここでもウィンドウ (horalog --seed N) でも同じ行が再び得られます。 既定値: ウィンドウと同じくクロック。</translation>
+        <translation>乱数のシードを N (0 から 4294967295) にします。 同じシードと設定からは、 ここでもウィンドウ (horalog --seed N) でも 同じ行が再び得られます。 既定値: ウィンドウと同じくクロック。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start at midnight of DATE (yyyy-mm-dd), or continue after an exact stamp (yyyy-mm-ddThh:mm:ss; without the seconds, or with a blank for the T, also), from %1 to %2. With a zone (--zone), DATE means the first instant of that day there (after the jump where its midnight does not exist), and an offset after the time (Z or +01:00, as date -Iseconds writes it) names that instant. Without a zone an offset is ignored: the stamps carry no zone, so the clock time as written is the stamp. Default: the settings file&apos;s start date.</source>
-        <translation>DATE (yyyy-mm-dd) の午前 0 時から開始するか、 正確なタイムスタンプ (yyyy-mm-ddThh:mm:ss、 秒なしや T の代わりに空白でも可) の後から続けます (%1 から %2 まで)。 タイムゾーン (--zone) があるときは、 DATE はその地でのその日の最初の瞬間 (午前 0 時が存在しない日は時計が飛んだ後) を表し、 時刻の後のオフセット (date -Iseconds が書くような Z や +01:00) はその瞬間を指定します。 タイムゾーンがないときはオフセットは無視されます: タイムスタンプはタイムゾーンを持たないので、 書かれたとおりの時刻がタイムスタンプになります。 既定値: 設定ファイルの開始日。</translation>
+        <translation>DATE (yyyy-mm-dd) の午前0時から開始するか、 正確なタイムスタンプ (yyyy-mm-ddThh:mm:ss、 秒なしや T の代わりに空白でも可) の後から続けます (%1 から %2 まで)。 タイムゾーン (--zone) があるときは、 DATE はその地でのその日の最初の瞬間 (午前0時が存在しない日は時計が飛んだ後) を表し、 時刻の後のオフセット (date -Iseconds が書くような Z や +01:00) はその瞬間を指定します。 タイムゾーンがないときはオフセットは無視されます: タイムスタンプはタイムゾーンを持たないので、 書かれたとおりの時刻がタイムスタンプになります。 既定値: 設定ファイルの開始日。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours and a schedule&apos;s days, hours and closed dates are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
-        <translation>システムの tz データベースのタイムゾーン NAME でタイムスタンプを作ります (Europe/Berlin、 America/St_Johns、 UTC、 Etc/GMT+5、 このマシンのタイムゾーンなら local、 名前の一覧は --zones)。 各タイムスタンプは瞬間となり、 そのタイムゾーンの時計の表示で示されます。 そのため、 時計が飛ばす表示になるタイムスタンプはなく、 時計が戻るときもタイムスタンプが戻ることはありません。 間隔は経過時間なので、 ログは時計の切り替えをまたいでも実際の間隔を保ちます。 有効時間帯とスケジュールの稼働日、 稼働時間、 休業日は、 その地で稼働日を過ごすように、 そのタイムゾーンの時計で判断されます。 時計が飛ばす時刻への開始の移動は、 飛んだ後の最初の瞬間になります。 2 回表示される時刻は、 直前のタイムスタンプより後の最初の出現になります。 実行中にオフセットが変わらないタイムゾーンでは、 タイムスタンプはタイムゾーンなしの実行と同じです。 このとき --iso はオフセット (+01:00、 UTC なら +00:00) を付け、 --strftime は %z、 %:z、 %Z を表示できます。 既定値: 設定ファイルの [Settings] TimeZone、 なければなし (書かれたとおりの時刻)。</translation>
+        <translation>タイムゾーン NAME でタイムスタンプを作ります (システムの tz データベースの名前: Europe/Berlin、 America/St_Johns、 UTC、 Etc/GMT+5、 このマシンのタイムゾーンは local、 一覧は --zones)。 各タイムスタンプは瞬間となり、 そのタイムゾーンの時計の表示で示されます。 そのため、 時計が飛ばす表示になるタイムスタンプはなく、 時計が戻るときもタイムスタンプが戻ることはありません。 間隔は経過時間なので、 ログは時計の切り替えをまたいでも実際の間隔を保ちます。 有効時間帯とスケジュールの稼働日、 稼働時間、 休業日は、 その地で稼働日を過ごすように、 そのタイムゾーンの時計で判断されます。 時計が飛ばす時刻への開始の移動は、 飛んだ後の最初の瞬間になります。 2回表示される時刻は、 直前のタイムスタンプより後の最初の出現になります。 実行中にオフセットが変わらないタイムゾーンでは、 タイムスタンプはタイムゾーンなしの実行と同じです。 このとき --iso はオフセット (+01:00、 UTC なら +00:00) を付け、 --strftime は %z、 %:z、 %Z を表示できます。 既定値: 設定ファイルの [Settings] TimeZone、 なければなし (書かれたとおりの時刻)。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>List the names --zone takes, one a line, and end.</source>
-        <translation>--zone に指定できる名前を 1 行に 1 つずつ表示して終了します。</translation>
+        <translation>--zone で使える名前の一覧を表示して終了します。 1行に1つずつ表示します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the stamps&apos; instants in UTC, while the window and the schedule are still judged on the zone&apos;s clock (office hours in Berlin, logged in UTC). It needs a zone, since without one the stamps have no instant.</source>
-        <translation>タイムスタンプの瞬間を UTC で表示します (有効時間帯とスケジュールは引き続きタイムゾーンの時計で判断、 例: ベルリンの勤務時間を UTC で記録)。 タイムゾーンがないとタイムスタンプには瞬間がないため、 タイムゾーンが必要です。</translation>
+        <translation>タイムスタンプの瞬間を UTC で表示します (有効時間帯とスケジュールは 引き続きタイムゾーンの時計で判断)。 ベルリンの勤務時間を UTC で記録する、 といった使い方です。 タイムゾーンがないと タイムスタンプには瞬間がないため、 タイムゾーンが必要です。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The shortest gap between two stamps, %1, at most the longest gap.</source>
-        <translation>2 つのタイムスタンプの間の最小間隔 (%1、 最大間隔以下)。</translation>
+        <translation>2つのタイムスタンプの間の最小間隔 (%1、 最大間隔以下)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The longest gap between two stamps, %1, at least the shortest gap. A gap is drawn in whole seconds from MIN*60 to MAX*60-1; when MIN equals MAX, every gap is MIN*60 seconds exactly.</source>
-        <translation>2 つのタイムスタンプの間の最大間隔 (%1、 最小間隔以上)。 間隔は MIN*60 から MAX*60-1 までの整数の秒で抽選され、 MIN と MAX が等しいときはすべての間隔がちょうど MIN*60 秒になります。</translation>
+        <translation>2つのタイムスタンプの間の最大間隔 (%1、 最小間隔以上)。 間隔は MIN*60 から MAX*60-1 までの整数の秒で抽選され、 MIN と MAX が等しいときはすべての間隔がちょうど MIN*60秒になります。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Apply the daily window of valid hours from START:00:00 to END:00:00, whole hours from %1 to %2. After each gap a stamp outside the window is moved: when START comes before END, one before START to START of its day and one after END to START of the next day, each plus a fresh draw of 0 to (MAX-MIN)*60-1 seconds; when END comes before START (a window past midnight), one between END and START to START plus as much as it passed END. So a stamp stays outside when that draw or that overshoot is longer than the window, and a window whose START equals its END moves nothing. For working days, several ranges a day, closed dates and an end, see --days, --hours, --closed and --until: with a schedule the window only gives the working hours that --hours does not.</source>
-        <translation>毎日の有効時間帯を START:00:00 から END:00:00 までとします (%1 から %2 までの整数の時)。 各間隔の後、 有効時間帯の外にあるタイムスタンプは移動されます: START が END より前のときは、 START より前のものはその日の START に、 END より後のものは翌日の START に移し、 それぞれに 0 から (MAX-MIN)*60-1 秒の新たな抽選を加えます。 END が START より前のとき (午前 0 時をまたぐ有効時間帯) は、 END と START の間のものを START に移し、 END を過ぎた分だけ加えます。 そのため、 その抽選や超過分が有効時間帯より長いときはタイムスタンプは外に残り、 START と END が等しい有効時間帯は何も移動しません。 稼働日、 1 日に複数の範囲、 休業日、 終了日時については --days、 --hours、 --closed、 --until を参照してください: スケジュールがあるとき、 有効時間帯は --hours が指定しない稼働時間だけを与えます。</translation>
+        <translation>毎日の有効時間帯を START:00:00 から END:00:00 までとします (%1 から %2 までの整数の時)。 各間隔の後、 有効時間帯の外にあるタイムスタンプは移動されます: START が END より前のときは、 START より前のものはその日の START に、 END より後のものは翌日の START に移し、 それぞれに 0 から (MAX-MIN)*60-1秒の新たな抽選を加えます。 END が START より前のとき (午前0時をまたぐ有効時間帯) は、 END と START の間のものを START に移し、 END を過ぎた分だけ加えます。 そのため、 その抽選や超過分が有効時間帯より長いときはタイムスタンプは外に残り、 START と END が等しい有効時間帯は何も移動しません。 稼働日、 1日に複数の範囲、 休業日、 終了日時については --days、 --hours、 --closed、 --until を参照してください: スケジュールがあるとき、 有効時間帯は --hours が指定しない稼働時間だけを与えます。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1990,27 +1990,27 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+4"/>
         <source>Make the stamps on these working weekdays only: mon-fri, sun-thu, ranges that wrap the week (fri-mon), lists (mon,wed,fri or mon-wed,fri), all, or seven 0/1 from Monday to Sunday (1111100); three-letter English names in any case. Default: the settings file&apos;s [Schedule] Days, else Monday to Friday.</source>
-        <translation>これらの稼働日の曜日にだけタイムスタンプを作ります: mon-fri、 sun-thu、 週をまたぐ範囲 (fri-mon)、 リスト (mon,wed,fri や mon-wed,fri)、 all、 または月曜から日曜までの 7 個の 0/1 (1111100)。 曜日名は英語の 3 文字で、 大文字小文字は問いません。 既定値: 設定ファイルの [Schedule] Days、 なければ月曜から金曜。</translation>
+        <translation>稼働日とする曜日を指定します: mon-fri、 sun-thu、 週をまたぐ範囲 (fri-mon)、 リスト (mon,wed,fri や mon-wed,fri)、 all、 または月曜から日曜までの 7個の 0/1 (1111100)。 曜日名は英語の 3 文字で、 大文字小文字は問いません。 既定値: 設定ファイルの [Schedule] Days、 なければ月曜から金曜。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The working hours, HH:MM-HH:MM from 00:00 to 24:00: ranges joined by commas for every working day (09:00-12:00,13:00-17:30), or groups DAYS RANGE[,RANGE...] joined by ; (mon-thu 09:00-17:00; fri 09:00-13:00), a weekday that no group names having no hours. A range whose end is not after its start runs past midnight (22:00-06:00) and belongs to the day it starts on; the ranges of a day may not overlap, nor may a range past midnight overlap the next day&apos;s. Default: the settings file&apos;s [Schedule] Hours, else the window of valid hours (START:00-END:00, or the whole day with --no-window).</source>
-        <translation>稼働時間を HH:MM-HH:MM (00:00 から 24:00) で指定します: すべての稼働日に共通の範囲をカンマで区切ったもの (09:00-12:00,13:00-17:30)、 または ; で区切ったグループ DAYS RANGE[,RANGE...] (mon-thu 09:00-17:00; fri 09:00-13:00)。 どのグループにも含まれない曜日には稼働時間がありません。 終了が開始より後でない範囲は午前 0 時をまたぎ (22:00-06:00)、 開始した日に属します。 1 日の範囲どうしは重なってはならず、 午前 0 時をまたぐ範囲が翌日の範囲と重なってもいけません。 既定値: 設定ファイルの [Schedule] Hours、 なければ有効時間帯 (START:00-END:00、 --no-window なら終日)。</translation>
+        <translation>稼働時間 (HH:MM-HH:MM、 00:00 から 24:00): すべての稼働日に共通の範囲をカンマで区切ったもの (09:00-12:00,13:00-17:30)、 または ; で区切ったグループ DAYS RANGE[,RANGE...] (mon-thu 09:00-17:00; fri 09:00-13:00)。 どのグループにも含まれない曜日には稼働時間がありません。 終了が開始より後でない範囲は午前0時をまたぎ (22:00-06:00)、 開始した日に属します。 1日の範囲どうしは重なってはならず、 午前0時をまたぐ範囲が翌日の範囲と重なってもいけません。 既定値: 設定ファイルの [Schedule] Hours、 なければ有効時間帯 (START:00-END:00、 --no-window なら終日)。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No stamps on these dates: yyyy-mm-dd and yyyy-mm-dd..yyyy-mm-dd (both included) joined by commas, or @FILE: a text file with one date or range a line (# comments and blank lines allowed), or an iCalendar file (one that starts with BEGIN:VCALENDAR) whose events close the dates they cover, recurrences included up to the end (--until) or ten years after the start. A closed date closes the hours that start on it. May be given more than once; the dates of all of them take the place of the settings file&apos;s [Schedule] Closed and ClosedFile.</source>
-        <translation>これらの日付にはタイムスタンプを作りません: yyyy-mm-dd と yyyy-mm-dd..yyyy-mm-dd (両端を含む) をカンマで区切ったもの、 または @FILE (1 行に 1 つの日付か範囲を書いたテキストファイル、 # のコメントと空行は可)、 または iCalendar ファイル (BEGIN:VCALENDAR で始まるもの) です。 iCalendar ファイルでは、 イベントが含む日付が休業日になり、 繰り返しは終了日時 (--until) まで、 または開始から 10 年後まで含まれます。 休業日は、 その日に始まる稼働時間を閉じます。 複数回指定でき、 そのすべての日付が設定ファイルの [Schedule] Closed と ClosedFile の代わりになります。</translation>
+        <translation>指定した日付には タイムスタンプを作りません: yyyy-mm-dd と yyyy-mm-dd..yyyy-mm-dd (両端を含む) をカンマで区切ったもの、 または @FILE (1行に 1つの日付か範囲を書いたテキストファイル、 # のコメントと空行は可)、 または iCalendar ファイル (BEGIN:VCALENDAR で始まるもの) です。 iCalendar ファイルでは、 イベントが含む日付が休業日になり、 繰り返しは終了日時 (--until) まで、 または開始から 10年後まで含まれます。 休業日は、 その日に始まる稼働時間を閉じます。 複数回指定でき、 そのすべての日付が設定ファイルの [Schedule] Closed と ClosedFile の代わりになります。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No stamp at or after DATE (yyyy-mm-dd, its midnight) or the stamp, in the forms --start takes, which must come after the start. A run that reaches it stops there and tells on standard error how many stamps it made (exit status 0). Default: the settings file&apos;s [Schedule] Until, else no end.</source>
-        <translation>DATE (yyyy-mm-dd、 その日の午前 0 時) または --start と同じ形式のタイムスタンプ以降にはタイムスタンプを作りません (開始より後である必要があります)。 そこに達した実行はそこで止まり、 作ったタイムスタンプの数を標準エラー出力に表示します (終了ステータス 0)。 既定値: 設定ファイルの [Schedule] Until、 なければ終了日時なし。</translation>
+        <translation>DATE (yyyy-mm-dd、 その日の午前0時) または --start と同じ形式のタイムスタンプ 以降には、 タイムスタンプを作りません (開始より後の日時)。 そこに達した実行はそこで止まり、 作ったタイムスタンプの数を標準エラー出力に表示します (終了ステータス 0)。 既定値: 設定ファイルの [Schedule] Until、 なければ終了日時なし。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Spread the N stamps over the working time from the start to the end (--until, or the settings file&apos;s [Schedule] Until): the stamps and the end cut it into N+1 gaps, each from MIN to MAX minutes of working time in whole seconds. When they cannot fit, no stamp is made and the message says what would fit (exit status 2).</source>
-        <translation>N 個のタイムスタンプを、 開始から終了日時 (--until、 または設定ファイルの [Schedule] Until) までの稼働時間に均等配置します: タイムスタンプと終了日時が稼働時間を N+1 個の間隔に分け、 それぞれが整数の秒で MIN から MAX 分の稼働時間になります。 収まらないときはタイムスタンプを作らず、 何なら収まるかをメッセージで示します (終了ステータス 2)。</translation>
+        <translation>N個のタイムスタンプを、 開始から終了日時 (--until、 または設定ファイルの [Schedule] Until) までの稼働時間に均等配置します: タイムスタンプと終了日時が稼働時間を N+1個の間隔に分け、 それぞれが整数の秒で MIN から MAX 分の稼働時間になります。 収まらないときはタイムスタンプを作らず、 何なら収まるかをメッセージで示します (終了ステータス 2)。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2025,12 +2025,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+9"/>
         <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it.</source>
-        <translation>タイムスタンプの代わりに、 実行の内容を出力します: 週あたりの稼働時間、 曜日・時間ごとに見込まれるタイムスタンプ数 (7 行 24 列の表)、 MIN と MAX で切られる間隔の見込みの割合、 終了日時があればそれまでに見込まれるタイムスタンプ数。</translation>
+        <translation>タイムスタンプの代わりに、 実行の内容を出力します: 週あたりの稼働時間、 曜日・時間ごとに見込まれるタイムスタンプ数 (7行24列の表)、 MIN と MAX で切られる間隔の見込みの割合、 終了日時があればそれまでに見込まれるタイムスタンプ数。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Render the date through PATTERN, in the tokens of the format dialog: d dd (day), ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), yy yyyy (year), / for the locale&apos;s date separator, &quot;text&quot; as it stands. For the conversions of date +FORMAT (%d, %m, %Y) use --strftime.</source>
-        <translation>書式ダイアログのトークンによる PATTERN で日付を表します: d dd (日)、 ddd dddd (曜日名)、 m mm mmm mmmm (月: m は月、 n は分)、 yy yyyy (年)、 / はロケールの日付区切り、 &quot;text&quot; はそのまま。 date +FORMAT の変換指定 (%d、 %m、 %Y) には --strftime を使ってください。</translation>
+        <translation>PATTERN で日付を表します (書式ダイアログのトークン): d dd (日)、 ddd dddd (曜日名)、 m mm mmm mmmm (月: m は月、 n は分)、 yy yyyy (年)、 / はロケールの日付区切り、 &quot;text&quot; はそのまま。 date +FORMAT の変換指定 (%d、 %m、 %Y) には --strftime を使ってください。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2040,7 +2040,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+2"/>
         <source>Render the time through PATTERN, in the tokens of the format dialog: h hh (hour), n nn (minute: n is the minute, m the month, so hh:mm:ss shows the month where the minutes were meant), s ss (second), ampm, : for the locale&apos;s time separator, &quot;text&quot; as it stands. For the conversions of date +FORMAT (%H:%M:%S) use --strftime.</source>
-        <translation>書式ダイアログのトークンによる PATTERN で時刻を表します: h hh (時)、 n nn (分: n は分、 m は月なので、 hh:mm:ss では分のつもりの箇所に月が表示されます)、 s ss (秒)、 ampm、 : はロケールの時刻区切り、 &quot;text&quot; はそのまま。 date +FORMAT の変換指定 (%H:%M:%S) には --strftime を使ってください。</translation>
+        <translation>PATTERN で時刻を表します (書式ダイアログのトークン): h hh (時)、 n nn (分: n は分、 m は月なので、 hh:mm:ss では分のつもりの箇所に月が表示されます)、 s ss (秒)、 ampm、 : はロケールの時刻区切り、 &quot;text&quot; はそのまま。 date +FORMAT の変換指定 (%H:%M:%S) には --strftime を使ってください。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2062,7 +2062,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="-3"/>
         <source>The text between the two elements.</source>
-        <translation>2 つの要素の間のテキスト。</translation>
+        <translation>2つの要素の間のテキスト。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2087,12 +2087,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+7"/>
         <source>Make the whole line from FORMAT, as date +FORMAT takes it: %1, each after any of the flags - (no fill), _ (blanks), 0 (zeros) and ^ (capitals). Names and AM/PM follow the locale as the patterns&apos; do (English in the C locale), and %c %x %X %r are the C locale&apos;s forms with them. %N is the fraction of the second as GNU date writes it (the stamps are whole seconds). With a zone (--zone), %z %:z %Z show its offset and abbreviation and %s counts the instant&apos;s epoch seconds; without one %z %:z %Z are refused and %s counts the stamp as a time in UTC. Another conversion is refused. It takes the place of the patterns, texts and elements, and goes with none of their options nor --iso.</source>
-        <translation>date +FORMAT と同じように FORMAT から行全体を作ります: %1。 それぞれの前にフラグ - (埋めない)、 _ (空白)、 0 (ゼロ)、 ^ (大文字) を付けられます。 名前と AM/PM はパターンと同じくロケールに従い (C ロケールでは英語)、 %c %x %X %r はそれらを使った C ロケールの形式です。 %N は GNU date が書く秒の小数部です (タイムスタンプは整数の秒です)。 タイムゾーン (--zone) があるときは %z %:z %Z がそのオフセットと略称を表示し、 %s は瞬間のエポック秒を数えます。 タイムゾーンがないときは %z %:z %Z は受け付けられず、 %s はタイムスタンプを UTC の時刻として数えます。 その他の変換指定は受け付けられません。 パターン、 テキスト、 要素の代わりになり、 それらのオプションとも --iso とも併用できません。</translation>
+        <translation>行全体を FORMAT で作ります (date +FORMAT の書式): %1。 それぞれの前にフラグ - (埋めない)、 _ (空白)、 0 (ゼロ)、 ^ (大文字) を付けられます。 名前と AM/PM はパターンと同じくロケールに従い (C ロケールでは英語)、 %c %x %X %r はそれらを使った C ロケールの形式です。 %N は GNU date が書く秒の小数部です (タイムスタンプは整数の秒です)。 タイムゾーン (--zone) があるときは %z %:z %Z がそのオフセットと略称を表示し、 %s は瞬間のエポック秒を数えます。 タイムゾーンがないときは %z %:z %Z は受け付けられず、 %s はタイムスタンプを UTC の時刻として数えます。 その他の変換指定は受け付けられません。 パターン、 テキスト、 要素の代わりになり、 それらのオプションとも --iso とも併用できません。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the stamp&apos;s milliseconds since 1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
-        <translation>タイムスタンプを text (行、 既定)、 csv (ヘッダー行付きの RFC 4180 のレコード、 それぞれ CR LF で終わる)、 または jsonl (JSON Lines: 1 行に 1 オブジェクト) で出力します。 レコードの列は seq (出力順に 1, 2, ...)、 stream (--streams 使用時)、 stamp (行の書式で表したタイムスタンプ)、 epoch_ms (1970-01-01 00:00 からのタイムスタンプのミリ秒: タイムスタンプはタイムゾーンを持たないので、 時計の表示を UTC として数えます)、 line (--stamp 使用時、 行末を除いた行) で、 --columns で選べます。 CSV は行のバイトをそのまま運びます。 JSON は UTF-8 でないバイトを保持できないので、 不正なシーケンスはそれぞれ U+FFFD になり、 それを含んでいた行の数を標準エラー出力の 1 行で知らせます。</translation>
+        <translation>タイムスタンプを text (行、 既定)、 csv (ヘッダー行付きの RFC 4180 のレコード、 それぞれ CR LF で終わる)、 または jsonl (JSON Lines: 1行に 1オブジェクト) で出力します。 レコードの列は seq (出力順に 1, 2, ...)、 stream (--streams 使用時)、 stamp (行の書式で表したタイムスタンプ)、 epoch_ms (1970-01-01 00:00 からのタイムスタンプのミリ秒: タイムスタンプはタイムゾーンを持たないので、 時計の表示を UTC として数えます)、 line (--stamp 使用時、 行末を除いた行) で、 --columns で選べます。 CSV は行のバイトをそのまま運びます。 JSON は UTF-8 でないバイトを保持できないので、 不正なシーケンスはそれぞれ U+FFFD になり、 それを含んでいた行の数を標準エラー出力の 1行で知らせます。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2102,7 +2102,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+5"/>
         <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>N 本の独立したタイムスタンプのストリーム (番号は 0 から N-1、 最大 %1) を作り、 時刻順にマージします (同じタイムスタンプはストリームの順)。 各ストリームは同じ設定とオプションから --count 個のタイムスタンプを作ります。 ストリーム k のタイムスタンプはシードと k だけで決まります: その生成器は seed * 2^32 + k の SplitMix64 の finaliser の下位 32 ビットでシードされます。 テキストの行はストリームの番号と空白 1 つで始まります。</translation>
+        <translation>N本の独立したタイムスタンプのストリームを作り、 時刻順にマージします。 番号は 0 から N-1 (最大 %1) で、 同じタイムスタンプはストリームの順に並びます。 各ストリームは同じ設定とオプションから --count 個のタイムスタンプを作ります。 ストリーム k のタイムスタンプはシードと k だけで決まります: その生成器は seed * 2^32 + k の SplitMix64 の finaliser の下位 32 ビットでシードされます。 テキストの行はストリームの番号と空白 1つで始まります。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2117,7 +2117,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+3"/>
         <source>Tell on standard error which settings file and seed the run used, and its last stamp, so that the list can be made again or continued.</source>
-        <translation>実行に使った設定ファイルとシード、 および最後のタイムスタンプを標準エラー出力に表示し、 リストを再び作ったり続けたりできるようにします。</translation>
+        <translation>実行に使った設定ファイル、 シード、 最後のタイムスタンプを 標準エラー出力に表示します (リストを作り直したり 続けたりできるように)。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2127,7 +2127,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>Print random date-time stamps in increasing order, one line each, made as Horalog&apos;s window makes them: the same generator, window of valid hours, patterns and texts, from the same settings file (%1 unless --settings names another) and the same locale. Options change single inputs of the file.</source>
-        <translation>ランダムな日時のタイムスタンプを昇順に 1 行ずつ出力します。 Horalog のウィンドウと同じ方法、 つまり同じ生成器、 有効時間帯、 パターン、 テキストで、 同じ設定ファイル (--settings で別のファイルを指定しない限り %1) と同じロケールから作ります。 オプションはファイルの個々の入力を変更します。</translation>
+        <translation>ランダムな日時のタイムスタンプを昇順に 1行ずつ出力します。Horalog のウィンドウと同じく、 同じ生成器、 有効時間帯、 パターン、 テキストで、 同じ設定ファイル (--settings で別のファイルを指定しない限り %1) と同じロケールから作ります。 オプションはファイルの個々の入力を変更します。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2142,7 +2142,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>0 when every stamp was printed (also when the reader of a pipe stops early, and when a schedule&apos;s end stopped the run, which a line on standard error tells with how many stamps were made), 1 when the stamps would pass 31 December 9999 or closed dates leave no working time before it (the lines before are printed), the output cannot be written (a file then holds whole lines) or the lines to stamp stop being readable, 2 for a fault in the options, a settings file that cannot be read (or a key of its [Schedule] section), a file to stamp that cannot be read, or stamps that cannot be spread as asked (one line on standard error, nothing on standard output).</source>
-        <translation>すべてのタイムスタンプを出力したときは 0 (パイプの読み手が途中でやめたとき、 およびスケジュールの終了日時で実行が止まったときも 0、 後者は作ったタイムスタンプの数を標準エラー出力の 1 行で知らせます)。 タイムスタンプが 9999 年 12 月 31 日を超えるとき、 または休業日のためにそれまでに稼働時間が残らないとき (それまでの行は出力されます)、 出力を書き込めないとき (ファイルには完全な行だけが残ります)、 またはタイムスタンプを付ける行が読めなくなったときは 1。 オプションの誤り、 読み込めない設定ファイル (またはその [Schedule] セクションのキー)、 読み込めないタイムスタンプ付け対象のファイル、 または指定どおりに均等配置できないタイムスタンプのときは 2 (標準エラー出力に 1 行、 標準出力には何も出力しません)。</translation>
+        <translation>すべてのタイムスタンプを出力したときは 0 (パイプの読み手が途中でやめたとき、 およびスケジュールの終了日時で実行が止まったときも 0、 後者は作ったタイムスタンプの数を標準エラー出力の 1行で知らせます)。 タイムスタンプが 9999年12月31日を超えるとき、 または休業日のためにそれまでに稼働時間が残らないとき (それまでの行は出力されます)、 出力を書き込めないとき (ファイルには完全な行だけが残ります)、 またはタイムスタンプを付ける行が読めなくなったときは 1。 オプションの誤り、 読み込めない設定ファイル (またはその [Schedule] セクションのキー)、 読み込めないタイムスタンプ付け対象のファイル、 または指定どおりに均等配置できないタイムスタンプのときは 2 (標準エラー出力に 1行、 標準出力には何も出力しません)。</translation>
     </message>
     <message>
         <location line="+50"/>
