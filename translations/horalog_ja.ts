@@ -734,12 +734,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+8"/>
         <source> or </source>
-        <translation>、または </translation>
+        <translation>、または</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, or </source>
-        <translation>、または </translation>
+        <translation>、または</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -810,18 +810,18 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>there is no working time</source>
-        <translation>稼働時間はありません</translation>
+        <translation>稼働時間なし</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>there are %1</source>
-        <translation>稼働時間は %1 です</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 with gaps of %2 %3 %4 of working time; from %5 to %6 %7: %8</source>
         <extracomment>%1 the stamps or lines, %2 their gaps, %3 &quot;needs&quot; or &quot;need&quot;, %4 the working time, %5 %6 the start and the end, %7 how much working time there is, %8 the advice.</extracomment>
-        <translation>%1 を %2 の間隔で置くには稼働時間が %4 %3。%5 から %6 までは%7。対処: %8</translation>
+        <translation>%1 を %2 間隔で置くには稼働時間が %4 %3。%5～%6 は %7: %8</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1347,7 +1347,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+4"/>
         <source>Own &amp;hours</source>
-        <translation>個別の稼働時間(&amp;H)</translation>
+        <translation>個別の時間(&amp;H)</translation>
     </message>
     <message>
         <location line="+2"/>
