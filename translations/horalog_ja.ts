@@ -815,13 +815,13 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>there are %1</source>
-        <translation>%1</translation>
+        <translation>稼働時間 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 with gaps of %2 %3 %4 of working time; from %5 to %6 %7: %8</source>
         <extracomment>%1 the stamps or lines, %2 their gaps, %3 &quot;needs&quot; or &quot;need&quot;, %4 the working time, %5 %6 the start and the end, %7 how much working time there is, %8 the advice.</extracomment>
-        <translation>%1 を %2 間隔で置くには稼働時間が %4 %3。%5～%6 は %7: %8</translation>
+        <translation>%1 を %2 間隔で置くには稼働時間が %4 %3。%5～%6 は%7: %8</translation>
     </message>
     <message>
         <location line="+1"/>
