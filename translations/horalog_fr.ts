@@ -1347,12 +1347,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+4"/>
         <source>Own &amp;hours</source>
-        <translation>&amp;Heures propres</translation>
+        <translation>&amp;Heures personnalisées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Own hours (else the valid hours)</source>
-        <translation>Heures propres (sinon les heures valides)</translation>
+        <translation>Heures personnalisées (sinon les heures valides)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1545,7 +1545,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+13"/>
         <source>Clear &amp;list when generating</source>
-        <translation>Vider la &amp;liste en générant</translation>
+        <translation>Effacer la &amp;liste en générant</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1555,7 +1555,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+2"/>
         <source>&amp;Save settings on exit</source>
-        <translation>&amp;Enregistrer la configuration en quittant</translation>
+        <translation>Enregistrer la configuration en &amp;quittant</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1615,7 +1615,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+2"/>
         <source>&amp;Clear the list now</source>
-        <translation>&amp;Vider la liste maintenant</translation>
+        <translation>&amp;Effacer la liste maintenant</translation>
     </message>
     <message>
         <location line="+2"/>
