@@ -333,7 +333,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location filename="../src/engine/run/Rhythm.cpp" line="+47"/>
         <source>groups DAYS HH:MM-HH:MM xRATE[, ...] or DAYS xRATE joined by ;, rates from 0.01 to 100</source>
-        <translation>des groupes DAYS HH:MM-HH:MM xRATE[, ...] ou DAYS xRATE séparés par ;, des taux de 0.01 à 100</translation>
+        <translation>des groupes DAYS HH:MM-HH:MM xRATE[, ...] ou DAYS xRATE séparés par «&#xa0;;&#xa0;», des taux de 0.01 à 100</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -503,7 +503,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+5"/>
         <source>HH:MM-HH:MM[,HH:MM-HH:MM...] from 00:00 to 24:00 for every working day (09:00-12:00,13:00-17:30), or groups DAYS HH:MM-HH:MM[,...] joined by ; (mon-thu 09:00-17:00; fri 09:00-13:00)</source>
-        <translation>HH:MM-HH:MM[,HH:MM-HH:MM...] de 00:00 à 24:00 pour chaque jour ouvré (09:00-12:00,13:00-17:30), ou des groupes DAYS HH:MM-HH:MM[,...] séparés par ; (mon-thu 09:00-17:00; fri 09:00-13:00)</translation>
+        <translation>HH:MM-HH:MM[,HH:MM-HH:MM...] de 00:00 à 24:00 pour chaque jour ouvré (09:00-12:00,13:00-17:30), ou des groupes DAYS HH:MM-HH:MM[,...] séparés par «&#xa0;;&#xa0;» (mon-thu 09:00-17:00; fri 09:00-13:00)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -905,7 +905,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+2"/>
         <source>Licensed under the %1</source>
-        <translation>Sous licence %1</translation>
+        <translation>Publié sous %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1239,7 +1239,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+3"/>
         <source>busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all</source>
-        <translation>le plus chargé&#xa0;: %1 %2:00-%3:00, %4 horodatages par semaine&#xa0;; %5 horodatages par semaine au total</translation>
+        <translation>heure de pointe %1 %2:00-%3:00 (%4 horodatages), %5 horodatages en tout</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1289,7 +1289,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+40"/>
         <source>The week: %1</source>
-        <translation>La semaine&#xa0;: %1</translation>
+        <translation>Semaine&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1995,7 +1995,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+6"/>
         <source>The working hours, HH:MM-HH:MM from 00:00 to 24:00: ranges joined by commas for every working day (09:00-12:00,13:00-17:30), or groups DAYS RANGE[,RANGE...] joined by ; (mon-thu 09:00-17:00; fri 09:00-13:00), a weekday that no group names having no hours. A range whose end is not after its start runs past midnight (22:00-06:00) and belongs to the day it starts on; the ranges of a day may not overlap, nor may a range past midnight overlap the next day&apos;s. Default: the settings file&apos;s [Schedule] Hours, else the window of valid hours (START:00-END:00, or the whole day with --no-window).</source>
-        <translation>Les heures de travail, HH:MM-HH:MM de 00:00 à 24:00&#xa0;: des plages séparées par des virgules pour chaque jour ouvré (09:00-12:00,13:00-17:30), ou des groupes DAYS RANGE[,RANGE...] séparés par ; (mon-thu 09:00-17:00; fri 09:00-13:00), un jour de la semaine qu&apos;aucun groupe ne nomme n&apos;ayant pas d&apos;heures. Une plage dont la fin n&apos;est pas après son début passe minuit (22:00-06:00) et appartient au jour où elle commence&#xa0;; les plages d&apos;un jour ne peuvent pas se chevaucher, et une plage qui passe minuit ne peut pas chevaucher celles du jour suivant. Par défaut&#xa0;: le [Schedule] Hours du fichier de configuration, sinon la plage des heures valides (START:00-END:00, ou toute la journée avec --no-window).</translation>
+        <translation>Les heures de travail, HH:MM-HH:MM de 00:00 à 24:00&#xa0;: des plages séparées par des virgules pour chaque jour ouvré (09:00-12:00,13:00-17:30), ou des groupes DAYS RANGE[,RANGE...] séparés par «&#xa0;;&#xa0;» (mon-thu 09:00-17:00; fri 09:00-13:00), un jour de la semaine qu&apos;aucun groupe ne nomme n&apos;ayant pas d&apos;heures. Une plage dont la fin n&apos;est pas après son début passe minuit (22:00-06:00) et appartient au jour où elle commence&#xa0;; les plages d&apos;un jour ne peuvent pas se chevaucher, et une plage qui passe minuit ne peut pas chevaucher celles du jour suivant. Par défaut&#xa0;: le [Schedule] Hours du fichier de configuration, sinon la plage des heures valides (START:00-END:00, ou toute la journée avec --no-window).</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2020,7 +2020,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+11"/>
         <source>Rates by hour of the week, from 0.01 to 100 (1 where nothing is said), for exponential gaps: groups DAYS HH:MM-HH:MM xRATE[, ...] joined by ;, or DAYS xRATE for whole days, which ranges given beside it override. The gap after a stamp is the first arrival of a Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and MAX; with a schedule only working time counts. Default: the settings file&apos;s [Rhythm] Busy, else none.</source>
-        <translation>Des taux par heure de la semaine, de 0.01 à 100 (1 là où rien n&apos;est dit), pour des écarts exponentiels&#xa0;: des groupes DAYS HH:MM-HH:MM xRATE[, ...] séparés par ;, ou DAYS xRATE pour des journées entières, que les plages données à côté remplacent. L&apos;écart après un horodatage est la première arrivée d&apos;un processus de Poisson dont l&apos;intensité est le taux divisé par l&apos;écart moyen, conditionnée par MIN et MAX&#xa0;; avec un horaire, seul le temps de travail compte. Par défaut&#xa0;: le [Rhythm] Busy du fichier de configuration, sinon aucun.</translation>
+        <translation>Des taux par heure de la semaine, de 0.01 à 100 (1 là où rien n&apos;est dit), pour des écarts exponentiels&#xa0;: des groupes DAYS HH:MM-HH:MM xRATE[, ...] séparés par «&#xa0;;&#xa0;», ou DAYS xRATE pour des journées entières, que les plages données à côté remplacent. L&apos;écart après un horodatage est la première arrivée d&apos;un processus de Poisson dont l&apos;intensité est le taux divisé par l&apos;écart moyen, conditionnée par MIN et MAX&#xa0;; avec un horaire, seul le temps de travail compte. Par défaut&#xa0;: le [Rhythm] Busy du fichier de configuration, sinon aucun.</translation>
     </message>
     <message>
         <location line="+9"/>
