@@ -684,7 +684,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+7"/>
         <source>Working time from %1, to %2: %3.</source>
-        <translation>Temps de travail depuis %1 jusqu&apos;à %2&#xa0;: %3.</translation>
+        <translation>Temps de travail entre %1, et %2&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+13"/>
