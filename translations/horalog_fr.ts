@@ -404,7 +404,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+17"/>
         <source>%1 on %2 overlaps another range of rates; give ranges that do not overlap</source>
-        <translation>%1 le %2 chevauche une autre plage de taux&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
+        <translation>%1 (%2) chevauche une autre plage de taux&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -524,12 +524,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+20"/>
         <source>%1 and %2 overlap on %3; give ranges that do not</source>
-        <translation>%1 et %2 se chevauchent le %3&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
+        <translation>%1 et %2 se chevauchent (%3)&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1&apos;s %2 runs into %3&apos;s %4; give ranges that do not overlap</source>
-        <translation>la plage %2 du %1 déborde sur la plage %4 du %3&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
+        <translation>la plage %2 (%1) déborde sur la plage %4 (%3)&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
     </message>
     <message>
         <location line="+97"/>
