@@ -29,7 +29,7 @@
     <message>
         <location line="+15"/>
         <source>an event repeats more often than daily, or by a rule that cannot be read; closed dates take daily, weekly, monthly and yearly rules</source>
-        <translation>un événement se répète plus souvent que chaque jour, ou selon une règle illisible&#xa0;; les dates de fermeture acceptent les règles quotidiennes, hebdomadaires, mensuelles et annuelles</translation>
+        <translation>un événement se répète plus d&apos;une fois par jour, ou selon une règle illisible&#xa0;; les dates de fermeture acceptent les règles quotidiennes, hebdomadaires, mensuelles et annuelles</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -634,7 +634,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+2"/>
         <source>spread</source>
-        <translation>réparti</translation>
+        <translation>répartition</translation>
     </message>
     <message>
         <location line="+1"/>
