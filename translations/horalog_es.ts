@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+91"/>
+        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>un evento no tiene fecha de inicio (DTSTART) entre los años 1 y 9999</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>seguir sus eventos repetitivos lleva más de %1 segundos; deles un fin (UNTIL o COUNT), o reglas que coincidan con días</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>no es un archivo iCalendar que se pueda leer</translation>
     </message>
@@ -412,14 +412,9 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>las tasas por hora de la semana hacen un proceso de Poisson más o menos concurrido, por lo que solo se combinan con intervalos exponential, no con %1</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>repartir las marcas de tiempo hasta un fin fija la suma de sus intervalos, que los sorteos de un ritmo no pueden respetar; indique el ritmo (intervalos distintos de uniform, tasas) o el reparto, no ambos</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the rhythm or the zone, not both</source>
-        <translation>un ritmo (intervalos distintos de uniform, tasas) todavía no se puede aplicar en una zona horaria; indique el ritmo o la zona, no ambos</translation>
     </message>
     <message>
         <location filename="../src/engine/run/RhythmReport.cpp" line="+265"/>
@@ -482,16 +477,21 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>(contadas en una ejecución de %1 marcas de tiempo con la semilla %2)</translation>
     </message>
     <message>
-        <location filename="../src/engine/run/RhythmSettings.cpp" line="+38"/>
+        <location filename="../src/engine/run/RhythmSettings.cpp" line="+40"/>
         <source>%1; give Gaps=exponential too</source>
         <translation>%1; indique también Gaps=exponential</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the rates take more than %1 characters; give fewer ranges</source>
+        <translation>las tasas ocupan más de %1 caracteres; indique menos franjas</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+247"/>
-        <location filename="../src/cli/CliData.h" line="+88"/>
+        <location filename="../src/engine/run/StampRun.h" line="+317"/>
+        <location filename="../src/cli/CliData.h" line="+138"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>las marcas de tiempo se reparten hasta un fin; indique también un fin</translation>
     </message>
@@ -582,7 +582,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1 no es una fecha ni una marca de tiempo; indique %2</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+28"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
         <source>1 stamp</source>
         <translation>1 marca de tiempo</translation>
     </message>
@@ -662,7 +662,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Sin fin: las marcas de tiempo continúan tanto como necesiten.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -687,17 +687,17 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Tiempo laborable desde %1, hasta %2: %3.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 spread up to the end fit.</source>
         <translation>Se pueden repartir %1 hasta el fin.</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+55"/>
+        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+56"/>
         <source>&apos;%1&apos; is not 0 or 1</source>
         <translation>&apos;%1&apos; no es 0 ni 1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>the stamps are spread up to an end; give Until too</source>
         <translation>las marcas de tiempo se reparten hasta un fin; indique también Until</translation>
     </message>
@@ -844,7 +844,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>el horario no tiene tiempo laborable: las fechas de cierre cierran todos los días laborables</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <source>the working days after it are closed up to 31 December 9999, the last date Horalog can show</source>
         <translation>los días laborables posteriores están cerrados hasta el 31 de diciembre de 9999, la última fecha que Horalog puede mostrar</translation>
     </message>
@@ -916,7 +916,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+34"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
         <source>Example:</source>
         <translation>Ejemplo:</translation>
     </message>
@@ -991,7 +991,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Especificación del formato de las marcas de tiempo</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Date Format</source>
         <translation>Formato de &amp;fecha</translation>
     </message>
@@ -999,6 +999,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <location line="+1"/>
         <source>&amp;Time Format</source>
         <translation>Formato de &amp;hora</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time &amp;Zone</source>
+        <translation>&amp;Zona horaria</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1228,6 +1233,73 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>&amp;After</source>
         <translation>De&amp;trás</translation>
     </message>
+    <message>
+        <location line="+148"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search the time zones</source>
+        <translation>Buscar en las zonas horarias</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type part of a name or an offset; the Down key moves to the zones found</source>
+        <translation>Escriba parte de un nombre o de un desfase; la flecha abajo lleva a las zonas encontradas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The zone the stamps are made in, with its offset today</source>
+        <translation>La zona en la que se crean las marcas de tiempo, con su desfase de hoy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: the clock time as written</source>
+        <translation>Ninguna: la hora del reloj tal como está escrita</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sh&amp;ow after the time</source>
+        <translation>M&amp;ostrar tras la hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offset (+01:00)</source>
+        <translation>Desfase (+01:00)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbreviation (CET)</source>
+        <translation>Abreviatura (CET)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Examples across a &amp;change of the clocks</source>
+        <translation>&amp;Ejemplos en torno a un cambio de hora</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1
+%2 keeps its offset for two years after the example</source>
+        <translation>%1
+%2 mantiene su desfase durante dos años después del ejemplo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Examples across a change of the clocks:</source>
+        <translation>Ejemplos en torno a un cambio de hora:</translation>
+    </message>
 </context>
 <context>
     <name>TDlgRhythm</name>
@@ -1295,7 +1367,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+70"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation>Horario</translation>
     </message>
@@ -1430,7 +1502,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>También cerradas: las fechas de %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>El horario toma las fechas de cierre de %1. ¿Tomarlas de %2 en su lugar?</translation>
     </message>
@@ -1506,7 +1578,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>THoralog</name>
     <message>
-        <location filename="../src/gui/uHoralog.cpp" line="+80"/>
+        <location filename="../src/gui/uHoralog.cpp" line="+78"/>
         <source>Kelvar &amp; Pellam&apos;s Horalog</source>
         <translation>Horalog de Kelvar &amp; Pellam</translation>
     </message>
@@ -1613,6 +1685,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>&amp;Ritmo...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Time &amp;zone...</source>
+        <translation>&amp;Zona horaria...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Clear the list now</source>
         <translation>&amp;Vaciar la lista ahora</translation>
@@ -1648,12 +1725,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+291"/>
         <source>The main window has no format dialog</source>
         <translation>La ventana principal no tiene diálogo de formato</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1; las marcas de tiempo se crean sin zona</translation>
     </message>
@@ -1678,7 +1755,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1; el horario queda desactivado hasta que se cambie en Preferencias &gt; Horario</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>El horario termina el %1: este «Generar» ha creado %2 de sus %3 marcas de tiempo.</translation>
     </message>
@@ -1699,7 +1776,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+66"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>&apos;%1&apos; no es una zona horaria de la base de datos tz</translation>
     </message>
@@ -1954,11 +2031,31 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <location line="+10"/>
-        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours and a schedule&apos;s days, hours and closed dates are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
-        <translation>Crear las marcas de tiempo en la zona horaria NAME de la base de datos tz del sistema (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local para la zona de esta máquina; --zones muestra los nombres): cada marca de tiempo es entonces un instante, mostrado como lo indica el reloj de la zona, así que ninguna marca de tiempo es una lectura que los relojes se saltan y las marcas de tiempo nunca retroceden cuando lo hacen los relojes. Los intervalos son tiempo transcurrido, así que un registro conserva su espaciado real a través de un cambio de hora; la franja de horas válidas y los días, horas y fechas de cierre de un horario se juzgan con el reloj de la zona, tal como allí se vive un día laborable. Un inicio que los relojes se saltan pasa al primer instante tras el salto; una lectura que se muestra dos veces toma su primera aparición tras la marca de tiempo anterior. En una zona cuyo desfase no cambia durante la ejecución, las marcas de tiempo son las de la ejecución sin zona. --iso añade entonces el desfase (+01:00, +00:00 para UTC), y --strftime puede mostrar %z, %:z y %Z. Predeterminado: [Settings] TimeZone del archivo de configuración; si no, ninguna: la hora del reloj tal como está escrita.</translation>
+        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours, a schedule&apos;s days, hours and closed dates and the hours of --busy are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record&apos;s epoch_ms is the instant. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
+        <translation>Crear las marcas de tiempo en la zona horaria NAME de la base de datos tz del sistema (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local para la zona de esta máquina; --zones muestra los nombres): cada marca de tiempo es entonces un instante, mostrado como lo indica el reloj de la zona, así que ninguna marca de tiempo es una lectura que los relojes se saltan y las marcas de tiempo nunca retroceden cuando lo hacen los relojes. Los intervalos son tiempo transcurrido, así que un registro conserva su espaciado real a través de un cambio de hora; la franja de horas válidas, los días, horas y fechas de cierre de un horario y las horas de --busy se juzgan con el reloj de la zona, tal como allí se vive un día laborable. Un inicio que los relojes se saltan pasa al primer instante tras el salto; una lectura que se muestra dos veces toma su primera aparición tras la marca de tiempo anterior. En una zona cuyo desfase no cambia durante la ejecución, las marcas de tiempo son las de la ejecución sin zona. --iso añade entonces el desfase (+01:00, +00:00 para UTC), --strftime puede mostrar %z, %:z y %Z, y el epoch_ms de un registro es el instante. Predeterminado: [Settings] TimeZone del archivo de configuración; si no, ninguna: la hora del reloj tal como está escrita.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+88"/>
+        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. In a zone (--zone) that working time and the hours of --busy are the zone&apos;s clock, and the gaps elapsed time. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
+        <translation>Cómo se distribuyen los intervalos entre MIN y MAX: uniform (el sorteo original, el predeterminado), exponential[:MEAN] (las llegadas de un proceso de Poisson con un intervalo medio de MEAN minutos, de forma predeterminada el punto medio entre MIN y MAX) o lognormal:MEDIAN:SIGMA (un intervalo log-normal de MEDIAN minutos, con SIGMA la dispersión de su logaritmo). Una forma se mantiene entre MIN y MAX sorteando de ella condicionada a esos límites, nunca moviendo un intervalo hasta un límite. Cualquier forma salvo uniform cuenta sus intervalos en tiempo laborable: el del horario o, sin él, la franja de horas válidas de cada día, de modo que ninguna marca de tiempo se mueve dentro de la franja. En una zona (--zone), ese tiempo laborable y las horas de --busy siguen el reloj de la zona, y los intervalos son tiempo transcurrido. Predeterminado: [Rhythm] Gaps del archivo de configuración; si no, uniform.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it. Not in a time zone: the report is a steady week, which the weeks of a change of the clocks are not.</source>
+        <translation>Mostrar, en lugar de las marcas de tiempo, lo que haría la ejecución: su tiempo laborable por semana, las marcas de tiempo esperadas en cada hora de la semana (una tabla de 7 filas y 24 columnas), la proporción esperada de intervalos que recortan MIN y MAX y, con un fin, las marcas de tiempo esperadas hasta él. No en una zona horaria: el informe describe una semana regular, y las semanas de un cambio de hora no lo son.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the instant&apos;s milliseconds since 1970-01-01 00:00 UTC; without a zone the stamps carry none, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
+        <translation>Mostrar las marcas de tiempo como text (las líneas, el predeterminado), csv (registros RFC 4180 con una fila de cabecera, cada uno terminado en CR LF) o jsonl (JSON Lines: un objeto por línea). Las columnas de un registro son seq (1, 2, ... en el orden de salida), stream (con --streams), stamp (la marca de tiempo tal como la representa el formato de la línea), epoch_ms (los milisegundos del instante desde 1970-01-01 00:00 UTC; sin zona las marcas de tiempo no llevan ninguna, así que la lectura del reloj cuenta como UTC) y line (con --stamp, la línea sin su final); --columns las elige. CSV lleva los bytes de una línea tal cual; JSON no puede contener bytes que no sean UTF-8, así que cada secuencia no válida pasa a ser U+FFFD, y una línea en la salida de error estándar indica cuántas líneas tenían alguna.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in the order of their instants (equal ones in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
+        <translation>Crear N flujos independientes de marcas de tiempo, numerados de 0 a N-1 (como máximo %1). Cada uno parte de la misma configuración y opciones y tiene --count marcas de tiempo, y se combinan por el orden de sus instantes (los iguales, en el orden de sus flujos). Las marcas de tiempo del flujo k dependen solo de la semilla y de k: su generador se inicia con los 32 bits bajos del finalizador de SplitMix64 de seed * 2^32 + k. Una línea de texto empieza con el número de su flujo y un espacio.</translation>
+    </message>
+    <message>
+        <location line="-170"/>
         <source>List the names --zone takes, one a line, and end.</source>
         <translation>Mostrar los nombres que admite --zone, uno por línea, y terminar.</translation>
     </message>
@@ -2013,22 +2110,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Repartir las N marcas de tiempo por el tiempo laborable desde el inicio hasta el fin (--until, o [Schedule] Until del archivo de configuración): las marcas de tiempo y el fin lo dividen en N+1 intervalos, cada uno de MIN a MAX minutos de tiempo laborable en segundos enteros. Si no caben, no se crea ninguna marca de tiempo y el mensaje indica lo que cabría (estado de salida 2).</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
-        <translation>Cómo se distribuyen los intervalos entre MIN y MAX: uniform (el sorteo original, el predeterminado), exponential[:MEAN] (las llegadas de un proceso de Poisson con un intervalo medio de MEAN minutos, de forma predeterminada el punto medio entre MIN y MAX) o lognormal:MEDIAN:SIGMA (un intervalo log-normal de MEDIAN minutos, con SIGMA la dispersión de su logaritmo). Una forma se mantiene entre MIN y MAX sorteando de ella condicionada a esos límites, nunca moviendo un intervalo hasta un límite. Cualquier forma salvo uniform cuenta sus intervalos en tiempo laborable: el del horario o, sin él, la franja de horas válidas de cada día, de modo que ninguna marca de tiempo se mueve dentro de la franja. Predeterminado: [Rhythm] Gaps del archivo de configuración; si no, uniform.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>Rates by hour of the week, from 0.01 to 100 (1 where nothing is said), for exponential gaps: groups DAYS HH:MM-HH:MM xRATE[, ...] joined by ;, or DAYS xRATE for whole days, which ranges given beside it override. The gap after a stamp is the first arrival of a Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and MAX; with a schedule only working time counts. Default: the settings file&apos;s [Rhythm] Busy, else none.</source>
         <translation>Tasas por hora de la semana, de 0.01 a 100 (1 donde no se indica nada), para intervalos exponential: grupos DAYS HH:MM-HH:MM xRATE[, ...] separados por ;, o DAYS xRATE para días enteros, que los rangos indicados junto a ellos anulan. El intervalo tras una marca de tiempo es la primera llegada de un proceso de Poisson cuya intensidad es la tasa dividida por el intervalo medio, condicionada a MIN y MAX; con un horario solo cuenta el tiempo laborable. Predeterminado: [Rhythm] Busy del archivo de configuración; si no, ninguna.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it.</source>
-        <translation>Mostrar, en lugar de las marcas de tiempo, lo que haría la ejecución: su tiempo laborable por semana, las marcas de tiempo esperadas en cada hora de la semana (una tabla de 7 filas y 24 columnas), la proporción esperada de intervalos que recortan MIN y MAX y, con un fin, las marcas de tiempo esperadas hasta él.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Render the date through PATTERN, in the tokens of the format dialog: d dd (day), ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), yy yyyy (year), / for the locale&apos;s date separator, &quot;text&quot; as it stands. For the conversions of date +FORMAT (%d, %m, %Y) use --strftime.</source>
         <translation>Representar la fecha mediante PATTERN, con los símbolos del diálogo de formato: d dd (día), ddd dddd (nombre del día de la semana), m mm mmm mmmm (mes: m es el mes, n el minuto), yy yyyy (año), / para el separador de fecha de la configuración regional, &quot;text&quot; tal cual. Para las conversiones de date +FORMAT (%d, %m, %Y), use --strftime.</translation>
     </message>
@@ -2090,22 +2177,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Crear la línea entera a partir de FORMAT, como lo admite date +FORMAT: %1, cada una tras cualquiera de los indicadores - (sin relleno), _ (espacios), 0 (ceros) y ^ (mayúsculas). Los nombres y AM/PM siguen la configuración regional como los de los patrones (en inglés en la configuración regional C), y %c %x %X %r son las formas de la configuración regional C con ellos. %N es la fracción del segundo tal como la escribe GNU date (las marcas de tiempo son segundos enteros). Con una zona (--zone), %z %:z %Z muestran su desfase y su abreviatura y %s cuenta los segundos del instante desde la época; sin zona, %z %:z %Z se rechazan y %s cuenta la marca de tiempo como una hora en UTC. Cualquier otra conversión se rechaza. Sustituye a los patrones, textos y elementos, y no se combina con ninguna de sus opciones ni con --iso.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the stamp&apos;s milliseconds since 1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
-        <translation>Mostrar las marcas de tiempo como text (las líneas, el predeterminado), csv (registros RFC 4180 con una fila de cabecera, cada uno terminado en CR LF) o jsonl (JSON Lines: un objeto por línea). Las columnas de un registro son seq (1, 2, ... en el orden de salida), stream (con --streams), stamp (la marca de tiempo tal como la representa el formato de la línea), epoch_ms (los milisegundos de la marca de tiempo desde 1970-01-01 00:00: las marcas de tiempo no llevan zona, así que la lectura del reloj cuenta como UTC) y line (con --stamp, la línea sin su final); --columns las elige. CSV lleva los bytes de una línea tal cual; JSON no puede contener bytes que no sean UTF-8, así que cada secuencia no válida pasa a ser U+FFFD, y una línea en la salida de error estándar indica cuántas líneas tenían alguna.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+31"/>
         <source>The columns of --output csv or jsonl, in this order: names joined by commas from %1. Default: all of those the run has, in that order.</source>
         <translation>Las columnas de --output csv o jsonl, en este orden: nombres separados por comas de entre %1. Predeterminado: todas las que tiene la ejecución, en ese orden.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>Crear N flujos independientes de marcas de tiempo, numerados de 0 a N-1 (como máximo %1). Cada uno parte de la misma configuración y opciones y tiene --count marcas de tiempo, y se combinan por orden temporal (las marcas de tiempo iguales, en el orden de sus flujos). Las marcas de tiempo del flujo k dependen solo de la semilla y de k: su generador se inicia con los 32 bits bajos del finalizador de SplitMix64 de seed * 2^32 + k. Una línea de texto empieza con el número de su flujo y un espacio.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>With --streams, print stream K alone, or the streams A to B: exactly their rows of the whole run, so that runs of ranges merged by time (ties by stream) make the whole run.</source>
         <translation>Con --streams, mostrar solo el flujo K, o los flujos A a B: exactamente sus filas de la ejecución completa, de modo que las ejecuciones de rangos combinadas por tiempo (los empates, por flujo) forman la ejecución completa.</translation>
     </message>
@@ -2191,7 +2268,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>el intervalo mínimo, %1 minutos según %2, es mayor que el intervalo máximo, %3 minutos según %4; indique un mínimo que no supere el máximo (como en --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1: %2; indique un nombre de los que muestra horalog-cli --zones, o déjelo vacío para ninguna</translation>
     </message>
@@ -2211,7 +2288,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>--iso con una zona escribe la marca de tiempo RFC 3339 completa, así que %1 la cambiaría; indique --strftime en su lugar (como en --strftime &apos;%Y-%m-%dT%H:%M:%S%:z&apos;)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)</source>
         <translation>--spread: las marcas de tiempo se reparten hasta un fin; indique también --until (como en --spread --until 2050-04-01 -n 60)</translation>
     </message>
@@ -2266,18 +2343,18 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1: %2; se empieza en su lugar desde %3</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy</source>
-        <translation>los registros (--output csv, jsonl) y los flujos (--streams) todavía no se pueden crear en una zona horaria ni con un ritmo (intervalos distintos de uniform, tasas); indíquelos sin --zone, --gaps ni --busy</translation>
-    </message>
-    <message>
-        <location line="+140"/>
-        <location line="+115"/>
+        <location line="+173"/>
+        <location line="+112"/>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-78"/>
+        <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
+        <translation>--explain describe la semana regular de una ejecución en un reloj que no cambia, y en una zona horaria las semanas de un cambio de hora difieren de ella; indique --explain sin --zone (y sin [Settings] TimeZone en %1)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp: no se puede leer %1 (%2); indique un archivo de texto que se pueda leer, o - para la entrada estándar</translation>
     </message>
@@ -2302,7 +2379,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>semilla %1 (vuelva a crear las mismas líneas con --seed %1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>cannot read %1: %2</source>
         <translation>no se puede leer %1: %2</translation>
     </message>

@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+91"/>
+        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>un événement n&apos;a pas de date de début (DTSTART) entre les années 1 et 9999</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>ses événements répétés demandent plus de %1 secondes à suivre&#xa0;; donnez-leur une fin (UNTIL ou COUNT), ou des règles auxquelles des jours correspondent</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>ce n&apos;est pas un fichier iCalendar lisible</translation>
     </message>
@@ -412,14 +412,9 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>les taux par heure de la semaine rendent un processus de Poisson plus ou moins chargé, ils ne se combinent donc qu&apos;avec des écarts exponentiels, pas avec %1</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>répartir les horodatages jusqu&apos;à une fin fixe la somme de leurs écarts, ce que les tirages d&apos;un rythme ne peuvent pas respecter&#xa0;; donnez le rythme (écarts autres qu&apos;uniformes, taux) ou la répartition, pas les deux</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the rhythm or the zone, not both</source>
-        <translation>un rythme (écarts autres qu&apos;uniformes, taux) n&apos;est pas encore pris en charge dans un fuseau horaire&#xa0;; donnez le rythme ou le fuseau, pas les deux</translation>
     </message>
     <message>
         <location filename="../src/engine/run/RhythmReport.cpp" line="+265"/>
@@ -482,16 +477,21 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>(décompte sur une exécution de %1 horodatages à partir de la graine %2)</translation>
     </message>
     <message>
-        <location filename="../src/engine/run/RhythmSettings.cpp" line="+38"/>
+        <location filename="../src/engine/run/RhythmSettings.cpp" line="+40"/>
         <source>%1; give Gaps=exponential too</source>
         <translation>%1&#xa0;; donnez aussi Gaps=exponential</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the rates take more than %1 characters; give fewer ranges</source>
+        <translation>les taux occupent plus de %1 caractères ; donnez moins de plages</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+247"/>
-        <location filename="../src/cli/CliData.h" line="+88"/>
+        <location filename="../src/engine/run/StampRun.h" line="+317"/>
+        <location filename="../src/cli/CliData.h" line="+138"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>les horodatages sont répartis jusqu&apos;à une fin&#xa0;; donnez aussi une fin</translation>
     </message>
@@ -582,7 +582,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1 n&apos;est ni une date ni un horodatage&#xa0;; donnez %2</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+28"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
         <source>1 stamp</source>
         <translation>1 horodatage</translation>
     </message>
@@ -662,7 +662,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Pas de fin&#xa0;: les horodatages continuent aussi loin que nécessaire.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -687,17 +687,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Temps de travail entre %1, et %2&#xa0;: %3.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 spread up to the end fit.</source>
         <translation>%1 répartis jusqu&apos;à la fin tiennent.</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+55"/>
+        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+56"/>
         <source>&apos;%1&apos; is not 0 or 1</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas 0 ou 1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>the stamps are spread up to an end; give Until too</source>
         <translation>les horodatages sont répartis jusqu&apos;à une fin&#xa0;; donnez aussi Until</translation>
     </message>
@@ -844,7 +844,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>l&apos;horaire n&apos;a aucun temps de travail&#xa0;: les dates de fermeture ferment tous les jours ouvrés</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <source>the working days after it are closed up to 31 December 9999, the last date Horalog can show</source>
         <translation>les jours ouvrés suivants sont fermés jusqu&apos;au 31 décembre 9999, la dernière date que Horalog peut afficher</translation>
     </message>
@@ -916,7 +916,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+34"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
         <source>Example:</source>
         <translation>Exemple&#xa0;:</translation>
     </message>
@@ -991,7 +991,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Format des horodatages</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Date Format</source>
         <translation>Format de la &amp;date</translation>
     </message>
@@ -999,6 +999,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <location line="+1"/>
         <source>&amp;Time Format</source>
         <translation>Format de l&apos;&amp;heure</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time &amp;Zone</source>
+        <translation>&amp;Fuseau horaire</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1228,6 +1233,73 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>&amp;After</source>
         <translation>Aprè&amp;s</translation>
     </message>
+    <message>
+        <location line="+148"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search the time zones</source>
+        <translation>Rechercher dans les fuseaux horaires</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type part of a name or an offset; the Down key moves to the zones found</source>
+        <translation>Saisissez une partie d&apos;un nom ou d&apos;un décalage ; la flèche vers le bas mène aux fuseaux trouvés</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The zone the stamps are made in, with its offset today</source>
+        <translation>Le fuseau dans lequel les horodatages sont créés, avec son décalage d&apos;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: the clock time as written</source>
+        <translation>Aucun : l&apos;heure d&apos;horloge telle qu&apos;écrite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sh&amp;ow after the time</source>
+        <translation>Afficher a&amp;près l&apos;heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offset (+01:00)</source>
+        <translation>Décalage (+01:00)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbreviation (CET)</source>
+        <translation>Abréviation (CET)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Examples across a &amp;change of the clocks</source>
+        <translation>Exemples autour d&apos;un &amp;changement d&apos;heure</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1
+%2 keeps its offset for two years after the example</source>
+        <translation>%1
+%2 garde son décalage pendant deux ans après l&apos;exemple</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Examples across a change of the clocks:</source>
+        <translation>Exemples autour d&apos;un changement d&apos;heure :</translation>
+    </message>
 </context>
 <context>
     <name>TDlgRhythm</name>
@@ -1295,7 +1367,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+70"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation>Horaire</translation>
     </message>
@@ -1430,7 +1502,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Également fermées&#xa0;: les dates de %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>L&apos;horaire prend ses dates de fermeture dans %1. Les prendre plutôt dans %2&#xa0;?</translation>
     </message>
@@ -1506,7 +1578,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>THoralog</name>
     <message>
-        <location filename="../src/gui/uHoralog.cpp" line="+80"/>
+        <location filename="../src/gui/uHoralog.cpp" line="+78"/>
         <source>Kelvar &amp; Pellam&apos;s Horalog</source>
         <translation>Horalog de Kelvar &amp; Pellam</translation>
     </message>
@@ -1613,6 +1685,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>&amp;Rythme...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Time &amp;zone...</source>
+        <translation>F&amp;useau horaire...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Clear the list now</source>
         <translation>&amp;Effacer la liste maintenant</translation>
@@ -1648,12 +1725,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+291"/>
         <source>The main window has no format dialog</source>
         <translation>La fenêtre principale n&apos;a pas de boîte de dialogue de format</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1&#xa0;; les horodatages sont créés sans fuseau</translation>
     </message>
@@ -1678,7 +1755,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1&#xa0;; l&apos;horaire est désactivé jusqu&apos;à ce qu&apos;il soit modifié dans Configuration &gt; Horaire</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>L&apos;horaire se termine à %1&#xa0;: ce clic sur Générer a créé %2 de ses %3 horodatages.</translation>
     </message>
@@ -1699,7 +1776,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+66"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fuseau horaire de la base tz</translation>
     </message>
@@ -1954,11 +2031,31 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <location line="+10"/>
-        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours and a schedule&apos;s days, hours and closed dates are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
-        <translation>Créer les horodatages dans le fuseau horaire NAME de la base tz du système (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5&#xa0;; local pour le fuseau de cette machine&#xa0;; --zones affiche les noms)&#xa0;: chaque horodatage est alors un instant, affiché comme l&apos;indique l&apos;horloge du fuseau, si bien qu&apos;aucun horodatage n&apos;est une heure que les horloges sautent et que les horodatages ne reculent jamais quand les horloges reculent. Les écarts sont du temps écoulé, si bien qu&apos;un journal garde son espacement réel lors d&apos;un changement d&apos;heure&#xa0;; la plage des heures valides et les jours, heures et dates de fermeture d&apos;un horaire sont jugés sur l&apos;horloge du fuseau, comme une journée de travail y est vécue. Un départ que les horloges sautent passe au premier instant après le saut&#xa0;; une heure affichée deux fois prend sa première occurrence après l&apos;horodatage précédent. Dans un fuseau dont le décalage ne change pas pendant l&apos;exécution, les horodatages sont ceux de l&apos;exécution sans fuseau. --iso ajoute alors le décalage (+01:00, +00:00 pour UTC), et --strftime peut afficher %z, %:z et %Z. Par défaut&#xa0;: le [Settings] TimeZone du fichier de configuration, sinon aucun&#xa0;: l&apos;heure d&apos;horloge telle qu&apos;écrite.</translation>
+        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours, a schedule&apos;s days, hours and closed dates and the hours of --busy are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record&apos;s epoch_ms is the instant. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
+        <translation>Créer les horodatages dans le fuseau horaire NAME de la base tz du système (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5 ; local pour le fuseau de cette machine ; --zones affiche les noms) : chaque horodatage est alors un instant, affiché comme l&apos;indique l&apos;horloge du fuseau, si bien qu&apos;aucun horodatage n&apos;est une heure que les horloges sautent et que les horodatages ne reculent jamais quand les horloges reculent. Les écarts sont du temps écoulé, si bien qu&apos;un journal garde son espacement réel lors d&apos;un changement d&apos;heure ; la plage des heures valides, les jours, heures et dates de fermeture d&apos;un horaire et les heures de --busy sont jugés sur l&apos;horloge du fuseau, comme une journée de travail y est vécue. Un départ que les horloges sautent passe au premier instant après le saut ; une heure affichée deux fois prend sa première occurrence après l&apos;horodatage précédent. Dans un fuseau dont le décalage ne change pas pendant l&apos;exécution, les horodatages sont ceux de l&apos;exécution sans fuseau. --iso ajoute alors le décalage (+01:00, +00:00 pour UTC), --strftime peut afficher %z, %:z et %Z, et l&apos;epoch_ms d&apos;un enregistrement est l&apos;instant. Par défaut : le [Settings] TimeZone du fichier de configuration, sinon aucun : l&apos;heure d&apos;horloge telle qu&apos;écrite.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+88"/>
+        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. In a zone (--zone) that working time and the hours of --busy are the zone&apos;s clock, and the gaps elapsed time. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
+        <translation>La distribution des écarts entre MIN et MAX : uniform (le tirage d&apos;origine, par défaut), exponential[:MEAN] (les arrivées d&apos;un processus de Poisson avec un écart moyen de MEAN minutes, par défaut le milieu entre MIN et MAX) ou lognormal:MEDIAN:SIGMA (un écart log-normal de MEDIAN minutes, SIGMA étant la dispersion de son logarithme). Une forme est maintenue entre MIN et MAX par un tirage conditionné par ces bornes, jamais en ramenant un écart sur une borne. Toute forme autre que uniform compte ses écarts en temps de travail : celui de l&apos;horaire ou, sans horaire, la plage des heures valides chaque jour, si bien qu&apos;aucun horodatage n&apos;est déplacé dans la plage. Dans un fuseau (--zone), ce temps de travail et les heures de --busy suivent l&apos;horloge du fuseau, et les écarts sont du temps écoulé. Par défaut : le [Rhythm] Gaps du fichier de configuration, sinon uniform.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it. Not in a time zone: the report is a steady week, which the weeks of a change of the clocks are not.</source>
+        <translation>Afficher, au lieu des horodatages, ce que l&apos;exécution ferait : son temps de travail par semaine, les horodatages attendus dans chaque heure de la semaine (un tableau de 7 lignes et 24 colonnes), la part attendue des écarts que MIN et MAX coupent et, avec une fin, les horodatages attendus jusqu&apos;à celle-ci. Pas dans un fuseau horaire : le rapport décrit une semaine régulière, ce que ne sont pas les semaines d&apos;un changement d&apos;heure.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the instant&apos;s milliseconds since 1970-01-01 00:00 UTC; without a zone the stamps carry none, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
+        <translation>Afficher les horodatages en text (les lignes, par défaut), csv (des enregistrements RFC 4180 avec une ligne d&apos;en-tête, chacun se terminant par CR LF) ou jsonl (JSON Lines : un objet par ligne). Les colonnes d&apos;un enregistrement sont seq (1, 2, ... dans l&apos;ordre de sortie), stream (avec --streams), stamp (l&apos;horodatage tel que le format de la ligne le rend), epoch_ms (les millisecondes de l&apos;instant depuis le 1970-01-01 00:00 UTC ; sans fuseau, les horodatages n&apos;en ont pas, la lecture de l&apos;horloge compte donc comme UTC) et line (avec --stamp, la ligne sans sa fin de ligne) ; --columns les choisit. CSV transporte les octets d&apos;une ligne tels quels ; JSON ne peut pas contenir d&apos;octets qui ne sont pas de l&apos;UTF-8, si bien que chaque séquence invalide devient U+FFFD, et une ligne sur la sortie d&apos;erreur standard indique combien de lignes en avaient une.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in the order of their instants (equal ones in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
+        <translation>Créer N flux indépendants d&apos;horodatages, numérotés de 0 à N-1 (au plus %1), chacun à partir de la même configuration et des mêmes options et chacun de --count horodatages, fusionnés dans l&apos;ordre de leurs instants (les instants égaux dans l&apos;ordre de leurs flux). Les horodatages du flux k ne dépendent que de la graine et de k : son générateur est initialisé avec les 32 bits de poids faible du finaliseur de SplitMix64 appliqué à seed * 2^32 + k. Une ligne de texte commence par le numéro de son flux et une espace.</translation>
+    </message>
+    <message>
+        <location line="-170"/>
         <source>List the names --zone takes, one a line, and end.</source>
         <translation>Afficher les noms que --zone accepte, un par ligne, et terminer.</translation>
     </message>
@@ -2013,22 +2110,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Répartir les N horodatages sur le temps de travail du début à la fin (--until, ou le [Schedule] Until du fichier de configuration)&#xa0;: les horodatages et la fin le découpent en N+1 écarts, chacun de MIN à MAX minutes de temps de travail en secondes entières. Quand ils ne tiennent pas, aucun horodatage n&apos;est créé et le message dit ce qui tiendrait (code de sortie 2).</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
-        <translation>La distribution des écarts entre MIN et MAX&#xa0;: uniform (le tirage d&apos;origine, par défaut), exponential[:MEAN] (les arrivées d&apos;un processus de Poisson avec un écart moyen de MEAN minutes, par défaut le milieu entre MIN et MAX) ou lognormal:MEDIAN:SIGMA (un écart log-normal de MEDIAN minutes, SIGMA étant la dispersion de son logarithme). Une forme est maintenue entre MIN et MAX par un tirage conditionné par ces bornes, jamais en ramenant un écart sur une borne. Toute forme autre que uniform compte ses écarts en temps de travail&#xa0;: celui de l&apos;horaire ou, sans horaire, la plage des heures valides chaque jour, si bien qu&apos;aucun horodatage n&apos;est déplacé dans la plage. Par défaut&#xa0;: le [Rhythm] Gaps du fichier de configuration, sinon uniform.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>Rates by hour of the week, from 0.01 to 100 (1 where nothing is said), for exponential gaps: groups DAYS HH:MM-HH:MM xRATE[, ...] joined by ;, or DAYS xRATE for whole days, which ranges given beside it override. The gap after a stamp is the first arrival of a Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and MAX; with a schedule only working time counts. Default: the settings file&apos;s [Rhythm] Busy, else none.</source>
         <translation>Des taux par heure de la semaine, de 0.01 à 100 (1 là où rien n&apos;est dit), pour des écarts exponentiels&#xa0;: des groupes DAYS HH:MM-HH:MM xRATE[, ...] séparés par «&#xa0;;&#xa0;», ou DAYS xRATE pour des journées entières, que les plages données à côté remplacent. L&apos;écart après un horodatage est la première arrivée d&apos;un processus de Poisson dont l&apos;intensité est le taux divisé par l&apos;écart moyen, conditionnée par MIN et MAX&#xa0;; avec un horaire, seul le temps de travail compte. Par défaut&#xa0;: le [Rhythm] Busy du fichier de configuration, sinon aucun.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it.</source>
-        <translation>Afficher, au lieu des horodatages, ce que l&apos;exécution ferait&#xa0;: son temps de travail par semaine, les horodatages attendus dans chaque heure de la semaine (un tableau de 7 lignes et 24 colonnes), la part attendue des écarts que MIN et MAX coupent et, avec une fin, les horodatages attendus jusqu&apos;à celle-ci.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Render the date through PATTERN, in the tokens of the format dialog: d dd (day), ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), yy yyyy (year), / for the locale&apos;s date separator, &quot;text&quot; as it stands. For the conversions of date +FORMAT (%d, %m, %Y) use --strftime.</source>
         <translation>Rendre la date selon PATTERN, avec les jetons de la boîte de dialogue de format&#xa0;: d dd (jour), ddd dddd (nom du jour de la semaine), m mm mmm mmmm (mois&#xa0;: m est le mois, n la minute), yy yyyy (année), / pour le séparateur de date des paramètres régionaux, &quot;text&quot; tel quel. Pour les conversions de date +FORMAT (%d, %m, %Y), utiliser --strftime.</translation>
     </message>
@@ -2090,22 +2177,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Composer toute la ligne à partir de FORMAT, comme date +FORMAT l&apos;accepte&#xa0;: %1, chacune après l&apos;un des indicateurs - (sans remplissage), _ (espaces), 0 (zéros) et ^ (majuscules). Les noms et AM/PM suivent les paramètres régionaux comme ceux des motifs (en anglais dans la locale C), et %c %x %X %r sont les formes de la locale C avec eux. %N est la fraction de seconde telle que GNU date l&apos;écrit (les horodatages sont en secondes entières). Avec un fuseau (--zone), %z %:z %Z affichent son décalage et son abréviation et %s compte les secondes epoch de l&apos;instant&#xa0;; sans fuseau, %z %:z %Z sont refusés et %s compte l&apos;horodatage comme une heure en UTC. Toute autre conversion est refusée. Cette option remplace les motifs, textes et éléments, et ne va avec aucune de leurs options ni avec --iso.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the stamp&apos;s milliseconds since 1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
-        <translation>Afficher les horodatages en text (les lignes, par défaut), csv (des enregistrements RFC 4180 avec une ligne d&apos;en-tête, chacun se terminant par CR LF) ou jsonl (JSON Lines&#xa0;: un objet par ligne). Les colonnes d&apos;un enregistrement sont seq (1, 2, ... dans l&apos;ordre de sortie), stream (avec --streams), stamp (l&apos;horodatage tel que le format de la ligne le rend), epoch_ms (les millisecondes de l&apos;horodatage depuis le 1970-01-01 00:00&#xa0;: les horodatages n&apos;ont pas de fuseau, la lecture de l&apos;horloge compte donc comme UTC) et line (avec --stamp, la ligne sans sa fin de ligne)&#xa0;; --columns les choisit. CSV transporte les octets d&apos;une ligne tels quels&#xa0;; JSON ne peut pas contenir d&apos;octets qui ne sont pas de l&apos;UTF-8, si bien que chaque séquence invalide devient U+FFFD, et une ligne sur la sortie d&apos;erreur standard indique combien de lignes en avaient une.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+31"/>
         <source>The columns of --output csv or jsonl, in this order: names joined by commas from %1. Default: all of those the run has, in that order.</source>
         <translation>Les colonnes de --output csv ou jsonl, dans cet ordre&#xa0;: des noms séparés par des virgules parmi %1. Par défaut&#xa0;: toutes celles que l&apos;exécution a, dans cet ordre.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>Créer N flux indépendants d&apos;horodatages, numérotés de 0 à N-1 (au plus %1), chacun à partir de la même configuration et des mêmes options et chacun de --count horodatages, fusionnés dans l&apos;ordre chronologique (les horodatages égaux dans l&apos;ordre de leurs flux). Les horodatages du flux k ne dépendent que de la graine et de k&#xa0;: son générateur est initialisé avec les 32 bits de poids faible du finaliseur de SplitMix64 appliqué à seed * 2^32 + k. Une ligne de texte commence par le numéro de son flux et une espace.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>With --streams, print stream K alone, or the streams A to B: exactly their rows of the whole run, so that runs of ranges merged by time (ties by stream) make the whole run.</source>
         <translation>Avec --streams, afficher le flux K seul, ou les flux A à B&#xa0;: exactement leurs lignes de l&apos;exécution entière, si bien que des exécutions de plages fusionnées par date (égalités départagées par flux) redonnent l&apos;exécution entière.</translation>
     </message>
@@ -2191,7 +2268,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>l&apos;écart minimal, %1 minutes d&apos;après %2, dépasse l&apos;écart maximal, %3 minutes d&apos;après %4&#xa0;; donnez un minimum inférieur ou égal au maximum (comme dans --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1&#xa0;: %2&#xa0;; donnez un nom que horalog-cli --zones affiche, ou laissez vide pour aucun</translation>
     </message>
@@ -2211,7 +2288,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>--iso avec un fuseau écrit l&apos;horodatage RFC 3339 en entier, %1 le modifierait donc&#xa0;; donnez plutôt --strftime (comme dans --strftime &apos;%Y-%m-%dT%H:%M:%S%:z&apos;)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)</source>
         <translation>--spread&#xa0;: les horodatages sont répartis jusqu&apos;à une fin&#xa0;; donnez aussi --until (comme dans --spread --until 2050-04-01 -n 60)</translation>
     </message>
@@ -2266,18 +2343,18 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1&#xa0;: %2&#xa0;; départ à partir de %3 à la place</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy</source>
-        <translation>les enregistrements (--output csv, jsonl) et les flux (--streams) ne sont pas encore pris en charge dans un fuseau horaire ni avec un rythme (écarts autres qu&apos;uniformes, taux)&#xa0;; donnez-les sans --zone, --gaps ni --busy</translation>
-    </message>
-    <message>
-        <location line="+140"/>
-        <location line="+115"/>
+        <location line="+173"/>
+        <location line="+112"/>
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-78"/>
+        <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
+        <translation>--explain décrit la semaine régulière d&apos;une exécution sur une horloge qui ne change pas, et dans un fuseau horaire les semaines d&apos;un changement d&apos;heure en diffèrent ; donnez --explain sans --zone (et sans [Settings] TimeZone dans %1)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp&#xa0;: impossible de lire %1 (%2)&#xa0;; donnez un fichier texte lisible, ou - pour l&apos;entrée standard</translation>
     </message>
@@ -2302,7 +2379,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>graine %1 (refaites les mêmes lignes avec --seed %1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>

@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+91"/>
+        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>開始日 (DTSTART) が 1 年から 9999 年の範囲にないイベントがあります</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>繰り返しイベントをたどるのに %1 秒を超えます。イベントに終わり (UNTIL または COUNT) を指定するか、日に一致する規則にしてください</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>読み取れる iCalendar ファイルではありません</translation>
     </message>
@@ -412,14 +412,9 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>曜日・時間ごとの頻度はポアソン過程を増減させるものなので、指数分布の間隔 (exponential) とだけ組み合わせられます。%1 とは組み合わせられません</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>タイムスタンプを終了日時まで均等配置すると間隔の合計が固定されますが、リズムによる抽選ではそれを保てません。リズム (uniform 以外の間隔、頻度) と均等配置のどちらか一方を指定してください</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the rhythm or the zone, not both</source>
-        <translation>リズム (uniform 以外の間隔、頻度) はまだタイムゾーンと併用できません。リズムとタイムゾーンのどちらか一方を指定してください</translation>
     </message>
     <message>
         <location filename="../src/engine/run/RhythmReport.cpp" line="+265"/>
@@ -482,16 +477,21 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>(シード %2 からの %1 個のタイムスタンプの実行で集計)</translation>
     </message>
     <message>
-        <location filename="../src/engine/run/RhythmSettings.cpp" line="+38"/>
+        <location filename="../src/engine/run/RhythmSettings.cpp" line="+40"/>
         <source>%1; give Gaps=exponential too</source>
         <translation>%1。Gaps=exponential も指定してください</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the rates take more than %1 characters; give fewer ranges</source>
+        <translation>頻度が %1 文字を超えています。範囲を減らしてください</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+247"/>
-        <location filename="../src/cli/CliData.h" line="+88"/>
+        <location filename="../src/engine/run/StampRun.h" line="+317"/>
+        <location filename="../src/cli/CliData.h" line="+138"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>タイムスタンプは終了日時まで均等配置されます。終了日時も指定してください</translation>
     </message>
@@ -582,7 +582,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 は日付でもタイムスタンプでもありません。%2 を指定してください</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+28"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
         <source>1 stamp</source>
         <translation>タイムスタンプ 1 個</translation>
     </message>
@@ -662,7 +662,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>終了日時なし: タイムスタンプは必要なだけ続きます。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
@@ -687,17 +687,17 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 から %2 までの稼働時間: %3。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 spread up to the end fit.</source>
         <translation>%1 を終了日時まで均等配置できます。</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+55"/>
+        <location filename="../src/engine/schedule/ScheduleSettings.cpp" line="+56"/>
         <source>&apos;%1&apos; is not 0 or 1</source>
         <translation>&apos;%1&apos; は 0 でも 1 でもありません</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>the stamps are spread up to an end; give Until too</source>
         <translation>タイムスタンプは終了日時まで均等配置されます。Until も指定してください</translation>
     </message>
@@ -844,7 +844,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>スケジュールに稼働時間がありません: 休業日がすべての稼働日を閉じています</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <source>the working days after it are closed up to 31 December 9999, the last date Horalog can show</source>
         <translation>それ以降の稼働日は、Horalog が表示できる最後の日付である 9999 年 12 月 31 日まで休業日です</translation>
     </message>
@@ -916,7 +916,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+34"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
         <source>Example:</source>
         <translation>例:</translation>
     </message>
@@ -991,7 +991,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>タイムスタンプの書式設定</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Date Format</source>
         <translation>日付の書式(&amp;D)</translation>
     </message>
@@ -999,6 +999,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <location line="+1"/>
         <source>&amp;Time Format</source>
         <translation>時刻の書式(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time &amp;Zone</source>
+        <translation>タイムゾーン(&amp;Z)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1228,6 +1233,73 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>&amp;After</source>
         <translation>末尾(&amp;A)</translation>
     </message>
+    <message>
+        <location line="+148"/>
+        <source>&amp;Search:</source>
+        <translation>検索(&amp;S):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search the time zones</source>
+        <translation>タイムゾーンを検索</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type part of a name or an offset; the Down key moves to the zones found</source>
+        <translation>名前またはオフセットの一部を入力します。下矢印キーで見つかったタイムゾーンに移動します</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The zone the stamps are made in, with its offset today</source>
+        <translation>タイムスタンプを作るタイムゾーンと、その今日のオフセット</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: the clock time as written</source>
+        <translation>なし: 書かれたとおりの時刻</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sh&amp;ow after the time</source>
+        <translation>時刻の後に表示(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offset (+01:00)</source>
+        <translation>オフセット (+01:00)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbreviation (CET)</source>
+        <translation>略称 (CET)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Examples across a &amp;change of the clocks</source>
+        <translation>時計の切り替えをまたぐ例(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1
+%2 keeps its offset for two years after the example</source>
+        <translation>%1
+%2 は例の後 2年間オフセットが変わりません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Examples across a change of the clocks:</source>
+        <translation>時計の切り替えをまたぐ例:</translation>
+    </message>
 </context>
 <context>
     <name>TDlgRhythm</name>
@@ -1295,7 +1367,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+70"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -1430,7 +1502,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 の日付も休業日</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>スケジュールは休業日を %1 から読み込んでいます。代わりに %2 から読み込みますか?</translation>
     </message>
@@ -1506,7 +1578,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>THoralog</name>
     <message>
-        <location filename="../src/gui/uHoralog.cpp" line="+80"/>
+        <location filename="../src/gui/uHoralog.cpp" line="+78"/>
         <source>Kelvar &amp; Pellam&apos;s Horalog</source>
         <translation>Kelvar &amp; Pellam&apos;s Horalog</translation>
     </message>
@@ -1613,6 +1685,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>リズム(&amp;R)...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Time &amp;zone...</source>
+        <translation>タイムゾーン(&amp;Z)...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Clear the list now</source>
         <translation>今すぐリストを消去(&amp;C)</translation>
@@ -1648,12 +1725,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Horalog について(&amp;A)</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+291"/>
         <source>The main window has no format dialog</source>
         <translation>メインウィンドウに書式ダイアログがありません</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1。タイムスタンプはタイムゾーンなしで作られます</translation>
     </message>
@@ -1678,7 +1755,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1。設定 &gt; スケジュール で変更するまで、スケジュールは無効です</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>スケジュールは %1 で終了します: 今回の生成では %3 個中 %2 個のタイムスタンプを作りました。</translation>
     </message>
@@ -1699,7 +1776,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+66"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>&apos;%1&apos; は tz データベースのタイムゾーンではありません</translation>
     </message>
@@ -1954,11 +2031,31 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+10"/>
-        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours and a schedule&apos;s days, hours and closed dates are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
-        <translation>タイムゾーン NAME でタイムスタンプを作ります (システムの tz データベースの名前: Europe/Berlin、 America/St_Johns、 UTC、 Etc/GMT+5、 このマシンのタイムゾーンは local、 一覧は --zones)。 各タイムスタンプは瞬間となり、 そのタイムゾーンの時計の表示で示されます。 そのため、 時計が飛ばす表示になるタイムスタンプはなく、 時計が戻るときもタイムスタンプが戻ることはありません。 間隔は経過時間なので、 ログは時計の切り替えをまたいでも実際の間隔を保ちます。 有効時間帯とスケジュールの稼働日、 稼働時間、 休業日は、 その地で稼働日を過ごすように、 そのタイムゾーンの時計で判断されます。 時計が飛ばす時刻への開始の移動は、 飛んだ後の最初の瞬間になります。 2回表示される時刻は、 直前のタイムスタンプより後の最初の出現になります。 実行中にオフセットが変わらないタイムゾーンでは、 タイムスタンプはタイムゾーンなしの実行と同じです。 このとき --iso はオフセット (+01:00、 UTC なら +00:00) を付け、 --strftime は %z、 %:z、 %Z を表示できます。 既定値: 設定ファイルの [Settings] TimeZone、 なければなし (書かれたとおりの時刻)。</translation>
+        <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours, a schedule&apos;s days, hours and closed dates and the hours of --busy are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record&apos;s epoch_ms is the instant. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
+        <translation>タイムゾーン NAME でタイムスタンプを作ります (システムの tz データベースの名前: Europe/Berlin、 America/St_Johns、 UTC、 Etc/GMT+5、 このマシンのタイムゾーンは local、 一覧は --zones)。 各タイムスタンプは瞬間となり、 そのタイムゾーンの時計の表示で示されます。 そのため、 時計が飛ばす表示になるタイムスタンプはなく、 時計が戻るときもタイムスタンプが戻ることはありません。 間隔は経過時間なので、 ログは時計の切り替えをまたいでも実際の間隔を保ちます。 有効時間帯、 スケジュールの稼働日、 稼働時間、 休業日、 --busy の時間は、 その地で稼働日を過ごすように、 そのタイムゾーンの時計で判断されます。 時計が飛ばす時刻への開始の移動は、 飛んだ後の最初の瞬間になります。 2回表示される時刻は、 直前のタイムスタンプより後の最初の出現になります。 実行中にオフセットが変わらないタイムゾーンでは、 タイムスタンプはタイムゾーンなしの実行と同じです。 このとき --iso はオフセット (+01:00、 UTC なら +00:00) を付け、 --strftime は %z、 %:z、 %Z を表示でき、 レコードの epoch_ms は瞬間になります。 既定値: 設定ファイルの [Settings] TimeZone、 なければなし (書かれたとおりの時刻)。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+88"/>
+        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. In a zone (--zone) that working time and the hours of --busy are the zone&apos;s clock, and the gaps elapsed time. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
+        <translation>MIN と MAX の間の間隔の分布: uniform (設計どおりの抽選、 既定)、 exponential[:MEAN] (平均間隔 MEAN 分のポアソン過程の到着、 MEAN の既定は MIN と MAX の中点)、 または lognormal:MEDIAN:SIGMA (中央値 MEDIAN 分の対数正規分布の間隔、 SIGMA はその対数のばらつき)。 分布は、 間隔を上下限に移すのではなく、 MIN と MAX で条件付けて抽選することで、 MIN と MAX の範囲内に保たれます。 uniform 以外の分布は間隔を稼働時間で数えます: スケジュールの稼働時間、 スケジュールがなければ毎日の有効時間帯で数えるので、 タイムスタンプが有効時間帯に移動されることはありません。 タイムゾーン (--zone) では、 その稼働時間と --busy の時間はそのタイムゾーンの時計に従い、 間隔は経過時間です。 既定値: 設定ファイルの [Rhythm] Gaps、 なければ uniform。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it. Not in a time zone: the report is a steady week, which the weeks of a change of the clocks are not.</source>
+        <translation>タイムスタンプの代わりに、 実行の内容を出力します: 週あたりの稼働時間、 曜日・時間ごとに見込まれるタイムスタンプ数 (7行24列の表)、 MIN と MAX で切られる間隔の見込みの割合、 終了日時があればそれまでに見込まれるタイムスタンプ数。 タイムゾーンでは使えません: 報告は一定の週を表し、 時計の切り替えがある週はそうではないためです。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the instant&apos;s milliseconds since 1970-01-01 00:00 UTC; without a zone the stamps carry none, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
+        <translation>タイムスタンプを text (行、 既定)、 csv (ヘッダー行付きの RFC 4180 のレコード、 それぞれ CR LF で終わる)、 または jsonl (JSON Lines: 1行に 1オブジェクト) で出力します。 レコードの列は seq (出力順に 1, 2, ...)、 stream (--streams 使用時)、 stamp (行の書式で表したタイムスタンプ)、 epoch_ms (1970-01-01 00:00 UTC からの瞬間のミリ秒: タイムゾーンがなければタイムスタンプはタイムゾーンを持たないので、 時計の表示を UTC として数えます)、 line (--stamp 使用時、 行末を除いた行) で、 --columns で選べます。 CSV は行のバイトをそのまま運びます。 JSON は UTF-8 でないバイトを保持できないので、 不正なシーケンスはそれぞれ U+FFFD になり、 それを含んでいた行の数を標準エラー出力の 1行で知らせます。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in the order of their instants (equal ones in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
+        <translation>N本の独立したタイムスタンプのストリームを作り、 瞬間の順にマージします。 番号は 0 から N-1 (最大 %1) で、 同じ瞬間はストリームの順に並びます。 各ストリームは同じ設定とオプションから --count 個のタイムスタンプを作ります。 ストリーム k のタイムスタンプはシードと k だけで決まります: その生成器は seed * 2^32 + k の SplitMix64 の finaliser の下位 32 ビットでシードされます。 テキストの行はストリームの番号と空白 1つで始まります。</translation>
+    </message>
+    <message>
+        <location line="-170"/>
         <source>List the names --zone takes, one a line, and end.</source>
         <translation>--zone で使える名前の一覧を表示して終了します。 1行に1つずつ表示します。</translation>
     </message>
@@ -2013,22 +2110,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>N個のタイムスタンプを、 開始から終了日時 (--until、 または設定ファイルの [Schedule] Until) までの稼働時間に均等配置します: タイムスタンプと終了日時が稼働時間を N+1個の間隔に分け、 それぞれが整数の秒で MIN から MAX 分の稼働時間になります。 収まらないときはタイムスタンプを作らず、 何なら収まるかをメッセージで示します (終了ステータス 2)。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
-        <translation>MIN と MAX の間の間隔の分布: uniform (設計どおりの抽選、 既定)、 exponential[:MEAN] (平均間隔 MEAN 分のポアソン過程の到着、 MEAN の既定は MIN と MAX の中点)、 または lognormal:MEDIAN:SIGMA (中央値 MEDIAN 分の対数正規分布の間隔、 SIGMA はその対数のばらつき)。 分布は、 間隔を上下限に移すのではなく、 MIN と MAX で条件付けて抽選することで、 MIN と MAX の範囲内に保たれます。 uniform 以外の分布は間隔を稼働時間で数えます: スケジュールの稼働時間、 スケジュールがなければ毎日の有効時間帯で数えるので、 タイムスタンプが有効時間帯に移動されることはありません。 既定値: 設定ファイルの [Rhythm] Gaps、 なければ uniform。</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>Rates by hour of the week, from 0.01 to 100 (1 where nothing is said), for exponential gaps: groups DAYS HH:MM-HH:MM xRATE[, ...] joined by ;, or DAYS xRATE for whole days, which ranges given beside it override. The gap after a stamp is the first arrival of a Poisson process whose intensity is the rate over the mean gap, conditioned on MIN and MAX; with a schedule only working time counts. Default: the settings file&apos;s [Rhythm] Busy, else none.</source>
         <translation>指数分布の間隔に対する、 曜日・時間ごとの頻度 (0.01 から 100、 指定のない時間は 1): ; で区切ったグループ DAYS HH:MM-HH:MM xRATE[, ...]、 または終日を表す DAYS xRATE (並べて指定した範囲がこれより優先されます)。 タイムスタンプの後の間隔は、 強度が頻度を平均間隔で割ったものであるポアソン過程の最初の到着で、 MIN と MAX で条件付けられます。 スケジュールがあるときは稼働時間だけを数えます。 既定値: 設定ファイルの [Rhythm] Busy、 なければなし。</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it.</source>
-        <translation>タイムスタンプの代わりに、 実行の内容を出力します: 週あたりの稼働時間、 曜日・時間ごとに見込まれるタイムスタンプ数 (7行24列の表)、 MIN と MAX で切られる間隔の見込みの割合、 終了日時があればそれまでに見込まれるタイムスタンプ数。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Render the date through PATTERN, in the tokens of the format dialog: d dd (day), ddd dddd (weekday name), m mm mmm mmmm (month: m is the month, n the minute), yy yyyy (year), / for the locale&apos;s date separator, &quot;text&quot; as it stands. For the conversions of date +FORMAT (%d, %m, %Y) use --strftime.</source>
         <translation>PATTERN で日付を表します (書式ダイアログのトークン): d dd (日)、 ddd dddd (曜日名)、 m mm mmm mmmm (月: m は月、 n は分)、 yy yyyy (年)、 / はロケールの日付区切り、 &quot;text&quot; はそのまま。 date +FORMAT の変換指定 (%d、 %m、 %Y) には --strftime を使ってください。</translation>
     </message>
@@ -2090,22 +2177,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>行全体を FORMAT で作ります (date +FORMAT の書式): %1。 それぞれの前にフラグ - (埋めない)、 _ (空白)、 0 (ゼロ)、 ^ (大文字) を付けられます。 名前と AM/PM はパターンと同じくロケールに従い (C ロケールでは英語)、 %c %x %X %r はそれらを使った C ロケールの形式です。 %N は GNU date が書く秒の小数部です (タイムスタンプは整数の秒です)。 タイムゾーン (--zone) があるときは %z %:z %Z がそのオフセットと略称を表示し、 %s は瞬間のエポック秒を数えます。 タイムゾーンがないときは %z %:z %Z は受け付けられず、 %s はタイムスタンプを UTC の時刻として数えます。 その他の変換指定は受け付けられません。 パターン、 テキスト、 要素の代わりになり、 それらのオプションとも --iso とも併用できません。</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the stamp&apos;s milliseconds since 1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
-        <translation>タイムスタンプを text (行、 既定)、 csv (ヘッダー行付きの RFC 4180 のレコード、 それぞれ CR LF で終わる)、 または jsonl (JSON Lines: 1行に 1オブジェクト) で出力します。 レコードの列は seq (出力順に 1, 2, ...)、 stream (--streams 使用時)、 stamp (行の書式で表したタイムスタンプ)、 epoch_ms (1970-01-01 00:00 からのタイムスタンプのミリ秒: タイムスタンプはタイムゾーンを持たないので、 時計の表示を UTC として数えます)、 line (--stamp 使用時、 行末を除いた行) で、 --columns で選べます。 CSV は行のバイトをそのまま運びます。 JSON は UTF-8 でないバイトを保持できないので、 不正なシーケンスはそれぞれ U+FFFD になり、 それを含んでいた行の数を標準エラー出力の 1行で知らせます。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+31"/>
         <source>The columns of --output csv or jsonl, in this order: names joined by commas from %1. Default: all of those the run has, in that order.</source>
         <translation>--output csv または jsonl の列 (指定した順): %1 から選んだ名前をカンマで区切って指定します。 既定値: 実行にあるすべての列 (この順)。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in time order (equal stamps in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>N本の独立したタイムスタンプのストリームを作り、 時刻順にマージします。 番号は 0 から N-1 (最大 %1) で、 同じタイムスタンプはストリームの順に並びます。 各ストリームは同じ設定とオプションから --count 個のタイムスタンプを作ります。 ストリーム k のタイムスタンプはシードと k だけで決まります: その生成器は seed * 2^32 + k の SplitMix64 の finaliser の下位 32 ビットでシードされます。 テキストの行はストリームの番号と空白 1つで始まります。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>With --streams, print stream K alone, or the streams A to B: exactly their rows of the whole run, so that runs of ranges merged by time (ties by stream) make the whole run.</source>
         <translation>--streams で、 ストリーム K だけ、 またはストリーム A から B を出力します: 実行全体のうちそれらの行だけを正確に出力するので、 範囲ごとの実行を時刻順 (同時刻はストリーム順) にマージすると実行全体になります。</translation>
     </message>
@@ -2191,7 +2268,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>最小間隔 (%2 の %1 分) が最大間隔 (%4 の %3 分) を超えています。最小間隔は最大間隔以下にしてください (例: --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1: %2。horalog-cli --zones が表示する名前を指定するか、タイムゾーンなしにするには空にしてください</translation>
     </message>
@@ -2211,7 +2288,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>タイムゾーンがあるとき --iso は RFC 3339 のタイムスタンプ全体を書くので、%1 はそれを変えてしまいます。代わりに --strftime を指定してください (例: --strftime &apos;%Y-%m-%dT%H:%M:%S%:z&apos;)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>--spread: the stamps are spread up to an end; give --until too (as in --spread --until 2050-04-01 -n 60)</source>
         <translation>--spread: タイムスタンプは終了日時まで均等配置されます。--until も指定してください (例: --spread --until 2050-04-01 -n 60)</translation>
     </message>
@@ -2266,18 +2343,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: %2。代わりに %3 から開始します</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy</source>
-        <translation>レコード (--output csv、jsonl) とストリーム (--streams) は、まだタイムゾーンやリズム (uniform 以外の間隔、頻度) と併用できません。--zone、--gaps、--busy なしで指定してください</translation>
-    </message>
-    <message>
-        <location line="+140"/>
-        <location line="+115"/>
+        <location line="+173"/>
+        <location line="+112"/>
         <source>cannot write to standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-78"/>
+        <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
+        <translation>--explain は切り替えのない時計での実行の一定の週を報告しますが、 タイムゾーンでは時計の切り替えがある週はそれと異なります。 --explain は --zone なしで指定してください (%1 の [Settings] TimeZone もなしで)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp: %1 を読み込めません (%2)。読み込めるテキストファイル、または標準入力なら - を指定してください</translation>
     </message>
@@ -2302,7 +2379,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>シード %1 (--seed %1 で同じ行を再び作れます)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>cannot read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>
