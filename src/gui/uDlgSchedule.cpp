@@ -517,6 +517,7 @@ void TDlgSchedule::UpdateWorkingTime() {
     }
     if (const QString *fault = std::get_if<QString>(&effective)) {
         lWorkingTime->setText(*fault);
+        GrowToFit();
         return;
     }
     // Measured as the next Generate runs: from the stamp it starts from, by the same calls.
@@ -530,6 +531,19 @@ void TDlgSchedule::UpdateWorkingTime() {
                            RunStart{context_.start, context_.fromLastStamp}, zoned ? &*zoned : nullptr);
     lWorkingTime->setText(fit.workingTime);
     lFit->setText(fit.fit);
+    GrowToFit();
+}
+
+// The messages are drawn in the fonts their script needs (Japanese in a CJK font, taller than
+// the dialog's own), so the size fixed when the dialog was built, two lines of its own font,
+// can be short once they are filled in. It grows to what its contents need at its width and
+// never shrinks, so that it does not jump while the user types.
+void TDlgSchedule::GrowToFit() {
+    QLayout *outer = layout();
+    outer->invalidate();
+    const QSize least(outer->totalMinimumSize().width(), outer->totalMinimumHeightForWidth(width()));
+    if (least.width() > width() || least.height() > height())
+        setFixedSize(size().expandedTo(least));
 }
 
 void TDlgSchedule::bOKClick() {
