@@ -46,9 +46,6 @@ constexpr QSize kClientSize(560, 380);
 // Closed dates in the calendar: struck through on a pale red.
 const QColor kClosedDateBackground(0xff, 0xd0, 0xd0);
 
-// Weekday 0 (Monday) to 6 as Qt numbers them (Monday 1 to Sunday 7).
-Qt::DayOfWeek QtDay(int weekday) { return static_cast<Qt::DayOfWeek>(weekday + 1); }
-
 QLocale DisplayLocale() { return CurrentFormatSettings().locale; }
 
 QDateTime ToQDateTime(TDateTime stamp) {
@@ -152,7 +149,7 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
     const std::array<int, kDaysPerWeek> order = WeekOrder(locale);
     for (int position = 0; position < kDaysPerWeek; ++position) {
         const int weekday = order[position];
-        const QString name = locale.dayName(QtDay(weekday), QLocale::LongFormat);
+        const QString name = LocaleDayName(locale, weekday, QLocale::LongFormat);
         auto *day = new QCheckBox(name);
         day->setObjectName(QStringLiteral("cbDay%1").arg(weekday));
         auto *hours = new QLineEdit;
@@ -326,7 +323,7 @@ ScheduleSettings TDlgSchedule::Schedule() const {
                 continue;
             Parsed<std::vector<DailyRange>> read = ParseDayRanges(eHours[weekday]->text());
             if (const QString *fault = std::get_if<QString>(&read))
-                throw Error(QStringLiteral("%1: %2").arg(locale.dayName(QtDay(weekday), QLocale::LongFormat), *fault));
+                throw Error(QStringLiteral("%1: %2").arg(LocaleDayName(locale, weekday, QLocale::LongFormat), *fault));
             schedule.hours[weekday] = std::get<std::vector<DailyRange>>(std::move(read));
         }
         // The days' ranges read together: a range past midnight must not run into the next day's.
