@@ -23,11 +23,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -191,6 +194,18 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
     // No column of week numbers: the dialog stays narrow enough for large fonts.
     calClosed->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calClosed->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // Its columns are as wide as the widest glyph of the font by default, which a CJK font makes
+    // half as wide again as its days need: as wide as "33" or a day's letter need instead.
+    if (auto *view = calClosed->findChild<QTableView *>()) {
+        QHeaderView *header = view->horizontalHeader();
+        const QFontMetrics metrics(view->font());
+        int widest = metrics.horizontalAdvance(QStringLiteral("33"));
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(LocaleDayName(DisplayLocale(), weekday, QLocale::NarrowFormat)));
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        header->setMinimumSectionSize(std::min(header->minimumSectionSize(), widest + margin));
+    }
     bAddClosed = new QPushButton(TDlgSchedule::tr("&Add"));
     bAddClosed->setObjectName(QStringLiteral("bAddClosed"));
     bAddClosed->setAccessibleDescription(TDlgSchedule::tr("Closes the date chosen in the calendar"));
