@@ -1374,7 +1374,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+68"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -1454,7 +1454,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Zu schließendes Datum</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
     </message>

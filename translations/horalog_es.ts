@@ -1374,7 +1374,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+68"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation>Horario</translation>
     </message>
@@ -1454,7 +1454,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Fecha que cerrar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>

@@ -1374,7 +1374,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+68"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -1454,7 +1454,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>休業日にする日付</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Add</source>
         <translation>追加(&amp;A)</translation>
     </message>
