@@ -134,7 +134,9 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
             SCOPED_TRACE(name);
             const std::unique_ptr<QDialog> dialog = make();
             dialog->show();
-            const QSize opened = dialog->size().expandedTo(dialog->sizeHint()) + kFrame;
+            // A dialog of fixed size opens at that size; another at least at the size it asks for.
+            const bool fixed = dialog->minimumSize() == dialog->maximumSize();
+            const QSize opened = (fixed ? dialog->size() : dialog->size().expandedTo(dialog->sizeHint())) + kFrame;
             EXPECT_LE(opened.width(), kScreen.width()) << "wide " << opened.width();
             EXPECT_LE(opened.height(), kScreen.height()) << "high " << opened.height();
             // Each page of a dialog with tabs, shown in turn.

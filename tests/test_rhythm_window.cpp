@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // The rhythm dialog: its picture of the week follows the edits, its text summary names the
-// busiest hour for a screen reader, the map is drawn in the palette's colours, and a text that
+// busiest hour for a screen reader, both name the days as the locale does, the map is drawn in the palette's colours, and a text that
 // cannot be read is told and keeps OK from closing the dialog.
 #include "ParsedValues.h"
+#include "engine/format/FormatSettings.h"
 #include "engine/program/Errors.h"
 #include "uDlgRhythm.h"
 
@@ -51,6 +52,34 @@ TEST(RhythmDialog, ThePictureAndItsSummaryFollowTheEdits) {
     EXPECT_TRUE(dialog.lFault->text().isEmpty());
     EXPECT_TRUE(dialog.bOK->isEnabled());
     EXPECT_EQ(dialog.Rhythm(), Busy("thu 15:00-16:00 x8"));
+}
+
+// The weekdays read as the rest of the window's dates: the locale's names, in the summary and
+// in the picture's rows.
+TEST(RhythmDialog, TheDaysAreNamedAsTheLocaleNamesThem) {
+    const FormatSettings saved = CurrentFormatSettings();
+    const auto picture = [](TDlgRhythm &dialog) {
+        dialog.pWeek->resize(dialog.pWeek->sizeHint());
+        QImage image(dialog.pWeek->size(), QImage::Format_ARGB32);
+        dialog.pWeek->render(&image);
+        return image;
+    };
+    SetCurrentFormatSettings(FormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+    TDlgRhythm english;
+    english.ShowRhythm(Busy("thu 15:00-16:00 x8"), Office());
+    const QImage englishPicture = picture(english);
+    for (const auto &[locale, thursday] :
+         {std::pair{QLocale(QLocale::German, QLocale::Germany), u"Donnerstag"},
+          std::pair{QLocale(QLocale::Japanese, QLocale::Japan), u"木曜日"}}) {
+        SetCurrentFormatSettings(FormatSettings::FromLocale(locale));
+        TDlgRhythm dialog;
+        dialog.ShowRhythm(Busy("thu 15:00-16:00 x8"), Office());
+        const QString summary = dialog.lSummary->text();
+        EXPECT_TRUE(summary.contains(thursday)) << summary.toStdString();
+        EXPECT_FALSE(summary.contains(u"Thursday")) << summary.toStdString();
+        EXPECT_NE(picture(dialog), englishPicture) << locale.name().toStdString();
+    }
+    SetCurrentFormatSettings(saved);
 }
 
 TEST(RhythmDialog, ATextThatCannotBeReadIsToldAndKeepsOkShut) {

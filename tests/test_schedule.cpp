@@ -5,6 +5,7 @@
 #include "ParsedValues.h"
 #include "engine/format/DateFormatter.h"
 #include "engine/program/Errors.h"
+#include "engine/program/Language.h"
 #include "engine/schedule/Schedule.h"
 #include "engine/schedule/Spread.h"
 #include "engine/time/WholeSeconds.h"
@@ -671,6 +672,33 @@ TEST(SpreadStamps, FitAtBothEdgesAndRefusedOnEachSide) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(Spread(office, c.start, c.end, c.minGap, c.maxGap, c.count), c.expected) << c.why;
+}
+
+// Three choices and more are joined as the language joins a list: Japanese with "、", Spanish
+// without a comma before "o"; two are joined by the word alone.
+TEST(SpreadStamps, TheAdviceJoinsItsChoicesAsTheLanguageDoes) {
+    const Schedule office = Make("mon-fri", "09:00-17:00");
+    const struct {
+        const char *language;
+        int minGap;
+        int maxGap;
+        std::uint64_t count;
+        const char *advice;
+    } cases[] = {
+        {"ja", 30, 120, 100, ": タイムスタンプ 79 個 以下にする、最小間隔を短くする、または終了日時を遅くする"},
+        {"es", 30, 120, 100, ": cree como máximo 79 marcas de tiempo, acorte el intervalo mínimo o termine más tarde"},
+        {"de", 30, 120, 100, ": höchstens 79 Zeitstempel erzeugen, den Mindestabstand verkürzen oder später enden"},
+        {"", 30, 120, 100, ": make at most 79 stamps, shorten the minimum gap, or end later"},
+    };
+    for (const auto &c : cases) {
+        LoadTranslation(QString::fromLatin1(c.language));
+        const std::vector<std::string> message =
+            Spread(office, "2050-01-03", "2050-01-08", c.minGap, c.maxGap, c.count);
+        ASSERT_EQ(message.size(), 1u) << c.language;
+        EXPECT_TRUE(QString::fromStdString(message.front()).endsWith(QString::fromUtf8(c.advice)))
+            << c.language << ": " << message.front();
+    }
+    LoadTranslation(QString());
 }
 
 TEST(SpreadStamps, NoCountNeedsNothing) { EXPECT_EQ(SpreadFault(0, 30, 120, 0, 0, 0).toStdString(), ""); }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // The translation files and the choice of language: each .ts holds exactly the texts of the
 // sources, all of them finished, each keeping its source's placeholders; the language comes
-// from the environment in GNU's order; a loaded translation reaches the engine's texts.
+// from the environment in GNU's order; a loaded translation reaches the engine's texts; a
+// message ends in the full stop of its own script.
+#include "engine/program/Errors.h"
 #include "engine/program/Language.h"
 
 #include <QDir>
@@ -228,6 +230,29 @@ TEST(Language, ALoadedTranslationReachesTheEngineAndEnglishComesBack) {
     LoadTranslation(QStringLiteral("xx"));
     EXPECT_EQ(LoadedLanguage(), QString());
     EXPECT_EQ(translate("Options", usage), QString::fromUtf8(usage));
+}
+
+// English keeps its ASCII stop as before; Japanese gets the ideographic one, and none after its own
+// stop, exclamation or question mark.
+TEST(Language, AMessageEndsInTheFullStopOfItsScript) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Pick an earlier start date"), QStringLiteral("Pick an earlier start date.")},
+        {QStringLiteral("Done."), QStringLiteral("Done.")},
+        {QStringLiteral("(see the file)"), QStringLiteral("(see the file)")},
+        {QString(), QString()},
+        {QStringLiteral("開始日を早めてください"), QStringLiteral("開始日を早めてください。")},
+        {QStringLiteral("ファイルを開けません"), QStringLiteral("ファイルを開けません。")},
+        {QStringLiteral("稼働時間がありません。"), QStringLiteral("稼働時間がありません。")},
+        {QStringLiteral("本当ですか？"), QStringLiteral("本当ですか？")},
+        {QStringLiteral("終わり！"), QStringLiteral("終わり！")},
+        {QStringLiteral("「休日」"), QStringLiteral("「休日」。")},
+        // A character beyond the first 65536 is written as two halves.
+        {QStringLiteral("𠮷"), QStringLiteral("𠮷。")},
+        // Japanese that ends in a Latin name ends as the name would.
+        {QStringLiteral("ファイル: holidays.ics"), QStringLiteral("ファイル: holidays.ics.")},
+    };
+    for (const auto &[message, stopped] : cases)
+        EXPECT_EQ(WithFullStop(message), stopped) << message.toStdString();
 }
 
 } // namespace

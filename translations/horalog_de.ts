@@ -582,7 +582,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1 ist weder ein Datum noch ein Zeitstempel; erwartet: %2</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+22"/>
         <source>1 stamp</source>
         <translation>1 Zeitstempel</translation>
     </message>
@@ -602,7 +602,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1 Zeilen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>no working time</source>
         <translation>keine Arbeitszeit</translation>
     </message>
@@ -737,8 +737,15 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation> oder </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>, </source>
+        <extracomment>Between the choices of the advice but the last two: &quot;A, B, or C&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>, or </source>
+        <extracomment>Before the last of three or more choices of the advice: &quot;A, B, or C&quot;.</extracomment>
         <translation> oder </translation>
     </message>
     <message>
@@ -1304,7 +1311,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>TDlgRhythm</name>
     <message>
-        <location filename="../src/gui/uDlgRhythm.cpp" line="+35"/>
+        <location filename="../src/gui/uDlgRhythm.cpp" line="+37"/>
         <source>every gap is 0 minutes: the stamps never move on</source>
         <translation>jeder Abstand ist 0 Minuten: die Zeitstempel rücken nie vor</translation>
     </message>
@@ -1319,7 +1326,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Bild der Woche</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Rhythm</source>
         <translation>Rhythmus</translation>
     </message>
@@ -1349,7 +1356,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Raten:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1447,7 +1454,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Zu schließendes Datum</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
     </message>

@@ -582,7 +582,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1 no es una fecha ni una marca de tiempo; indique %2</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+22"/>
         <source>1 stamp</source>
         <translation>1 marca de tiempo</translation>
     </message>
@@ -602,7 +602,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1 líneas</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>no working time</source>
         <translation>sin tiempo laborable</translation>
     </message>
@@ -737,9 +737,16 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation> o </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>, </source>
+        <extracomment>Between the choices of the advice but the last two: &quot;A, B, or C&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>, or </source>
-        <translation>, o </translation>
+        <extracomment>Before the last of three or more choices of the advice: &quot;A, B, or C&quot;.</extracomment>
+        <translation> o </translation>
     </message>
     <message>
         <location line="+64"/>
@@ -1304,7 +1311,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>TDlgRhythm</name>
     <message>
-        <location filename="../src/gui/uDlgRhythm.cpp" line="+35"/>
+        <location filename="../src/gui/uDlgRhythm.cpp" line="+37"/>
         <source>every gap is 0 minutes: the stamps never move on</source>
         <translation>todos los intervalos son de 0 minutos: las marcas de tiempo nunca avanzan</translation>
     </message>
@@ -1319,7 +1326,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Imagen de la semana</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Rhythm</source>
         <translation>Ritmo</translation>
     </message>
@@ -1349,7 +1356,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>&amp;Tasas:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1447,7 +1454,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Fecha que cerrar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>

@@ -582,7 +582,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 は日付でもタイムスタンプでもありません。%2 を指定してください</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+29"/>
+        <location filename="../src/engine/schedule/ScheduleReport.cpp" line="+22"/>
         <source>1 stamp</source>
         <translation>タイムスタンプ 1 個</translation>
     </message>
@@ -602,7 +602,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 行</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>no working time</source>
         <translation>稼働時間なし</translation>
     </message>
@@ -737,8 +737,15 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>、または</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>, </source>
+        <extracomment>Between the choices of the advice but the last two: &quot;A, B, or C&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>, or </source>
+        <extracomment>Before the last of three or more choices of the advice: &quot;A, B, or C&quot;.</extracomment>
         <translation>、または</translation>
     </message>
     <message>
@@ -1304,7 +1311,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgRhythm</name>
     <message>
-        <location filename="../src/gui/uDlgRhythm.cpp" line="+35"/>
+        <location filename="../src/gui/uDlgRhythm.cpp" line="+37"/>
         <source>every gap is 0 minutes: the stamps never move on</source>
         <translation>すべての間隔が 0 分です: タイムスタンプは進みません</translation>
     </message>
@@ -1319,7 +1326,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>1 週間の図</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Rhythm</source>
         <translation>リズム</translation>
     </message>
@@ -1349,7 +1356,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>頻度(&amp;R):</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1447,7 +1454,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>休業日にする日付</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Add</source>
         <translation>追加(&amp;A)</translation>
     </message>

@@ -3,7 +3,9 @@
 #include "uDlgRhythm.h"
 
 #include "Application.h"
+#include "engine/format/FormatSettings.h"
 #include "engine/program/Errors.h"
+#include "engine/schedule/ScheduleReport.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -36,7 +38,7 @@ QString BusiestText(const RhythmReport &report) {
     const auto busiest = std::max_element(report.stampsPerHour.begin(), report.stampsPerHour.end());
     const int hour = static_cast<int>(busiest - report.stampsPerHour.begin());
     return TDlgRhythm::tr("busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all")
-        .arg(WeekdayName(hour / 24))
+        .arg(LocaleDayName(CurrentFormatSettings().locale, hour / 24, QLocale::LongFormat))
         .arg(hour % 24, 2, 10, QLatin1Char('0'))
         .arg(hour % 24 + 1, 2, 10, QLatin1Char('0'))
         .arg(*busiest, 0, 'f', 1)
@@ -65,6 +67,7 @@ void TWeekMap::paintEvent(QPaintEvent *) {
     const QColor text = palette().color(QPalette::WindowText);
     const double largest =
         std::max(1e-12, *std::max_element(report_.stampsPerHour.begin(), report_.stampsPerHour.end()));
+    const QLocale locale = CurrentFormatSettings().locale;
     painter.setPen(text);
     for (int hour = 0; hour < 24; hour += 6)
         painter.drawText(QRect(kLabels + hour * kCell, 0, 2 * kCell, kCell), Qt::AlignLeft | Qt::AlignVCenter,
@@ -72,7 +75,8 @@ void TWeekMap::paintEvent(QPaintEvent *) {
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         const int top = kCell + weekday * kCell;
         painter.setPen(text);
-        painter.drawText(QRect(0, top, kLabels, kCell), Qt::AlignLeft | Qt::AlignVCenter, WeekdayName(weekday).left(3));
+        painter.drawText(QRect(0, top, kLabels, kCell), Qt::AlignLeft | Qt::AlignVCenter,
+                         LocaleDayName(locale, weekday, QLocale::ShortFormat));
         for (int hour = 0; hour < 24; ++hour) {
             const double share = report_.stampsPerHour[static_cast<std::size_t>(weekday * 24 + hour)] / largest;
             const QColor fill =
@@ -115,6 +119,8 @@ TDlgRhythm::TDlgRhythm(QWidget *parent) : QDialog(parent) {
     lSummary = new QLabel(this);
     lSummary->setObjectName(QStringLiteral("lSummary"));
     lSummary->setTextFormat(Qt::PlainText);
+    // A long translation wraps within the dialog rather than widening it.
+    lSummary->setWordWrap(true);
     layout->addWidget(lSummary);
     auto *buttons = new QHBoxLayout;
     bOK = new QPushButton(TDlgRhythm::tr("OK"), this);

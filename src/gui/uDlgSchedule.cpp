@@ -23,11 +23,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -45,9 +48,6 @@ constexpr QSize kClientSize(560, 380);
 
 // Closed dates in the calendar: struck through on a pale red.
 const QColor kClosedDateBackground(0xff, 0xd0, 0xd0);
-
-// Weekday 0 (Monday) to 6 as Qt numbers them (Monday 1 to Sunday 7).
-Qt::DayOfWeek QtDay(int weekday) { return static_cast<Qt::DayOfWeek>(weekday + 1); }
 
 QLocale DisplayLocale() { return CurrentFormatSettings().locale; }
 
@@ -152,7 +152,7 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
     const std::array<int, kDaysPerWeek> order = WeekOrder(locale);
     for (int position = 0; position < kDaysPerWeek; ++position) {
         const int weekday = order[position];
-        const QString name = locale.dayName(QtDay(weekday), QLocale::LongFormat);
+        const QString name = LocaleDayName(locale, weekday, QLocale::LongFormat);
         auto *day = new QCheckBox(name);
         day->setObjectName(QStringLiteral("cbDay%1").arg(weekday));
         auto *hours = new QLineEdit;
@@ -194,6 +194,18 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
     // No column of week numbers: the dialog stays narrow enough for large fonts.
     calClosed->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calClosed->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // Its columns are as wide as the widest glyph of the font by default, which a CJK font makes
+    // half as wide again as its days need: as wide as "33" or a day's letter need instead.
+    if (auto *view = calClosed->findChild<QTableView *>()) {
+        QHeaderView *header = view->horizontalHeader();
+        const QFontMetrics metrics(view->font());
+        int widest = metrics.horizontalAdvance(QStringLiteral("33"));
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(LocaleDayName(DisplayLocale(), weekday, QLocale::NarrowFormat)));
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        header->setMinimumSectionSize(std::min(header->minimumSectionSize(), widest + margin));
+    }
     bAddClosed = new QPushButton(TDlgSchedule::tr("&Add"));
     bAddClosed->setObjectName(QStringLiteral("bAddClosed"));
     bAddClosed->setAccessibleDescription(TDlgSchedule::tr("Closes the date chosen in the calendar"));
@@ -326,7 +338,7 @@ ScheduleSettings TDlgSchedule::Schedule() const {
                 continue;
             Parsed<std::vector<DailyRange>> read = ParseDayRanges(eHours[weekday]->text());
             if (const QString *fault = std::get_if<QString>(&read))
-                throw Error(QStringLiteral("%1: %2").arg(locale.dayName(QtDay(weekday), QLocale::LongFormat), *fault));
+                throw Error(QStringLiteral("%1: %2").arg(LocaleDayName(locale, weekday, QLocale::LongFormat), *fault));
             schedule.hours[weekday] = std::get<std::vector<DailyRange>>(std::move(read));
         }
         // The days' ranges read together: a range past midnight must not run into the next day's.
@@ -517,6 +529,7 @@ void TDlgSchedule::UpdateWorkingTime() {
     }
     if (const QString *fault = std::get_if<QString>(&effective)) {
         lWorkingTime->setText(*fault);
+        GrowToFit();
         return;
     }
     // Measured as the next Generate runs: from the stamp it starts from, by the same calls.
@@ -530,6 +543,19 @@ void TDlgSchedule::UpdateWorkingTime() {
                            RunStart{context_.start, context_.fromLastStamp}, zoned ? &*zoned : nullptr);
     lWorkingTime->setText(fit.workingTime);
     lFit->setText(fit.fit);
+    GrowToFit();
+}
+
+// The messages are drawn in the fonts their script needs (Japanese in a CJK font, taller than
+// the dialog's own), so the size fixed when the dialog was built, two lines of its own font,
+// can be short once they are filled in. It grows to what its contents need at its width and
+// never shrinks, so that it does not jump while the user types.
+void TDlgSchedule::GrowToFit() {
+    QLayout *outer = layout();
+    outer->invalidate();
+    const QSize least(outer->totalMinimumSize().width(), outer->totalMinimumHeightForWidth(width()));
+    if (least.width() > width() || least.height() > height())
+        setFixedSize(size().expandedTo(least));
 }
 
 void TDlgSchedule::bOKClick() {

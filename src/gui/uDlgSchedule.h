@@ -101,6 +101,7 @@ public:
 
 private:
     void CreateControls();
+    void GrowToFit();
     QGroupBox *CreateDaysGroup();
     QGroupBox *CreateClosedGroup();
     void ShowClosedDates();

@@ -18,19 +18,17 @@
 
 namespace horalog {
 
-namespace {
-
-// Weekday 0 (Monday) to 6 as Qt numbers them (Monday 1 to Sunday 7).
-Qt::DayOfWeek QtDay(int weekday) { return static_cast<Qt::DayOfWeek>(weekday + 1); }
-
-} // namespace
-
 QString StampsText(std::uint64_t count) {
     return count == 1 ? translate("Schedule", "1 stamp") : translate("Schedule", "%1 stamps").arg(count);
 }
 
 QString LinesText(std::uint64_t count) {
     return count == 1 ? translate("Schedule", "1 line") : translate("Schedule", "%1 lines").arg(count);
+}
+
+QString LocaleDayName(const QLocale &locale, int weekday, QLocale::FormatType format) {
+    // Qt numbers the weekdays from Monday 1 to Sunday 7.
+    return locale.dayName(static_cast<Qt::DayOfWeek>(weekday + 1), format);
 }
 
 std::array<int, kDaysPerWeek> WeekOrder(const QLocale &locale) {
@@ -61,7 +59,7 @@ QString ScheduleSummary(const ScheduleSettings &settings, const GeneratorInputs 
         }
         positionsOfGroup[found - rangesOfGroup.begin()][position] = true;
     }
-    const auto name = [&](int position) { return locale.dayName(QtDay(order[position]), QLocale::ShortFormat); };
+    const auto name = [&](int position) { return LocaleDayName(locale, order[position], QLocale::ShortFormat); };
     QStringList groups;
     for (std::size_t group = 0; group < rangesOfGroup.size(); ++group) {
         const std::array<bool, kDaysPerWeek> &in = positionsOfGroup[group];

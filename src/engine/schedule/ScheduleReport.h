@@ -23,6 +23,9 @@ struct ZonedRun;
 QString StampsText(std::uint64_t count);
 QString LinesText(std::uint64_t count);
 
+// A weekday (0 = Monday) by the locale's name for it, as the window shows the days.
+QString LocaleDayName(const QLocale &locale, int weekday, QLocale::FormatType format);
+
 // The weekdays (0 = Monday) in the locale's week order.
 std::array<int, kDaysPerWeek> WeekOrder(const QLocale &locale);
 

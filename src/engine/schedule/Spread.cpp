@@ -53,8 +53,11 @@ namespace {
 QString Choices(const QStringList &choices) {
     if (choices.size() <= 2)
         return choices.join(translate("Schedule", " or "));
-    return choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")) + translate("Schedule", ", or ") +
-           choices.back();
+    //: Between the choices of the advice but the last two: "A, B, or C".
+    const QString between = translate("Schedule", ", ");
+    //: Before the last of three or more choices of the advice: "A, B, or C".
+    const QString beforeLast = translate("Schedule", ", or ");
+    return choices.mid(0, choices.size() - 1).join(between) + beforeLast + choices.back();
 }
 
 } // namespace
