@@ -484,7 +484,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+15"/>
         <source>the rates take more than %1 characters; give fewer ranges</source>
-        <translation>les taux occupent plus de %1 caractères ; donnez moins de plages</translation>
+        <translation>les taux occupent plus de %1 caractères&#xa0;; donnez moins de plages</translation>
     </message>
 </context>
 <context>
@@ -1027,34 +1027,34 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <location line="+19"/>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>&amp;First</source>
         <translation>&amp;Premier</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>&amp;Separator</source>
         <translation>&amp;Séparateur</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Between</source>
         <translation>&amp;Entre</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>S&amp;eparator</source>
         <translation>Sépa&amp;rateur</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>&amp;Last</source>
         <translation>Dern&amp;ier</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-108"/>
         <source>&amp;Month</source>
         <translation>&amp;Mois</translation>
     </message>
@@ -1224,7 +1224,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Format 24 heures (2300)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;In Front</source>
         <translation>De&amp;vant</translation>
     </message>
@@ -1234,9 +1234,9 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Aprè&amp;s</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+154"/>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1246,7 +1246,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+2"/>
         <source>Type part of a name or an offset; the Down key moves to the zones found</source>
-        <translation>Saisissez une partie d&apos;un nom ou d&apos;un décalage ; la flèche vers le bas mène aux fuseaux trouvés</translation>
+        <translation>Saisissez une partie d&apos;un nom ou d&apos;un décalage&#xa0;; la flèche vers le bas mène aux fuseaux trouvés</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1261,7 +1261,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+2"/>
         <source>None: the clock time as written</source>
-        <translation>Aucun : l&apos;heure d&apos;horloge telle qu&apos;écrite</translation>
+        <translation>Aucun&#xa0;: l&apos;heure d&apos;horloge telle qu&apos;écrite</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1298,7 +1298,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+4"/>
         <source>Examples across a change of the clocks:</source>
-        <translation>Exemples autour d&apos;un changement d&apos;heure :</translation>
+        <translation>Exemples autour d&apos;un changement d&apos;heure&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1725,12 +1725,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location line="+291"/>
-        <source>The main window has no format dialog</source>
-        <translation>La fenêtre principale n&apos;a pas de boîte de dialogue de format</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1&#xa0;; les horodatages sont créés sans fuseau</translation>
     </message>
@@ -2032,27 +2027,27 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="+10"/>
         <source>Make the stamps in the time zone NAME of the system&apos;s tz database (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5; local for this machine&apos;s zone; --zones lists the names): each stamp is then an instant, shown as the zone&apos;s clock reads it, so no stamp is a reading that the clocks jump over and the stamps never go back when the clocks do. The gaps are elapsed time, so a log keeps its real spacing across a change of the clocks; the window of valid hours, a schedule&apos;s days, hours and closed dates and the hours of --busy are judged on the zone&apos;s clock, as a working day is lived there. A move to a start that the clocks jump over goes to the first instant after the jump; a reading shown twice takes its first occurrence after the stamp before. In a zone whose offset does not change over the run, the stamps are those of the run without a zone. --iso then adds the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record&apos;s epoch_ms is the instant. Default: the settings file&apos;s [Settings] TimeZone, else none: the clock time as written.</source>
-        <translation>Créer les horodatages dans le fuseau horaire NAME de la base tz du système (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5 ; local pour le fuseau de cette machine ; --zones affiche les noms) : chaque horodatage est alors un instant, affiché comme l&apos;indique l&apos;horloge du fuseau, si bien qu&apos;aucun horodatage n&apos;est une heure que les horloges sautent et que les horodatages ne reculent jamais quand les horloges reculent. Les écarts sont du temps écoulé, si bien qu&apos;un journal garde son espacement réel lors d&apos;un changement d&apos;heure ; la plage des heures valides, les jours, heures et dates de fermeture d&apos;un horaire et les heures de --busy sont jugés sur l&apos;horloge du fuseau, comme une journée de travail y est vécue. Un départ que les horloges sautent passe au premier instant après le saut ; une heure affichée deux fois prend sa première occurrence après l&apos;horodatage précédent. Dans un fuseau dont le décalage ne change pas pendant l&apos;exécution, les horodatages sont ceux de l&apos;exécution sans fuseau. --iso ajoute alors le décalage (+01:00, +00:00 pour UTC), --strftime peut afficher %z, %:z et %Z, et l&apos;epoch_ms d&apos;un enregistrement est l&apos;instant. Par défaut : le [Settings] TimeZone du fichier de configuration, sinon aucun : l&apos;heure d&apos;horloge telle qu&apos;écrite.</translation>
+        <translation>Créer les horodatages dans le fuseau horaire NAME de la base tz du système (Europe/Berlin, America/St_Johns, UTC, Etc/GMT+5&#xa0;; local pour le fuseau de cette machine&#xa0;; --zones affiche les noms)&#xa0;: chaque horodatage est alors un instant, affiché comme l&apos;indique l&apos;horloge du fuseau, si bien qu&apos;aucun horodatage n&apos;est une heure que les horloges sautent et que les horodatages ne reculent jamais quand les horloges reculent. Les écarts sont du temps écoulé, si bien qu&apos;un journal garde son espacement réel lors d&apos;un changement d&apos;heure&#xa0;; la plage des heures valides, les jours, heures et dates de fermeture d&apos;un horaire et les heures de --busy sont jugés sur l&apos;horloge du fuseau, comme une journée de travail y est vécue. Un départ que les horloges sautent passe au premier instant après le saut&#xa0;; une heure affichée deux fois prend sa première occurrence après l&apos;horodatage précédent. Dans un fuseau dont le décalage ne change pas pendant l&apos;exécution, les horodatages sont ceux de l&apos;exécution sans fuseau. --iso ajoute alors le décalage (+01:00, +00:00 pour UTC), --strftime peut afficher %z, %:z et %Z, et l&apos;epoch_ms d&apos;un enregistrement est l&apos;instant. Par défaut&#xa0;: le [Settings] TimeZone du fichier de configuration, sinon aucun&#xa0;: l&apos;heure d&apos;horloge telle qu&apos;écrite.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>How the gaps are distributed between MIN and MAX: uniform (the designed draw, the default), exponential[:MEAN] (the arrivals of a Poisson process with a mean gap of MEAN minutes, by default the midpoint of MIN and MAX) or lognormal:MEDIAN:SIGMA (a log-normal gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape but uniform counts its gaps in working time: the schedule&apos;s or, without one, the window of valid hours every day, so that no stamp is moved into the window. In a zone (--zone) that working time and the hours of --busy are the zone&apos;s clock, and the gaps elapsed time. Default: the settings file&apos;s [Rhythm] Gaps, else uniform.</source>
-        <translation>La distribution des écarts entre MIN et MAX : uniform (le tirage d&apos;origine, par défaut), exponential[:MEAN] (les arrivées d&apos;un processus de Poisson avec un écart moyen de MEAN minutes, par défaut le milieu entre MIN et MAX) ou lognormal:MEDIAN:SIGMA (un écart log-normal de MEDIAN minutes, SIGMA étant la dispersion de son logarithme). Une forme est maintenue entre MIN et MAX par un tirage conditionné par ces bornes, jamais en ramenant un écart sur une borne. Toute forme autre que uniform compte ses écarts en temps de travail : celui de l&apos;horaire ou, sans horaire, la plage des heures valides chaque jour, si bien qu&apos;aucun horodatage n&apos;est déplacé dans la plage. Dans un fuseau (--zone), ce temps de travail et les heures de --busy suivent l&apos;horloge du fuseau, et les écarts sont du temps écoulé. Par défaut : le [Rhythm] Gaps du fichier de configuration, sinon uniform.</translation>
+        <translation>La distribution des écarts entre MIN et MAX&#xa0;: uniform (le tirage d&apos;origine, par défaut), exponential[:MEAN] (les arrivées d&apos;un processus de Poisson avec un écart moyen de MEAN minutes, par défaut le milieu entre MIN et MAX) ou lognormal:MEDIAN:SIGMA (un écart log-normal de MEDIAN minutes, SIGMA étant la dispersion de son logarithme). Une forme est maintenue entre MIN et MAX par un tirage conditionné par ces bornes, jamais en ramenant un écart sur une borne. Toute forme autre que uniform compte ses écarts en temps de travail&#xa0;: celui de l&apos;horaire ou, sans horaire, la plage des heures valides chaque jour, si bien qu&apos;aucun horodatage n&apos;est déplacé dans la plage. Dans un fuseau (--zone), ce temps de travail et les heures de --busy suivent l&apos;horloge du fuseau, et les écarts sont du temps écoulé. Par défaut&#xa0;: le [Rhythm] Gaps du fichier de configuration, sinon uniform.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Print, instead of the stamps, what the run would do: its working time a week, the stamps expected in each hour of the week (a table of 7 rows and 24 columns), the expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to it. Not in a time zone: the report is a steady week, which the weeks of a change of the clocks are not.</source>
-        <translation>Afficher, au lieu des horodatages, ce que l&apos;exécution ferait : son temps de travail par semaine, les horodatages attendus dans chaque heure de la semaine (un tableau de 7 lignes et 24 colonnes), la part attendue des écarts que MIN et MAX coupent et, avec une fin, les horodatages attendus jusqu&apos;à celle-ci. Pas dans un fuseau horaire : le rapport décrit une semaine régulière, ce que ne sont pas les semaines d&apos;un changement d&apos;heure.</translation>
+        <translation>Afficher, au lieu des horodatages, ce que l&apos;exécution ferait&#xa0;: son temps de travail par semaine, les horodatages attendus dans chaque heure de la semaine (un tableau de 7 lignes et 24 colonnes), la part attendue des écarts que MIN et MAX coupent et, avec une fin, les horodatages attendus jusqu&apos;à celle-ci. Pas dans un fuseau horaire&#xa0;: le rapport décrit une semaine régulière, ce que ne sont pas les semaines d&apos;un changement d&apos;heure.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record&apos;s columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the stamp as the line&apos;s format renders it), epoch_ms (the instant&apos;s milliseconds since 1970-01-01 00:00 UTC; without a zone the stamps carry none, so the clock reading counts as UTC) and line (with --stamp, the line without its ending); --columns picks them. CSV carries a line&apos;s bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each invalid sequence becomes U+FFFD, and a line on standard error tells how many lines had one.</source>
-        <translation>Afficher les horodatages en text (les lignes, par défaut), csv (des enregistrements RFC 4180 avec une ligne d&apos;en-tête, chacun se terminant par CR LF) ou jsonl (JSON Lines : un objet par ligne). Les colonnes d&apos;un enregistrement sont seq (1, 2, ... dans l&apos;ordre de sortie), stream (avec --streams), stamp (l&apos;horodatage tel que le format de la ligne le rend), epoch_ms (les millisecondes de l&apos;instant depuis le 1970-01-01 00:00 UTC ; sans fuseau, les horodatages n&apos;en ont pas, la lecture de l&apos;horloge compte donc comme UTC) et line (avec --stamp, la ligne sans sa fin de ligne) ; --columns les choisit. CSV transporte les octets d&apos;une ligne tels quels ; JSON ne peut pas contenir d&apos;octets qui ne sont pas de l&apos;UTF-8, si bien que chaque séquence invalide devient U+FFFD, et une ligne sur la sortie d&apos;erreur standard indique combien de lignes en avaient une.</translation>
+        <translation>Afficher les horodatages en text (les lignes, par défaut), csv (des enregistrements RFC 4180 avec une ligne d&apos;en-tête, chacun se terminant par CR LF) ou jsonl (JSON Lines&#xa0;: un objet par ligne). Les colonnes d&apos;un enregistrement sont seq (1, 2, ... dans l&apos;ordre de sortie), stream (avec --streams), stamp (l&apos;horodatage tel que le format de la ligne le rend), epoch_ms (les millisecondes de l&apos;instant depuis le 1970-01-01 00:00 UTC&#xa0;; sans fuseau, les horodatages n&apos;en ont pas, la lecture de l&apos;horloge compte donc comme UTC) et line (avec --stamp, la ligne sans sa fin de ligne)&#xa0;; --columns les choisit. CSV transporte les octets d&apos;une ligne tels quels&#xa0;; JSON ne peut pas contenir d&apos;octets qui ne sont pas de l&apos;UTF-8, si bien que chaque séquence invalide devient U+FFFD, et une ligne sur la sortie d&apos;erreur standard indique combien de lignes en avaient une.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the same settings and options and each of --count stamps, merged in the order of their instants (equal ones in the order of their streams). Stream k&apos;s stamps depend on the seed and k alone: its generator is seeded with the low 32 bits of SplitMix64&apos;s finaliser of seed * 2^32 + k. A text line starts with its stream&apos;s number and a blank.</source>
-        <translation>Créer N flux indépendants d&apos;horodatages, numérotés de 0 à N-1 (au plus %1), chacun à partir de la même configuration et des mêmes options et chacun de --count horodatages, fusionnés dans l&apos;ordre de leurs instants (les instants égaux dans l&apos;ordre de leurs flux). Les horodatages du flux k ne dépendent que de la graine et de k : son générateur est initialisé avec les 32 bits de poids faible du finaliseur de SplitMix64 appliqué à seed * 2^32 + k. Une ligne de texte commence par le numéro de son flux et une espace.</translation>
+        <translation>Créer N flux indépendants d&apos;horodatages, numérotés de 0 à N-1 (au plus %1), chacun à partir de la même configuration et des mêmes options et chacun de --count horodatages, fusionnés dans l&apos;ordre de leurs instants (les instants égaux dans l&apos;ordre de leurs flux). Les horodatages du flux k ne dépendent que de la graine et de k&#xa0;: son générateur est initialisé avec les 32 bits de poids faible du finaliseur de SplitMix64 appliqué à seed * 2^32 + k. Une ligne de texte commence par le numéro de son flux et une espace.</translation>
     </message>
     <message>
         <location line="-170"/>
@@ -2351,7 +2346,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <location line="-78"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
-        <translation>--explain décrit la semaine régulière d&apos;une exécution sur une horloge qui ne change pas, et dans un fuseau horaire les semaines d&apos;un changement d&apos;heure en diffèrent ; donnez --explain sans --zone (et sans [Settings] TimeZone dans %1)</translation>
+        <translation>--explain décrit la semaine régulière d&apos;une exécution sur une horloge qui ne change pas, et dans un fuseau horaire les semaines d&apos;un changement d&apos;heure en diffèrent&#xa0;; donnez --explain sans --zone (et sans [Settings] TimeZone dans %1)</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -305,6 +305,7 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
     const auto addText = [&](QLabel *&label, const char *labelName, const char *caption, QLineEdit *&edit,
                              const char *editName, QString L::*text) {
         edit = new QLineEdit(designed.*text);
+        edit->setMaxLength(kTextLimit);
         edit->setObjectName(QString::fromUtf8(editName));
         label = new QLabel(tr(caption));
         label->setObjectName(QString::fromUtf8(labelName));
@@ -408,6 +409,12 @@ horalog::FormatChoices TDlgFormatting::Choices() const {
     choices.line = LineFromControls();
     choices.zonePart = static_cast<horalog::ZonePart>(std::max(0, rgZonePart->ItemIndex()));
     return choices;
+}
+
+horalog::FormatChoices TDlgFormatting::AsShown(horalog::FormatChoices choices) {
+    for (const auto &[field, edit] : kTextEdits)
+        (choices.line.*field).truncate(kTextLimit);
+    return horalog::FixComponentOrder(choices);
 }
 
 void TDlgFormatting::ShowOptions(const horalog::FormatChoices &choices) {

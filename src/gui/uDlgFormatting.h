@@ -157,6 +157,11 @@ public:
     // What the controls hold now: every option's checked state, the texts and the elements.
     horalog::FormatChoices Choices() const;
     horalog::LineTemplate LineFromControls() const;
+    // The choices as the controls hold them once shown and through the creation handler, got
+    // without building any: each text cut to what its edit holds, the component order fixed.
+    static horalog::FormatChoices AsShown(horalog::FormatChoices choices);
+    // The most characters a text's edit holds (QLineEdit's own limit, set on each).
+    static constexpr int kTextLimit = 32767;
     // Sets every control to the choices, as loading the settings does: the options are set
     // without running their handlers; the texts and elements run theirs where they change.
     void ShowChoices(const horalog::FormatChoices &choices);
