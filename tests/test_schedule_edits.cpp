@@ -361,7 +361,7 @@ TEST_F(FitAsGenerate, WorkingTimeCountedInTheZone) {
     Menu(w).Keepfinaltimestamp1->setChecked(false);
     w->SetSchedule(On("all", "01:00-04:00", "2050-03-28"));
     EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-03-27, to 2050-03-28: 3 h."));
-    TDlgFormatting &format = *DlgFormatting;
+    TDlgFormatting &format = FormatDialog(w);
     format.pcFormat->setCurrentWidget(format.tsTimeZone);
     for (int row = 0; row < format.lbZones->count(); ++row)
         if (format.lbZones->item(row)->text().startsWith(QStringLiteral("Europe/Berlin ")))

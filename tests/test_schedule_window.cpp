@@ -739,10 +739,10 @@ protected:
         ScheduleWindow::SetUp();
         w = Start();
         SetRandSeed(0);
-        DlgFormatting->eInFront->setText(QString());
-        DlgFormatting->eBetween->setText(QStringLiteral(" "));
-        DlgFormatting->eAfter->setText(QString());
-        DlgFormatting->CheckOption(DlgFormatting->rbYear4Digit);
+        FormatDialog(w).eInFront->setText(QString());
+        FormatDialog(w).eBetween->setText(QStringLiteral(" "));
+        FormatDialog(w).eAfter->setText(QString());
+        FormatDialog(w).CheckOption(FormatDialog(w).rbYear4Digit);
         Ui(w).dtStartDate->setDate(QDate(2050, 1, 3)); // a Monday
         w->CurrentStamp = Day(2050, 1, 3);
     }

@@ -42,10 +42,10 @@ protected:
         windows = CreateHoralogWindows();
         w = windows.get();
         // The stamp alone: its time and a four-digit-year date.
-        DlgFormatting->eInFront->setText(QString());
-        DlgFormatting->eBetween->setText(QStringLiteral(" "));
-        DlgFormatting->eAfter->setText(QString());
-        DlgFormatting->CheckOption(DlgFormatting->rbYear4Digit);
+        FormatDialog(w).eInFront->setText(QString());
+        FormatDialog(w).eBetween->setText(QStringLiteral(" "));
+        FormatDialog(w).eAfter->setText(QString());
+        FormatDialog(w).CheckOption(FormatDialog(w).rbYear4Digit);
         Ui(w).cbValidStart->setChecked(false);
     }
     void TearDown() override { SetTextFileChooser({}); }

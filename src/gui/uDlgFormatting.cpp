@@ -30,8 +30,6 @@ using horalog::OptionButton;
 using horalog::OptionGroupBox;
 using horalog::TDateTime;
 
-TDlgFormatting *DlgFormatting = nullptr;
-
 namespace {
 
 // The designed client size; the dialog grows beyond it only when its captions need more.
@@ -305,7 +303,6 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
     const auto addText = [&](QLabel *&label, const char *labelName, const char *caption, QLineEdit *&edit,
                              const char *editName, QString L::*text) {
         edit = new QLineEdit(designed.*text);
-        edit->setMaxLength(kTextLimit);
         edit->setObjectName(QString::fromUtf8(editName));
         label = new QLabel(tr(caption));
         label->setObjectName(QString::fromUtf8(labelName));
@@ -409,12 +406,6 @@ horalog::FormatChoices TDlgFormatting::Choices() const {
     choices.line = LineFromControls();
     choices.zonePart = static_cast<horalog::ZonePart>(std::max(0, rgZonePart->ItemIndex()));
     return choices;
-}
-
-horalog::FormatChoices TDlgFormatting::AsShown(horalog::FormatChoices choices) {
-    for (const auto &[field, edit] : kTextEdits)
-        (choices.line.*field).truncate(kTextLimit);
-    return horalog::FixComponentOrder(choices);
 }
 
 void TDlgFormatting::ShowOptions(const horalog::FormatChoices &choices) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
-// The format dialog: its controls are the live format choices; it has the engine turn them
-// into the line format (both patterns, the three texts, the two elements), one value that it
-// rebuilds at every change and hands on, and shows worked examples of it.
+// The format dialog, built when the main window first opens it: its controls show a copy of
+// the window's format choices and zone, and every change is handed back at once (FormatChanged,
+// ZoneChanged); it has the engine turn the choices into the line format it shows worked
+// examples of.
 #include "engine/time/DateTime.h"
 #include "engine/format/FormatChoices.h"
 #include "engine/format/StampFormat.h"
@@ -126,8 +127,8 @@ public:
     const horalog::StampPattern &DatePattern() const { return format_.datePattern; }
     const horalog::StampPattern &TimePattern() const { return format_.timePattern; }
 
-    // Handlers. FormCreate builds the patterns and the examples from the choices as start-up
-    // loaded them (ShowChoices).
+    // Handlers. FormCreate builds the patterns and the examples from the choices it was given
+    // (ShowChoices).
     void FormCreate();
     void DateFormatClick();
     void TimeFormatClick();
@@ -157,11 +158,6 @@ public:
     // What the controls hold now: every option's checked state, the texts and the elements.
     horalog::FormatChoices Choices() const;
     horalog::LineTemplate LineFromControls() const;
-    // The choices as the controls hold them once shown and through the creation handler, got
-    // without building any: each text cut to what its edit holds, the component order fixed.
-    static horalog::FormatChoices AsShown(horalog::FormatChoices choices);
-    // The most characters a text's edit holds (QLineEdit's own limit, set on each).
-    static constexpr int kTextLimit = 32767;
     // Sets every control to the choices, as loading the settings does: the options are set
     // without running their handlers; the texts and elements run theirs where they change.
     void ShowChoices(const horalog::FormatChoices &choices);
@@ -214,6 +210,3 @@ private:
     std::optional<horalog::ZoneRules> zone_;
     bool zonesListed_ = false;
 };
-
-// The single format dialog, set while it exists.
-extern TDlgFormatting *DlgFormatting;

@@ -97,9 +97,6 @@ THoralog::THoralog(QWidget *parent) : QMainWindow(parent) {
 THoralog::~THoralog() {
     if (Horalog == this)
         Horalog = nullptr;
-    // The format dialog is a child of this window and goes with it.
-    if (DlgFormatting && DlgFormatting->parent() == this)
-        DlgFormatting = nullptr;
 }
 
 namespace {
@@ -672,6 +669,5 @@ std::unique_ptr<THoralog> CreateHoralogWindows() {
     auto mainWindow = std::make_unique<THoralog>();
     Horalog = mainWindow.get();
     RunGuarded([&] { mainWindow->LoadSettings(); });
-    DlgFormatting = &mainWindow->FormatDialog();
     return mainWindow;
 }

@@ -186,7 +186,6 @@ protected:
 
 private:
     friend struct WindowControls;
-    friend std::unique_ptr<THoralog> CreateHoralogWindows();
 
     // Construction, step by step: the controls (panels, inputs, list) and their handlers, then
     // the menus.

@@ -15,9 +15,9 @@ using namespace horalog;
 void THoralog::LoadSettings() {
     // The controls in table order, and the format choices in force.
     const ProfileFile file(SettingsFilePath());
-    LoadedSettings loaded = LoadSettingsFile(file);
-    // The choices as the format dialog would hold them, built or not.
-    loaded.value.format = TDlgFormatting::AsShown(loaded.value.format);
+    // The loader checks each option as a click does, so the component order is fixed already
+    // and the dialog, when built, shows the choices as they are.
+    const LoadedSettings loaded = LoadSettingsFile(file);
     ShowSettings(loaded.value);
     if (formatDialog_)
         formatDialog_->FormCreate();
