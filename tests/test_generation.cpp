@@ -6,7 +6,7 @@
 #include "engine/format/FormatChoices.h"
 #include "engine/run/Generator.h"
 #include "engine/run/Random.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
 
@@ -45,10 +45,10 @@ protected:
         w = windows.get();
         SetRandSeed(0);
         // The line shows time and a four-digit-year date, so that stamps can be read back.
-        FormatDialog(w).eInFront->setText(QString());
-        FormatDialog(w).eBetween->setText(QStringLiteral(" "));
-        FormatDialog(w).eAfter->setText(QString());
-        FormatDialog(w).CheckOption(FormatDialog(w).rbYear4Digit);
+        Ui(FormatDialog(w)).eInFront->setText(QString());
+        Ui(FormatDialog(w)).eBetween->setText(QStringLiteral(" "));
+        Ui(FormatDialog(w)).eAfter->setText(QString());
+        FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbYear4Digit);
     }
 
     // Sets both gaps, raising the maximum first so that the coupled bounds allow the minimum.
@@ -119,7 +119,7 @@ TEST_F(Generation, InputsAreWhatTheControlsHold) {
 TEST_F(Generation, LinesAreTheEnginesForTheSameSeed) {
     Gaps(30, 1440);
     Window(8, 17);
-    FormatDialog(w).CheckOption(FormatDialog(w).rbDOWFull);
+    FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbDOWFull);
     SetRandSeed(4242);
     Ui(w).udQty->setValue(100);
     w->bGoClick();
@@ -195,7 +195,7 @@ TEST_F(Generation, NeitherGenerateNorSavingGoesThroughTheGlobalWindow) {
     Gaps(600, 600);
     Ui(w).cbValidStart->setChecked(false);
     Ui(w).udQty->setValue(1);
-    dialog.CheckOption(dialog.rbTimeFormatMilitary);
+    dialog.CheckOption(Ui(dialog).rbTimeFormatMilitary);
     Horalog = nullptr;
     w->bGoClick();
     const SettingsValue saved = w->SettingsFromControls();
@@ -208,14 +208,14 @@ TEST_F(Generation, NeitherGenerateNorSavingGoesThroughTheGlobalWindow) {
 TEST_F(Generation, GenerateUsesTheFormatInForceAtTheMoment) {
     Gaps(600, 600);
     Ui(w).cbValidStart->setChecked(false);
-    FormatDialog(w).CheckOption(FormatDialog(w).rbTimeFormatMilitary);
-    FormatDialog(w).rgLastElement->SetItemIndex(2);
+    FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbTimeFormatMilitary);
+    Ui(FormatDialog(w)).rgLastElement->SetItemIndex(2);
     Ui(w).udQty->setValue(1);
     w->bGoClick();
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 ")});
     // The text between refreshes no example of its own, and still counts from the next Generate.
-    FormatDialog(w).eBetween->setText(QStringLiteral("|"));
-    FormatDialog(w).rgFirstElement->findChildren<QRadioButton *>().at(1)->click();
+    Ui(FormatDialog(w)).eBetween->setText(QStringLiteral("|"));
+    Ui(FormatDialog(w)).rgFirstElement->findChildren<QRadioButton *>().at(1)->click();
     w->bGoClick();
     EXPECT_EQ(Lines().last(), QStringLiteral("01-01-2050|"));
 }

@@ -11,7 +11,7 @@
 #include "WindowControls.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/time/WholeSeconds.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "uDlgSchedule.h"
 #include "uHoralog.h"
 
@@ -362,10 +362,10 @@ TEST_F(FitAsGenerate, WorkingTimeCountedInTheZone) {
     w->SetSchedule(On("all", "01:00-04:00", "2050-03-28"));
     EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-03-27, to 2050-03-28: 3 h."));
     TDlgFormatting &format = FormatDialog(w);
-    format.pcFormat->setCurrentWidget(format.tsTimeZone);
-    for (int row = 0; row < format.lbZones->count(); ++row)
-        if (format.lbZones->item(row)->text().startsWith(QStringLiteral("Europe/Berlin ")))
-            format.lbZones->setCurrentRow(row);
+    Ui(format).pcFormat->setCurrentWidget(Ui(format).tsTimeZone);
+    for (int row = 0; row < Ui(format).lbZones->count(); ++row)
+        if (Ui(format).lbZones->item(row)->text().startsWith(QStringLiteral("Europe/Berlin ")))
+            Ui(format).lbZones->setCurrentRow(row);
     ASSERT_EQ(format.ZoneName(), QStringLiteral("Europe/Berlin"));
     EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-03-27, to 2050-03-28: 2 h."));
 }

@@ -11,7 +11,7 @@
 #include "engine/settings/ProfileFile.h"
 #include "engine/io/ProgramPaths.h"
 #include "engine/settings/SettingsFile.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
 
@@ -78,7 +78,7 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     EXPECT_EQ(Ui(w).udMaxBetween->value(), 120);
     EXPECT_EQ(FormatDialog(w).DatePattern().Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
     EXPECT_EQ(FormatDialog(w).TimePattern().Text(), QStringLiteral("hh:nn:ss"));
-    EXPECT_EQ(FormatDialog(w).lExample->text(),
+    EXPECT_EQ(Ui(FormatDialog(w)).lExample->text(),
               QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
     EXPECT_FALSE(QFile::exists(iniPath)); // loading writes nothing
 }
@@ -98,11 +98,11 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
         for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit",
                                  "rbYear4Digit", "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
             FormatDialog(w).CheckOption(OptionNamed(FormatDialog(w), name));
-        FormatDialog(w).eInFront->setText(QStringLiteral("  \"quoted\" front "));
-        FormatDialog(w).eBetween->setText(QStringLiteral(" "));
-        FormatDialog(w).eAfter->setText(QStringLiteral("\""));
-        FormatDialog(w).rgFirstElement->SetItemIndex(1);
-        FormatDialog(w).rgLastElement->SetItemIndex(2);
+        Ui(FormatDialog(w)).eInFront->setText(QStringLiteral("  \"quoted\" front "));
+        Ui(FormatDialog(w)).eBetween->setText(QStringLiteral(" "));
+        Ui(FormatDialog(w)).eAfter->setText(QStringLiteral("\""));
+        Ui(FormatDialog(w)).rgFirstElement->SetItemIndex(1);
+        Ui(FormatDialog(w)).rgLastElement->SetItemIndex(2);
         Menu(w).Savesettings1->trigger();
         ASSERT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
         windows.reset();
@@ -131,11 +131,11 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
     EXPECT_EQ(Ui(w).udQty->value(), 77);
     EXPECT_EQ(FormatDialog(w).DatePattern().Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
     EXPECT_EQ(FormatDialog(w).TimePattern().Text(), QStringLiteral("h:nn ampm"));
-    EXPECT_EQ(FormatDialog(w).eInFront->text(), QStringLiteral("  \"quoted\" front "));
-    EXPECT_EQ(FormatDialog(w).eBetween->text(), QStringLiteral(" "));
-    EXPECT_EQ(FormatDialog(w).eAfter->text(), QStringLiteral("\""));
-    EXPECT_EQ(FormatDialog(w).rgFirstElement->ItemIndex(), 1);
-    EXPECT_EQ(FormatDialog(w).rgLastElement->ItemIndex(), 2);
+    EXPECT_EQ(Ui(FormatDialog(w)).eInFront->text(), QStringLiteral("  \"quoted\" front "));
+    EXPECT_EQ(Ui(FormatDialog(w)).eBetween->text(), QStringLiteral(" "));
+    EXPECT_EQ(Ui(FormatDialog(w)).eAfter->text(), QStringLiteral("\""));
+    EXPECT_EQ(Ui(FormatDialog(w)).rgFirstElement->ItemIndex(), 1);
+    EXPECT_EQ(Ui(FormatDialog(w)).rgLastElement->ItemIndex(), 2);
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2057, 8, 9)));
 }
 
@@ -282,7 +282,7 @@ TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(Ui(w).udQty->value(), 9);
     EXPECT_EQ(FormatDialog(w).TimePattern().Text(), QStringLiteral("hhnnss"));
-    EXPECT_EQ(FormatDialog(w).lTimeExample->text(), QStringLiteral("Example: 160002"));
+    EXPECT_EQ(Ui(FormatDialog(w)).lTimeExample->text(), QStringLiteral("Example: 160002"));
 }
 
 TEST_F(Settings, StartDateUsesTheLocaleSeparatorButAlwaysMonthFirst) {
@@ -355,19 +355,19 @@ TEST_F(Settings, TheZonePickedIsInForceSavedAndLoaded) {
     WriteIni("[Settings]\nStartDate=10/30/2050\nValidateHourRange=0\nQty=3\n");
     THoralog *w = Start();
     TDlgFormatting &dialog = FormatDialog(w);
-    dialog.pcFormat->setCurrentWidget(dialog.tsTimeZone);
-    EXPECT_EQ(dialog.lbZones->currentRow(), 0);
-    QTest::keyClicks(dialog.eZoneSearch, QStringLiteral("berlin"));
+    Ui(dialog).pcFormat->setCurrentWidget(Ui(dialog).tsTimeZone);
+    EXPECT_EQ(Ui(dialog).lbZones->currentRow(), 0);
+    QTest::keyClicks(Ui(dialog).eZoneSearch, QStringLiteral("berlin"));
     QStringList shown;
-    for (int row = 0; row < dialog.lbZones->count(); ++row)
-        if (!dialog.lbZones->item(row)->isHidden())
-            shown << dialog.lbZones->item(row)->text();
+    for (int row = 0; row < Ui(dialog).lbZones->count(); ++row)
+        if (!Ui(dialog).lbZones->item(row)->isHidden())
+            shown << Ui(dialog).lbZones->item(row)->text();
     ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
     EXPECT_EQ(shown.front(), QStringLiteral("None: the clock time as written"));
     EXPECT_TRUE(shown.back().startsWith(QStringLiteral("Europe/Berlin  +0"))) << shown.back().toStdString();
-    QTest::keyClick(dialog.eZoneSearch, Qt::Key_Down);
+    QTest::keyClick(Ui(dialog).eZoneSearch, Qt::Key_Down);
     EXPECT_EQ(dialog.ZoneName(), QStringLiteral("Europe/Berlin"));
-    dialog.rgZonePart->SetItemIndex(static_cast<int>(ZonePart::Abbreviation));
+    Ui(dialog).rgZonePart->SetItemIndex(static_cast<int>(ZonePart::Abbreviation));
     w->bGoClick();
     const QString made = Ui(w).mTimes->toPlainText();
     EXPECT_TRUE(made.contains(QStringLiteral(" CEST/10-30-50)")) || made.contains(QStringLiteral(" CET/10-30-50)")))
@@ -381,10 +381,10 @@ TEST_F(Settings, TheZonePickedIsInForceSavedAndLoaded) {
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
     EXPECT_EQ(FormatDialog(w).ZoneName(), QStringLiteral("Europe/Berlin"));
     EXPECT_EQ(FormatDialog(w).Choices().zonePart, ZonePart::Abbreviation);
-    FormatDialog(w).pcFormat->setCurrentWidget(FormatDialog(w).tsTimeZone);
-    EXPECT_TRUE(FormatDialog(w).lbZones->currentItem()->text().startsWith(QStringLiteral("Europe/Berlin")));
+    Ui(FormatDialog(w)).pcFormat->setCurrentWidget(Ui(FormatDialog(w)).tsTimeZone);
+    EXPECT_TRUE(Ui(FormatDialog(w)).lbZones->currentItem()->text().startsWith(QStringLiteral("Europe/Berlin")));
     // None again: the clock time as written, and the line as it always was.
-    FormatDialog(w).lbZones->setCurrentRow(0);
+    Ui(FormatDialog(w)).lbZones->setCurrentRow(0);
     EXPECT_TRUE(FormatDialog(w).ZoneName().isEmpty());
     Ui(w).mTimes->clear();
     w->bGoClick();
@@ -411,13 +411,13 @@ TEST_F(Settings, TheFormatDialogIsBuiltWhenFirstOpened) {
         auto *dialog = qobject_cast<TDlgFormatting *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         opened = true;
-        EXPECT_EQ(dialog->pcFormat->currentWidget(), dialog->tsTimeZone);
+        EXPECT_EQ(Ui(dialog).pcFormat->currentWidget(), Ui(dialog).tsTimeZone);
         EXPECT_EQ(dialog->ZoneName(), QStringLiteral("Europe/Berlin"));
-        EXPECT_TRUE(dialog->rbDOWFull->isChecked());
-        EXPECT_TRUE(dialog->lDateExample->text().contains(QStringLiteral("Thursday"))) // 9 August 2057
-            << dialog->lDateExample->text().toStdString();
-        dialog->rbTimeFormatMilitary->click();
-        dialog->bCancel->click();
+        EXPECT_TRUE(Ui(dialog).rbDOWFull->isChecked());
+        EXPECT_TRUE(Ui(dialog).lDateExample->text().contains(QStringLiteral("Thursday"))) // 9 August 2057
+            << Ui(dialog).lDateExample->text().toStdString();
+        Ui(dialog).rbTimeFormatMilitary->click();
+        Ui(dialog).bCancel->click();
     });
     Menu(w).TimeZone1->trigger();
     EXPECT_TRUE(opened);
@@ -433,8 +433,8 @@ TEST_F(Settings, TheFormatDialogIsBuiltWhenFirstOpened) {
     TDlgFormatting *first = w->findChild<TDlgFormatting *>();
     QTimer::singleShot(0, w, [&] {
         EXPECT_EQ(QApplication::activeModalWidget(), first);
-        EXPECT_TRUE(first->rbTimeFormatMilitary->isChecked());
-        first->bOK->click();
+        EXPECT_TRUE(Ui(first).rbTimeFormatMilitary->isChecked());
+        Ui(first).bOK->click();
     });
     Menu(w).SetFormat1->trigger();
     EXPECT_EQ(w->findChildren<TDlgFormatting *>().size(), 1);

@@ -3,7 +3,7 @@
 // The format dialog as first opening it leaves it: constructed and through its creation
 // handler, with its options reachable by name.
 #include "TestSeams.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "Stamps.h"
 
 #include <QRadioButton>

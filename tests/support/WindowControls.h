@@ -2,7 +2,7 @@
 #pragma once
 // The tests' one way in to the main window's controls, which the window keeps to itself: its
 // widgets (Ui) and its menu items (Menu), by the names the window's design gives them.
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "uHoralog.h"
 
 #include <memory>
