@@ -5,7 +5,7 @@
 // format, each from a struct tm filled by the same date arithmetic, into a std::string line;
 // and the same step against the engine alone (horalog::NextStamp and StampFormat::Line on
 // values taken once from the windows, as a program without windows makes them). Other
-// figures: the dialog's FormatStamp alone, and the engine alone against strftime. Generate's
+// figures: the line format's line alone, and the engine alone against strftime. Generate's
 // step is also set against the floor (FloorLines.h): the plain loop that makes ISO lines of
 // the same job with integer arithmetic of its own.
 #include "BenchSupport.h"
@@ -16,7 +16,6 @@
 #include "engine/run/Generator.h"
 #include "engine/run/Random.h"
 #include "engine/format/StampFormat.h"
-#include "uDlgFormatting.h"
 #include "uHoralog.h"
 
 #include <QLineEdit>
@@ -91,13 +90,14 @@ GeneratorInputs WindowInputs(const THoralog &window) { return window.ReadControl
 const EngineInput &Input() {
     static const EngineInput input = [] {
         THoralog &window = MainWindow();
-        if (DlgFormatting->TimePattern().Text() != QStringLiteral("hh:nn:ss") ||
-            DlgFormatting->DatePattern().Text() != QStringLiteral("mm\"-\"dd\"-\"yy"))
-            BenchFailure("the format dialog does not hold the default patterns");
+        const StampFormat format = StampFormatOf(window.FormatInForce());
+        if (format.timePattern.Text() != QStringLiteral("hh:nn:ss") ||
+            format.datePattern.Text() != QStringLiteral("mm\"-\"dd\"-\"yy"))
+            BenchFailure("the window does not hold the default patterns");
         EngineInput in;
         in.start = DatePart(window.StartDateValue());
-        in.texts = {DlgFormatting->eInFront->text().toStdString(), DlgFormatting->eBetween->text().toStdString(),
-                    DlgFormatting->eAfter->text().toStdString()};
+        in.texts = {format.line.inFront.toStdString(), format.line.between.toStdString(),
+                    format.line.after.toStdString()};
         in.stamps.reserve(kStamps);
         RestartStamps(window, in.start);
         const GeneratorInputs inputs = WindowInputs(window);
@@ -144,7 +144,7 @@ struct EngineAlone {
     TDateTime stamp = 0;
 
     explicit EngineAlone(const THoralog &window)
-        : inputs(WindowInputs(window)), format(StampFormatOf(DlgFormatting->Choices())) {}
+        : inputs(WindowInputs(window)), format(StampFormatOf(window.FormatInForce())) {}
     void Restart(const EngineInput &in) {
         random.SetSeed(kSeed);
         stamp = in.start;
@@ -231,13 +231,15 @@ void BM_GenerateStepVsEngineAlone(benchmark::State &state) {
 // like with the baseline.
 void BM_EngineFormatStamp(benchmark::State &state) {
     const EngineInput &in = Input();
+    // The line format in force, as the format dialog's examples render it.
+    const StampFormat format = StampFormatOf(MainWindow().FormatInForce());
     for (auto _ : state) {
         TimePaired(
             state, kRounds, kPerRound,
-            [&in](int round) {
+            [&in, &format](int round) {
                 const std::size_t first = static_cast<std::size_t>(round) * kPerRound;
                 for (std::size_t i = first; i < first + kPerRound; ++i) {
-                    QString line = DlgFormatting->FormatStamp(in.stamps[i]);
+                    QString line = format.Line(in.stamps[i]);
                     benchmark::DoNotOptimize(line);
                 }
             },

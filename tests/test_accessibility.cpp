@@ -70,18 +70,18 @@ TEST_F(DlgFormattingTest, OptionsAreRadioButtonsInTheirGroupWithTheirCheckedStat
 }
 
 TEST_F(DlgFormattingTest, ChoosingAnOptionThroughItsInterfaceTakesTheClickRoad) {
-    QAccessibleInterface *day = Accessible(dialog->rbDay1);
+    QAccessibleInterface *day = Accessible(Ui(dialog).rbDay1);
     QAccessibleActionInterface *actions = day->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     actions->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(day->state().checked);
-    EXPECT_FALSE(Accessible(dialog->rbMonth1)->state().checked);
-    EXPECT_EQ(dialog->lDateExample->text(), QStringLiteral("Example: 09-08-57")); // the handler ran
+    EXPECT_FALSE(Accessible(Ui(dialog).rbMonth1)->state().checked);
+    EXPECT_EQ(Ui(dialog).lDateExample->text(), QStringLiteral("Example: 09-08-57")); // the handler ran
 
-    QAccessibleInterface *neither = Accessible(dialog->rgLastElement->Options()[2]);
+    QAccessibleInterface *neither = Accessible(Ui(dialog).rgLastElement->Options()[2]);
     neither->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(dialog->rgLastElement->ItemIndex(), 2);
+    EXPECT_EQ(Ui(dialog).rgLastElement->ItemIndex(), 2);
     EXPECT_TRUE(neither->state().checked);
 }
 

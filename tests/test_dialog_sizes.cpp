@@ -11,7 +11,7 @@
 #include "engine/program/Language.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "uAbout.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "uDlgRhythm.h"
 #include "uDlgSchedule.h"
 #include "uDlgStampText.h"
@@ -122,9 +122,9 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
              [] {
                  auto dialog = std::make_unique<TDlgFormatting>(nullptr);
                  dialog->FormCreate();
-                 dialog->pcFormat->setCurrentWidget(dialog->tsTimeZone);
+                 Ui(dialog).pcFormat->setCurrentWidget(Ui(dialog).tsTimeZone);
                  dialog->SetZoneName(QStringLiteral("America/Argentina/ComodRivadavia"));
-                 dialog->cbAcrossChange->setChecked(true);
+                 Ui(dialog).cbAcrossChange->setChecked(true);
                  return std::unique_ptr<QDialog>(std::move(dialog));
              }},
             {"help", [] { return std::make_unique<TUsageBox>(nullptr); }},

@@ -6,7 +6,7 @@
 #include "engine/format/FormatChoices.h"
 #include "engine/run/Generator.h"
 #include "engine/run/Random.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
 
@@ -45,10 +45,10 @@ protected:
         w = windows.get();
         SetRandSeed(0);
         // The line shows time and a four-digit-year date, so that stamps can be read back.
-        DlgFormatting->eInFront->setText(QString());
-        DlgFormatting->eBetween->setText(QStringLiteral(" "));
-        DlgFormatting->eAfter->setText(QString());
-        DlgFormatting->CheckOption(DlgFormatting->rbYear4Digit);
+        Ui(FormatDialog(w)).eInFront->setText(QString());
+        Ui(FormatDialog(w)).eBetween->setText(QStringLiteral(" "));
+        Ui(FormatDialog(w)).eAfter->setText(QString());
+        FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbYear4Digit);
     }
 
     // Sets both gaps, raising the maximum first so that the coupled bounds allow the minimum.
@@ -119,14 +119,14 @@ TEST_F(Generation, InputsAreWhatTheControlsHold) {
 TEST_F(Generation, LinesAreTheEnginesForTheSameSeed) {
     Gaps(30, 1440);
     Window(8, 17);
-    DlgFormatting->CheckOption(DlgFormatting->rbDOWFull);
+    FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbDOWFull);
     SetRandSeed(4242);
     Ui(w).udQty->setValue(100);
     w->bGoClick();
 
     RandomSource random(4242);
     TDateTime stamp = *EncodeDate(2050, 1, 1);
-    const StampFormat format = StampFormatOf(DlgFormatting->Choices());
+    const StampFormat format = StampFormatOf(FormatDialog(w).Choices());
     QStringList expected;
     for (int i = 0; i < 100; ++i) {
         NextStamp(w->ReadControls().generator, stamp, random);
@@ -187,19 +187,18 @@ TEST_F(Generation, PassingTheLastDateShowsAnErrorAndKeepsTheListConsistent) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(9999, 12, 31)));
 }
 
-// The windows reach each other through what start-up gave them, not through the global names:
-// with those cleared, Generate still takes the dialog's line format and saving its choices.
-TEST_F(Generation, NeitherGenerateNorSavingGoesThroughTheGlobalWindows) {
-    TDlgFormatting *dialog = DlgFormatting;
+// The window and its format dialog reach each other through what the window built, not
+// through a global name: with the main window's cleared, Generate still takes the choices
+// clicked and saving writes them.
+TEST_F(Generation, NeitherGenerateNorSavingGoesThroughTheGlobalWindow) {
+    TDlgFormatting &dialog = FormatDialog(w);
     Gaps(600, 600);
     Ui(w).cbValidStart->setChecked(false);
     Ui(w).udQty->setValue(1);
-    dialog->CheckOption(dialog->rbTimeFormatMilitary);
-    DlgFormatting = nullptr;
+    dialog.CheckOption(Ui(dialog).rbTimeFormatMilitary);
     Horalog = nullptr;
     w->bGoClick();
     const SettingsValue saved = w->SettingsFromControls();
-    DlgFormatting = dialog;
     Horalog = w;
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 01-01-2050")});
     EXPECT_TRUE(saved.format.IsChecked(FormatOption::TimeFormatMilitary));
@@ -209,14 +208,14 @@ TEST_F(Generation, NeitherGenerateNorSavingGoesThroughTheGlobalWindows) {
 TEST_F(Generation, GenerateUsesTheFormatInForceAtTheMoment) {
     Gaps(600, 600);
     Ui(w).cbValidStart->setChecked(false);
-    DlgFormatting->CheckOption(DlgFormatting->rbTimeFormatMilitary);
-    DlgFormatting->rgLastElement->SetItemIndex(2);
+    FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbTimeFormatMilitary);
+    Ui(FormatDialog(w)).rgLastElement->SetItemIndex(2);
     Ui(w).udQty->setValue(1);
     w->bGoClick();
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("100000 ")});
     // The text between refreshes no example of its own, and still counts from the next Generate.
-    DlgFormatting->eBetween->setText(QStringLiteral("|"));
-    DlgFormatting->rgFirstElement->findChildren<QRadioButton *>().at(1)->click();
+    Ui(FormatDialog(w)).eBetween->setText(QStringLiteral("|"));
+    Ui(FormatDialog(w)).rgFirstElement->findChildren<QRadioButton *>().at(1)->click();
     w->bGoClick();
     EXPECT_EQ(Lines().last(), QStringLiteral("01-01-2050|"));
 }

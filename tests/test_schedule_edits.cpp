@@ -11,7 +11,7 @@
 #include "WindowControls.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/time/WholeSeconds.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "uDlgSchedule.h"
 #include "uHoralog.h"
 
@@ -361,11 +361,11 @@ TEST_F(FitAsGenerate, WorkingTimeCountedInTheZone) {
     Menu(w).Keepfinaltimestamp1->setChecked(false);
     w->SetSchedule(On("all", "01:00-04:00", "2050-03-28"));
     EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-03-27, to 2050-03-28: 3 h."));
-    TDlgFormatting &format = *DlgFormatting;
-    format.pcFormat->setCurrentWidget(format.tsTimeZone);
-    for (int row = 0; row < format.lbZones->count(); ++row)
-        if (format.lbZones->item(row)->text().startsWith(QStringLiteral("Europe/Berlin ")))
-            format.lbZones->setCurrentRow(row);
+    TDlgFormatting &format = FormatDialog(w);
+    Ui(format).pcFormat->setCurrentWidget(Ui(format).tsTimeZone);
+    for (int row = 0; row < Ui(format).lbZones->count(); ++row)
+        if (Ui(format).lbZones->item(row)->text().startsWith(QStringLiteral("Europe/Berlin ")))
+            Ui(format).lbZones->setCurrentRow(row);
     ASSERT_EQ(format.ZoneName(), QStringLiteral("Europe/Berlin"));
     EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-03-27, to 2050-03-28: 2 h."));
 }

@@ -14,7 +14,7 @@
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/schedule/WorkingTime.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "uDlgSchedule.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
@@ -739,10 +739,10 @@ protected:
         ScheduleWindow::SetUp();
         w = Start();
         SetRandSeed(0);
-        DlgFormatting->eInFront->setText(QString());
-        DlgFormatting->eBetween->setText(QStringLiteral(" "));
-        DlgFormatting->eAfter->setText(QString());
-        DlgFormatting->CheckOption(DlgFormatting->rbYear4Digit);
+        Ui(FormatDialog(w)).eInFront->setText(QString());
+        Ui(FormatDialog(w)).eBetween->setText(QStringLiteral(" "));
+        Ui(FormatDialog(w)).eAfter->setText(QString());
+        FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbYear4Digit);
         Ui(w).dtStartDate->setDate(QDate(2050, 1, 3)); // a Monday
         w->CurrentStamp = Day(2050, 1, 3);
     }

@@ -11,7 +11,7 @@
 #include "engine/settings/ProfileFile.h"
 #include "engine/io/ProgramPaths.h"
 #include "engine/settings/SettingsFile.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
 
@@ -28,7 +28,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringDecoder>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QRegularExpression>
+#include "engine/run/Random.h"
 
 #include <functional>
 
@@ -71,9 +76,9 @@ TEST_F(Settings, FirstRunShowsTheDesignedDefaults) {
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(Ui(w).udMinBetween->value(), 30);
     EXPECT_EQ(Ui(w).udMaxBetween->value(), 120);
-    EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
-    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hh:nn:ss"));
-    EXPECT_EQ(DlgFormatting->lExample->text(),
+    EXPECT_EQ(FormatDialog(w).DatePattern().Text(), QStringLiteral("mm\"-\"dd\"-\"yy"));
+    EXPECT_EQ(FormatDialog(w).TimePattern().Text(), QStringLiteral("hh:nn:ss"));
+    EXPECT_EQ(Ui(FormatDialog(w)).lExample->text(),
               QStringLiteral("Example: >>>>>[comment]<<<<< - name (16:00:02/08-09-57)"));
     EXPECT_FALSE(QFile::exists(iniPath)); // loading writes nothing
 }
@@ -92,12 +97,12 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
         Ui(w).udQty->setValue(77);
         for (const char *name : {"rbYear1", "rbMonth3", "rbComma1", "rbSpace2", "rbMonthFull", "rbDay1Digit",
                                  "rbYear4Digit", "rbDOWFull", "rbHours1Digit", "rbSecondsNone", "rbTimeFormatAMPM"})
-            DlgFormatting->CheckOption(OptionNamed(*DlgFormatting, name));
-        DlgFormatting->eInFront->setText(QStringLiteral("  \"quoted\" front "));
-        DlgFormatting->eBetween->setText(QStringLiteral(" "));
-        DlgFormatting->eAfter->setText(QStringLiteral("\""));
-        DlgFormatting->rgFirstElement->SetItemIndex(1);
-        DlgFormatting->rgLastElement->SetItemIndex(2);
+            FormatDialog(w).CheckOption(OptionNamed(FormatDialog(w), name));
+        Ui(FormatDialog(w)).eInFront->setText(QStringLiteral("  \"quoted\" front "));
+        Ui(FormatDialog(w)).eBetween->setText(QStringLiteral(" "));
+        Ui(FormatDialog(w)).eAfter->setText(QStringLiteral("\""));
+        Ui(FormatDialog(w)).rgFirstElement->SetItemIndex(1);
+        Ui(FormatDialog(w)).rgLastElement->SetItemIndex(2);
         Menu(w).Savesettings1->trigger();
         ASSERT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
         windows.reset();
@@ -124,13 +129,13 @@ TEST_F(Settings, SaveThenLoadRoundTripsEveryChoice) {
     EXPECT_EQ(Ui(w).udMinBetween->value(), 450);
     EXPECT_EQ(Ui(w).udMaxBetween->value(), 900);
     EXPECT_EQ(Ui(w).udQty->value(), 77);
-    EXPECT_EQ(DlgFormatting->DatePattern().Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
-    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("h:nn ampm"));
-    EXPECT_EQ(DlgFormatting->eInFront->text(), QStringLiteral("  \"quoted\" front "));
-    EXPECT_EQ(DlgFormatting->eBetween->text(), QStringLiteral(" "));
-    EXPECT_EQ(DlgFormatting->eAfter->text(), QStringLiteral("\""));
-    EXPECT_EQ(DlgFormatting->rgFirstElement->ItemIndex(), 1);
-    EXPECT_EQ(DlgFormatting->rgLastElement->ItemIndex(), 2);
+    EXPECT_EQ(FormatDialog(w).DatePattern().Text(), QStringLiteral("dddd, yyyy\", \"d mmmm"));
+    EXPECT_EQ(FormatDialog(w).TimePattern().Text(), QStringLiteral("h:nn ampm"));
+    EXPECT_EQ(Ui(FormatDialog(w)).eInFront->text(), QStringLiteral("  \"quoted\" front "));
+    EXPECT_EQ(Ui(FormatDialog(w)).eBetween->text(), QStringLiteral(" "));
+    EXPECT_EQ(Ui(FormatDialog(w)).eAfter->text(), QStringLiteral("\""));
+    EXPECT_EQ(Ui(FormatDialog(w)).rgFirstElement->ItemIndex(), 1);
+    EXPECT_EQ(Ui(FormatDialog(w)).rgLastElement->ItemIndex(), 2);
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2057, 8, 9)));
 }
 
@@ -192,8 +197,8 @@ TEST_F(Settings, TheWindowsHoldWhatTheFileLoads) {
         const SettingsValue loaded = LoadSettingsFile(ProfileFile(iniPath)).value;
         EXPECT_EQ(w->SettingsFromControls(), loaded);
         EXPECT_EQ(w->CurrentStamp, loaded.startDate);
-        EXPECT_EQ(DlgFormatting->DatePattern().Text(), StampFormatOf(loaded.format).datePattern.Text());
-        EXPECT_EQ(DlgFormatting->TimePattern().Text(), StampFormatOf(loaded.format).timePattern.Text());
+        EXPECT_EQ(FormatDialog(w).DatePattern().Text(), StampFormatOf(loaded.format).datePattern.Text());
+        EXPECT_EQ(FormatDialog(w).TimePattern().Text(), StampFormatOf(loaded.format).timePattern.Text());
         // The gap spinners' bounds follow each other from the loaded positions.
         EXPECT_EQ(Ui(w).udMaxBetween->minimum(), loaded.generator.minBetween);
         EXPECT_EQ(Ui(w).udMinBetween->maximum(), loaded.generator.maxBetween);
@@ -276,8 +281,8 @@ TEST_F(Settings, AnInvalidStartDateIsReportedAndEverythingElseLoads) {
     EXPECT_EQ(Ui(w).dtStartDate->date(), QDate(2050, 1, 1));
     EXPECT_EQ(w->CurrentStamp, static_cast<double>(*EncodeDate(2050, 1, 1)));
     EXPECT_EQ(Ui(w).udQty->value(), 9);
-    EXPECT_EQ(DlgFormatting->TimePattern().Text(), QStringLiteral("hhnnss"));
-    EXPECT_EQ(DlgFormatting->lTimeExample->text(), QStringLiteral("Example: 160002"));
+    EXPECT_EQ(FormatDialog(w).TimePattern().Text(), QStringLiteral("hhnnss"));
+    EXPECT_EQ(Ui(FormatDialog(w)).lTimeExample->text(), QStringLiteral("Example: 160002"));
 }
 
 TEST_F(Settings, StartDateUsesTheLocaleSeparatorButAlwaysMonthFirst) {
@@ -349,20 +354,20 @@ namespace {
 TEST_F(Settings, TheZonePickedIsInForceSavedAndLoaded) {
     WriteIni("[Settings]\nStartDate=10/30/2050\nValidateHourRange=0\nQty=3\n");
     THoralog *w = Start();
-    TDlgFormatting &dialog = *DlgFormatting;
-    dialog.pcFormat->setCurrentWidget(dialog.tsTimeZone);
-    EXPECT_EQ(dialog.lbZones->currentRow(), 0);
-    QTest::keyClicks(dialog.eZoneSearch, QStringLiteral("berlin"));
+    TDlgFormatting &dialog = FormatDialog(w);
+    Ui(dialog).pcFormat->setCurrentWidget(Ui(dialog).tsTimeZone);
+    EXPECT_EQ(Ui(dialog).lbZones->currentRow(), 0);
+    QTest::keyClicks(Ui(dialog).eZoneSearch, QStringLiteral("berlin"));
     QStringList shown;
-    for (int row = 0; row < dialog.lbZones->count(); ++row)
-        if (!dialog.lbZones->item(row)->isHidden())
-            shown << dialog.lbZones->item(row)->text();
+    for (int row = 0; row < Ui(dialog).lbZones->count(); ++row)
+        if (!Ui(dialog).lbZones->item(row)->isHidden())
+            shown << Ui(dialog).lbZones->item(row)->text();
     ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
     EXPECT_EQ(shown.front(), QStringLiteral("None: the clock time as written"));
     EXPECT_TRUE(shown.back().startsWith(QStringLiteral("Europe/Berlin  +0"))) << shown.back().toStdString();
-    QTest::keyClick(dialog.eZoneSearch, Qt::Key_Down);
+    QTest::keyClick(Ui(dialog).eZoneSearch, Qt::Key_Down);
     EXPECT_EQ(dialog.ZoneName(), QStringLiteral("Europe/Berlin"));
-    dialog.rgZonePart->SetItemIndex(static_cast<int>(ZonePart::Abbreviation));
+    Ui(dialog).rgZonePart->SetItemIndex(static_cast<int>(ZonePart::Abbreviation));
     w->bGoClick();
     const QString made = Ui(w).mTimes->toPlainText();
     EXPECT_TRUE(made.contains(QStringLiteral(" CEST/10-30-50)")) || made.contains(QStringLiteral(" CET/10-30-50)")))
@@ -374,19 +379,98 @@ TEST_F(Settings, TheZonePickedIsInForceSavedAndLoaded) {
     windows.reset();
     w = Start();
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
-    EXPECT_EQ(DlgFormatting->ZoneName(), QStringLiteral("Europe/Berlin"));
-    EXPECT_EQ(DlgFormatting->Choices().zonePart, ZonePart::Abbreviation);
-    DlgFormatting->pcFormat->setCurrentWidget(DlgFormatting->tsTimeZone);
-    EXPECT_TRUE(DlgFormatting->lbZones->currentItem()->text().startsWith(QStringLiteral("Europe/Berlin")));
+    EXPECT_EQ(FormatDialog(w).ZoneName(), QStringLiteral("Europe/Berlin"));
+    EXPECT_EQ(FormatDialog(w).Choices().zonePart, ZonePart::Abbreviation);
+    Ui(FormatDialog(w)).pcFormat->setCurrentWidget(Ui(FormatDialog(w)).tsTimeZone);
+    EXPECT_TRUE(Ui(FormatDialog(w)).lbZones->currentItem()->text().startsWith(QStringLiteral("Europe/Berlin")));
     // None again: the clock time as written, and the line as it always was.
-    DlgFormatting->lbZones->setCurrentRow(0);
-    EXPECT_TRUE(DlgFormatting->ZoneName().isEmpty());
+    Ui(FormatDialog(w)).lbZones->setCurrentRow(0);
+    EXPECT_TRUE(FormatDialog(w).ZoneName().isEmpty());
     Ui(w).mTimes->clear();
     w->bGoClick();
     EXPECT_FALSE(Ui(w).mTimes->toPlainText().contains(QStringLiteral("CE")))
         << Ui(w).mTimes->toPlainText().toStdString();
     w->SaveSettings();
     EXPECT_TRUE(ReadIni().contains("TimeZone=\n")) << ReadIni().toStdString();
+}
+
+// Start-up builds the main window alone: the format dialog is built when Settings > Time
+// zone... or Set Format... first opens it, shows the choices loaded, and what is clicked in it
+// is in force at once, Cancel or not; the next opening shows the same dialog.
+TEST_F(Settings, TheFormatDialogIsBuiltWhenFirstOpened) {
+    WriteIni("[DateFormatTab]\nDOWNotUsed=0\nDOWFull=1\n[Settings]\nTimeZone=Europe/Berlin\nQty=1\n");
+    THoralog *w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+    w->bGoClick();
+    w->SaveSettings();
+    EXPECT_EQ(w->findChild<TDlgFormatting *>(), nullptr);
+    EXPECT_TRUE(w->FormatInForce().IsChecked(FormatOption::DOWFull));
+
+    bool opened = false;
+    QTimer::singleShot(0, w, [&] {
+        auto *dialog = qobject_cast<TDlgFormatting *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = true;
+        EXPECT_EQ(Ui(dialog).pcFormat->currentWidget(), Ui(dialog).tsTimeZone);
+        EXPECT_EQ(dialog->ZoneName(), QStringLiteral("Europe/Berlin"));
+        EXPECT_TRUE(Ui(dialog).rbDOWFull->isChecked());
+        EXPECT_TRUE(Ui(dialog).lDateExample->text().contains(QStringLiteral("Thursday"))) // 9 August 2057
+            << Ui(dialog).lDateExample->text().toStdString();
+        Ui(dialog).rbTimeFormatMilitary->click();
+        Ui(dialog).bCancel->click();
+    });
+    Menu(w).TimeZone1->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w->findChildren<TDlgFormatting *>().size(), 1);
+    EXPECT_TRUE(w->FormatInForce().IsChecked(FormatOption::TimeFormatMilitary));
+    Ui(w).mTimes->clear();
+    w->bGoClick();
+    const QStringList lines = ListLines(*w);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(\(\d{6}/\w+day, )")).match(lines.front()).hasMatch())
+        << lines.front().toStdString();
+
+    TDlgFormatting *first = w->findChild<TDlgFormatting *>();
+    QTimer::singleShot(0, w, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), first);
+        EXPECT_TRUE(Ui(first).rbTimeFormatMilitary->isChecked());
+        Ui(first).bOK->click();
+    });
+    Menu(w).SetFormat1->trigger();
+    EXPECT_EQ(w->findChildren<TDlgFormatting *>().size(), 1);
+}
+
+// Opening the dialog changes nothing by itself: with the file's odd choices (a component
+// twice, no separator, a text longer than a value the file may hold) a run and a save make the same lines
+// and bytes whether or not the dialog was built first.
+TEST_F(Settings, OpeningTheFormatDialogChangesNeitherLinesNorSavedBytes) {
+    const QByteArray files[] = {
+        "[DateFormatTab]\nDay1=1\nDay2=1\nMonth1=1\nSlash1=0\nHyphen1=0\n[Settings]\nQty=3\n",
+        "[DateFormatTab]\nYear1=1\nYear3=1\nYear2=1\n[TimeFormatTab]\nSecondsNone=1\nSeconds2Digit=1\n",
+        "[FormatTab]\nInFront=" + QByteArray(40000, 'x') + "\nFirstElement=9\n[TimeFormatTab]\nZoneShown=offset\n",
+    };
+    for (const QByteArray &content : files) {
+        SCOPED_TRACE(content.left(80).toStdString());
+        std::pair<QStringList, QByteArray> made[2];
+        for (const bool open : {false, true}) {
+            WriteIni(content);
+            SetRandSeed(5);
+            THoralog *w = Start();
+            if (open) {
+                QTimer::singleShot(0, w, [] { QApplication::activeModalWidget()->close(); });
+                Menu(w).SetFormat1->trigger();
+                ASSERT_NE(w->findChild<TDlgFormatting *>(), nullptr);
+            }
+            w->bGoClick();
+            w->SaveSettings();
+            EXPECT_EQ(w->findChild<TDlgFormatting *>() != nullptr, open);
+            made[open] = {ListLines(*w), ReadIni()};
+            windows.reset();
+        }
+        EXPECT_FALSE(made[0].first.isEmpty());
+        EXPECT_EQ(made[0].first, made[1].first);
+        EXPECT_EQ(made[0].second, made[1].second);
+    }
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "TestSeams.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/io/TextCodec.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "uDlgStampText.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
@@ -42,10 +42,10 @@ protected:
         windows = CreateHoralogWindows();
         w = windows.get();
         // The stamp alone: its time and a four-digit-year date.
-        DlgFormatting->eInFront->setText(QString());
-        DlgFormatting->eBetween->setText(QStringLiteral(" "));
-        DlgFormatting->eAfter->setText(QString());
-        DlgFormatting->CheckOption(DlgFormatting->rbYear4Digit);
+        Ui(FormatDialog(w)).eInFront->setText(QString());
+        Ui(FormatDialog(w)).eBetween->setText(QStringLiteral(" "));
+        Ui(FormatDialog(w)).eAfter->setText(QString());
+        FormatDialog(w).CheckOption(Ui(FormatDialog(w)).rbYear4Digit);
         Ui(w).cbValidStart->setChecked(false);
     }
     void TearDown() override { SetTextFileChooser({}); }

@@ -1034,34 +1034,34 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <location line="+19"/>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>&amp;First</source>
         <translation>&amp;Erstes</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>&amp;Separator</source>
         <translation>&amp;Trennzeichen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Between</source>
         <translation>Dazwi&amp;schen</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>S&amp;eparator</source>
         <translation>Tre&amp;nnzeichen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>&amp;Last</source>
         <translation>&amp;Letztes</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-108"/>
         <source>&amp;Month</source>
         <translation>&amp;Monat</translation>
     </message>
@@ -1231,7 +1231,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>24-Stunden-Format (2300)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;In Front</source>
         <translation>&amp;Vorangestellt</translation>
     </message>
@@ -1241,7 +1241,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Nachgestellt</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+154"/>
         <source>&amp;Search:</source>
         <translation>&amp;Suchen:</translation>
     </message>
@@ -1732,12 +1732,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Über Horalog</translation>
     </message>
     <message>
-        <location line="+291"/>
-        <source>The main window has no format dialog</source>
-        <translation>Das Hauptfenster hat keinen Formatdialog</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1; die Zeitstempel werden ohne Zone erzeugt</translation>
     </message>

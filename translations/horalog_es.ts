@@ -1034,34 +1034,34 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <location line="+19"/>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>&amp;First</source>
         <translation>&amp;Primero</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>&amp;Separator</source>
         <translation>&amp;Separador</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Between</source>
         <translation>&amp;Entre</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>S&amp;eparator</source>
         <translation>Sepa&amp;rador</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>&amp;Last</source>
         <translation>Ú&amp;ltimo</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-108"/>
         <source>&amp;Month</source>
         <translation>&amp;Mes</translation>
     </message>
@@ -1231,7 +1231,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Formato de 24 horas (2300)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;In Front</source>
         <translation>&amp;Delante</translation>
     </message>
@@ -1241,7 +1241,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>De&amp;trás</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+154"/>
         <source>&amp;Search:</source>
         <translation>&amp;Buscar:</translation>
     </message>
@@ -1732,12 +1732,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <location line="+291"/>
-        <source>The main window has no format dialog</source>
-        <translation>La ventana principal no tiene diálogo de formato</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1; las marcas de tiempo se crean sin zona</translation>
     </message>

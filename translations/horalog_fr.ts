@@ -1034,34 +1034,34 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <location line="+19"/>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>&amp;First</source>
         <translation>&amp;Premier</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>&amp;Separator</source>
         <translation>&amp;Séparateur</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Between</source>
         <translation>&amp;Entre</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>S&amp;eparator</source>
         <translation>Sépa&amp;rateur</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>&amp;Last</source>
         <translation>Dern&amp;ier</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-108"/>
         <source>&amp;Month</source>
         <translation>&amp;Mois</translation>
     </message>
@@ -1231,7 +1231,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Format 24 heures (2300)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;In Front</source>
         <translation>De&amp;vant</translation>
     </message>
@@ -1241,7 +1241,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Aprè&amp;s</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+154"/>
         <source>&amp;Search:</source>
         <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
@@ -1732,12 +1732,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location line="+291"/>
-        <source>The main window has no format dialog</source>
-        <translation>La fenêtre principale n&apos;a pas de boîte de dialogue de format</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1&#xa0;; les horodatages sont créés sans fuseau</translation>
     </message>

@@ -1034,34 +1034,34 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+19"/>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>&amp;First</source>
         <translation>最初(&amp;F)</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>&amp;Separator</source>
         <translation>区切り(&amp;S)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Between</source>
         <translation>中間(&amp;B)</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>S&amp;eparator</source>
         <translation>区切り(&amp;E)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>&amp;Last</source>
         <translation>最後(&amp;L)</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-108"/>
         <source>&amp;Month</source>
         <translation>月(&amp;M)</translation>
     </message>
@@ -1231,7 +1231,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>24時間制 (2300)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&amp;In Front</source>
         <translation>先頭(&amp;I)</translation>
     </message>
@@ -1241,7 +1241,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>末尾(&amp;A)</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+154"/>
         <source>&amp;Search:</source>
         <translation>検索(&amp;S):</translation>
     </message>
@@ -1732,12 +1732,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Horalog について(&amp;A)</translation>
     </message>
     <message>
-        <location line="+291"/>
-        <source>The main window has no format dialog</source>
-        <translation>メインウィンドウに書式ダイアログがありません</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+33"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1。タイムスタンプはタイムゾーンなしで作られます</translation>
     </message>

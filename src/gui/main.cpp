@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Program entry: answer the command line's own options without opening anything; then
 // seed the generator (from --seed, or the clock), title the application, create the main
-// window and then the hidden format dialog (which loads the settings), and run until the
-// main window closes.
+// window (which loads the settings; its dialogs are built when first opened), and run until
+// the main window closes.
 #include "Application.h"
 #include "CommandLine.h"
 #include "ProgramIcon.h"

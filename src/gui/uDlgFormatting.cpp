@@ -30,8 +30,6 @@ using horalog::OptionButton;
 using horalog::OptionGroupBox;
 using horalog::TDateTime;
 
-TDlgFormatting *DlgFormatting = nullptr;
-
 namespace {
 
 // The designed client size; the dialog grows beyond it only when its captions need more.
@@ -52,18 +50,18 @@ QString ExampleText(const QString &rendering) { return TDlgFormatting::tr(kExamp
 using L = horalog::LineTemplate;
 
 // The line's texts and elements, each with its control.
-const std::pair<QString L::*, QLineEdit * TDlgFormatting::*> kTextEdits[] = {
-    {&L::inFront, &TDlgFormatting::eInFront},
-    {&L::between, &TDlgFormatting::eBetween},
-    {&L::after, &TDlgFormatting::eAfter},
+const std::pair<QString L::*, QLineEdit * TDlgFormatting::Widgets::*> kTextEdits[] = {
+    {&L::inFront, &TDlgFormatting::Widgets::eInFront},
+    {&L::between, &TDlgFormatting::Widgets::eBetween},
+    {&L::after, &TDlgFormatting::Widgets::eAfter},
 };
-const std::pair<std::int32_t L::*, horalog::TRadioGroup * TDlgFormatting::*> kElementGroups[] = {
-    {&L::firstElement, &TDlgFormatting::rgFirstElement},
-    {&L::lastElement, &TDlgFormatting::rgLastElement},
+const std::pair<std::int32_t L::*, horalog::TRadioGroup * TDlgFormatting::Widgets::*> kElementGroups[] = {
+    {&L::firstElement, &TDlgFormatting::Widgets::rgFirstElement},
+    {&L::lastElement, &TDlgFormatting::Widgets::rgLastElement},
 };
 
 struct OptionDef {
-    OptionButton *TDlgFormatting::*member;
+    OptionButton *TDlgFormatting::Widgets::*member;
     FormatOption option;
     const char *name;
     const char *caption;
@@ -87,20 +85,21 @@ QWidget *NewPage(const char *name) {
 }
 
 // The Day, Month and Year options of a component group, from its Day option on.
-std::vector<OptionDef> ComponentOptions(OptionButton *TDlgFormatting::*day, const char *dayName,
-                                        OptionButton *TDlgFormatting::*month, const char *monthName,
-                                        OptionButton *TDlgFormatting::*year, const char *yearName, FormatOption first) {
+std::vector<OptionDef> ComponentOptions(OptionButton *TDlgFormatting::Widgets::*day, const char *dayName,
+                                        OptionButton *TDlgFormatting::Widgets::*month, const char *monthName,
+                                        OptionButton *TDlgFormatting::Widgets::*year, const char *yearName,
+                                        FormatOption first) {
     return {{day, first, dayName, QT_TRANSLATE_NOOP("TDlgFormatting", "Day")},
             {month, horalog::Following(first, 1), monthName, QT_TRANSLATE_NOOP("TDlgFormatting", "Month")},
             {year, horalog::Following(first, 2), yearName, QT_TRANSLATE_NOOP("TDlgFormatting", "Year")}};
 }
 
 struct SeparatorMembers {
-    OptionButton *TDlgFormatting::*slash;
-    OptionButton *TDlgFormatting::*hyphen;
-    OptionButton *TDlgFormatting::*period;
-    OptionButton *TDlgFormatting::*comma;
-    OptionButton *TDlgFormatting::*space;
+    OptionButton *TDlgFormatting::Widgets::*slash;
+    OptionButton *TDlgFormatting::Widgets::*hyphen;
+    OptionButton *TDlgFormatting::Widgets::*period;
+    OptionButton *TDlgFormatting::Widgets::*comma;
+    OptionButton *TDlgFormatting::Widgets::*space;
 };
 
 // The five options of a separator group, from its Slash option on.
@@ -122,7 +121,7 @@ std::vector<OptionDef> SeparatorOptions(const SeparatorMembers &m, const std::ar
 } // namespace
 
 struct TDlgFormatting::GroupDef {
-    OptionGroupBox *TDlgFormatting::*member;
+    OptionGroupBox *TDlgFormatting::Widgets::*member;
     const char *name;
     const char *title;
     std::vector<OptionDef> options;
@@ -143,14 +142,14 @@ void TDlgFormatting::AddGroupRow(QBoxLayout *column, const std::vector<GroupDef>
     for (const GroupDef &group : groups) {
         auto *box = new OptionGroupBox(tr(group.title));
         box->setObjectName(QString::fromUtf8(group.name));
-        this->*group.member = box;
+        widgets_.*group.member = box;
         for (const OptionDef &def : group.options) {
             OptionButton *option = box->AddOption(tr(def.caption), QString::fromUtf8(def.name));
             option->setChecked(horalog::DefaultSettings().format.IsChecked(def.option));
             if (def.hint)
                 option->setAccessibleDescription(tr(def.hint));
             horalog::ConnectGuarded(option, &QAbstractButton::clicked, this, [this, option] { CheckOption(option); });
-            this->*def.member = option;
+            widgets_.*def.member = option;
             options_[horalog::IndexOf(def.option)] = option;
         }
         row->addWidget(box);
@@ -162,44 +161,44 @@ void TDlgFormatting::CreateControls() {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 5, 5, 5);
 
-    pcFormat = new QTabWidget;
-    pcFormat->setObjectName(QStringLiteral("pcFormat"));
-    tsDateFormat = CreateDatePage();
-    tsTimeFormat = CreateTimePage();
-    tsTimeZone = CreateZonePage();
-    tsPutItAllTogether = CreatePutItAllTogetherPage();
-    pcFormat->addTab(tsDateFormat, tr("&Date Format"));
-    pcFormat->addTab(tsTimeFormat, tr("&Time Format"));
+    widgets_.pcFormat = new QTabWidget;
+    widgets_.pcFormat->setObjectName(QStringLiteral("pcFormat"));
+    widgets_.tsDateFormat = CreateDatePage();
+    widgets_.tsTimeFormat = CreateTimePage();
+    widgets_.tsTimeZone = CreateZonePage();
+    widgets_.tsPutItAllTogether = CreatePutItAllTogetherPage();
+    widgets_.pcFormat->addTab(widgets_.tsDateFormat, tr("&Date Format"));
+    widgets_.pcFormat->addTab(widgets_.tsTimeFormat, tr("&Time Format"));
     // The zone beside the time: what the line shows of it is designed there, and the stamps'
     // zone is part of how each reads.
-    pcFormat->addTab(tsTimeZone, tr("Time &Zone"));
-    pcFormat->addTab(tsPutItAllTogether, tr("&Put It All Together"));
-    pcFormat->setCurrentWidget(tsDateFormat);
-    outer->addWidget(pcFormat, 1);
+    widgets_.pcFormat->addTab(widgets_.tsTimeZone, tr("Time &Zone"));
+    widgets_.pcFormat->addTab(widgets_.tsPutItAllTogether, tr("&Put It All Together"));
+    widgets_.pcFormat->setCurrentWidget(widgets_.tsDateFormat);
+    outer->addWidget(widgets_.pcFormat, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    bOK = new QPushButton(tr("OK"));
-    bOK->setObjectName(QStringLiteral("bOK"));
-    bOK->setDefault(true);
-    bCancel = new QPushButton(tr("Cancel"));
-    bCancel->setObjectName(QStringLiteral("bCancel"));
-    bHelp = new QPushButton(tr("&Help"));
-    bHelp->setObjectName(QStringLiteral("bHelp"));
-    bHelp->setVisible(false);
-    buttons->addWidget(bOK);
-    buttons->addWidget(bCancel);
-    buttons->addWidget(bHelp);
+    widgets_.bOK = new QPushButton(tr("OK"));
+    widgets_.bOK->setObjectName(QStringLiteral("bOK"));
+    widgets_.bOK->setDefault(true);
+    widgets_.bCancel = new QPushButton(tr("Cancel"));
+    widgets_.bCancel->setObjectName(QStringLiteral("bCancel"));
+    widgets_.bHelp = new QPushButton(tr("&Help"));
+    widgets_.bHelp->setObjectName(QStringLiteral("bHelp"));
+    widgets_.bHelp->setVisible(false);
+    buttons->addWidget(widgets_.bOK);
+    buttons->addWidget(widgets_.bCancel);
+    buttons->addWidget(widgets_.bHelp);
     outer->addLayout(buttons);
     // Both close the dialog and nothing else: every change has taken effect already.
-    horalog::ConnectGuarded(bOK, &QPushButton::clicked, this, &QDialog::accept);
-    horalog::ConnectGuarded(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+    horalog::ConnectGuarded(widgets_.bOK, &QPushButton::clicked, this, &QDialog::accept);
+    horalog::ConnectGuarded(widgets_.bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget *TDlgFormatting::CreateDatePage() {
     QWidget *page = NewPage("tsDateFormat");
     auto *column = new QVBoxLayout(page);
-    using T = TDlgFormatting;
+    using T = TDlgFormatting::Widgets;
     using O = FormatOption;
     // The top row reads like the date it builds.
     AddGroupRow(column,
@@ -252,15 +251,15 @@ QWidget *TDlgFormatting::CreateDatePage() {
                    {&T::rbDOWFull, O::DOWFull, "rbDOWFull", QT_TRANSLATE_NOOP("TDlgFormatting", "Full"),
                     QT_TRANSLATE_NOOP("TDlgFormatting", "Full Day (Sunday, Monday, Tuesday, etc.)")}}}});
     column->addStretch(1);
-    lDateExample = NewExampleLabel("lDateExample");
-    column->addWidget(lDateExample);
+    widgets_.lDateExample = NewExampleLabel("lDateExample");
+    column->addWidget(widgets_.lDateExample);
     return page;
 }
 
 QWidget *TDlgFormatting::CreateTimePage() {
     QWidget *page = NewPage("tsTimeFormat");
     auto *column = new QVBoxLayout(page);
-    using T = TDlgFormatting;
+    using T = TDlgFormatting::Widgets;
     using O = FormatOption;
     AddGroupRow(
         column,
@@ -292,8 +291,8 @@ QWidget *TDlgFormatting::CreateTimePage() {
             QT_TRANSLATE_NOOP("TDlgFormatting", "Military"),
             QT_TRANSLATE_NOOP("TDlgFormatting", "24 hour format (2300)")}}}});
     column->addStretch(1);
-    lTimeExample = NewExampleLabel("lTimeExample");
-    column->addWidget(lTimeExample);
+    widgets_.lTimeExample = NewExampleLabel("lTimeExample");
+    column->addWidget(widgets_.lTimeExample);
     return page;
 }
 
@@ -322,28 +321,33 @@ QWidget *TDlgFormatting::CreatePutItAllTogetherPage() {
         grid->addWidget(group, row, 0, 1, 2);
         ++row;
     };
-    addText(Label1, "Label1", QT_TRANSLATE_NOOP("TDlgFormatting", "&In Front"), eInFront, "eInFront", &L::inFront);
-    addElement(rgFirstElement, "rgFirstElement", QT_TRANSLATE_NOOP("TDlgFormatting", "&First"), &L::firstElement);
-    addText(Label2, "Label2", QT_TRANSLATE_NOOP("TDlgFormatting", "&Between"), eBetween, "eBetween", &L::between);
-    addElement(rgLastElement, "rgLastElement", QT_TRANSLATE_NOOP("TDlgFormatting", "&Last"), &L::lastElement);
-    addText(Label3, "Label3", QT_TRANSLATE_NOOP("TDlgFormatting", "&After"), eAfter, "eAfter", &L::after);
+    addText(widgets_.Label1, "Label1", QT_TRANSLATE_NOOP("TDlgFormatting", "&In Front"), widgets_.eInFront, "eInFront",
+            &L::inFront);
+    addElement(widgets_.rgFirstElement, "rgFirstElement", QT_TRANSLATE_NOOP("TDlgFormatting", "&First"),
+               &L::firstElement);
+    addText(widgets_.Label2, "Label2", QT_TRANSLATE_NOOP("TDlgFormatting", "&Between"), widgets_.eBetween, "eBetween",
+            &L::between);
+    addElement(widgets_.rgLastElement, "rgLastElement", QT_TRANSLATE_NOOP("TDlgFormatting", "&Last"), &L::lastElement);
+    addText(widgets_.Label3, "Label3", QT_TRANSLATE_NOOP("TDlgFormatting", "&After"), widgets_.eAfter, "eAfter",
+            &L::after);
     grid->setRowStretch(row++, 1);
-    lExample = NewExampleLabel("lExample");
-    grid->addWidget(lExample, row, 0, 1, 2);
+    widgets_.lExample = NewExampleLabel("lExample");
+    grid->addWidget(widgets_.lExample, row, 0, 1, 2);
 
     // Every text and element goes into the line format as it changes, before an example is
     // made of it.
     for (const auto &[field, edit] : kTextEdits)
-        horalog::ConnectGuarded(this->*edit, &QLineEdit::textChanged, this, &TDlgFormatting::LineChanged);
+        horalog::ConnectGuarded(widgets_.*edit, &QLineEdit::textChanged, this, &TDlgFormatting::LineChanged);
     for (const auto &[field, group] : kElementGroups)
-        horalog::ConnectGuarded(this->*group, &horalog::TRadioGroup::ItemIndexChanged, this,
+        horalog::ConnectGuarded(widgets_.*group, &horalog::TRadioGroup::ItemIndexChanged, this,
                                 &TDlgFormatting::LineChanged);
     // eBetween has no handler of its own: the example shows its text from the next refresh on.
-    horalog::ConnectGuarded(eInFront, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
-    horalog::ConnectGuarded(eAfter, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
-    horalog::ConnectGuarded(rgFirstElement, &horalog::TRadioGroup::ItemIndexChanged, this,
+    horalog::ConnectGuarded(widgets_.eInFront, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
+    horalog::ConnectGuarded(widgets_.eAfter, &QLineEdit::textChanged, this, &TDlgFormatting::FormatClick);
+    horalog::ConnectGuarded(widgets_.rgFirstElement, &horalog::TRadioGroup::ItemIndexChanged, this,
                             &TDlgFormatting::FormatClick);
-    horalog::ConnectGuarded(rgLastElement, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::FormatClick);
+    horalog::ConnectGuarded(widgets_.rgLastElement, &horalog::TRadioGroup::ItemIndexChanged, this,
+                            &TDlgFormatting::FormatClick);
     return page;
 }
 
@@ -379,25 +383,25 @@ void TDlgFormatting::UncheckOption(QRadioButton *option) { option->setChecked(fa
 
 void TDlgFormatting::UpdateDateExample() {
     BuildDatePattern();
-    lDateExample->setText(ExampleText(FormatDatePart(ExampleDate())));
+    widgets_.lDateExample->setText(ExampleText(FormatDatePart(ExampleDate())));
 }
 
 void TDlgFormatting::UpdateTimeExample() {
     BuildTimePattern();
-    lTimeExample->setText(ExampleText(FormatTimePart(kExampleTime)));
+    widgets_.lTimeExample->setText(ExampleText(FormatTimePart(kExampleTime)));
 }
 
 void TDlgFormatting::UpdateLineExample() {
-    lExample->setText(ExampleText(FormatStamp(ExampleStamp())));
+    widgets_.lExample->setText(ExampleText(FormatStamp(ExampleStamp())));
     UpdateZoneExample();
 }
 
 horalog::LineTemplate TDlgFormatting::LineFromControls() const {
     horalog::LineTemplate line;
     for (const auto &[field, edit] : kTextEdits)
-        line.*field = (this->*edit)->text();
+        line.*field = (widgets_.*edit)->text();
     for (const auto &[field, group] : kElementGroups)
-        line.*field = (this->*group)->ItemIndex();
+        line.*field = (widgets_.*group)->ItemIndex();
     return line;
 }
 
@@ -406,7 +410,7 @@ horalog::FormatChoices TDlgFormatting::Choices() const {
     for (int i = 0; i < horalog::kFormatOptionCount; ++i)
         choices.checked[i] = options_[i]->isChecked();
     choices.line = LineFromControls();
-    choices.zonePart = static_cast<horalog::ZonePart>(std::max(0, rgZonePart->ItemIndex()));
+    choices.zonePart = static_cast<horalog::ZonePart>(std::max(0, widgets_.rgZonePart->ItemIndex()));
     return choices;
 }
 
@@ -419,12 +423,12 @@ void TDlgFormatting::ShowChoices(const horalog::FormatChoices &choices) {
     ShowOptions(choices);
     // In the order of the settings file's rows.
     const horalog::LineTemplate &line = choices.line;
-    eInFront->setText(line.inFront);
-    rgFirstElement->SetItemIndex(line.firstElement);
-    eBetween->setText(line.between);
-    rgLastElement->SetItemIndex(line.lastElement);
-    eAfter->setText(line.after);
-    rgZonePart->SetItemIndex(static_cast<int>(choices.zonePart));
+    widgets_.eInFront->setText(line.inFront);
+    widgets_.rgFirstElement->SetItemIndex(line.firstElement);
+    widgets_.eBetween->setText(line.between);
+    widgets_.rgLastElement->SetItemIndex(line.lastElement);
+    widgets_.eAfter->setText(line.after);
+    widgets_.rgZonePart->SetItemIndex(static_cast<int>(choices.zonePart));
 }
 
 void TDlgFormatting::LineChanged() {
@@ -474,52 +478,53 @@ QString Searchable(QString text) { return text.replace(u'_', u' '); }
 QWidget *TDlgFormatting::CreateZonePage() {
     QWidget *page = NewPage("tsTimeZone");
     auto *grid = new QGridLayout(page);
-    lZoneSearch = new QLabel(tr("&Search:"));
-    lZoneSearch->setObjectName(QStringLiteral("lZoneSearch"));
-    eZoneSearch = new QLineEdit;
-    eZoneSearch->setObjectName(QStringLiteral("eZoneSearch"));
-    eZoneSearch->setAccessibleName(tr("Search the time zones"));
-    eZoneSearch->setAccessibleDescription(
+    widgets_.lZoneSearch = new QLabel(tr("&Search:"));
+    widgets_.lZoneSearch->setObjectName(QStringLiteral("lZoneSearch"));
+    widgets_.eZoneSearch = new QLineEdit;
+    widgets_.eZoneSearch->setObjectName(QStringLiteral("eZoneSearch"));
+    widgets_.eZoneSearch->setAccessibleName(tr("Search the time zones"));
+    widgets_.eZoneSearch->setAccessibleDescription(
         tr("Type part of a name or an offset; the Down key moves to the zones found"));
-    eZoneSearch->setClearButtonEnabled(true);
-    eZoneSearch->installEventFilter(this);
-    lZoneSearch->setBuddy(eZoneSearch);
-    lbZones = new QListWidget;
-    lbZones->setObjectName(QStringLiteral("lbZones"));
-    lbZones->setAccessibleName(tr("Time zone"));
-    lbZones->setAccessibleDescription(tr("The zone the stamps are made in, with its offset today"));
-    lbZones->setUniformItemSizes(true);
-    auto *none = new QListWidgetItem(tr("None: the clock time as written"), lbZones);
+    widgets_.eZoneSearch->setClearButtonEnabled(true);
+    widgets_.eZoneSearch->installEventFilter(this);
+    widgets_.lZoneSearch->setBuddy(widgets_.eZoneSearch);
+    widgets_.lbZones = new QListWidget;
+    widgets_.lbZones->setObjectName(QStringLiteral("lbZones"));
+    widgets_.lbZones->setAccessibleName(tr("Time zone"));
+    widgets_.lbZones->setAccessibleDescription(tr("The zone the stamps are made in, with its offset today"));
+    widgets_.lbZones->setUniformItemSizes(true);
+    auto *none = new QListWidgetItem(tr("None: the clock time as written"), widgets_.lbZones);
     none->setData(kZoneNameRole, QString());
-    lbZones->setFixedHeight(lbZones->sizeHintForRow(0) * kZoneRowsShown + 2 * lbZones->frameWidth());
-    lbZones->setCurrentRow(0);
-    rgZonePart = new horalog::TRadioGroup(
-        tr("Sh&ow after the time"),
-        {tr("Nothing"), tr("Offset (+01:00)"), tr("Abbreviation (CET)")}, 3);
-    rgZonePart->setObjectName(QStringLiteral("rgZonePart"));
-    rgZonePart->SetItemIndex(0);
-    cbAcrossChange = new QCheckBox(tr("Examples across a &change of the clocks"));
-    cbAcrossChange->setObjectName(QStringLiteral("cbAcrossChange"));
-    lZoneExample = NewExampleLabel("lZoneExample");
+    widgets_.lbZones->setFixedHeight(widgets_.lbZones->sizeHintForRow(0) * kZoneRowsShown +
+                                     2 * widgets_.lbZones->frameWidth());
+    widgets_.lbZones->setCurrentRow(0);
+    widgets_.rgZonePart = new horalog::TRadioGroup(tr("Sh&ow after the time"),
+                                                   {tr("Nothing"), tr("Offset (+01:00)"), tr("Abbreviation (CET)")}, 3);
+    widgets_.rgZonePart->setObjectName(QStringLiteral("rgZonePart"));
+    widgets_.rgZonePart->SetItemIndex(0);
+    widgets_.cbAcrossChange = new QCheckBox(tr("Examples across a &change of the clocks"));
+    widgets_.cbAcrossChange->setObjectName(QStringLiteral("cbAcrossChange"));
+    widgets_.lZoneExample = NewExampleLabel("lZoneExample");
     // Room for the examples across a change, so that the page keeps its size.
-    lZoneExample->setMinimumHeight(lZoneExample->fontMetrics().lineSpacing() *
-                                   (static_cast<int>(std::size(kAroundChange)) + 1));
-    lZoneExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(lZoneSearch, 0, 0);
-    grid->addWidget(eZoneSearch, 0, 1);
-    grid->addWidget(lbZones, 1, 0, 1, 2);
-    grid->addWidget(rgZonePart, 2, 0, 1, 2);
-    grid->addWidget(cbAcrossChange, 3, 0, 1, 2);
-    grid->addWidget(lZoneExample, 4, 0, 1, 2);
+    widgets_.lZoneExample->setMinimumHeight(widgets_.lZoneExample->fontMetrics().lineSpacing() *
+                                            (static_cast<int>(std::size(kAroundChange)) + 1));
+    widgets_.lZoneExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(widgets_.lZoneSearch, 0, 0);
+    grid->addWidget(widgets_.eZoneSearch, 0, 1);
+    grid->addWidget(widgets_.lbZones, 1, 0, 1, 2);
+    grid->addWidget(widgets_.rgZonePart, 2, 0, 1, 2);
+    grid->addWidget(widgets_.cbAcrossChange, 3, 0, 1, 2);
+    grid->addWidget(widgets_.lZoneExample, 4, 0, 1, 2);
     grid->setRowStretch(4, 1);
 
-    horalog::ConnectGuarded(lbZones, &QListWidget::currentRowChanged, this, &TDlgFormatting::ZoneRowChanged);
-    horalog::ConnectGuarded(eZoneSearch, &QLineEdit::textChanged, this, &TDlgFormatting::FilterZones);
-    horalog::ConnectGuarded(rgZonePart, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::ZonePartClick);
-    horalog::ConnectGuarded(cbAcrossChange, &QCheckBox::toggled, this, &TDlgFormatting::UpdateZoneExample);
+    horalog::ConnectGuarded(widgets_.lbZones, &QListWidget::currentRowChanged, this, &TDlgFormatting::ZoneRowChanged);
+    horalog::ConnectGuarded(widgets_.eZoneSearch, &QLineEdit::textChanged, this, &TDlgFormatting::FilterZones);
+    horalog::ConnectGuarded(widgets_.rgZonePart, &horalog::TRadioGroup::ItemIndexChanged, this,
+                            &TDlgFormatting::ZonePartClick);
+    horalog::ConnectGuarded(widgets_.cbAcrossChange, &QCheckBox::toggled, this, &TDlgFormatting::UpdateZoneExample);
     // The names are asked for their offsets when the page is first shown, not at start-up.
-    horalog::ConnectGuarded(pcFormat, &QTabWidget::currentChanged, this, [this] {
-        if (pcFormat->currentWidget() == tsTimeZone)
+    horalog::ConnectGuarded(widgets_.pcFormat, &QTabWidget::currentChanged, this, [this] {
+        if (widgets_.pcFormat->currentWidget() == widgets_.tsTimeZone)
             FillZoneList();
     });
     return page;
@@ -530,13 +535,13 @@ void TDlgFormatting::FillZoneList() {
         return;
     zonesListed_ = true;
     const std::int64_t now = QDateTime::currentSecsSinceEpoch() + horalog::kUnixEpochInstant;
-    const QSignalBlocker quiet(lbZones);
+    const QSignalBlocker quiet(widgets_.lbZones);
     for (const horalog::ZoneRules::NamedOffset &zone : horalog::ZoneRules::NamesWithOffsets(now)) {
         const horalog::OffsetText offset = horalog::ColonOffsetText(zone.offset);
         auto *item = new QListWidgetItem(
             QStringLiteral("%1  %2").arg(zone.name, QString(reinterpret_cast<const QChar *>(offset.data()),
                                                             static_cast<qsizetype>(offset.size()))),
-            lbZones);
+            widgets_.lbZones);
         item->setData(kZoneNameRole, zone.name);
     }
     SelectZoneRow();
@@ -544,14 +549,14 @@ void TDlgFormatting::FillZoneList() {
 }
 
 void TDlgFormatting::SelectZoneRow() {
-    const QSignalBlocker quiet(lbZones);
-    for (int row = 0; row < lbZones->count(); ++row)
-        if (lbZones->item(row)->data(kZoneNameRole).toString() == zoneName_) {
-            lbZones->setCurrentRow(row);
-            lbZones->scrollToItem(lbZones->item(row));
+    const QSignalBlocker quiet(widgets_.lbZones);
+    for (int row = 0; row < widgets_.lbZones->count(); ++row)
+        if (widgets_.lbZones->item(row)->data(kZoneNameRole).toString() == zoneName_) {
+            widgets_.lbZones->setCurrentRow(row);
+            widgets_.lbZones->scrollToItem(widgets_.lbZones->item(row));
             return;
         }
-    lbZones->setCurrentRow(0);
+    widgets_.lbZones->setCurrentRow(0);
 }
 
 void TDlgFormatting::SetZoneName(const QString &name) {
@@ -561,14 +566,14 @@ void TDlgFormatting::SetZoneName(const QString &name) {
 }
 
 void TDlgFormatting::ShowZonePage() {
-    pcFormat->setCurrentWidget(tsTimeZone);
+    widgets_.pcFormat->setCurrentWidget(widgets_.tsTimeZone);
     FillZoneList();
-    lbZones->setFocus();
+    widgets_.lbZones->setFocus();
     exec();
 }
 
 void TDlgFormatting::ZoneRowChanged() {
-    const QListWidgetItem *item = lbZones->currentItem();
+    const QListWidgetItem *item = widgets_.lbZones->currentItem();
     const QString name = item ? item->data(kZoneNameRole).toString() : QString();
     if (name == zoneName_)
         return;
@@ -579,27 +584,27 @@ void TDlgFormatting::ZoneRowChanged() {
 }
 
 void TDlgFormatting::FilterZones() {
-    const QString wanted = Searchable(eZoneSearch->text().trimmed());
+    const QString wanted = Searchable(widgets_.eZoneSearch->text().trimmed());
     // "None" stays, so that the search never hides the way back.
-    for (int row = 1; row < lbZones->count(); ++row) {
-        QListWidgetItem *item = lbZones->item(row);
+    for (int row = 1; row < widgets_.lbZones->count(); ++row) {
+        QListWidgetItem *item = widgets_.lbZones->item(row);
         item->setHidden(!Searchable(item->text()).contains(wanted, Qt::CaseInsensitive));
     }
 }
 
 bool TDlgFormatting::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == eZoneSearch && event->type() == QEvent::KeyPress) {
+    if (watched == widgets_.eZoneSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         // Down, or Enter, goes to the first zone found: Enter would otherwise close the dialog
         // on a search half typed.
         if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
             horalog::RunGuarded([this] {
-                for (int row = 1; row < lbZones->count(); ++row)
-                    if (!lbZones->item(row)->isHidden()) {
-                        lbZones->setCurrentRow(row);
+                for (int row = 1; row < widgets_.lbZones->count(); ++row)
+                    if (!widgets_.lbZones->item(row)->isHidden()) {
+                        widgets_.lbZones->setCurrentRow(row);
                         break;
                     }
-                lbZones->setFocus();
+                widgets_.lbZones->setFocus();
             });
             return true;
         }
@@ -632,21 +637,21 @@ QString TDlgFormatting::ZonedLine(TDateTime reading) const {
 }
 
 void TDlgFormatting::UpdateZoneExample() {
-    rgZonePart->setEnabled(zone_.has_value());
-    cbAcrossChange->setEnabled(zone_.has_value());
-    if (!zone_ || !cbAcrossChange->isChecked()) {
-        lZoneExample->setText(ExampleText(FormatStamp(ExampleStamp())));
+    widgets_.rgZonePart->setEnabled(zone_.has_value());
+    widgets_.cbAcrossChange->setEnabled(zone_.has_value());
+    if (!zone_ || !widgets_.cbAcrossChange->isChecked()) {
+        widgets_.lZoneExample->setText(ExampleText(FormatStamp(ExampleStamp())));
         return;
     }
     const std::int64_t from = zone_->FirstInstantReaching(horalog::StampSeconds(ExampleStamp()));
     const std::optional<std::int64_t> change = zone_->NextChange(from, from + kChangeSearched);
     if (!change) {
-        lZoneExample->setText(tr("%1\n%2 keeps its offset for two years after the example")
-                                  .arg(ExampleText(FormatStamp(ExampleStamp())), zoneName_));
+        widgets_.lZoneExample->setText(tr("%1\n%2 keeps its offset for two years after the example")
+                                           .arg(ExampleText(FormatStamp(ExampleStamp())), zoneName_));
         return;
     }
     QStringList lines{tr("Examples across a change of the clocks:")};
     for (const std::int64_t around : kAroundChange)
         lines << ZonedLineAt(*change + around);
-    lZoneExample->setText(lines.join(u'\n'));
+    widgets_.lZoneExample->setText(lines.join(u'\n'));
 }

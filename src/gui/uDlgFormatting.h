@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
-// The format dialog: its controls are the live format choices; it has the engine turn them
-// into the line format (both patterns, the three texts, the two elements), one value that it
-// rebuilds at every change and hands on, and shows worked examples of it.
+// The format dialog, built when the main window first opens it: its controls show a copy of
+// the window's format choices and zone, and every change is handed back at once (FormatChanged,
+// ZoneChanged); it has the engine turn the choices into the line format it shows worked
+// examples of.
 #include "engine/time/DateTime.h"
 #include "engine/format/FormatChoices.h"
 #include "engine/format/StampFormat.h"
@@ -30,94 +31,98 @@ class TDlgFormatting : public QDialog {
 public:
     explicit TDlgFormatting(QWidget *parent = nullptr);
 
-    QTabWidget *pcFormat = nullptr;
+    // The controls, named as the dialog's design names them. The dialog keeps them to
+    // itself; tests reach them through one friend (tests/support/FormatDialogControls.h).
+    struct Widgets {
+        QTabWidget *pcFormat = nullptr;
 
-    // Date Format page.
-    QWidget *tsDateFormat = nullptr;
-    horalog::OptionGroupBox *gbFirst = nullptr;
-    horalog::OptionButton *rbDay1 = nullptr;
-    horalog::OptionButton *rbMonth1 = nullptr;
-    horalog::OptionButton *rbYear1 = nullptr;
-    horalog::OptionGroupBox *gbSeparator1 = nullptr;
-    horalog::OptionButton *rbSlash1 = nullptr;
-    horalog::OptionButton *rbHyphen1 = nullptr;
-    horalog::OptionButton *rbPeriod1 = nullptr;
-    horalog::OptionButton *rbComma1 = nullptr;
-    horalog::OptionButton *rbSpace1 = nullptr;
-    horalog::OptionGroupBox *gbBetween = nullptr;
-    horalog::OptionButton *rbDay2 = nullptr;
-    horalog::OptionButton *rbMonth2 = nullptr;
-    horalog::OptionButton *rbYear2 = nullptr;
-    horalog::OptionGroupBox *gbSeparator2 = nullptr;
-    horalog::OptionButton *rbSlash2 = nullptr;
-    horalog::OptionButton *rbHyphen2 = nullptr;
-    horalog::OptionButton *rbPeriod2 = nullptr;
-    horalog::OptionButton *rbComma2 = nullptr;
-    horalog::OptionButton *rbSpace2 = nullptr;
-    horalog::OptionGroupBox *gbLast = nullptr;
-    horalog::OptionButton *rbDay3 = nullptr;
-    horalog::OptionButton *rbMonth3 = nullptr;
-    horalog::OptionButton *rbYear3 = nullptr;
-    horalog::OptionGroupBox *gbMonth = nullptr;
-    horalog::OptionButton *rbMonth1Digit = nullptr;
-    horalog::OptionButton *rbMonth2Digit = nullptr;
-    horalog::OptionButton *rbMonthAbbreviated = nullptr;
-    horalog::OptionButton *rbMonthFull = nullptr;
-    horalog::OptionGroupBox *gbDayLength = nullptr;
-    horalog::OptionButton *rbDay1Digit = nullptr;
-    horalog::OptionButton *rbDay2Digit = nullptr;
-    horalog::OptionGroupBox *gbYearLength = nullptr;
-    horalog::OptionButton *rbYear2Digit = nullptr;
-    horalog::OptionButton *rbYear4Digit = nullptr;
-    horalog::OptionGroupBox *gbDayOfWeek = nullptr;
-    horalog::OptionButton *rbDOWNotUsed = nullptr;
-    horalog::OptionButton *rbDOWAbbreviated = nullptr;
-    horalog::OptionButton *rbDOWFull = nullptr;
-    QLabel *lDateExample = nullptr;
+        // Date Format page.
+        QWidget *tsDateFormat = nullptr;
+        horalog::OptionGroupBox *gbFirst = nullptr;
+        horalog::OptionButton *rbDay1 = nullptr;
+        horalog::OptionButton *rbMonth1 = nullptr;
+        horalog::OptionButton *rbYear1 = nullptr;
+        horalog::OptionGroupBox *gbSeparator1 = nullptr;
+        horalog::OptionButton *rbSlash1 = nullptr;
+        horalog::OptionButton *rbHyphen1 = nullptr;
+        horalog::OptionButton *rbPeriod1 = nullptr;
+        horalog::OptionButton *rbComma1 = nullptr;
+        horalog::OptionButton *rbSpace1 = nullptr;
+        horalog::OptionGroupBox *gbBetween = nullptr;
+        horalog::OptionButton *rbDay2 = nullptr;
+        horalog::OptionButton *rbMonth2 = nullptr;
+        horalog::OptionButton *rbYear2 = nullptr;
+        horalog::OptionGroupBox *gbSeparator2 = nullptr;
+        horalog::OptionButton *rbSlash2 = nullptr;
+        horalog::OptionButton *rbHyphen2 = nullptr;
+        horalog::OptionButton *rbPeriod2 = nullptr;
+        horalog::OptionButton *rbComma2 = nullptr;
+        horalog::OptionButton *rbSpace2 = nullptr;
+        horalog::OptionGroupBox *gbLast = nullptr;
+        horalog::OptionButton *rbDay3 = nullptr;
+        horalog::OptionButton *rbMonth3 = nullptr;
+        horalog::OptionButton *rbYear3 = nullptr;
+        horalog::OptionGroupBox *gbMonth = nullptr;
+        horalog::OptionButton *rbMonth1Digit = nullptr;
+        horalog::OptionButton *rbMonth2Digit = nullptr;
+        horalog::OptionButton *rbMonthAbbreviated = nullptr;
+        horalog::OptionButton *rbMonthFull = nullptr;
+        horalog::OptionGroupBox *gbDayLength = nullptr;
+        horalog::OptionButton *rbDay1Digit = nullptr;
+        horalog::OptionButton *rbDay2Digit = nullptr;
+        horalog::OptionGroupBox *gbYearLength = nullptr;
+        horalog::OptionButton *rbYear2Digit = nullptr;
+        horalog::OptionButton *rbYear4Digit = nullptr;
+        horalog::OptionGroupBox *gbDayOfWeek = nullptr;
+        horalog::OptionButton *rbDOWNotUsed = nullptr;
+        horalog::OptionButton *rbDOWAbbreviated = nullptr;
+        horalog::OptionButton *rbDOWFull = nullptr;
+        QLabel *lDateExample = nullptr;
 
-    // Time Format page.
-    QWidget *tsTimeFormat = nullptr;
-    horalog::OptionGroupBox *gbHours = nullptr;
-    horalog::OptionButton *rbHours1Digit = nullptr;
-    horalog::OptionButton *rbHours2Digit = nullptr;
-    horalog::OptionGroupBox *gbMinutes = nullptr;
-    horalog::OptionButton *rbMinutes1Digit = nullptr;
-    horalog::OptionButton *rbMinutes2Digit = nullptr;
-    horalog::OptionGroupBox *gbSeconds = nullptr;
-    horalog::OptionButton *rbSecondsNone = nullptr;
-    horalog::OptionButton *rbSeconds1Digit = nullptr;
-    horalog::OptionButton *rbSeconds2Digit = nullptr;
-    horalog::OptionGroupBox *gbFormat = nullptr;
-    horalog::OptionButton *rbTimeFormatAMPM = nullptr;
-    horalog::OptionButton *rbTimeFormat24Hour = nullptr;
-    horalog::OptionButton *rbTimeFormatMilitary = nullptr;
-    QLabel *lTimeExample = nullptr;
+        // Time Format page.
+        QWidget *tsTimeFormat = nullptr;
+        horalog::OptionGroupBox *gbHours = nullptr;
+        horalog::OptionButton *rbHours1Digit = nullptr;
+        horalog::OptionButton *rbHours2Digit = nullptr;
+        horalog::OptionGroupBox *gbMinutes = nullptr;
+        horalog::OptionButton *rbMinutes1Digit = nullptr;
+        horalog::OptionButton *rbMinutes2Digit = nullptr;
+        horalog::OptionGroupBox *gbSeconds = nullptr;
+        horalog::OptionButton *rbSecondsNone = nullptr;
+        horalog::OptionButton *rbSeconds1Digit = nullptr;
+        horalog::OptionButton *rbSeconds2Digit = nullptr;
+        horalog::OptionGroupBox *gbFormat = nullptr;
+        horalog::OptionButton *rbTimeFormatAMPM = nullptr;
+        horalog::OptionButton *rbTimeFormat24Hour = nullptr;
+        horalog::OptionButton *rbTimeFormatMilitary = nullptr;
+        QLabel *lTimeExample = nullptr;
 
-    // Put It All Together page.
-    QWidget *tsPutItAllTogether = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *eInFront = nullptr;
-    horalog::TRadioGroup *rgFirstElement = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *eBetween = nullptr;
-    horalog::TRadioGroup *rgLastElement = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *eAfter = nullptr;
-    QLabel *lExample = nullptr;
+        // Put It All Together page.
+        QWidget *tsPutItAllTogether = nullptr;
+        QLabel *Label1 = nullptr;
+        QLineEdit *eInFront = nullptr;
+        horalog::TRadioGroup *rgFirstElement = nullptr;
+        QLabel *Label2 = nullptr;
+        QLineEdit *eBetween = nullptr;
+        horalog::TRadioGroup *rgLastElement = nullptr;
+        QLabel *Label3 = nullptr;
+        QLineEdit *eAfter = nullptr;
+        QLabel *lExample = nullptr;
 
-    // Time Zone page (uDlgFormattingZone.cpp): the zone the stamps are made in, picked from
-    // the database's names, and what the line shows of it.
-    QWidget *tsTimeZone = nullptr;
-    QLabel *lZoneSearch = nullptr;
-    QLineEdit *eZoneSearch = nullptr;
-    QListWidget *lbZones = nullptr;
-    horalog::TRadioGroup *rgZonePart = nullptr;
-    QCheckBox *cbAcrossChange = nullptr;
-    QLabel *lZoneExample = nullptr;
+        // Time Zone page (uDlgFormattingZone.cpp): the zone the stamps are made in, picked from
+        // the database's names, and what the line shows of it.
+        QWidget *tsTimeZone = nullptr;
+        QLabel *lZoneSearch = nullptr;
+        QLineEdit *eZoneSearch = nullptr;
+        QListWidget *lbZones = nullptr;
+        horalog::TRadioGroup *rgZonePart = nullptr;
+        QCheckBox *cbAcrossChange = nullptr;
+        QLabel *lZoneExample = nullptr;
 
-    QPushButton *bOK = nullptr;
-    QPushButton *bCancel = nullptr;
-    QPushButton *bHelp = nullptr;
+        QPushButton *bOK = nullptr;
+        QPushButton *bCancel = nullptr;
+        QPushButton *bHelp = nullptr;
+    };
 
     // The line format the choices make: the patterns as BuildDatePattern and BuildTimePattern
     // last made them (empty until then), the texts and elements as the controls hold them.
@@ -126,8 +131,8 @@ public:
     const horalog::StampPattern &DatePattern() const { return format_.datePattern; }
     const horalog::StampPattern &TimePattern() const { return format_.timePattern; }
 
-    // Handlers. FormCreate builds the patterns and the examples from the choices as start-up
-    // loaded them (ShowChoices).
+    // Handlers. FormCreate builds the patterns and the examples from the choices it was given
+    // (ShowChoices).
     void FormCreate();
     void DateFormatClick();
     void TimeFormatClick();
@@ -183,6 +188,7 @@ signals:
     void ZoneChanged();
 
 private:
+    friend struct FormatDialogControls;
     struct GroupDef;
 
     void CreateControls();
@@ -203,12 +209,10 @@ private:
     QString ZonedLineAt(std::int64_t instant) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    Widgets widgets_;
     std::array<horalog::OptionButton *, horalog::kFormatOptionCount> options_{};
     horalog::StampFormat format_;
     QString zoneName_;
     std::optional<horalog::ZoneRules> zone_;
     bool zonesListed_ = false;
 };
-
-// The single format dialog, set while it exists.
-extern TDlgFormatting *DlgFormatting;

@@ -97,9 +97,6 @@ THoralog::THoralog(QWidget *parent) : QMainWindow(parent) {
 THoralog::~THoralog() {
     if (Horalog == this)
         Horalog = nullptr;
-    // The format dialog is a child of this window and goes with it.
-    if (DlgFormatting && DlgFormatting->parent() == this)
-        DlgFormatting = nullptr;
 }
 
 namespace {
@@ -437,10 +434,7 @@ void THoralog::Exit1Click() { close(); }
 
 void THoralog::Savesettings1Click() { SaveSettings(); }
 
-void THoralog::SetFormat1Click() {
-    if (formatDialog_)
-        formatDialog_->exec();
-}
+void THoralog::SetFormat1Click() { FormatDialog().exec(); }
 
 void THoralog::Usage1Click() { ShowUsageBox(this); }
 
@@ -450,14 +444,25 @@ TDateTime THoralog::StartDateValue() const { return ToDayNumber(widgets_.dtStart
 
 void THoralog::SetStartDateValue(TDateTime value) { widgets_.dtStartDate->setDate(ToQDate(value)); }
 
-void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
-    formatDialog_ = &dialog;
-    stampFormat_ = dialog.Format();
-    ConnectGuarded(&dialog, &TDlgFormatting::FormatChanged, this, [this, &dialog] {
-        stampFormat_ = dialog.Format();
-        lineFormat_.reset();
-    });
-    ConnectGuarded(&dialog, &TDlgFormatting::ZoneChanged, this, &THoralog::ZoneChanged);
+TDlgFormatting &THoralog::FormatDialog() {
+    if (formatDialog_)
+        return *formatDialog_;
+    auto dialog = std::make_unique<TDlgFormatting>(this);
+    dialog->ShowChoices(format_);
+    dialog->SetZoneName(zoneName_);
+    dialog->FormCreate();
+    // From here on each change the user makes is in force at once; Cancel keeps it too.
+    TDlgFormatting *shown = dialog.get();
+    ConnectGuarded(shown, &TDlgFormatting::FormatChanged, this, [this, shown] { SetFormat(shown->Choices()); });
+    ConnectGuarded(shown, &TDlgFormatting::ZoneChanged, this, [this, shown] { SetZone(shown->ZoneName()); });
+    formatDialog_ = dialog.release();
+    return *formatDialog_;
+}
+
+void THoralog::SetFormat(const FormatChoices &choices) {
+    format_ = choices;
+    stampFormat_ = StampFormatOf(format_);
+    lineFormat_.reset();
 }
 
 namespace {
@@ -518,7 +523,7 @@ void THoralog::AppendLines(const QString &lines) {
 
 void THoralog::RunListCommand(const ListMaker &make, const std::function<void(const ScheduledRunResult &)> &tell) {
     // No event is processed until the command ends, so the controls cannot change in it: they
-    // are read once, and the line format is the dialog's, handed over at its last change.
+    // are read once, and the line format is that of the choices in force.
     const SettingsValue inputs = ReadControls();
     const RunStart start = NextRunStart(inputs, CurrentStamp);
     CurrentStamp = start.stamp;
@@ -564,7 +569,7 @@ void THoralog::bGoClick() {
 // The step of Stamp text (its command: uHoralogStampText.cpp).
 ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, const QString &text, QString &lines,
                                               const Schedule *schedule, std::uint64_t *stamped) {
-    // The dialog's line format, with the separator where Generate's lines end.
+    // The line format in force, with the separator where Generate's lines end.
     Utf8LineFormat stamps(stampFormat_, CurrentFormatSettings(), QString::fromUtf16(kStampSeparator));
     const QByteArray bytes = text.toUtf8();
     BytesReader in(bytes);
@@ -649,33 +654,20 @@ void THoralog::ShowControls(const SettingsValue &value) {
 
 SettingsValue THoralog::SettingsFromControls() const {
     SettingsValue value = ReadControls();
-    value.format = FormatDialog().Choices();
+    value.format = format_;
     return value;
 }
 
 void THoralog::ShowSettings(const SettingsValue &value) {
     ShowControls(value);
-    FormatDialog().ShowChoices(value.format);
-}
-
-TDlgFormatting &THoralog::FormatDialog() const {
-    if (!formatDialog_)
-        throw Error(tr("The main window has no format dialog"));
-    return *formatDialog_;
+    SetFormat(value.format);
+    if (formatDialog_)
+        formatDialog_->ShowChoices(format_);
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {
     auto mainWindow = std::make_unique<THoralog>();
     Horalog = mainWindow.get();
-    // The globals name the two windows for start-up alone: the windows reach each other
-    // through what they are given here.
-    auto *dialog = new TDlgFormatting(mainWindow.get());
-    DlgFormatting = dialog;
-    mainWindow->SetFormatDialog(*dialog);
-    // As one handler: a load that fails leaves the patterns and examples unbuilt.
-    RunGuarded([&] {
-        mainWindow->LoadSettings();
-        dialog->FormCreate();
-    });
+    RunGuarded([&] { mainWindow->LoadSettings(); });
     return mainWindow;
 }

@@ -7,6 +7,7 @@
 #include "engine/run/Rhythm.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/settings/SettingsTable.h"
+#include "engine/format/FormatChoices.h"
 #include "engine/format/StampFormat.h"
 #include "engine/run/StampRun.h"
 #include "engine/format/Utf8Line.h"
@@ -142,30 +143,33 @@ public:
     bool ScheduleNeedsSaving() const { return !(schedule_ == scheduleSaved_); }
     // -------------------------------------------------------------------------------------
 
-    // The format dialog this window opens, whose line format its Generate uses and whose
-    // choices it loads and saves; given once, at start-up.
-    void SetFormatDialog(TDlgFormatting &dialog);
+    // The format choices in force and the zone the stamps are made in (an IANA name, "local",
+    // or empty for none): what loading reads, saving writes and Generate makes its lines by.
+    // The format dialog, built when first opened, shows a copy and hands every change back.
+    const horalog::FormatChoices &FormatInForce() const { return format_; }
+    const QString &ZoneNameInForce() const { return zoneName_; }
 
     // The step of a Generate, without the list: count stamps after CurrentStamp, which moves
-    // on to the last of them, in the dialog's line format (MakeStamps, StampRun.h), each line
+    // on to the last of them, in the line format of the choices in force (MakeStamps, StampRun.h), each line
     // and its line break added to lines; with a schedule, its stamps (MakeScheduledStamps),
     // and what they came to. Throws as those do, with the lines made before in lines.
     horalog::ScheduledRunResult MakeLines(const horalog::GeneratorInputs &inputs, std::uint64_t count, QString &lines,
                                           const horalog::Schedule *schedule = nullptr);
 
     // The rows of this window, read from its controls in one pass: the menu options, the start
-    // date, the generator's inputs and the quantity (the format choices are the dialog's and
-    // are left empty). Generate reads them once a command.
+    // date, the generator's inputs and the quantity (the format choices are not controls of
+    // this window and are left empty). Generate reads them once a command.
     horalog::SettingsValue ReadControls() const;
     // Sets this window's controls to the value's rows, in table order, each control's own
     // handlers running as for any change of it; the gap spinners' bounds then follow each other.
     void ShowControls(const horalog::SettingsValue &value);
-    // Every row: this window's and the format dialog's choices.
+    // Every row: this window's controls and the format choices in force.
     horalog::SettingsValue SettingsFromControls() const;
+    // Sets the controls and the format choices (shown in the format dialog when it is built).
     void ShowSettings(const horalog::SettingsValue &value);
 
-    // Settings: the engine's file functions (SettingsFile.h) on what the controls hold. Loading
-    // runs once, at start-up, before the dialog's creation handler builds its patterns.
+    // Settings: the engine's file functions (SettingsFile.h) on what the controls and the
+    // values in force hold. Loading runs once, at start-up.
     void LoadSettings();
     void SaveSettings();
 
@@ -197,8 +201,11 @@ private:
     QLabel *CreateLabel(const char *name, const QString &caption);
     QSpinBox *CreateSpinner(const char *spinnerName, const char *editName, QLineEdit *&edit,
                             horalog::SettingsMember<std::int16_t> setting);
-    // The dialog given by SetFormatDialog; throws Error when there is none.
-    TDlgFormatting &FormatDialog() const;
+    // The format dialog, built on the first call on a copy of the choices and zone in force;
+    // what the user clicks in it applies at once (SetFormat, SetZone).
+    TDlgFormatting &FormatDialog();
+    // The choices in force, and the line format Generate compiles from them.
+    void SetFormat(const horalog::FormatChoices &choices);
     void AppendLines(const QString &lines);
     // A command that adds lines to the list, as Generate and Stamp text do: the controls read
     // once, the running stamp restarted as the options say, the schedule for the run made
@@ -240,17 +247,19 @@ private:
 
     Widgets widgets_;
     Actions actions_;
-    TDlgFormatting *formatDialog_ = nullptr;
-    // The dialog's line format, handed over at every change of it, and compiled for the
-    // format settings in force when first used after that.
+    TDlgFormatting *formatDialog_ = nullptr; // a child of this window, once built
+    horalog::FormatChoices format_;
+    // The line format of format_ (StampFormatOf), and compiled for the format settings in
+    // force when first used after a change.
     horalog::StampFormat stampFormat_;
     std::optional<horalog::Utf8LineFormat> lineFormat_;
     // The schedule in force, and the one the settings file holds as far as this window knows.
     horalog::ScheduleSettings schedule_;
     horalog::ScheduleSettings scheduleSaved_;
-    // The zone the runs are made in (uHoralogZone.cpp): the format dialog's pick, which
-    // [Settings] TimeZone holds; none when empty.
+    // The zone the runs are made in (uHoralogZone.cpp), which [Settings] TimeZone holds, and
+    // its name as saved; none when empty.
     std::optional<horalog::ZoneRules> zone_;
+    QString zoneName_;
     // The instant the running stamp stands for, while it is the stamp the last run ended on:
     // a reading of the hour the clocks repeat is two instants, and a run carries on from the
     // one it reached.
@@ -269,8 +278,8 @@ private:
     void KeepRunningInstant(const std::optional<horalog::ZonedRun> &zoned, std::int64_t last);
     // Settings > Time zone...: the format dialog on its Time Zone page.
     void TimeZone1Click();
-    // The dialog's zone put in force: the runs are made in it from the next on.
-    void ZoneChanged();
+    // The zone picked put in force: the runs are made in it from the next on.
+    void SetZone(const QString &name);
     horalog::Rhythm rhythm_;      // the gaps' shape and rates of every Generate and Stamp text
     horalog::Rhythm rhythmSaved_; // the one the settings file holds as far as this window knows
 };
@@ -281,7 +290,6 @@ inline constexpr const char *kApplicationTitle = "Kelvar Trisk's Horalog";
 // The single main window, set while it exists.
 extern THoralog *Horalog;
 
-// Creates the main window and then the hidden format dialog in start-up order, loads the
-// settings into both and runs the dialog's creation handler (a failure in these is shown and
-// ends them; the windows still open).
+// Creates the main window and loads the settings into it (a failure in loading is shown and
+// ends it; the window still opens). No dialog is built until it is opened.
 std::unique_ptr<THoralog> CreateHoralogWindows();

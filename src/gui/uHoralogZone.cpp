@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// The main window's time zone: the format dialog's pick put in force, and the instant the
-// running stamp stands for.
+// The main window's time zone: the zone picked in the format dialog put in force, and the
+// instant the running stamp stands for.
 #include "uHoralog.h"
 
 #include "uDlgFormatting.h"
@@ -9,8 +9,9 @@ using namespace horalog;
 
 void THoralog::TimeZone1Click() { FormatDialog().ShowZonePage(); }
 
-void THoralog::ZoneChanged() {
-    zone_ = ZoneRules::Named(FormatDialog().ZoneName());
+void THoralog::SetZone(const QString &name) {
+    zone_ = ZoneRules::Named(name);
+    zoneName_ = zone_ ? name : QString();
     // An instant of the zone before is no instant of this one's readings.
     runningInstant_.reset();
 }

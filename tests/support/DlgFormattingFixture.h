@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
-// The format dialog as start-up leaves it: constructed, published as DlgFormatting, and
-// through its creation handler, with its options reachable by name.
+// The format dialog as first opening it leaves it: constructed and through its creation
+// handler, with its options reachable by name.
 #include "TestSeams.h"
-#include "uDlgFormatting.h"
+#include "FormatDialogControls.h"
 #include "Stamps.h"
 
 #include <QRadioButton>
@@ -16,10 +16,8 @@ class DlgFormattingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog = std::make_unique<TDlgFormatting>();
-        DlgFormatting = dialog.get();
         dialog->FormCreate();
     }
-    void TearDown() override { DlgFormatting = nullptr; }
 
     QRadioButton *Option(const char *name) const { return OptionNamed(*dialog, name); }
 
