@@ -271,10 +271,12 @@ QStringList Structure(const QTextDocument &doc) {
         qreal largest = 0; // a heading's size, wherever its words put the bold
         for (auto it = block.begin(); !it.atEnd(); ++it)
             largest = std::max(largest, it.fragment().charFormat().fontPointSize());
+        // Whether indented and hanging, not by how much: a language with longer terms may
+        // widen a list's term column.
         shape << QStringLiteral("%1 %2 %3 %4")
                      .arg(int(format.alignment()))
-                     .arg(format.leftMargin())
-                     .arg(format.textIndent())
+                     .arg(format.leftMargin() > 0)
+                     .arg(format.textIndent() < 0)
                      .arg(largest);
     }
     return shape;
