@@ -19,7 +19,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 program="$prefix/opt/horalog/horalog"
 [ -x "$program" ] || fail "no program at $program"
-[ -f "$prefix/opt/horalog/horalog.DOC" ] || fail "no help document beside the program"
+for help in horalog.DOC horalog_de.DOC horalog_fr.DOC horalog_es.DOC horalog_ja.DOC; do
+  [ -f "$prefix/opt/horalog/$help" ] || fail "no help document $help beside the program"
+done
 version=$(QT_QPA_PLATFORM=offscreen "$program" --version | head -n 1)
 [ "$version" = "horalog (Horalog) $expected" ] || fail "the installed program says '$version'"
 

@@ -36,7 +36,8 @@ done
 # Its contents, under /usr.
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }')
 for path in ./usr/bin/horalog ./usr/bin/horalog-cli ./usr/lib/horalog/horalog ./usr/lib/horalog/horalog-cli \
-  ./usr/lib/horalog/horalog.DOC ./usr/share/applications/horalog.desktop \
+  ./usr/lib/horalog/horalog.DOC ./usr/lib/horalog/horalog_de.DOC ./usr/lib/horalog/horalog_fr.DOC \
+  ./usr/lib/horalog/horalog_es.DOC ./usr/lib/horalog/horalog_ja.DOC ./usr/share/applications/horalog.desktop \
   ./usr/share/icons/hicolor/48x48/apps/horalog.png ./usr/share/icons/hicolor/scalable/apps/horalog.svg \
   ./usr/share/man/man1/horalog.1.gz ./usr/share/man/man1/horalog-cli.1.gz \
   ./usr/share/bash-completion/completions/horalog-cli ./usr/share/zsh/vendor-completions/_horalog-cli \

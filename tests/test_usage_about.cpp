@@ -9,6 +9,7 @@
 #include "TestSeams.h"
 #include "ProgramIcon.h"
 #include "engine/io/ProgramPaths.h"
+#include "engine/program/Language.h"
 #include "rtf/RtfReader.h"
 
 #include <QApplication>
@@ -18,11 +19,14 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -160,6 +164,180 @@ TEST_F(HelpFolder, DocumentsPastTheLimitsAreRefusedWithAnEmptyView) {
         TUsageBox box(nullptr);
         EXPECT_EQ(seams.messages, QStringList{QStringLiteral("Failed to Load Stream.")});
         EXPECT_TRUE(box.reUsage->document()->isEmpty());
+    }
+}
+
+// The help documents in the other languages, as the sources hold them.
+QByteArray ShippedDocument(const QString &language) {
+    const QString name =
+        language.isEmpty() ? QStringLiteral("horalog.DOC") : QStringLiteral("horalog_%1.DOC").arg(language);
+    QFile file(QStringLiteral(HORALOG_SOURCE_DIR "/resources/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+const QString kGermanSentence =
+    QStringLiteral("Horalog erstellt Listen zuf\u00e4lliger Datums- und Zeitstempel, die stets vorw\u00e4rts laufen");
+
+// Restores the English source texts after a test that loads a translation.
+struct EnglishAfterwards {
+    ~EnglishAfterwards() { LoadTranslation(QString()); }
+};
+
+// Which document the window shows for the language the program speaks and the documents
+// beside it, and which file a failure names.
+TEST_F(HelpFolder, ShowsTheDocumentInTheLanguageItSpeaks) {
+    struct Case {
+        const char *language;
+        bool english, german;
+        const QString *shown; // null: the window stays empty
+    };
+    const Case cases[] = {
+        {"de", true, true, &kGermanSentence},   {"", true, true, &kShippedSentence},
+        {"fr", true, true, &kShippedSentence}, // no French document beside it
+        {"de", true, false, &kShippedSentence}, {"de", false, true, &kGermanSentence},
+        {"de", false, false, nullptr},
+    };
+    EnglishAfterwards english;
+    const QString germanPath = ChangeFileExt(ProgramFilePath(), QStringLiteral("_de.DOC"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.english ? " english" : "") + (c.german ? " german" : ""));
+        QFile::remove(HelpFilePath());
+        QFile::remove(germanPath);
+        if (c.english)
+            WriteDocument(ShippedDocument(QString()));
+        if (c.german)
+            PutFile(germanPath, ShippedDocument(QStringLiteral("de")));
+        LoadTranslation(QString::fromLatin1(c.language));
+        SeamRecorder seams;
+        TUsageBox box(nullptr);
+        if (c.shown) {
+            EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+            EXPECT_TRUE(box.reUsage->toPlainText().contains(*c.shown));
+        } else {
+            EXPECT_EQ(seams.messages.size(), 1);
+            EXPECT_TRUE(box.reUsage->document()->isEmpty());
+        }
+    }
+}
+
+// A translated document that is there but cannot be read is reported by its own name, not
+// hidden behind the English one.
+TEST_F(HelpFolder, UnreadableTranslatedDocumentReportsItsPath) {
+    EnglishAfterwards english;
+    CopyShippedDocument();
+    const QString germanPath = ChangeFileExt(ProgramFilePath(), QStringLiteral("_de.DOC"));
+    ASSERT_TRUE(QDir().mkdir(germanPath));
+    LoadTranslation(QStringLiteral("de"));
+    SeamRecorder seams;
+    TUsageBox box(nullptr);
+    ASSERT_EQ(seams.messages.size(), 1);
+    EXPECT_TRUE(seams.messages[0].contains(germanPath)) << seams.messages[0].toStdString();
+    EXPECT_TRUE(box.reUsage->document()->isEmpty());
+}
+
+// The language with its country first, then without it, then English.
+TEST_F(HelpFolder, TheDocumentOfALanguageWithItsCountry) {
+    const QString base = ChangeFileExt(ProgramFilePath(), QString());
+    struct Case {
+        const char *language;
+        QStringList present;
+        const char *chosen;
+    };
+    const Case cases[] = {
+        {"pt_BR", {QStringLiteral("_pt_BR"), QStringLiteral("_pt")}, "_pt_BR"},
+        {"pt_BR", {QStringLiteral("_pt")}, "_pt"},
+        {"pt_BR", {QStringLiteral("_pt_PT")}, ""},
+        {"pt", {QStringLiteral("_pt_BR")}, ""},
+        {"", {QStringLiteral("_")}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        for (const QString &suffix : c.present)
+            PutFile(base + suffix + QStringLiteral(".DOC"), "notes");
+        EXPECT_EQ(HelpFilePathIn(QString::fromLatin1(c.language)),
+                  base + QString::fromLatin1(c.chosen) + QStringLiteral(".DOC"));
+        for (const QString &suffix : c.present)
+            QFile::remove(base + suffix + QStringLiteral(".DOC"));
+    }
+}
+
+// Each paragraph's place in the layout (alignment, indents, its largest type): a translation
+// that lost a paragraph, a heading or a list item differs from the English.
+QStringList Structure(const QTextDocument &doc) {
+    QStringList shape;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        qreal largest = 0; // a heading's size, wherever its words put the bold
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            largest = std::max(largest, it.fragment().charFormat().fontPointSize());
+        // Whether indented and hanging, not by how much: a language with longer terms may
+        // widen a list's term column.
+        shape << QStringLiteral("%1 %2 %3 %4")
+                     .arg(int(format.alignment()))
+                     .arg(format.leftMargin() > 0)
+                     .arg(format.textIndent() < 0)
+                     .arg(largest);
+    }
+    return shape;
+}
+
+// A caption as the help writes it: without its accelerator ("&Save", "設定(&S)").
+QString WithoutAccelerator(QString caption) {
+    caption.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)")));
+    return caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1")); // "&&" is "&"
+}
+
+TEST(HelpDocuments, EachTranslationHasTheEnglishShapeAndThePrograms) {
+    EnglishAfterwards english;
+    QTextDocument source;
+    LoadRichOrPlainText(ShippedDocument(QString()), source, kHelpDocumentLimits);
+    const QStringList shape = Structure(source);
+    ASSERT_GT(shape.size(), 80);
+    // The captions the help names, as each menu and dialog shows them.
+    const std::pair<const char *, const char *> captions[] = {
+        {"THoralog", "&File"},
+        {"THoralog", "&Save settings"},
+        {"THoralog", "E&xit"},
+        {"THoralog", "&Settings"},
+        {"THoralog", "Set &Format..."},
+        {"THoralog", "Sc&hedule..."},
+        {"THoralog", "Time &zone..."},
+        {"THoralog", "&Clear the list now"},
+        {"THoralog", "&Generate a list now"},
+        {"THoralog", "Stamp &text..."},
+        {"THoralog", "&Help"},
+        {"THoralog", "&Usage"},
+        {"THoralog", "&About"},
+        {"THoralog", "&Clear List"},
+        {"THoralog", "&Generate!"},
+        {"TDlgFormatting", "&Date Format"},
+        {"TDlgFormatting", "&Put It All Together"},
+        {"TDlgSchedule", "&Use a schedule"},
+        {"TDlgSchedule", "&Closed dates"},
+    };
+    for (const QString &language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QByteArray bytes = ShippedDocument(language);
+        ASSERT_LT(bytes.size(), kHelpDocumentLimits.bytes);
+        QTextDocument doc;
+        ASSERT_NO_THROW(LoadRichOrPlainText(bytes, doc, kHelpDocumentLimits));
+        EXPECT_EQ(Structure(doc), shape);
+        const QString text = doc.toRawText(); // with its no-break spaces (French "Générer !")
+        // Every character came through its escape: no markup, no fallback shows.
+        EXPECT_FALSE(text.contains(u'\\'));
+        EXPECT_FALSE(text.contains(u'?'));
+        EXPECT_FALSE(text.contains(kShippedSentence));
+        LoadTranslation(language);
+        ASSERT_EQ(LoadedLanguage(), language);
+        for (const auto &[context, caption] : captions) {
+            const QString shown = WithoutAccelerator(QCoreApplication::translate(context, caption));
+            EXPECT_TRUE(text.contains(shown)) << caption << " -> " << shown.toStdString();
+        }
+        const QString scheduleMenu = WithoutAccelerator(QCoreApplication::translate("THoralog", "&Settings")) +
+                                     QStringLiteral(" > ") +
+                                     WithoutAccelerator(QCoreApplication::translate("THoralog", "Sc&hedule..."));
+        EXPECT_TRUE(text.contains(scheduleMenu)) << scheduleMenu.toStdString();
     }
 }
 

@@ -48,7 +48,9 @@ CommandLineDescription WindowCommandLine(CommandLine &result) {
                                 "opens.")}},
          {QStringLiteral("Files"),
           {QStringLiteral("%1: its settings, saved on exit while Settings > Save settings on exit is checked. "
-                          "horalog.DOC beside the program: the help document.")
+                          "horalog.DOC beside the program: the help document; horalog_de.DOC, horalog_fr.DOC, "
+                          "horalog_es.DOC and horalog_ja.DOC beside it: the same in German, French, Spanish and "
+                          "Japanese, shown when the program speaks that language.")
                .arg(SettingsFileLocation()),
            QStringLiteral("The menu entry (horalog.desktop), the icon and the AppStream metainfo are installed "
                           "under share/ of the install prefix.")},

@@ -45,7 +45,7 @@ TUsageBox::TUsageBox(QWidget *owner) : QDialog(owner) {
 
 void TUsageBox::FormCreate() {
     reUsage->clear();
-    LoadDocumentFile(HelpFilePath(), *reUsage->document());
+    LoadDocumentFile(ShownHelpFilePath(), *reUsage->document());
     reUsage->moveCursor(QTextCursor::Start);
 }
 

@@ -71,6 +71,19 @@ QString SettingsFileLocation() {
     return translate("Files", "horalog.INI beside the program");
 }
 
+QString HelpFilePathIn(const QString &language) {
+    if (!language.isEmpty()) {
+        for (const QString &name : {language, language.section(u'_', 0, 0)}) {
+            const QString path = ChangeFileExt(ProgramFilePath(), u'_' + name + QStringLiteral(".DOC"));
+            if (QFileInfo::exists(path))
+                return path;
+        }
+    }
+    return HelpFilePath();
+}
+
+QString ShownHelpFilePath() { return HelpFilePathIn(LoadedLanguage()); }
+
 bool SettingsInConfigHome() { return InConfigHome(); }
 void SetSettingsInConfigHome(bool inConfigHome) { InConfigHome() = inConfigHome; }
 

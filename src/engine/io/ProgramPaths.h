@@ -29,6 +29,14 @@ QString SettingsFileLocation();
 // a test may change (to see both places in one build).
 bool SettingsInConfigHome();
 void SetSettingsInConfigHome(bool inConfigHome);
+// The help document in English beside the running program (horalog.DOC), the one shown when
+// there is none in the user's language.
 inline QString HelpFilePath() { return ChangeFileExt(ProgramFilePath(), QStringLiteral(".DOC")); }
+// The help document in the language (horalog_de.DOC for "de"; for "pt_BR" horalog_pt_BR.DOC,
+// else horalog_pt.DOC) when it is beside the program, else the English one: a document that
+// is there but cannot be read is still chosen, so that its reader says why.
+QString HelpFilePathIn(const QString &language);
+// The help document the help window shows: the one in the language the programs speak.
+QString ShownHelpFilePath();
 
 } // namespace horalog
