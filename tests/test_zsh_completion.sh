@@ -17,10 +17,10 @@ offers() {
     build=$1 line=$2
     zpty shell env PATH="$build:$PATH" TERM=dumb HOME=/nonexistent zsh -f -i
     zpty -w shell "PS1=\"> \"; fpath=($build/docs/zsh \$fpath); autoload -Uz compinit; compinit -u -D"
-    zpty -w shell "bindkey \"^I\" list-choices; print \$((6*7))READY"
+    zpty -w shell "listed() { zle list-choices; zle -R; print -n \$'"'"'\\n'"'"'\$((6*8))LISTED; }; zle -N listed"
+    zpty -w shell "bindkey \"^I\" listed; print \$((6*7))READY"
     zpty -r shell out "*42READY*"
     zpty -w -n shell "$line"$'"'"'\t'"'"'
-    zpty -w shell $'"'"'\C-u'"'"'"print \$((6*8))LISTED"
     zpty -r shell out "*48LISTED*"
     print -r -- "$out"
     zpty -d shell' _ "$build" "$1" |
