@@ -60,7 +60,7 @@ public:
         ++values_;
         const std::int64_t integer = ShownMilliseconds(value);
         const Expected expected = ExtendedMilliseconds(value);
-        if (std::isfinite(value) && std::fabs(value) >= 0x1p-28 && std::fabs(value) < 0x1p24 &&
+        if (std::isfinite(value) && std::fabs(value) >= 0x1p-27 && std::fabs(value) < 0x1p24 &&
             RoundedOnce(value) != expected.soft)
             ++roundedTwice_;
         if (integer == expected.soft && (!expected.native || integer == *expected.native))
@@ -132,9 +132,9 @@ TEST(ShownMilliseconds, EdgesWhereARoundingDecidesAsExtended) {
     std::mt19937_64 random(20500101);
     // Midnights: the first and last days, the days around 1899-12-30, and random days, each
     // with the doubles just below and above, and the last second of the day before.
-    for (const std::int64_t day : {std::int64_t{kMinDayNumber}, std::int64_t{kMinDayNumber} + 1, std::int64_t{-1},
-                                   std::int64_t{0}, std::int64_t{1}, std::int64_t{kMaxDayNumber},
-                                   std::int64_t{kMaxDayNumber} + 1}) {
+    for (const std::int64_t day :
+         {std::int64_t{kMinDayNumber}, std::int64_t{kMinDayNumber} + 1, std::int64_t{-1}, std::int64_t{0},
+          std::int64_t{1}, std::int64_t{kMaxDayNumber}, std::int64_t{kMaxDayNumber} + 1}) {
         CheckAround(comparison, static_cast<double>(day), 64);
         CheckAround(comparison, StampOf(day - 1, 86399), 64);
         CheckAround(comparison, static_cast<double>(day) - 0.5 / 86400000, 64);
@@ -186,8 +186,8 @@ TEST(ShownMilliseconds, EdgesWhereARoundingDecidesAsExtended) {
 
 TEST(ShownMilliseconds, ValuesOutsideTheIntegerWayAsExtended) {
     MillisecondComparison comparison;
-    for (const double value : {0.0, -0.0, 0x1p-28, 0x1p-29, 0x1.fffffffffffffp-29, 0x1p24, 0x1.fffffffffffffp23,
-                               1e7, 5e-324, 0x1p-1022})
+    for (const double value :
+         {0.0, -0.0, 0x1p-27, 0x1p-28, 0x1.fffffffffffffp-28, 0x1p24, 0x1.fffffffffffffp23, 1e7, 5e-324, 0x1p-1022})
         CheckAround(comparison, value, 4);
     EXPECT_EQ(comparison.Differences(), 0) << comparison.First();
 }

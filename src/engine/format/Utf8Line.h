@@ -18,6 +18,7 @@
 #include <QStringView>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -86,7 +87,10 @@ private:
         Name,     // names_[index][numbers[field]]: a weekday's or a month's, AM or PM
         DayRun,   // what dayRuns_[index] wrote for the day
         Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
+        Offset,   // the zone's offset, with the colon or not (index 1 or 0)
     };
+    // The bytes an offset is written in: +hh:mm, and room for a whole copy.
+    static constexpr int kOffsetRoom = 8;
     // A template takes up to four numbers (a date of four-digit year, month and day; a time of
     // hours, minutes and seconds).
     static constexpr int kPokesAStep = 4;
@@ -117,6 +121,7 @@ private:
     void SetNumber(Field field, int value);
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
+    char *WriteOffset(char *out, bool colon);
 
     std::variant<StampFormat, StrftimeFormat> format_;
     const ZoneReading *zone_ = nullptr;
@@ -133,6 +138,8 @@ private:
     Step simpleFirst_;
     std::uint32_t simpleRun_ = 0;
     Step simpleLast_;
+    int simpleOffset_ = -1; // the offset's step index (1 with the colon), -1 for none
+    Step simpleAfterOffset_;
     qsizetype room_ = 0;
 
     QByteArray bytes_; // every literal's bytes, with room for block copies beyond the last
@@ -146,6 +153,9 @@ private:
     DateTimeParts parts_;
     Numbers numbers_{};
     std::array<std::array<char, 2>, kFieldCount> pairs_{}; // each number in two digits
+    // The offset the zone showed last, as +hh:mm and +hhmm: it changes only with the clocks.
+    int offsetShown_ = INT_MIN;
+    std::array<std::array<char, kOffsetRoom>, 2> offsetBytes_{};
     RenderBuffer utf16_;
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
