@@ -551,8 +551,14 @@ char *Utf8LineFormat::WriteOffset(char *out, bool colon) {
 }
 
 void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
+    // Runs move on a day at a time, mostly within the month: the next day of the 1st to the 27th
+    // is the day after it, in every month.
+    if (dayNumber == day_ + 1 && parts_.date.day < 28)
+        ++parts_.date.day;
+    else
+        parts_.date = DecodeDate(dayNumber);
+    day_ = INT64_MIN; // until the day's runs are written: a day left half made is made again
     parts_.dayNumber = dayNumber;
-    parts_.date = DecodeDate(dayNumber);
     const Date &date = parts_.date;
     SetNumber(kDay, date.day);
     SetNumber(kMonth, date.month);
