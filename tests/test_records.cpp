@@ -184,6 +184,24 @@ TEST(Records, CsvInTheColumnsOrderWithCrLf) {
     EXPECT_EQ(Written(format, Row()), "\"a,b\",12,\"Sat, 1 Jan \"\"50\"\"\",-5,17\r\n");
 }
 
+// Whatever makes a field quoted is found wherever it stands, in fields of every length up to a
+// few words; bytes next to them (the other punctuation, high bytes, NUL) are not.
+TEST(CsvField, EachQuotingByteAtEveryPlace) {
+    for (qsizetype size = 1; size <= 26; ++size) {
+        const QByteArray plain = QByteArray(size, 'a').replace(0, 1, "\x80").replace(size - 1, 1, "\0", 1);
+        EXPECT_EQ(Csv(plain), plain) << size;
+        for (qsizetype at = 0; at < size; ++at) {
+            for (const char c : {',', '"', '\r', '\n'}) {
+                QByteArray field = QByteArray(size, '+');
+                field[at] = c;
+                const QByteArray written = Csv(field);
+                EXPECT_TRUE(written.startsWith('"') && written.endsWith('"')) << size << " at " << at << " " << int(c);
+                EXPECT_EQ(ReadCsvField(written), field);
+            }
+        }
+    }
+}
+
 // Numbers of every length, the ends of their types included, as std::to_chars writes them, each
 // record inside its room (the bytes after it are checked).
 TEST(Records, NumbersOfEveryLengthAsToChars) {

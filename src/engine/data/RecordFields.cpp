@@ -27,6 +27,13 @@ bool NeedsQuotes(const char *data, std::size_t size) {
         std::memcpy(&word, data + i, 8);
         found |= HoldsByte(word, ',') | HoldsByte(word, '"') | HoldsByte(word, '\r') | HoldsByte(word, '\n');
     }
+    if (size >= 8 && i < size) {
+        // The last eight bytes, some looked at already.
+        std::uint64_t word;
+        std::memcpy(&word, data + size - 8, 8);
+        found |= HoldsByte(word, ',') | HoldsByte(word, '"') | HoldsByte(word, '\r') | HoldsByte(word, '\n');
+        i = size;
+    }
     for (; i < size; ++i) {
         const char c = data[i];
         found |= static_cast<std::uint64_t>(c == ',' || c == '"' || c == '\r' || c == '\n');

@@ -74,7 +74,7 @@ private:
         if (line.endsWith('\n'))
             line.chop(line.endsWith("\r\n") ? 2 : 1);
         row_.line = line;
-        char *const at = out_.Reserve(format_.Room(row_.stamp.size(), line.size()));
+        char *const at = out_.Reserve(format_.RoomFor(row_.stamp.size(), line.size()));
         const bool taken = CommitBelow(format_.Write(at, row_));
         line_.clear();
         pending_ = false;

@@ -45,10 +45,14 @@ inline void WriteEightDigits(char *out, std::uint32_t value) {
 // whole: a number touches kNumberRoom bytes at out.
 char *WriteNumber(char *out, std::uint64_t value) {
     char digits[48] = {}; // the copy below reads 24 from where the digits begin
-    const std::uint64_t upper = value / 100000000;
-    WriteEightDigits(digits + 16, static_cast<std::uint32_t>(value % 100000000));
-    WriteEightDigits(digits + 8, static_cast<std::uint32_t>(upper % 100000000));
-    WriteEightDigits(digits, static_cast<std::uint32_t>(upper / 100000000));
+    constexpr std::uint64_t kGroup = 100000000;
+    WriteEightDigits(digits + 16, static_cast<std::uint32_t>(value % kGroup));
+    // The groups above are made only for a number that has them (a column's numbers are alike).
+    if (const std::uint64_t upper = value / kGroup; upper != 0) {
+        WriteEightDigits(digits + 8, static_cast<std::uint32_t>(upper % kGroup));
+        if (upper >= kGroup)
+            WriteEightDigits(digits, static_cast<std::uint32_t>(upper / kGroup));
+    }
     static constexpr std::array<std::uint64_t, 20> kPowers = [] {
         std::array<std::uint64_t, 20> powers{};
         std::uint64_t power = 1;
@@ -170,6 +174,15 @@ qsizetype RecordFormat::Room(qsizetype stampSize, qsizetype lineSize) const {
             room += kNumberRoom;
     }
     return room;
+}
+
+qsizetype RecordFormat::RoomFor(qsizetype stampSize, qsizetype lineSize) {
+    if (stampSize != roomStampSize_ || lineSize != roomLineSize_) [[unlikely]] {
+        room_ = Room(stampSize, lineSize);
+        roomStampSize_ = stampSize;
+        roomLineSize_ = lineSize;
+    }
+    return room_;
 }
 
 char *RecordFormat::Write(char *out, const Record &row) {

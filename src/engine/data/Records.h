@@ -68,6 +68,8 @@ public:
     QByteArray Header() const;
     // The most bytes Write writes for a stamp and a line of these sizes.
     qsizetype Room(qsizetype stampSize, qsizetype lineSize) const;
+    // The same, kept for the sizes asked last: most records of a run have stamps of one size.
+    qsizetype RoomFor(qsizetype stampSize, qsizetype lineSize);
     // Writes the record of row at out (which has Room() bytes) and returns its end.
     char *Write(char *out, const Record &row);
     // With Jsonl: how many records had a line holding bytes that are not UTF-8, each such
@@ -80,6 +82,9 @@ private:
     QByteArray ending_;
     std::array<QByteArray, 5> keys_; // "name": of each column, by its value
     std::uint64_t linesReplaced_ = 0;
+    qsizetype roomStampSize_ = -1; // the sizes room_ is for
+    qsizetype roomLineSize_ = -1;
+    qsizetype room_ = 0;
 };
 
 } // namespace horalog
