@@ -10,6 +10,7 @@
 #include "engine/run/Generator.h"
 #include "engine/settings/SettingsTable.h"
 #include "engine/run/StampRun.h"
+#include "engine/format/IsoStamp.h"
 #include "engine/format/StrftimeFormat.h"
 #include "engine/format/Utf8Line.h"
 
@@ -591,4 +592,37 @@ TEST(Utf8Line, ZoneOffsetsAsTheUtf16StrftimeLine) {
                 << "offset " << reading.offset << (zoned ? "" : ", no zone");
         }
     }
+}
+
+// A format said never to hold some bytes holds none of them in any line, on random formats of
+// both kinds; and it is said of the lines that can show nothing else.
+TEST(Utf8Line, NeverHoldsWhatNoLineHolds) {
+    const QByteArrayView quoting = ",\"\r\n";
+    const FormatSettings c = FormatSettings::FromLocale(QLocale::c());
+    EXPECT_TRUE(Utf8LineFormat(IsoStampFormat(), c).NeverHolds(quoting));
+    QString fault;
+    const auto strftime = [&](const char *text) { return *StrftimeFormat::Compile(QString::fromUtf8(text), fault); };
+    EXPECT_TRUE(Utf8LineFormat(strftime("%Y-%m-%dT%H:%M:%S%:z"), c).NeverHolds(quoting));
+    EXPECT_FALSE(Utf8LineFormat(strftime("%F, %T"), c).NeverHolds(quoting));
+    EXPECT_FALSE(Utf8LineFormat(strftime("%F %P"), c).NeverHolds(quoting)); // made as UTF-16
+    EXPECT_FALSE(Utf8LineFormat(IsoStampFormat(), c, u"\n").NeverHolds(quoting));
+    int claimed = 0;
+    for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Draw draw(seed + 300000);
+        const FormatSettings settings = draw.Settings();
+        std::optional<Utf8LineFormat> lines;
+        if (seed % 2 == 0)
+            lines.emplace(draw.Format(), settings);
+        else
+            lines.emplace(draw.Strftime(), settings);
+        if (!lines->NeverHolds(quoting))
+            continue;
+        ++claimed;
+        for (const TDateTime value : draw.Values(100)) {
+            const Outcome written = Written(*lines, value);
+            ASSERT_EQ(written.bytes.find_first_of(",\"\r\n"), std::string::npos) << written.bytes;
+        }
+    }
+    EXPECT_GT(claimed, 100); // the random formats reach the claim often enough to test it
 }

@@ -140,7 +140,7 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
         return result;
     }
     RecordFormat format(run.output, run.columns, run.crlf ? "\r\n" : "\n");
-    RecordOutput rows(format, out, run.streams > 0 ? &stream : nullptr);
+    RecordOutput rows(format, out, run.streams > 0 ? &stream : nullptr, lines->NeverHolds(",\"\r\n"));
     if (!rows.Start())
         return result;
     result.made = RunSource(run, seed, run.start, stream, write(rows));

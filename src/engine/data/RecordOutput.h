@@ -20,9 +20,12 @@ template <LineOutput Out>
 class RecordOutput {
 public:
     // stream: where the run keeps the number of the stream whose stamp comes next (null
-    // without streams, every row then of stream 0).
-    RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr)
-        : format_(format), out_(out), stream_(stream), withLines_(format.Shows(Column::Line)) {}
+    // without streams, every row then of stream 0). plainStamps: no stamp's text holds a comma,
+    // a double quote, a CR or an LF (Utf8LineFormat::NeverHolds), so none is looked at for them.
+    RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr, bool plainStamps = false)
+        : format_(format), out_(out), stream_(stream), withLines_(format.Shows(Column::Line)) {
+        row_.plainStamp = plainStamps;
+    }
 
     // The header, before any record; false when the output refused it.
     bool Start() {

@@ -206,7 +206,11 @@ char *RecordFormat::Write(char *out, const Record &row) {
         case Column::Seq: out = WriteNumber(out, row.seq); break;
         case Column::Stream: out = WriteNumber(out, row.stream); break;
         case Column::EpochMs: out = WriteNumber(out, row.epochMs); break;
-        case Column::Stamp: out = json ? WriteJsonString(out, row.stamp) : WriteCsvField(out, row.stamp); break;
+        case Column::Stamp:
+            out = json             ? WriteJsonString(out, row.stamp)
+                  : row.plainStamp ? WriteBytes(out, row.stamp)
+                                   : WriteCsvField(out, row.stamp);
+            break;
         case Column::Line:
             if (json) {
                 std::uint64_t replaced = 0;

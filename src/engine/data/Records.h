@@ -48,7 +48,8 @@ Columns DefaultColumns(bool streams, bool lines);
 struct Record {
     std::uint64_t seq = 0;
     std::uint32_t stream = 0;
-    QByteArrayView stamp; // the stamp's text, UTF-8
+    QByteArrayView stamp;    // the stamp's text, UTF-8
+    bool plainStamp = false; // the stamp holds no comma, double quote, CR or LF (known, not looked for)
     std::int64_t epochMs = 0;
     QByteArrayView line; // the stamped line's bytes, without its ending
 };

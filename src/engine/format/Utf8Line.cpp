@@ -533,6 +533,20 @@ char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
     return out;
 }
 
+bool Utf8LineFormat::NeverHolds(QByteArrayView bytes) const {
+    if (throughUtf16_)
+        return false;
+    const auto element = [](const Step &step) { return step.kind == Kind::Element; };
+    if (std::any_of(steps_.begin(), steps_.end(), element))
+        return false;
+    for (const DayRun &run : dayRuns_)
+        if (std::any_of(run.steps.begin(), run.steps.end(), element))
+            return false;
+    // Every text and name is in bytes_ (with the zeros after the last, which are no such byte
+    // unless asked for).
+    return std::none_of(bytes.begin(), bytes.end(), [&](char c) { return bytes_.contains(c); });
+}
+
 char *Utf8LineFormat::WriteOffset(char *out, bool colon) {
     if (!zone_)
         return out; // as the UTF-16 line, which shows no offset without a zone

@@ -13,6 +13,7 @@
 #include "engine/format/StrftimeFormat.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringView>
@@ -51,6 +52,11 @@ public:
     bool RoundTrips() const { return !throughUtf16_; }
     // When they do not: the line of the last Write, and its ending, in UTF-16, made on the way.
     QStringView LastUtf16Line() const { return QStringView(utf16_.constData(), utf16_.size()); }
+
+    // Whether no line can hold any of these bytes: every line is made by the steps (no element
+    // left to the formatter, nothing made as UTF-16) and no text or name of them holds one. The
+    // numbers are digits and fills, and the offsets signs, digits and colons.
+    bool NeverHolds(QByteArrayView bytes) const;
 
     // The format settings the lines are made for.
     const FormatSettings &Settings() const { return settings_; }
