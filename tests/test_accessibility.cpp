@@ -43,10 +43,10 @@ TEST(SpokenCaption, DropsMnemonicMarkers) {
         EXPECT_EQ(horalog::SpokenCaption(QString::fromUtf8(caption)), QString::fromUtf8(spoken)) << caption;
 }
 
-// Every option of the format dialog, the Time/Date/Neither items included.
+// Every option of the format dialog, the Time/Date/Neither items and the zone's parts included.
 TEST_F(DlgFormattingTest, OptionsAreRadioButtonsInTheirGroupWithTheirCheckedState) {
     const QList<horalog::OptionButton *> options = dialog->findChildren<horalog::OptionButton *>();
-    ASSERT_EQ(options.size(), 30 + 10 + 3 + 3);
+    ASSERT_EQ(options.size(), 30 + 10 + 3 + 3 + 3);
     for (horalog::OptionButton *option : options) {
         SCOPED_TRACE(option->text().toStdString() + " in " + option->parentWidget()->objectName().toStdString());
         QAccessibleInterface *accessible = Accessible(option);

@@ -15,7 +15,7 @@ mkdir "$folder/sub"
 offers() {
   local program=$1
   shift
-  bash --norc --noprofile -c '
+  PATH="$build:$PATH" bash --norc --noprofile -c '
     source "$1/docs/bash/$2"
     COMP_WORDS=("$2" "${@:3}")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
@@ -72,6 +72,12 @@ case_ "--closed" "2050-" # a date: nothing offered
 case_ "--closed" "@$folder/se" "@$folder/settings.INI" "@$folder/second.INI"
 case_ "--closed =" "@$folder/s" "@$folder/settings.INI" "@$folder/second.INI" "@$folder/sub/"
 case_ "--closed" "@$folder/su" "@$folder/sub/"
+# --zone: the names that horalog-cli --zones lists, as they are spelled.
+case_ "--zone" Europe/Berl Europe/Berlin
+case_ "--zone =" Asia/Kath Asia/Kathmandu
+case_ "--zone" loc local
+case_ "--zone" europe/berl # the names are the tz database's, in its case
+[ "$(offers horalog-cli --zone "")" = "$("$build/horalog-cli" --zones | sort)" ] || fail "--zone does not offer every name of --zones"
 # "-" offers every option of --help and every short name, and nothing else.
 help_names=$("$build/horalog-cli" --help | sed -n 's/^  \(-.\), \(--[a-z-]*\).*/\1\n\2/p; s/^      \(--[a-z-]*\).*/\1/p' | sort)
 [ "$(wc -l <<<"$help_names")" -ge 20 ] || fail "the help lists too few options: $help_names"

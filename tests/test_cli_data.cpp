@@ -7,6 +7,8 @@
 #include "ScratchFiles.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QSet>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -291,8 +293,92 @@ INSTANTIATE_TEST_SUITE_P(
                                   "--until", "2050-01-10", "--min", "60", "--max", "240", "-n", "30"}},
                       StreamCase{"Spread",
                                  {"--days", "all", "--hours", "07:00-23:00", "--start", "2050-03-01", "--until",
-                                  "2050-03-08", "--spread", "--min", "60", "--max", "720", "-n", "12"}}),
+                                  "2050-03-08", "--spread", "--min", "60", "--max", "720", "-n", "12"}},
+                      // The window holds the hour that Berlin's clocks jump over on 2050-03-27.
+                      StreamCase{"ZoneAcrossTheChange",
+                                 {"--zone", "Europe/Berlin", "--window", "1-4", "--start", "2050-03-26", "--min", "20",
+                                  "--max", "90", "-n", "12"}},
+                      StreamCase{"Rhythm", {"--gaps", "lognormal:30:0.8", "--min", "5", "--max", "90", "-n", "20"}},
+                      // New York's clocks go forward on 2050-03-13 at 02:00, inside the busy hours;
+                      // shown in UTC, whose readings order as the instants do.
+                      StreamCase{"RhythmInAZoneShownInUtc",
+                                 {"--zone", "America/New_York", "--utc", "--gaps", "exponential:40", "--busy",
+                                  "sun 01:00-04:00 x5", "--days", "all", "--hours", "00:00-06:00", "--start",
+                                  "2050-03-12", "--min", "5", "--max", "180", "-n", "15"}},
+                      StreamCase{"SpreadInAZone",
+                                 {"--zone", "Europe/Berlin", "--days", "all", "--hours", "00:00-06:00", "--start",
+                                  "2050-03-26", "--until", "2050-03-29", "--spread", "--min", "10", "--max", "300",
+                                  "-n", "8"}}),
     [](const ::testing::TestParamInfo<StreamCase> &info) { return std::string(info.param.name); });
+
+// In a zone epoch_ms is the instant that the stamp's reading and offset name, across both of
+// Berlin's changes of 2050, with a rhythm and streams.
+TEST(CliData, EpochIsTheInstantInAZone) {
+    for (const char *start : {"2050-03-26", "2050-10-29"}) {
+        const QByteArray csv = Succeeded({QStringLiteral("--settings"),
+                                          Designed(),
+                                          QStringLiteral("--seed"),
+                                          QStringLiteral("5"),
+                                          QStringLiteral("--iso"),
+                                          QStringLiteral("--zone"),
+                                          QStringLiteral("Europe/Berlin"),
+                                          QStringLiteral("--no-window"),
+                                          QStringLiteral("--gaps"),
+                                          QStringLiteral("exponential:20"),
+                                          QStringLiteral("--min"),
+                                          QStringLiteral("1"),
+                                          QStringLiteral("--max"),
+                                          QStringLiteral("60"),
+                                          QStringLiteral("--start"),
+                                          QString::fromLatin1(start),
+                                          QStringLiteral("--streams"),
+                                          QStringLiteral("3"),
+                                          QStringLiteral("-n"),
+                                          QStringLiteral("150"),
+                                          QStringLiteral("--output"),
+                                          QStringLiteral("csv"),
+                                          QStringLiteral("--columns"),
+                                          QStringLiteral("stream,stamp,epoch_ms")})
+                                   .out;
+        const std::vector<StreamRow> rows = Rows(csv);
+        ASSERT_EQ(rows.size(), 450u);
+        EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+        QSet<int> offsets;
+        for (const StreamRow &row : rows) {
+            const QByteArray stamp = row.record.split(',')[1];
+            const QDateTime instant = QDateTime::fromString(QString::fromLatin1(stamp), Qt::ISODate);
+            ASSERT_TRUE(instant.isValid()) << stamp.toStdString();
+            EXPECT_EQ(instant.toMSecsSinceEpoch(), row.epochMs) << stamp.toStdString();
+            offsets.insert(instant.offsetFromUtc());
+        }
+        EXPECT_EQ(offsets, (QSet<int>{3600, 7200})) << "the run crosses the change of " << start;
+    }
+}
+
+// The records of one sequence are the text lines of the same run, in a zone and with a rhythm.
+TEST(CliData, RecordsOfAZonedRhythmAreItsLines) {
+    const std::vector<QStringList> runs = {
+        {"--zone", "Europe/Berlin", "--gaps", "exponential:30", "--busy", "sun 01:00-05:00 x4", "--days", "all",
+         "--hours", "00:00-06:00", "--start", "2050-03-26", "--min", "2", "--max", "120", "-n", "40"},
+        {"--zone", "Europe/Berlin", "--utc", "--gaps", "lognormal:20:1", "--window", "22-4", "--start", "2050-10-29",
+         "--min", "2", "--max", "100", "-n", "40"},
+        {"--zone", "America/Sao_Paulo", "--window", "22-4", "--start", "2018-11-03", "--min", "20", "--max", "90", "-n",
+         "30"},
+    };
+    for (const QStringList &options : runs) {
+        const QStringList base = QStringList{QStringLiteral("--settings"), Designed(), QStringLiteral("--seed"),
+                                             QStringLiteral("11"), QStringLiteral("--iso")} +
+                                 options;
+        const QByteArray text = Succeeded(base).out;
+        QByteArray csv = Succeeded(base + QStringList{QStringLiteral("--output"), QStringLiteral("csv"),
+                                                      QStringLiteral("--columns"), QStringLiteral("stamp")})
+                             .out;
+        ASSERT_TRUE(csv.startsWith("stamp\r\n")) << options.join(u' ').toStdString();
+        csv = csv.mid(7).replace("\r\n", "\n");
+        EXPECT_EQ(csv, text) << options.join(u' ').toStdString();
+        EXPECT_EQ(text.count('\n'), options.last().toInt());
+    }
+}
 
 // Text with streams: each line after its stream's number; every stream makes its count.
 TEST(CliData, TextOfStreams) {

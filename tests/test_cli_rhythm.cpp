@@ -99,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-n", "3"},
                   "{file}: [Rhythm] Gaps: 'normal' is not a distribution of gaps; give uniform, exponential, "
                   "exponential:MEAN or lognormal:MEDIAN:SIGMA, in minutes (exponential:45, lognormal:30:0.8)"},
+        // The report is a steady week, which a zone's weeks of a change are not: by option or key.
+        FaultCase{"ExplainInAZone",
+                  "",
+                  {"--explain", "--gaps", "exponential", "--zone", "Europe/Berlin"},
+                  "--explain reports the steady week of a run on a clock that does not change, and in a time zone "
+                  "the weeks of a change of the clocks differ from it; give --explain without --zone (and without "
+                  "[Settings] TimeZone in {file})"},
+        FaultCase{"ExplainInTheFilesZone",
+                  "[Settings]\nTimeZone=UTC\n",
+                  {"--explain"},
+                  "--explain reports the steady week of a run on a clock that does not change, and in a time zone "
+                  "the weeks of a change of the clocks differ from it; give --explain without --zone (and without "
+                  "[Settings] TimeZone in {file})"},
         FaultCase{"FileRatesBesideUniformGaps",
                   "[Rhythm]\nBusy=mon 09:00-10:00 x3\n",
                   {"-n", "3"},

@@ -437,6 +437,19 @@ TEST(Stream, EndsAtAFailedWrite) {
     ::close(fd);
 }
 
+// The run's standard output into a file, in a child process whose files may grow to limit.
+int RunIntoFile(const QStringList &arguments, const QString &path, qint64 limit) {
+    return RunWithFileSizeLimit(limit, [&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0)
+            return 99;
+        ::close(fd);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        return RunCli(arguments);
+    });
+}
+
 // A disk that fills up (here a file size limit) ends the run with status 1, and the file holds
 // whole lines: the start of what the run makes without the limit, up to a line feed. The limit
 // falls within the second buffer written, in the middle of a line; for --stamp also within a
@@ -460,18 +473,7 @@ TEST(RunCli, AFullFileHoldsWholeLines) {
         {"stamped lines", common + QStringList{QStringLiteral("--stamp"), input}, 100000},
         {"within the long line", common + QStringList{QStringLiteral("--stamp"), input}, 150000},
     };
-    // The run's standard output into a file, in a child process whose files may grow to limit.
-    const auto run = [](const QStringList &arguments, const QString &path, qint64 limit) {
-        return RunWithFileSizeLimit(limit, [&] {
-            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0)
-                return 99;
-            ::close(fd);
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, STDERR_FILENO);
-            return RunCli(arguments);
-        });
-    };
+    const auto run = RunIntoFile;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         const QString whole = folder.filePath(QStringLiteral("whole.txt"));
@@ -485,6 +487,31 @@ TEST(RunCli, AFullFileHoldsWholeLines) {
         EXPECT_LT(kept.size(), c.limit);
         EXPECT_TRUE(kept.endsWith('\n'));
         EXPECT_TRUE(all.startsWith(kept));
+    }
+}
+
+// CSV records whose quoted stamps hold a line feed: a full file holds whole records, cut after a
+// record's CR LF and never at the line feed inside a quote, wherever in a record the limit falls.
+TEST(RunCli, AFullFileHoldsWholeCsvRecords) {
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("empty.INI"));
+    PutFile(settings, QByteArray());
+    const QStringList arguments = {"--settings", settings,   "--seed", "3",          "-n",
+                                   "20000",      "--output", "csv",    "--strftime", "%F%n%T"};
+    const QString whole = folder.filePath(QStringLiteral("whole.csv"));
+    ASSERT_EQ(RunIntoFile(arguments, whole, std::numeric_limits<qint64>::max()), kExitDone);
+    const QByteArray all = FileBytes(whole);
+    ASSERT_TRUE(all.contains("\"2050-01-01\n00:38:28\""));
+    // A record is some 45 bytes: the limits fall at every few bytes of one.
+    for (qint64 limit = 100000; limit < 100050; limit += 5) {
+        SCOPED_TRACE(limit);
+        const QString cut = folder.filePath(QStringLiteral("cut.csv"));
+        EXPECT_EQ(RunIntoFile(arguments, cut, limit), kExitUnfinished);
+        const QByteArray kept = FileBytes(cut);
+        EXPECT_GT(kept.size(), limit - 100);
+        EXPECT_TRUE(all.startsWith(kept));
+        EXPECT_TRUE(kept.endsWith("\r\n")) << kept.right(40).toStdString();
+        EXPECT_EQ(kept.count('"') % 2, 0);
     }
 }
 

@@ -142,8 +142,35 @@ INSTANTIATE_TEST_SUITE_P(
         SameLinesCase{"TimeZoneAcrossTheSpringChange", 99, 3,
                       "[Settings]\nTimeZone=Europe/Berlin\nStartDate=03/26/2050\nMinBetween=10\nMaxBetween=60\n"
                       "Qty=100\n[DateFormatTab]\nYear2Digit=0\nYear4Digit=1\n",
+                      ""},
+        // The autumn night in Berlin, the lines showing the zone's abbreviation after the time:
+        // CEST up to 03:00, then the hour from 02:00 again in CET.
+        SameLinesCase{"ZoneAbbreviationAcrossTheAutumnChange", 31, 3,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/29/2050\nValidateHourRange=0\n"
+                      "MinBetween=5\nMaxBetween=40\nQty=40\n[TimeFormatTab]\nZoneShown=abbreviation\n",
+                      ""},
+        // Gaps of exactly 50 minutes from midnight: the first Generate ends on 02:20 of the hour
+        // the clocks repeat, its second pass (+01:00), and the next carries on from that
+        // instant as one run of eight does.
+        SameLinesCase{"RepeatedHourCarriedOn", 1, 2,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/30/2050\nValidateHourRange=0\n"
+                      "MinBetween=50\nMaxBetween=50\nQty=4\n[TimeFormatTab]\nZoneShown=offset\n",
                       ""}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
+
+// The lines of RepeatedHourCarriedOn as worked by hand: a run that carries on from the second
+// pass of 02:20 goes on to 03:10, never back to the first pass's 02:10.
+TEST_F(WindowAndCommandLine, RepeatedHourCarriesOnFromTheSecondPass) {
+    SeamRecorder seams;
+    PutFile(SettingsFilePath(), "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/30/2050\nValidateHourRange=0\n"
+                                "MinBetween=50\nMaxBetween=50\nQty=4\n[FormatTab]\nInFront=\nFirstElement=0\n"
+                                "Between=\nLastElement=-1\nAfter=\n[TimeFormatTab]\nZoneShown=offset\n");
+    EXPECT_EQ(WindowLines(1, 2), QStringList({QStringLiteral("00:50:00 +02:00"), QStringLiteral("01:40:00 +02:00"),
+                                              QStringLiteral("02:30:00 +02:00"), QStringLiteral("02:20:00 +01:00"),
+                                              QStringLiteral("03:10:00 +01:00"), QStringLiteral("04:00:00 +01:00"),
+                                              QStringLiteral("04:50:00 +01:00"), QStringLiteral("05:40:00 +01:00")}));
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+}
 
 // With a schedule the window and horalog-cli read the same [Schedule] section.
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +199,22 @@ INSTANTIATE_TEST_SUITE_P(
         SameLinesCase{"EndReached", 3, 1,
                       "[Settings]\nStartDate=01/03/2050\nQty=50\nMinBetween=60\nMaxBetween=60\n"
                       "[Schedule]\nEnabled=1\nHours=09:00-17:00\nUntil=2050-01-04T12:00:00\n",
-                      "The schedule ends at 2050-01-04T12:00:00: this Generate made 10 of its 50 stamps.", "", 50}),
+                      "The schedule ends at 2050-01-04T12:00:00: this Generate made 10 of its 50 stamps.", "", 50},
+        // The repeated hour carried on in working time as without a schedule (RepeatedHourCarriedOn).
+        SameLinesCase{"RepeatedHourCarriedOnInWorkingTime", 1, 2,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/30/2050\nMinBetween=50\nMaxBetween=50\n"
+                      "Qty=4\n[TimeFormatTab]\nZoneShown=offset\n[Schedule]\nEnabled=1\nDays=all\n"
+                      "Hours=00:00-23:00\n",
+                      ""},
+        // An end with an offset names that instant in the zone: 02:30 of the second pass on
+        // the autumn night, an hour after the first. Gaps of 20 minutes from 00:00 CEST make
+        // 00:20 to 02:40 CEST (8), then 02:00 and 02:20 CET (2) before the end; without the
+        // offset the end would be the first pass's 02:30, after 7.
+        SameLinesCase{"ZonedEndWithAnOffset", 3, 1,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/30/2050\nQty=50\nMinBetween=20\n"
+                      "MaxBetween=20\n[TimeFormatTab]\nZoneShown=offset\n"
+                      "[Schedule]\nEnabled=1\nDays=all\nHours=00:00-23:00\nUntil=2050-10-30T02:30:00+01:00\n",
+                      "The schedule ends at 2050-10-30T02:30:00: this Generate made 10 of its 50 stamps.", "", 50}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 
 // With a rhythm the window and horalog-cli read the same [Rhythm] section and draw the same gaps.
@@ -193,6 +235,29 @@ INSTANTIATE_TEST_SUITE_P(
         SameLinesCase{"LogNormal", 5, 2,
                       "[Settings]\nValidateHourRange=0\nQty=50\nMinBetween=1\nMaxBetween=600\n"
                       "[Rhythm]\nGaps=lognormal:20:1.2\n",
+                      ""},
+        // In Berlin, busy nights across the one whose clocks jump from 02:00 to 03:00: the rates
+        // and the hours on the zone's clock, three Generates carried on.
+        SameLinesCase{"BusyNightsInBerlinAcrossTheSpringChange", 31, 3,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=03/26/2050\nQty=30\nMinBetween=2\n"
+                      "MaxBetween=120\n[DateFormatTab]\nYear2Digit=0\nYear4Digit=1\n"
+                      "[Schedule]\nEnabled=1\nDays=all\nHours=00:00-06:00\n"
+                      "[Rhythm]\nGaps=exponential:30\nBusy=sun 01:00-05:00 x4\n",
+                      ""},
+        // Log-normal gaps in the window 22-4 over Berlin's autumn night, its hour 02:00-03:00
+        // lived twice.
+        SameLinesCase{"LogNormalInBerlinAcrossTheAutumnChange", 12, 2,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/29/2050\nQty=40\nMinBetween=2\n"
+                      "MaxBetween=60\nValidStartHour=22\nValidEndHour=4\n[DateFormatTab]\nYear2Digit=0\n"
+                      "Year4Digit=1\n[Rhythm]\nGaps=lognormal:20:1\n",
+                      ""},
+        // The repeated hour carried on by a rhythm's run as by the designed one
+        // (RepeatedHourCarriedOn): gaps bounded to exactly 50 minutes end the first Generate on
+        // the second pass of 02:20, and the next carries on from that instant.
+        SameLinesCase{"RepeatedHourCarriedOnByARhythm", 1, 2,
+                      "[Settings]\nTimeZone=Europe/Berlin\nStartDate=10/30/2050\nValidateHourRange=0\n"
+                      "MinBetween=50\nMaxBetween=50\nQty=4\n[TimeFormatTab]\nZoneShown=offset\n"
+                      "[Rhythm]\nGaps=exponential:50\n",
                       ""}),
     [](const ::testing::TestParamInfo<SameLinesCase> &info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 // ever, a file too large, special files): a clear message, quickly, never a hang.
 #include "HostileFiles.h"
 #include "ical/ClosedDatesFile.h"
+#include "engine/io/TextCodec.h"
 #include "engine/time/WholeSeconds.h"
 
 #include <QFile>
@@ -150,6 +151,52 @@ TEST_F(ClosedDatesFile, TextOrCalendarByItsFirstLine) {
               "fault: '" + bad.toStdString() +
                   "': line 2: '2050-12-32' is not a date nor a range of dates; give yyyy-mm-dd or "
                   "yyyy-mm-dd..yyyy-mm-dd joined by commas");
+}
+
+// Files in each encoding a user's editor saves: both forms read the same dates, and a fault
+// quotes the line as it was written.
+TEST_F(ClosedDatesFile, EveryEncodingOfTheFileIsRead) {
+    const auto utf16 = [](const QByteArray &utf8, TextEncoding encoding) {
+        return Utf16Bom(encoding).toByteArray() + Utf16Bytes(QString::fromUtf8(utf8), encoding);
+    };
+    const QByteArray text = "# Weihnachtsfeiertage \xC3\xBC\n2050-12-25..2050-12-26\r\n2050-01-01\n";
+    const QByteArray calendar = Calendar(Event("SUMMARY:F\xC3\xAAte\nDTSTART;VALUE=DATE:20500501\n"));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *dates;
+    } cases[] = {
+        {"text.txt", text, "2050-01-01,2050-12-25..2050-12-26"},
+        {"text-le.txt", utf16(text, TextEncoding::Utf16Le), "2050-01-01,2050-12-25..2050-12-26"},
+        {"text-be.txt", utf16(text, TextEncoding::Utf16Be), "2050-01-01,2050-12-25..2050-12-26"},
+        {"text-bom.txt", "\xEF\xBB\xBF" + text, "2050-01-01,2050-12-25..2050-12-26"},
+        {"calendar-le.ics", utf16(calendar, TextEncoding::Utf16Le), "2050-05-01"},
+        {"calendar-be.ics", utf16(calendar, TextEncoding::Utf16Be), "2050-05-01"},
+        {"calendar-1252.ics", Calendar(Event("SUMMARY:F\xEAte\nDTSTART;VALUE=DATE:20500501\n")), "2050-05-01"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Dates(ReadClosedDatesFile(Write(c.name, c.bytes), kHorizon)), c.dates) << c.name;
+        const Parsed<ClosedDatesImport> import =
+            ReadClosedDatesImport(dir.filePath(QString::fromLatin1(c.name)), kHorizon);
+        ASSERT_TRUE(std::holds_alternative<ClosedDatesImport>(import)) << c.name;
+        EXPECT_EQ(ClosedDatesText(std::get<ClosedDatesImport>(import).dates).toStdString(), c.dates) << c.name;
+    }
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } bad[] = {
+        {"bad-le.txt", utf16("2050-12-25\n2050-12-2\xC3\xA9\n", TextEncoding::Utf16Le)},
+        {"bad-be.txt", utf16("2050-12-25\n2050-12-2\xC3\xA9\n", TextEncoding::Utf16Be)},
+        {"bad-1252.txt", "2050-12-25\n2050-12-2\xE9\n"},
+    };
+    for (const auto &c : bad) {
+        const QString path = Write(c.name, c.bytes);
+        EXPECT_EQ(Dates(ReadClosedDatesFile(path, kHorizon)),
+                  "fault: '" + path.toStdString() +
+                      "': line 2: '2050-12-2\xC3\xA9' is not a date nor a range of dates; give yyyy-mm-dd or "
+                      "yyyy-mm-dd..yyyy-mm-dd joined by commas")
+            << c.name;
+    }
 }
 
 TEST_F(ClosedDatesFile, WhatIsNoFileOfDatesIsRefusedUnread) {

@@ -13,7 +13,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <csignal>
+#include <filesystem>
 #include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
 
 using namespace horalog;
 
@@ -213,6 +222,49 @@ TEST(CommandLineProgram, RefusesWhatQtLeavesBeforeAnyWindow) {
         "horalog: unexpected argument 'file.txt'; every input is given by an option (see horalog --help)\n")))
         << run.error.toStdString();
     EXPECT_EQ(run.output, QString());
+}
+
+// Where the descriptor fd of process pid leads, or empty while it is closed.
+std::string DescriptorTarget(pid_t pid, int fd) {
+    std::error_code error;
+    const auto target =
+        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), error);
+    return error ? std::string() : target.string();
+}
+
+// Started with its standard descriptors closed (as `<&- >&- 2>&-` leaves them), the window
+// program holds each with /dev/null, so that what Qt writes to standard error cannot reach a
+// file the program opens later.
+TEST(CommandLineProgram, ClosedStandardFilesAreHeld) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    std::string program = HORALOG_PROGRAM;
+    std::string platform = "QT_QPA_PLATFORM=offscreen";
+    std::vector<char *> environment{platform.data()};
+    for (char **variable = environ; *variable; ++variable)
+        if (std::string(*variable).rfind("QT_QPA_PLATFORM=", 0) != 0)
+            environment.push_back(*variable);
+    environment.push_back(nullptr);
+    char *argv[] = {program.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environment.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Standard output is held once main has begun; before that it is closed. Looked at for a
+    // while at most: without the holding it never leads to /dev/null.
+    std::string output;
+    for (int tries = 0; tries < 300 && output != "/dev/null"; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        output = DescriptorTarget(pid, STDOUT_FILENO);
+    }
+    const std::string input = DescriptorTarget(pid, STDIN_FILENO), error = DescriptorTarget(pid, STDERR_FILENO);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(output, "/dev/null");
+    EXPECT_EQ(input, "/dev/null");
+    EXPECT_EQ(error, "/dev/null");
 }
 
 } // namespace

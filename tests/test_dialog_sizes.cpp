@@ -14,7 +14,9 @@
 #include "uDlgStampText.h"
 #include "uUsage.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QTabWidget>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -66,7 +68,16 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
                  return std::unique_ptr<QDialog>(std::move(dialog));
              }},
             {"stamp text", [] { return std::make_unique<TDlgStampText>(nullptr); }},
-            {"format", [] { return std::make_unique<TDlgFormatting>(nullptr); }},
+            // On its Time Zone page, with one of the longest names and the examples across a change.
+            {"format",
+             [] {
+                 auto dialog = std::make_unique<TDlgFormatting>(nullptr);
+                 dialog->FormCreate();
+                 dialog->pcFormat->setCurrentWidget(dialog->tsTimeZone);
+                 dialog->SetZoneName(QStringLiteral("America/Argentina/ComodRivadavia"));
+                 dialog->cbAcrossChange->setChecked(true);
+                 return std::unique_ptr<QDialog>(std::move(dialog));
+             }},
             {"help", [] { return std::make_unique<TUsageBox>(nullptr); }},
             {"about", [] { return std::make_unique<TAboutBox>(nullptr); }},
         };

@@ -281,7 +281,8 @@ TEST_F(DlgFormattingTest, Captions) {
     EXPECT_EQ(dialog->pcFormat->currentWidget(), dialog->tsDateFormat);
     EXPECT_EQ(dialog->pcFormat->tabText(0), QStringLiteral("&Date Format"));
     EXPECT_EQ(dialog->pcFormat->tabText(1), QStringLiteral("&Time Format"));
-    EXPECT_EQ(dialog->pcFormat->tabText(2), QStringLiteral("&Put It All Together"));
+    EXPECT_EQ(dialog->pcFormat->tabText(2), QStringLiteral("Time &Zone"));
+    EXPECT_EQ(dialog->pcFormat->tabText(3), QStringLiteral("&Put It All Together"));
     EXPECT_EQ(dialog->gbSeparator2->title(), QStringLiteral("S&eparator"));
     EXPECT_EQ(dialog->gbDayOfWeek->title(), QStringLiteral("Day of the &Week"));
     const QStringList separators = {QStringLiteral("Slash \"/\""), QStringLiteral("Hyphen \"-\""),

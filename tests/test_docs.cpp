@@ -92,10 +92,11 @@ TEST(Completions, QuotesInDescriptionsStayText) {
                                    {}};
     EXPECT_TRUE(FishCompletion(command).contains(
         QStringLiteral("complete -c prog -l it -x -a 'a b\\'c' -d 'The window\\'s [100] words'\n")));
-    EXPECT_TRUE(
-        ZshCompletion(command).contains(QStringLiteral("'--it=[The window'\\''s \\[100\\] words]:WORD:(a b'\\''c)'")));
-    EXPECT_TRUE(
-        BashCompletion(command).contains(QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"${cur,,}\")) ;;")));
+    EXPECT_TRUE(ZshCompletion(command).contains(QStringLiteral(
+        "'--it=[The window'\\''s \\[100\\] words]:WORD:{_prog_words '\\''a'\\'' '\\''b'\\''\\'\\'''\\''c'\\''}'")))
+        << ZshCompletion(command).toStdString();
+    EXPECT_TRUE(BashCompletion(command).contains(
+        QStringLiteral("--it) COMPREPLY=($(compgen -W 'a b'\\''c' -- \"${cur,,}\")) ;;")));
 }
 
 // A file that may be left out: shown in brackets, optional for zsh, not required by fish, which

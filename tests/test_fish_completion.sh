@@ -14,7 +14,7 @@ mkdir "$folder/sub"
 # offers LINE: what fish offers to complete LINE in the scratch folder, the candidates alone
 # (no descriptions), one a line, sorted.
 offers() {
-  (cd "$folder" && HOME="$folder" XDG_CONFIG_HOME="$folder/config" fish --no-config -c \
+  (cd "$folder" && PATH="$build:$PATH" HOME="$folder" XDG_CONFIG_HOME="$folder/config" fish --no-config -c \
     'source $argv[1]; complete -C $argv[2]' "$build/docs/fish/horalog-cli.fish" "$1") | cut -f1 | sort
 }
 
@@ -42,6 +42,8 @@ expect "horalog-cli --closed @" @chat.txt @holidays.ics
 expect "horalog-cli --first " time date neither
 expect "horalog-cli --days " mon sat all
 expect "horalog-cli --co" --count
+expect "horalog-cli --zone Europe/Berl" Europe/Berlin
+expect "horalog-cli --zone=Asia/Kath" --zone=Asia/Kathmandu
 # No file names where no option takes a file.
 expect_none "horalog-cli --count "
 expect_none "horalog-cli --strftime "

@@ -4,7 +4,10 @@
 # first rebuilds only what changed), lists it, installs it into a throwaway root with
 # `dpkg -x`, and runs what it installed: horalog-cli by name through /usr/bin, reading each
 # user's settings from $XDG_CONFIG_HOME/horalog; the window program's --version; the manual
-# pages. lintian, where it is installed, must find no error or warning.
+# pages. Where the Python module is built, the second package python3-horalog too: its
+# dependencies (python3 there, never in the first), its files, and `import horalog` from where
+# it installed the module, by Debian's /usr/bin/python3. lintian, where it is installed, must
+# find no error or warning in either.
 #   tests/test_package.sh SOURCE BUILD [CONFIGURE-ARGUMENT...]
 set -euo pipefail
 source=$1
@@ -53,7 +56,7 @@ grep -qxF 'Exec="/usr/lib/horalog/horalog"' "$root/usr/share/applications/horalo
   fail "the menu entry does not start /usr/lib/horalog/horalog: $(grep ^Exec "$root/usr/share/applications/horalog.desktop")"
 home="$root/home"
 mkdir -p "$home/.config/horalog"
-printf '[Settings]\nQty=3\n' >"$home/.config/horalog/horalog.INI"
+printf '[Settings]\nQty=3\nMinBetween=0\nMaxBetween=1\n' >"$home/.config/horalog/horalog.INI"
 run() { env -u XDG_CONFIG_HOME HOME="$home" PATH="$root/usr/bin:$PATH" LC_ALL=C "$@"; }
 [ "$(run horalog-cli --version | head -n 1)" = "horalog-cli (Horalog) $version" ] || fail "the installed horalog-cli says '$(run horalog-cli --version)'"
 [ "$(run QT_QPA_PLATFORM=offscreen horalog --version | head -n 1)" = "horalog (Horalog) $version" ] || fail "the installed horalog does not answer --version"
@@ -87,10 +90,54 @@ if command -v man >/dev/null; then
   done
 fi
 
-if command -v lintian >/dev/null; then
-  report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
-  grep -E '^[EW]:' <<<"$report" && fail "lintian: $report"
+# The Python module's package, from the same build.
+python_deb="$package_build/python3-horalog_${version}_$(dpkg --print-architecture).deb"
+debs=("$deb")
+if grep -q "The Python module horalog is not built" "$build/package.log"; then
+  [ ! -e "$python_deb" ] || fail "$python_deb was made without the module"
+  echo "the Python module was not built (pybind11-dev, python3-dev): python3-horalog was not checked"
 else
-  echo "lintian is not installed: the package was not checked by it"
+  [ -f "$python_deb" ] || fail "no package $python_deb: $(ls "$package_build"/*.deb)"
+  debs+=("$python_deb")
+  grep -q python <<<"$depends" && fail "the desktop package depends on Python: $depends"
+  [ "$(dpkg-deb -f "$python_deb" Package)" = python3-horalog ] || fail "the module's package is not named python3-horalog"
+  python_depends=$(dpkg-deb -f "$python_deb" Depends)
+  for package in python3 python3-numpy libqt6core6 libical3; do
+    grep -q "\b$package\b" <<<"$python_depends" || fail "python3-horalog's Depends lacks $package: $python_depends"
+  done
+  grep -q "\blibqt6widgets6\b" <<<"$python_depends" && fail "python3-horalog depends on the toolkit: $python_depends"
+  [ "$(dpkg-deb -f "$python_deb" Recommends)" = python3-pandas ] || fail "python3-horalog does not recommend python3-pandas"
+  python_contents=$(dpkg-deb -c "$python_deb" | awk '{ print $6 }')
+  grep -qx '\./usr/lib/python3/dist-packages/horalog\.cpython-[0-9]*-.*\.so' <<<"$python_contents" ||
+    fail "python3-horalog lacks the module in /usr/lib/python3/dist-packages: $python_contents"
+  for path in ./usr/share/doc/python3-horalog/copyright ./usr/share/doc/python3-horalog/changelog.gz; do
+    grep -qxF "$path" <<<"$python_contents" || fail "python3-horalog lacks $path"
+  done
+  grep -qvE '^\./usr(/|$)' <<<"$python_contents" && fail "python3-horalog has files outside /usr"
+  # Unpacked beside the first, the module is the one imported, and makes the lines that the
+  # installed horalog-cli makes from the same user's settings file.
+  dpkg -x "$python_deb" "$root"
+  if [ -x /usr/bin/python3 ]; then
+    modules="$root/usr/lib/python3/dist-packages"
+    imported=$(run PYTHONPATH="$modules" /usr/bin/python3 -c 'import horalog; print(horalog.__file__)')
+    [ "$(dirname "$imported")" = "$modules" ] || fail "import horalog found $imported, not the packaged module"
+    from_module=$(run PYTHONPATH="$modules" /usr/bin/python3 -c 'import horalog; print("\n".join(horalog.lines(5, seed=7)))')
+    from_cli=$(run horalog-cli --seed 7 -n 5)
+    [ "$from_module" = "$from_cli" ] || fail "the packaged module made [$from_module], horalog-cli [$from_cli]"
+    : >"$root/empty.INI"
+    designed=$(run horalog-cli --seed 7 -n 5 --settings "$root/empty.INI")
+    [ "$from_module" != "$designed" ] || fail "the packaged module did not read ~/.config/horalog/horalog.INI"
+  else
+    echo "/usr/bin/python3 is not there: the packaged module was not imported"
+  fi
 fi
-echo "package $deb checked"
+
+if command -v lintian >/dev/null; then
+  for package in "${debs[@]}"; do
+    report=$(lintian --fail-on error,warning "$package" 2>&1) || fail "lintian on $package: $report"
+    grep -E '^[EW]:' <<<"$report" && fail "lintian on $package: $report"
+  done
+else
+  echo "lintian is not installed: the packages were not checked by it"
+fi
+echo "packages ${debs[*]} checked"

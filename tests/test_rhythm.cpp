@@ -7,7 +7,11 @@
 #include "engine/run/Rhythm.h"
 #include "engine/run/RhythmReport.h"
 #include "engine/run/RhythmRun.h"
+#include "engine/run/RhythmSettings.h"
 #include "engine/time/WholeSeconds.h"
+#include "engine/time/ZoneRules.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace horalog;
@@ -281,24 +286,51 @@ struct Configuration {
     GeneratorInputs inputs;
     const char *gaps;
     const char *busy;
+    const char *zone = nullptr; // the run's zone, whose clock the hours are; none without
+    const char *start = "2050-01-03T00:00:00";
 };
+
+// Whether a clock reading lies in the schedule's hours, worked out from the schedule alone:
+// a range of its day, or one of the day before that runs past midnight.
+bool InScheduledHours(const Schedule &schedule, std::int64_t reading) {
+    const std::int32_t day = DayOfSeconds(reading);
+    const std::int64_t second = reading - std::int64_t{day} * kSecondsPerDay;
+    for (const auto &[on, since] : {std::pair{day, second}, std::pair{day - 1, second + kSecondsPerDay}}) {
+        const int weekday = WeekdayIndex(on);
+        if (!schedule.days[weekday] || schedule.closed.Contains(on))
+            continue;
+        for (const DailyRange &range : schedule.hours[weekday])
+            if (range.start * 60 <= since && since < range.EndFromItsDay() * 60)
+                return true;
+    }
+    return false;
+}
 
 // The gaps of a run of count stamps from 2050-01-03, seeded: for each, whether it kept its
 // bounds and landed in working time, and its randomized probability-integral transform (a gap
 // of whole seconds g stands for the continuous gaps of [g, g + 1), over which the transform is
 // spread evenly by a second generator, so that it is exactly uniform when the draw is right).
+// In a zone the gaps are elapsed working time between instants, and each stamp shows the
+// zone's reading of its instant, which must lie in the schedule's hours on that clock.
 struct RunCheck {
     std::uint64_t outOfBounds = 0;
     std::uint64_t outsideWorkingTime = 0;
+    std::uint64_t outsideLocalHours = 0;
+    std::uint64_t offsetsSeen = 0; // the changes of the zone's offset the run went through
     std::vector<double> transformed;
 };
 
 RunCheck CheckRun(const Configuration &c, std::uint32_t seed, std::uint64_t count) {
-    const WorkingTime time(c.schedule);
+    const std::optional<ZoneRules> rules =
+        c.zone ? ZoneRules::Named(QString::fromLatin1(c.zone)) : std::optional<ZoneRules>();
+    EXPECT_EQ(rules.has_value(), c.zone != nullptr);
+    const RunZone zone{rules ? &*rules : nullptr, false};
+    const WorkingTime time(c.schedule, rules ? &zone : nullptr);
     const Rhythm rhythm = MakeRhythm(c.gaps, c.busy);
     GapDraw draw(c.inputs, rhythm, time);
     GapDraw judge(c.inputs, rhythm, time);
-    ScheduleCursor cursor(time, StampFromSeconds(SecondsAt("2050-01-03T00:00:00")));
+    ScheduleCursor cursor(time, StampFromSeconds(SecondsAt(c.start)));
+    int lastOffset = rules ? rules->OffsetAt(cursor.Seconds()) : 0;
     RandomSource random(seed);
     std::mt19937_64 spread(seed);
     std::uniform_real_distribution<double> within(0, 1);
@@ -313,9 +345,16 @@ RunCheck CheckRun(const Configuration &c, std::uint32_t seed, std::uint64_t coun
         if (!next)
             break;
         const std::int64_t s = cursor.Seconds();
-        EXPECT_EQ(StampSeconds(*next), s);
+        const std::int64_t reading = rules ? rules->ReadingAt(s) : s;
+        EXPECT_EQ(StampSeconds(*next), reading);
+        EXPECT_EQ(time.SecondsBetween(t, s), gap);
         const std::optional<WorkingTime::Range> range = time.FirstEndingAfter(s, kSecondsLimit);
         check.outsideWorkingTime += !range || WorkingTime::Start(*range) > s;
+        check.outsideLocalHours += !InScheduledHours(c.schedule, reading);
+        if (rules) {
+            check.offsetsSeen += rules->OffsetAt(s) != lastOffset;
+            lastOffset = rules->OffsetAt(s);
+        }
         if (c.inputs.maxBetween > c.inputs.minBetween) {
             const double from = judge.Probability(t, static_cast<double>(gap));
             const double to = judge.Probability(t, static_cast<double>(gap) + 1);
@@ -338,6 +377,16 @@ std::vector<Configuration> Configurations() {
          "mon-fri 22:00-02:00 x100; sat,sun x0.01"},
         {"log-normal in a narrow band", Make("mon-sat", "08:00-18:00"), Gaps(20, 25), "lognormal:30:0.8", nullptr},
         {"log-normal, wide", WholeWeek(), Gaps(0, 1440), "lognormal:20:1.5", nullptr},
+        // In zones, from weeks that hold a change of the clocks: the hours and rates are the
+        // zone's clock (Berlin's changes of 2050 fall on Sundays at 02:00 and 03:00).
+        {"busy office hours in Berlin", Make("mon-fri", "09:00-12:00,13:00-17:00"), Gaps(5, 90), "exponential:30",
+         "mon-thu 09:00-10:00 x0.01, 10:00-12:00 x3, 13:00-17:00 x2; fri x0.5", "Europe/Berlin", "2050-03-21T00:00:00"},
+        {"busy nights over Berlin's changes", Make("all", "00:00-06:00"), Gaps(1, 120), "exponential:20",
+         "sun 01:00-02:00 x0.2, 02:00-03:00 x8, 03:00-04:00 x5", "Europe/Berlin", "2050-03-20T00:00:00"},
+        {"log-normal in the window 22 to 4 in Berlin", RhythmSchedule(window), window, "lognormal:30:0.8", nullptr,
+         "Europe/Berlin", "2050-03-20T00:00:00"},
+        {"Lord Howe's half-hour changes", Make("all", "01:00-03:00"), Gaps(1, 60), "exponential:15",
+         "sun 01:30-02:30 x3", "Australia/Lord_Howe", "2050-03-27T00:00:00"},
     };
 }
 
@@ -347,6 +396,10 @@ TEST(RhythmRuns, EveryGapWithinItsBoundsAndEveryStampInWorkingTime) {
             const RunCheck check = CheckRun(c, seed, 20000);
             EXPECT_EQ(check.outOfBounds, 0u) << c.why << ", seed " << seed;
             EXPECT_EQ(check.outsideWorkingTime, 0u) << c.why << ", seed " << seed;
+            EXPECT_EQ(check.outsideLocalHours, 0u) << c.why << ", seed " << seed;
+            if (c.zone) {
+                EXPECT_GE(check.offsetsSeen, 2u) << c.why << ": the run passes changes of the clocks";
+            }
         }
     }
 }
@@ -372,6 +425,79 @@ TEST(RhythmRuns, TheTestSeesAWrongDistribution) {
     for (int i = 0; i < 100000; ++i)
         transformed.push_back(judge.Probability(0, draw.Gap(0, random) + 0.5));
     EXPECT_LT(UniformKsPValue(transformed), 1e-6);
+}
+
+// The nights of Berlin's changes of 2050, drawn again and again from their midnight: the
+// transformed gaps of the hours around each change are uniform too, so the pieces that end
+// where the clocks change are drawn as they are judged.
+TEST(RhythmRuns, TheTransformedGapsAreUniformOnTheNightsOfTheChanges) {
+    const ZoneRules berlin = *ZoneRules::Named(QStringLiteral("Europe/Berlin"));
+    const RunZone zone{&berlin, false};
+    const Schedule nights = Make("all", "00:00-06:00");
+    const WorkingTime time(nights, &zone);
+    const GeneratorInputs inputs = Gaps(1, 90);
+    const Rhythm rhythm = MakeRhythm("exponential:15", "sun 01:00-02:00 x0.3, 02:00-03:00 x6, 03:00-04:00 x3");
+    for (const char *night : {"2050-03-27", "2050-10-30"}) {
+        const TDateTime midnight = StampFromSeconds(SecondsAt((std::string(night) + "T00:00:00").c_str()));
+        const std::int64_t dawn = berlin.FirstInstantReaching(SecondsAt((std::string(night) + "T06:00:00").c_str()));
+        GapDraw draw(inputs, rhythm, time);
+        GapDraw judge(inputs, rhythm, time);
+        std::mt19937_64 spread(7);
+        std::uniform_real_distribution<double> within(0, 1);
+        std::vector<double> transformed;
+        for (std::uint32_t seed = 1; transformed.size() < 100000; ++seed) {
+            ScheduleCursor cursor(time, midnight);
+            RandomSource random(seed);
+            while (cursor.Seconds() < dawn) {
+                const std::int64_t t = cursor.Seconds();
+                const std::int64_t gap = draw.Gap(t, random);
+                ASSERT_TRUE(cursor.Advance(gap));
+                const double from = judge.Probability(t, static_cast<double>(gap));
+                const double to = judge.Probability(t, static_cast<double>(gap) + 1);
+                transformed.push_back(from + within(spread) * (to - from));
+            }
+        }
+        const double p = UniformKsPValue(transformed);
+        EXPECT_GT(p, 0.001) << night;
+        RecordProperty(night, std::to_string(p));
+    }
+}
+
+// Hand-worked gaps in Berlin: the rates are the zone's clock, whether the stamps are shown in
+// it or in UTC, and the working time is the time that elapses in the local hours.
+TEST(RhythmGaps, HandWorkedGapsInAZone) {
+    const ZoneRules berlin = *ZoneRules::Named(QStringLiteral("Europe/Berlin"));
+    struct Row {
+        const char *why;
+        Schedule schedule;
+        const char *busy;
+        const char *fromUtc; // the instant of the stamp before the gap, in UTC
+        double gapMinutes;
+        double probability;
+    } rows[] = {
+        // 01:50 CET: 10 min at x2 (L = 1/3), the clocks jump to 03:00, 60 min at x4 (L = 13/3
+        // at 70 min), then rate 1 (L = 31/6 at 120 min); L(40) = 7/3.
+        {"the spring jump inside the gap", WholeWeek(), "sun 01:00-02:00 x2, 03:00-04:00 x4", "2050-03-27T00:50:00", 40,
+         -std::expm1(-7.0 / 3) / -std::expm1(-31.0 / 6)},
+        // 01:30 CEST: 30 min at x1 (L = 0.5), then the hour 02:00-03:00 twice at x3 (L = 6.5 at
+        // 150 min): at 120 min L = 5; L(60) = 2.
+        {"the autumn hour lived twice", WholeWeek(), "sun 02:00-03:00 x3", "2050-10-29T23:30:00", 60,
+         -std::expm1(-2.0) / -std::expm1(-5.0)},
+        // Working time 01:00-04:00 on the spring night holds two hours: 60 min at x1 from
+        // 01:00 CET, then 03:00-04:00 CEST at x3 (L = 4 at 120 min); L(90) = 2.5.
+        {"working time on the night of the jump", Make("sun", "01:00-04:00"), "sun 03:00-04:00 x3",
+         "2050-03-27T00:00:00", 90, -std::expm1(-2.5) / -std::expm1(-4.0)},
+    };
+    for (const Row &row : rows) {
+        for (const bool utc : {false, true}) {
+            const RunZone zone{&berlin, utc};
+            const WorkingTime time(row.schedule, &zone);
+            GapDraw draw(Gaps(0, 120), MakeRhythm("exponential:60", row.busy), time);
+            const std::int64_t t = SecondsAt(row.fromUtc);
+            EXPECT_NEAR(draw.Probability(t, row.gapMinutes * 60), row.probability, 1e-12) << row.why << ", utc " << utc;
+            EXPECT_EQ(draw.GapAt(t, row.probability + 1e-9), static_cast<std::int64_t>(row.gapMinutes * 60)) << row.why;
+        }
+    }
 }
 
 // ---- The report against long runs ----
@@ -409,6 +535,49 @@ TEST(RhythmReportTest, HourlySharesAgreeWithALongRun) {
     // The stamps a week: the run's own count over its weeks.
     const double weeks = static_cast<double>(cursor.Seconds() - SecondsAt("2050-01-03T00:00:00")) / (7 * 86400.0);
     EXPECT_NEAR(kStamps / weeks / report.stampsPerWeek, 1, 0.005);
+}
+
+// Rates whose text passes the length of one value would be read back cut: after a whole range,
+// as other rates. Monday's one-minute ranges, 16 characters each after the first's 18, and the
+// last rate's decimals, make texts of exactly 1023 and 1024 characters.
+TEST(RhythmSettings, RatesTooLongForOneValueAreRefused) {
+    const auto rates = [](qsizetype length) {
+        QString text = QStringLiteral("mon 00:00-00:01 x2");
+        for (int minute = 2; text.size() + 16 <= length - 2; minute += 2)
+            text += QStringLiteral(", %1:%2-%1:%3 x2")
+                        .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                        .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                        .arg(minute % 60 + 1, 2, 10, QLatin1Char('0'));
+        text += u'.';
+        text += QString(length - text.size(), u'0');
+        Rhythm rhythm;
+        rhythm.gaps.shape = GapShape::Exponential;
+        rhythm.busy = Accepted(ParseBusy(text));
+        return rhythm;
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("horalog.INI"));
+    const Rhythm longest = rates(1023);
+    ASSERT_EQ(longest.busy->Text().size(), 1023);
+    {
+        ProfileFile file(path);
+        WriteRhythmSettings(file, longest);
+    }
+    const RhythmSettingsRead read = ReadRhythmSettings(ProfileFile(path));
+    EXPECT_EQ(read.fault.toStdString(), "");
+    EXPECT_EQ(read.value, longest) << "the longest rates a value holds read back whole";
+
+    const Rhythm tooLong = rates(1024);
+    ASSERT_EQ(tooLong.busy->Text().size(), 1024);
+    ProfileFile file(dir.filePath(QStringLiteral("new.INI")));
+    try {
+        WriteRhythmSettings(file, tooLong);
+        ADD_FAILURE() << "rates of 1024 characters were written";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message().toStdString(),
+                  "[Rhythm] Busy: the rates take more than 1023 characters; give fewer ranges");
+    }
+    EXPECT_FALSE(file.ReadValue(kSectionRhythm, "Gaps")) << "nothing of the section is written";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "WindowControls.h"
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/time/WholeSeconds.h"
+#include "uDlgFormatting.h"
 #include "uDlgSchedule.h"
 #include "uHoralog.h"
 
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QTest>
@@ -350,6 +352,22 @@ TEST_F(FitAsGenerate, AtMostAsManyAsTheNextGenerateMakes) {
     w->bGoClick();
     EXPECT_EQ(seams.messages,
               QStringList{QStringLiteral("The schedule ends at 2050-01-06: this Generate made 10 of its 20 stamps.")});
+}
+
+// In a zone the figure is elapsed time in the zone's ranges, as Generate counts it: 01:00-04:00
+// holds two hours on the night Berlin's clocks go forward; without the zone, three.
+TEST_F(FitAsGenerate, WorkingTimeCountedInTheZone) {
+    Ui(w).dtStartDate->setDate(QDate(2050, 3, 27));
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    w->SetSchedule(On("all", "01:00-04:00", "2050-03-28"));
+    EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-03-27, to 2050-03-28: 3 h."));
+    TDlgFormatting &format = *DlgFormatting;
+    format.pcFormat->setCurrentWidget(format.tsTimeZone);
+    for (int row = 0; row < format.lbZones->count(); ++row)
+        if (format.lbZones->item(row)->text().startsWith(QStringLiteral("Europe/Berlin ")))
+            format.lbZones->setCurrentRow(row);
+    ASSERT_EQ(format.ZoneName(), QStringLiteral("Europe/Berlin"));
+    EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-03-27, to 2050-03-28: 2 h."));
 }
 
 } // namespace

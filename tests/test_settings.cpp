@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -336,6 +338,55 @@ TEST_F(Settings, ClosingSavesWhenTheOptionIsChecked) {
     Ui(w).udQty->setValue(42);
     w->close();
     EXPECT_TRUE(ReadIni().contains("Qty=42"));
+}
+
+} // namespace
+
+namespace {
+
+// The zone picked on the format dialog's Time Zone page, by the keyboard: the runs are made in
+// it at once, it is saved with the other settings, and it is there again at the next start.
+TEST_F(Settings, TheZonePickedIsInForceSavedAndLoaded) {
+    WriteIni("[Settings]\nStartDate=10/30/2050\nValidateHourRange=0\nQty=3\n");
+    THoralog *w = Start();
+    TDlgFormatting &dialog = *DlgFormatting;
+    dialog.pcFormat->setCurrentWidget(dialog.tsTimeZone);
+    EXPECT_EQ(dialog.lbZones->currentRow(), 0);
+    QTest::keyClicks(dialog.eZoneSearch, QStringLiteral("berlin"));
+    QStringList shown;
+    for (int row = 0; row < dialog.lbZones->count(); ++row)
+        if (!dialog.lbZones->item(row)->isHidden())
+            shown << dialog.lbZones->item(row)->text();
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown.front(), QStringLiteral("None: the clock time as written"));
+    EXPECT_TRUE(shown.back().startsWith(QStringLiteral("Europe/Berlin  +0"))) << shown.back().toStdString();
+    QTest::keyClick(dialog.eZoneSearch, Qt::Key_Down);
+    EXPECT_EQ(dialog.ZoneName(), QStringLiteral("Europe/Berlin"));
+    dialog.rgZonePart->SetItemIndex(static_cast<int>(ZonePart::Abbreviation));
+    w->bGoClick();
+    const QString made = Ui(w).mTimes->toPlainText();
+    EXPECT_TRUE(made.contains(QStringLiteral(" CEST/10-30-50)")) || made.contains(QStringLiteral(" CET/10-30-50)")))
+        << made.toStdString();
+    w->SaveSettings();
+    EXPECT_TRUE(ReadIni().contains("TimeZone=Europe/Berlin\n")) << ReadIni().toStdString();
+    EXPECT_TRUE(ReadIni().contains("ZoneShown=abbreviation\n")) << ReadIni().toStdString();
+
+    windows.reset();
+    w = Start();
+    EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+    EXPECT_EQ(DlgFormatting->ZoneName(), QStringLiteral("Europe/Berlin"));
+    EXPECT_EQ(DlgFormatting->Choices().zonePart, ZonePart::Abbreviation);
+    DlgFormatting->pcFormat->setCurrentWidget(DlgFormatting->tsTimeZone);
+    EXPECT_TRUE(DlgFormatting->lbZones->currentItem()->text().startsWith(QStringLiteral("Europe/Berlin")));
+    // None again: the clock time as written, and the line as it always was.
+    DlgFormatting->lbZones->setCurrentRow(0);
+    EXPECT_TRUE(DlgFormatting->ZoneName().isEmpty());
+    Ui(w).mTimes->clear();
+    w->bGoClick();
+    EXPECT_FALSE(Ui(w).mTimes->toPlainText().contains(QStringLiteral("CE")))
+        << Ui(w).mTimes->toPlainText().toStdString();
+    w->SaveSettings();
+    EXPECT_TRUE(ReadIni().contains("TimeZone=\n")) << ReadIni().toStdString();
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include "Zones.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,17 +22,6 @@
 using namespace horalog;
 
 namespace {
-
-ZoneRules Zone(const char *name) {
-    std::optional<ZoneRules> zone = ZoneRules::Named(QString::fromLatin1(name));
-    if (!zone)
-        throw std::runtime_error(std::string("the tz database lacks ") + name);
-    return *zone;
-}
-
-std::int64_t Reading(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return std::int64_t{*EncodeDate(y, mo, d)} * kSecondsPerDay + (h * 60 + mi) * 60 + s;
-}
 
 // A stamp as RFC 3339 writes it: its reading and its offset.
 std::string Text(TDateTime shown, int offset) {

@@ -316,15 +316,16 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "names): each stamp is then an instant, shown as the zone's clock reads it, so no stamp "
                         "is a reading that the clocks jump over and the stamps never go back when the clocks "
                         "do. The gaps are elapsed time, so a log keeps its real spacing across a change of the "
-                        "clocks; the window of valid hours and a schedule's days, hours and closed dates are "
-                        "judged on the zone's clock, as a working day is lived there. A move to a start that "
+                        "clocks; the window of valid hours, a schedule's days, hours and closed dates and the "
+                        "hours of --busy are judged on the zone's clock, as a working day is lived there. A move to a start that "
                         "the clocks jump over goes to the first instant after the jump; a reading shown twice "
                         "takes its first occurrence after the stamp before. In a zone whose offset does not "
                         "change over the run, the stamps are those of the run without a zone. --iso then adds "
-                        "the offset (+01:00, +00:00 for UTC), and --strftime may show %z, %:z and %Z. Default: "
+                        "the offset (+01:00, +00:00 for UTC), --strftime may show %z, %:z and %Z, and a record's "
+                        "epoch_ms is the instant. Default: "
                         "the settings file's [Settings] TimeZone, else none: the clock time as written."),
          QStringLiteral("--zone Europe/Berlin"), [&o](const QString &text) { return ReadZone(o, text); }, false,
-         ValueKind::Other},
+         ValueKind::Listed, {}, std::nullopt, QStringLiteral("zones")},
         {QStringLiteral("zones"), {}, {},
          QStringLiteral("List the names --zone takes, one a line, and end."),
          QStringLiteral("--zones"), Switch([&o] { o.command = Command::Zones; }), true},
@@ -404,8 +405,9 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
                         "gap of MEDIAN minutes, SIGMA the spread of its logarithm). A shape is kept within MIN and "
                         "MAX by drawing from it conditioned on them, never by moving a gap onto a bound. Any shape "
                         "but uniform counts its gaps in working time: the schedule's or, without one, the window "
-                        "of valid hours every day, so that no stamp is moved into the window. Default: the "
-                        "settings file's [Rhythm] Gaps, else uniform."),
+                        "of valid hours every day, so that no stamp is moved into the window. In a zone (--zone) "
+                        "that working time and the hours of --busy are the zone's clock, and the gaps elapsed "
+                        "time. Default: the settings file's [Rhythm] Gaps, else uniform."),
          QStringLiteral("--gaps exponential:45"), ReadInto(o.gaps, &ParseGaps), false, ValueKind::Word,
          {QStringLiteral("uniform"), QStringLiteral("exponential")}},
         {QStringLiteral("busy"), {}, QStringLiteral("RATES"),
@@ -421,7 +423,8 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
          QStringLiteral("Print, instead of the stamps, what the run would do: its working time a week, the "
                         "stamps expected in each hour of the week (a table of 7 rows and 24 columns), the "
                         "expected share of gaps that MIN and MAX cut, and with an end the stamps expected up to "
-                        "it."),
+                        "it. Not in a time zone: the report is a steady week, which the weeks of a change of the "
+                        "clocks are not."),
          QStringLiteral("--explain --gaps exponential:30"),
          Switch([&o] { o.explain = true; })},
         // ---- end of the rhythm ----
@@ -479,8 +482,9 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
          QStringLiteral("Print the stamps as text (the lines, the default), csv (RFC 4180 records with a header "
                         "row, each ending with CR LF) or jsonl (JSON Lines: one object a line). A record's "
                         "columns are seq (1, 2, ... in output order), stream (with --streams), stamp (the "
-                        "stamp as the line's format renders it), epoch_ms (the stamp's milliseconds since "
-                        "1970-01-01 00:00: the stamps carry no zone, so the clock reading counts as UTC) and "
+                        "stamp as the line's format renders it), epoch_ms (the instant's milliseconds since "
+                        "1970-01-01 00:00 UTC; without a zone the stamps carry none, so the clock reading counts "
+                        "as UTC) and "
                         "line (with --stamp, the line without its ending); --columns picks them. CSV carries "
                         "a line's bytes as they stand; JSON cannot hold bytes that are not UTF-8, so each "
                         "invalid sequence becomes U+FFFD, and a line on standard error tells how many lines "
@@ -494,8 +498,8 @@ CommandLineDescription CliCommandLine(CliOptions &o) {
          QStringLiteral("--output csv --columns stamp,epoch_ms"), [&o](const QString &text) { return ReadColumns(o, text); }},
         {QStringLiteral("streams"), {}, QStringLiteral("N"),
          QStringLiteral("Make N independent streams of stamps, numbered 0 to N-1 (at most %1), each from the "
-                        "same settings and options and each of --count stamps, merged in time order (equal "
-                        "stamps in the order of their streams). Stream k's stamps depend on the seed and k "
+                        "same settings and options and each of --count stamps, merged in the order of their "
+                        "instants (equal ones in the order of their streams). Stream k's stamps depend on the seed and k "
                         "alone: its generator is seeded with the low 32 bits of SplitMix64's finaliser of "
                         "seed * 2^32 + k. A text line starts with its stream's number and a blank.")
              .arg(kMaxStreams),

@@ -215,17 +215,14 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 
 // ---- The time zone ----
 
-namespace {
-
-// The run's zone, the instant it starts from and the instant of the end, or none.
 std::optional<ZonedRun> ZonedRunOf(const StampRun &run, std::optional<TDateTime> until) {
     if (!run.zone)
         return std::nullopt;
-    ZonedRun zoned{{&*run.zone, run.utc}, StartInstant(*run.zone, run.start, run.startOffset), std::nullopt};
-    if (until)
-        zoned.until = StartInstant(*run.zone, *until, run.untilOffset);
-    return zoned;
+    return ZonedRunTo({&*run.zone, run.utc}, StartInstant(*run.zone, run.start, run.startOffset), until,
+                      run.untilOffset);
 }
+
+namespace {
 
 // A text as --strftime copies it: every "%" doubled.
 QString Literal(const QString &text) {
@@ -316,6 +313,8 @@ QString PlanSchedule(const CliOptions &options, const ScheduleSettingsRead &read
         schedule.hours = *options.hours;
         settings.hoursGiven = true;
     }
+    // The end's offset, where it was given with one, names its instant in a zone.
+    run.untilOffset = settings.untilOffset;
     if (options.until) {
         schedule.until = options.until;
         run.untilOffset = options.untilOffset;
@@ -416,11 +415,6 @@ std::variant<PreparedRun, QString> PrepareRun(const CliOptions &options, const Q
         return fault;
     if (QString fault = PlanRhythm(options, ReadRhythmSettings(file), path, run); !fault.isEmpty())
         return fault;
-    // Records and streams are made on the clock without a zone, by the designed draw.
-    if ((run.output != OutputKind::Text || run.streams) && (run.zone || !run.rhythm.IsDesigned()))
-        return QStringLiteral(
-            "records (--output csv, jsonl) and streams (--streams) are not yet made in a time zone or "
-            "with a rhythm (gaps other than uniform, rates); give them without --zone, --gaps and --busy");
     return prepared;
 }
 
@@ -429,8 +423,9 @@ QString DefaultSettingsFilePath() {
     return SettingsFilePathOf(folder.filePath(QStringLiteral(HORALOG_WINDOW_PROGRAM)));
 }
 
-LineWriter::LineWriter(int fd, qsizetype capacity)
-    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))) {}
+LineWriter::LineWriter(int fd, qsizetype capacity, RecordEnds ends)
+    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))), ends_(ends) {
+}
 
 char *LineWriter::Reserve(qsizetype room) {
     if (capacity_ - used_ < room) {
@@ -476,6 +471,12 @@ bool LineWriter::Flush() {
 bool LineWriter::WriteAll(const char *data, qsizetype size) {
     qsizetype written = 0;
     failure_ = WriteFully(fd_, data, size, &written);
+    if (ends_ == RecordEnds::CsvRecords) {
+        // Each write is of whole records, as they are committed: only a failed one is cut.
+        if (failure_ != 0)
+            CutPartialLine(data + written - CsvRecordsEnd(data, written));
+        return failure_ == 0;
+    }
     const auto *feed = static_cast<const char *>(::memrchr(data, '\n', static_cast<std::size_t>(written)));
     const qsizetype partial = feed ? data + written - (feed + 1) : sinceLineEnd_ + written;
     if (failure_ == 0) {
@@ -484,6 +485,20 @@ bool LineWriter::WriteAll(const char *data, qsizetype size) {
     }
     CutPartialLine(partial);
     return false;
+}
+
+const char *LineWriter::CsvRecordsEnd(const char *data, qsizetype size) {
+    // The bytes start at a record's start, outside any quoted field; a quote inside a field
+    // is doubled, so each quote opens or closes one.
+    const char *end = data;
+    bool inQuotes = false;
+    for (const char *at = data; at < data + size; ++at) {
+        if (*at == '"')
+            inQuotes = !inQuotes;
+        else if (*at == '\n' && !inQuotes)
+            end = at + 1;
+    }
+    return end;
 }
 
 void LineWriter::CutPartialLine(qsizetype partial) const {
@@ -566,19 +581,6 @@ int Print(const QString &text) {
 
 } // namespace
 
-void HoldClosedStandardFiles() {
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        // The lowest free descriptor is the one closed, the lower ones being open by now.
-        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
 int RunCli(const QStringList &arguments) {
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.error.isEmpty()) {
@@ -603,6 +605,14 @@ int RunCli(const QStringList &arguments) {
     const std::uint32_t seed = std::get<PreparedRun>(prepared).seed;
     StampRun &run = std::get<PreparedRun>(prepared).run;
     if (options.explain) {
+        // The report is the steady week of the rhythm, which a zone's changes of the clocks break.
+        if (run.zone) {
+            Tell(QStringLiteral("--explain reports the steady week of a run on a clock that does not change, and "
+                                "in a time zone the weeks of a change of the clocks differ from it; give --explain "
+                                "without --zone (and without [Settings] TimeZone in %1)")
+                     .arg(path));
+            return kExitUsage;
+        }
         const Schedule *schedule = run.schedule ? &*run.schedule : nullptr;
         return Print(RhythmReportText(ExplainRhythm(run.inputs, schedule, run.rhythm, run.start), run.inputs, schedule,
                                       run.rhythm, run.count));
@@ -642,7 +652,9 @@ int RunCli(const QStringList &arguments) {
     }
 
     RandomSource random(seed);
-    LineWriter out(STDOUT_FILENO);
+    // A CSV record's quoted fields may hold line feeds (JSON writes its own as \n).
+    LineWriter out(STDOUT_FILENO, kLineWriterBuffer,
+                   run.output == OutputKind::Csv ? RecordEnds::CsvRecords : RecordEnds::LineFeed);
     FdReader in(input, &out);
     TDateTime stamp = run.start;
     QString stopped;

@@ -54,7 +54,7 @@ struct StampRun {
     std::optional<ZoneRules> zone;
     bool utc = false;
     std::optional<int> startOffset;
-    std::optional<int> untilOffset; // the offset --until gave, which names the end's instant
+    std::optional<int> untilOffset; // the offset --until or [Schedule] Until gave, which names the end's instant
     // The rhythm (PlanRhythm): the designed one makes the designed lines.
     Rhythm rhythm;
     // Stamps as data: records instead of lines, and many streams, each of count stamps, merged.
@@ -74,6 +74,10 @@ std::variant<StampRun, QString> PlanRun(const CliOptions &options, const Setting
 // becomes the RFC 3339 line (the texts in front and after kept), and refuses the other
 // options of the line.
 QString PlanZone(const CliOptions &options, const ZoneSettingRead &read, const QString &settingsPath, StampRun &run);
+
+// The run's zone, the instant it starts from and the instant of until (the schedule's end), or
+// none without a zone.
+std::optional<ZonedRun> ZonedRunOf(const StampRun &run, std::optional<TDateTime> until);
 
 // Lays the run's schedule over run: the [Schedule] section read from the settings file at
 // settingsPath, each schedule option given in the place of its key; none when the section has
@@ -113,11 +117,18 @@ QString DefaultSettingsFilePath();
 // Lines gathered in one large buffer, written to a file descriptor when the next would not
 // fit. A run writes each line straight into the buffer (a CopyingOutput, StampRun.h). A write
 // that fails stops all later writing; when the descriptor is a regular file (a full disk, a
-// file size limit), what it took of a line that it did not take whole is cut off again, so
-// that the file holds whole lines.
+// file size limit), what it took of a record that it did not take whole is cut off again, so
+// that the file holds whole records: lines, or records such as CSV's, whose quoted fields
+// may hold line feeds.
+enum class RecordEnds : std::uint8_t {
+    LineFeed,   // each line feed ends a record
+    CsvRecords, // CSV records, each taken whole by one Commit (RecordOutput): a line feed
+                // outside a quoted field ends one
+};
+inline constexpr qsizetype kLineWriterBuffer = 1 << 16;
 class LineWriter {
 public:
-    explicit LineWriter(int fd, qsizetype capacity = 1 << 16);
+    explicit LineWriter(int fd, qsizetype capacity = kLineWriterBuffer, RecordEnds ends = RecordEnds::LineFeed);
     // Where a line of at most room bytes goes: the buffer is written out first when it has not
     // that much room left, and grows for a line longer than it.
     char *Reserve(qsizetype room);
@@ -133,6 +144,8 @@ public:
 
 private:
     bool WriteAll(const char *data, qsizetype size);
+    // Past the last whole record of the CSV records that start at data (data when there is none).
+    static const char *CsvRecordsEnd(const char *data, qsizetype size);
     void CutPartialLine(qsizetype partial) const;
 
     int fd_;
@@ -140,7 +153,8 @@ private:
     std::unique_ptr<char[]> buffer_;
     qsizetype used_ = 0;
     int failure_ = 0;
-    qsizetype sinceLineEnd_ = 0; // bytes written after the last line feed
+    RecordEnds ends_;
+    qsizetype sinceLineEnd_ = 0; // bytes written after the last record's end
 };
 
 // Reads a file descriptor for StampLines (StampRun.h). A read that fails ends the input there
@@ -177,12 +191,6 @@ ScheduledRunResult StreamStamps(const StampRun &run, RandomSource &random, LineW
 // lines after it out; throws as it does.
 ScheduledRunResult StreamStampedLines(const StampRun &run, FdReader &in, std::uint64_t lineCount, RandomSource &random,
                                       LineWriter &out, TDateTime &stamp);
-
-// Standard input, output and error that the caller left closed (as `>&-` does) are each held
-// by /dev/null opened the other way round (input for writing, output for reading): nothing
-// opened later can take their place, and a read or write on them fails with EBADF, as on a
-// closed descriptor.
-void HoldClosedStandardFiles();
 
 // The whole program on arguments (those after its name): returns the exit status. Writes the
 // lines, the help or the version to fd 1 and messages to standard error.

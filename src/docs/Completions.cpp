@@ -32,6 +32,19 @@ QString Header(const QString &shell, const CommandLineDescription &command) {
         .arg(shell, command.program);
 }
 
+// Words for a command line, each in single quotes.
+QString QuotedWords(const QStringList &words) {
+    QStringList quoted;
+    for (const QString &word : words)
+        quoted << SingleQuoted(word);
+    return quoted.join(u' ');
+}
+
+// The command that prints the values of a ValueKind::Listed option, one a line.
+QString ListCommand(const CommandLineDescription &command, const Option &option) {
+    return command.program + QStringLiteral(" --") + option.listedBy;
+}
+
 } // namespace
 
 QString BashCompletion(const CommandLineDescription &command) {
@@ -56,6 +69,9 @@ QString BashCompletion(const CommandLineDescription &command) {
             // The words in any case, as the program takes them: what is typed matches in lower case.
             words += QStringLiteral("    %1) COMPREPLY=($(compgen -W %2 -- \"${cur,,}\")) ;;\n")
                          .arg(spellings.join(u'|'), SingleQuoted(option.words.join(u' ')));
+        else if (option.valueKind == ValueKind::Listed)
+            words += QStringLiteral("    %1) COMPREPLY=($(compgen -W \"$(%2 2>/dev/null)\" -- \"$cur\")) ;;\n")
+                         .arg(spellings.join(u'|'), ListCommand(command, option));
         else
             others << spellings;
     }
@@ -117,6 +133,10 @@ QString BashCompletion(const CommandLineDescription &command) {
 
 QString ZshCompletion(const CommandLineDescription &command) {
     QString script = QStringLiteral("#compdef %1\n").arg(command.program) + Header(QStringLiteral("zsh"), command);
+    // The words in any case, as the program takes them; the matcher is out of the options'
+    // specs, whose braces would end the action that holds it.
+    script += QStringLiteral("%1_words() { compadd -M 'm:{[:lower:][:upper:]}={[:upper:][:lower:]}' -- \"$@\" }\n")
+                  .arg(FunctionName(command.program));
     script += QStringLiteral("_arguments -s -S");
     for (const Option &option : command.options) {
         QString explanation = OptionSummary(option);
@@ -126,10 +146,14 @@ QString ZshCompletion(const CommandLineDescription &command) {
         const bool takesValue = !option.valueName.isEmpty();
         QString value;
         if (takesValue) {
-            const QString action = option.valueKind == ValueKind::File     ? QStringLiteral("_files")
-                                   : option.valueKind == ValueKind::AtFile ? QStringLiteral("{compset -P @ && _files}")
-                                   : option.valueKind == ValueKind::Word   ? u'(' + option.words.join(u' ') + u')'
-                                                                           : QStringLiteral(" ");
+            const QString action =
+                option.valueKind == ValueKind::File     ? QStringLiteral("_files")
+                : option.valueKind == ValueKind::AtFile ? QStringLiteral("{compset -P @ && _files}")
+                : option.valueKind == ValueKind::Word
+                    ? QStringLiteral("{%1_words %2}").arg(FunctionName(command.program), QuotedWords(option.words))
+                : option.valueKind == ValueKind::Listed
+                    ? QStringLiteral("{compadd -- ${(f)\"$(%1 2>/dev/null)\"}}").arg(ListCommand(command, option))
+                    : QStringLiteral(" ");
             // "::" for a value that may be left out.
             value =
                 (option.valueIfAbsent ? QStringLiteral("::") : QStringLiteral(":")) + option.valueName + u':' + action;
@@ -171,6 +195,9 @@ QString FishCompletion(const CommandLineDescription &command) {
                                               " | string replace -r -- '^' '@')"));
             else if (option.valueKind == ValueKind::Word)
                 line += QStringLiteral(" -x -a ") + FishQuoted(option.words.join(u' '));
+            else if (option.valueKind == ValueKind::Listed)
+                line += QStringLiteral(" -x -a ") +
+                        FishQuoted(QStringLiteral("(%1 2>/dev/null)").arg(ListCommand(command, option)));
             else
                 line += QStringLiteral(" -x");
         }

@@ -7,10 +7,15 @@
 #include "CommandLine.h"
 #include "ProgramIcon.h"
 #include "uHoralog.h"
+#include "engine/io/StandardFiles.h"
 
 #include <vector>
 
 int main(int argc, char **argv) {
+    // Before anything opens a file: a closed standard descriptor is held, so that what Qt or
+    // the program writes there fails as it would closed rather than reaching a file opened
+    // later in its place (the settings file).
+    horalog::HoldClosedStandardFiles();
     const horalog::CommandLine commandLine = horalog::ReadCommandLine(horalog::ArgumentList(argc, argv));
     if (!commandLine.run)
         return horalog::Finish(commandLine);

@@ -8,10 +8,16 @@
 #include "Application.h"
 #include "DialogFrame.h"
 
+#include "engine/time/WholeSeconds.h"
+
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -155,9 +161,13 @@ void TDlgFormatting::CreateControls() {
     pcFormat->setObjectName(QStringLiteral("pcFormat"));
     tsDateFormat = CreateDatePage();
     tsTimeFormat = CreateTimePage();
+    tsTimeZone = CreateZonePage();
     tsPutItAllTogether = CreatePutItAllTogetherPage();
     pcFormat->addTab(tsDateFormat, QStringLiteral("&Date Format"));
     pcFormat->addTab(tsTimeFormat, QStringLiteral("&Time Format"));
+    // The zone beside the time: what the line shows of it is designed there, and the stamps'
+    // zone is part of how each reads.
+    pcFormat->addTab(tsTimeZone, QStringLiteral("Time &Zone"));
     pcFormat->addTab(tsPutItAllTogether, QStringLiteral("&Put It All Together"));
     pcFormat->setCurrentWidget(tsDateFormat);
     outer->addWidget(pcFormat, 1);
@@ -359,7 +369,10 @@ void TDlgFormatting::UpdateTimeExample() {
     lTimeExample->setText(ExampleText(FormatTimePart(kExampleTime)));
 }
 
-void TDlgFormatting::UpdateLineExample() { lExample->setText(ExampleText(FormatStamp(ExampleStamp()))); }
+void TDlgFormatting::UpdateLineExample() {
+    lExample->setText(ExampleText(FormatStamp(ExampleStamp())));
+    UpdateZoneExample();
+}
 
 horalog::LineTemplate TDlgFormatting::LineFromControls() const {
     horalog::LineTemplate line;
@@ -375,6 +388,7 @@ horalog::FormatChoices TDlgFormatting::Choices() const {
     for (int i = 0; i < horalog::kFormatOptionCount; ++i)
         choices.checked[i] = options_[i]->isChecked();
     choices.line = LineFromControls();
+    choices.zonePart = static_cast<horalog::ZonePart>(std::max(0, rgZonePart->ItemIndex()));
     return choices;
 }
 
@@ -392,6 +406,7 @@ void TDlgFormatting::ShowChoices(const horalog::FormatChoices &choices) {
     eBetween->setText(line.between);
     rgLastElement->SetItemIndex(line.lastElement);
     eAfter->setText(line.after);
+    rgZonePart->SetItemIndex(static_cast<int>(choices.zonePart));
 }
 
 void TDlgFormatting::LineChanged() {
@@ -418,4 +433,202 @@ QString TDlgFormatting::FormatDatePart(TDateTime value) const { return DatePatte
 
 QString TDlgFormatting::FormatTimePart(TDateTime value) const { return TimePattern().Render(value); }
 
-QString TDlgFormatting::FormatStamp(TDateTime value) const { return format_.Line(value); }
+QString TDlgFormatting::FormatStamp(TDateTime value) const { return ZonedLine(value); }
+
+// ---- The Time Zone page ----
+
+namespace {
+
+// The rows of the zone list: "None" first, then the names; each keeps its name.
+constexpr int kZoneNameRole = Qt::UserRole;
+// The list shows this many rows; the search narrows it.
+constexpr int kZoneRowsShown = 5;
+// The examples across a change: instants this far before and after it (in seconds).
+constexpr std::int64_t kAroundChange[] = {-5400, -1800, 1800, 5400};
+// How far after the example a change is looked for.
+constexpr std::int64_t kChangeSearched = std::int64_t{2} * 366 * 86400;
+
+// Names and texts searched alike: "new york" finds America/New_York.
+QString Searchable(QString text) { return text.replace(u'_', u' '); }
+
+} // namespace
+
+QWidget *TDlgFormatting::CreateZonePage() {
+    QWidget *page = NewPage("tsTimeZone");
+    auto *grid = new QGridLayout(page);
+    lZoneSearch = new QLabel(QStringLiteral("&Search:"));
+    lZoneSearch->setObjectName(QStringLiteral("lZoneSearch"));
+    eZoneSearch = new QLineEdit;
+    eZoneSearch->setObjectName(QStringLiteral("eZoneSearch"));
+    eZoneSearch->setAccessibleName(QStringLiteral("Search the time zones"));
+    eZoneSearch->setAccessibleDescription(
+        QStringLiteral("Type part of a name or an offset; the Down key moves to the zones found"));
+    eZoneSearch->setClearButtonEnabled(true);
+    eZoneSearch->installEventFilter(this);
+    lZoneSearch->setBuddy(eZoneSearch);
+    lbZones = new QListWidget;
+    lbZones->setObjectName(QStringLiteral("lbZones"));
+    lbZones->setAccessibleName(QStringLiteral("Time zone"));
+    lbZones->setAccessibleDescription(QStringLiteral("The zone the stamps are made in, with its offset today"));
+    lbZones->setUniformItemSizes(true);
+    auto *none = new QListWidgetItem(QStringLiteral("None: the clock time as written"), lbZones);
+    none->setData(kZoneNameRole, QString());
+    lbZones->setFixedHeight(lbZones->sizeHintForRow(0) * kZoneRowsShown + 2 * lbZones->frameWidth());
+    lbZones->setCurrentRow(0);
+    rgZonePart = new horalog::TRadioGroup(
+        QStringLiteral("Sh&ow after the time"),
+        {QStringLiteral("Nothing"), QStringLiteral("Offset (+01:00)"), QStringLiteral("Abbreviation (CET)")}, 3);
+    rgZonePart->setObjectName(QStringLiteral("rgZonePart"));
+    rgZonePart->SetItemIndex(0);
+    cbAcrossChange = new QCheckBox(QStringLiteral("Examples across a &change of the clocks"));
+    cbAcrossChange->setObjectName(QStringLiteral("cbAcrossChange"));
+    lZoneExample = NewExampleLabel("lZoneExample");
+    // Room for the examples across a change, so that the page keeps its size.
+    lZoneExample->setMinimumHeight(lZoneExample->fontMetrics().lineSpacing() *
+                                   (static_cast<int>(std::size(kAroundChange)) + 1));
+    lZoneExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(lZoneSearch, 0, 0);
+    grid->addWidget(eZoneSearch, 0, 1);
+    grid->addWidget(lbZones, 1, 0, 1, 2);
+    grid->addWidget(rgZonePart, 2, 0, 1, 2);
+    grid->addWidget(cbAcrossChange, 3, 0, 1, 2);
+    grid->addWidget(lZoneExample, 4, 0, 1, 2);
+    grid->setRowStretch(4, 1);
+
+    horalog::ConnectGuarded(lbZones, &QListWidget::currentRowChanged, this, &TDlgFormatting::ZoneRowChanged);
+    horalog::ConnectGuarded(eZoneSearch, &QLineEdit::textChanged, this, &TDlgFormatting::FilterZones);
+    horalog::ConnectGuarded(rgZonePart, &horalog::TRadioGroup::ItemIndexChanged, this, &TDlgFormatting::ZonePartClick);
+    horalog::ConnectGuarded(cbAcrossChange, &QCheckBox::toggled, this, &TDlgFormatting::UpdateZoneExample);
+    // The names are asked for their offsets when the page is first shown, not at start-up.
+    horalog::ConnectGuarded(pcFormat, &QTabWidget::currentChanged, this, [this] {
+        if (pcFormat->currentWidget() == tsTimeZone)
+            FillZoneList();
+    });
+    return page;
+}
+
+void TDlgFormatting::FillZoneList() {
+    if (zonesListed_)
+        return;
+    zonesListed_ = true;
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch() + horalog::kUnixEpochInstant;
+    const QSignalBlocker quiet(lbZones);
+    for (const horalog::ZoneRules::NamedOffset &zone : horalog::ZoneRules::NamesWithOffsets(now)) {
+        const horalog::OffsetText offset = horalog::ColonOffsetText(zone.offset);
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1  %2").arg(zone.name, QString(reinterpret_cast<const QChar *>(offset.data()),
+                                                            static_cast<qsizetype>(offset.size()))),
+            lbZones);
+        item->setData(kZoneNameRole, zone.name);
+    }
+    SelectZoneRow();
+    FilterZones();
+}
+
+void TDlgFormatting::SelectZoneRow() {
+    const QSignalBlocker quiet(lbZones);
+    for (int row = 0; row < lbZones->count(); ++row)
+        if (lbZones->item(row)->data(kZoneNameRole).toString() == zoneName_) {
+            lbZones->setCurrentRow(row);
+            lbZones->scrollToItem(lbZones->item(row));
+            return;
+        }
+    lbZones->setCurrentRow(0);
+}
+
+void TDlgFormatting::SetZoneName(const QString &name) {
+    zone_ = horalog::ZoneRules::Named(name);
+    zoneName_ = zone_ ? name : QString();
+    SelectZoneRow();
+}
+
+void TDlgFormatting::ShowZonePage() {
+    pcFormat->setCurrentWidget(tsTimeZone);
+    FillZoneList();
+    lbZones->setFocus();
+    exec();
+}
+
+void TDlgFormatting::ZoneRowChanged() {
+    const QListWidgetItem *item = lbZones->currentItem();
+    const QString name = item ? item->data(kZoneNameRole).toString() : QString();
+    if (name == zoneName_)
+        return;
+    zone_ = horalog::ZoneRules::Named(name);
+    zoneName_ = zone_ ? name : QString();
+    UpdateLineExample();
+    emit ZoneChanged();
+}
+
+void TDlgFormatting::FilterZones() {
+    const QString wanted = Searchable(eZoneSearch->text().trimmed());
+    // "None" stays, so that the search never hides the way back.
+    for (int row = 1; row < lbZones->count(); ++row) {
+        QListWidgetItem *item = lbZones->item(row);
+        item->setHidden(!Searchable(item->text()).contains(wanted, Qt::CaseInsensitive));
+    }
+}
+
+bool TDlgFormatting::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == eZoneSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // Down, or Enter, goes to the first zone found: Enter would otherwise close the dialog
+        // on a search half typed.
+        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            horalog::RunGuarded([this] {
+                for (int row = 1; row < lbZones->count(); ++row)
+                    if (!lbZones->item(row)->isHidden()) {
+                        lbZones->setCurrentRow(row);
+                        break;
+                    }
+                lbZones->setFocus();
+            });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDlgFormatting::ZonePartClick() {
+    format_.zonePart = Choices().zonePart;
+    emit FormatChanged();
+    UpdateLineExample();
+}
+
+QString TDlgFormatting::ZonedLineAt(std::int64_t instant) const {
+    const horalog::ZoneReading reading = zone_->ReadingOf(instant);
+    return format_.Line(horalog::StampFromSeconds(instant + reading.offset), horalog::CurrentFormatSettings(),
+                        &reading);
+}
+
+QString TDlgFormatting::ZonedLine(TDateTime reading) const {
+    if (!zone_)
+        return format_.Line(reading);
+    // The reading's first instant, as a run that starts there takes it.
+    const std::int64_t instant = zone_->FirstInstantReaching(horalog::StampSeconds(reading));
+    const horalog::ZoneReading zoned = zone_->ReadingOf(instant);
+    const TDateTime shown = instant + zoned.offset == horalog::StampSeconds(reading)
+                                ? reading
+                                : horalog::StampFromSeconds(instant + zoned.offset);
+    return format_.Line(shown, horalog::CurrentFormatSettings(), &zoned);
+}
+
+void TDlgFormatting::UpdateZoneExample() {
+    rgZonePart->setEnabled(zone_.has_value());
+    cbAcrossChange->setEnabled(zone_.has_value());
+    if (!zone_ || !cbAcrossChange->isChecked()) {
+        lZoneExample->setText(ExampleText(FormatStamp(ExampleStamp())));
+        return;
+    }
+    const std::int64_t from = zone_->FirstInstantReaching(horalog::StampSeconds(ExampleStamp()));
+    const std::optional<std::int64_t> change = zone_->NextChange(from, from + kChangeSearched);
+    if (!change) {
+        lZoneExample->setText(QStringLiteral("%1\n%2 keeps its offset for two years after the example")
+                                  .arg(ExampleText(FormatStamp(ExampleStamp())), zoneName_));
+        return;
+    }
+    QStringList lines{QStringLiteral("Examples across a change of the clocks:")};
+    for (const std::int64_t around : kAroundChange)
+        lines << ZonedLineAt(*change + around);
+    lZoneExample->setText(lines.join(u'\n'));
+}

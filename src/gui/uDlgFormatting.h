@@ -6,17 +6,21 @@
 #include "engine/time/DateTime.h"
 #include "engine/format/FormatChoices.h"
 #include "engine/format/StampFormat.h"
+#include "engine/time/ZoneRules.h"
 #include "RadioGroup.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -101,6 +105,16 @@ public:
     QLineEdit *eAfter = nullptr;
     QLabel *lExample = nullptr;
 
+    // Time Zone page (uDlgFormattingZone.cpp): the zone the stamps are made in, picked from
+    // the database's names, and what the line shows of it.
+    QWidget *tsTimeZone = nullptr;
+    QLabel *lZoneSearch = nullptr;
+    QLineEdit *eZoneSearch = nullptr;
+    QListWidget *lbZones = nullptr;
+    horalog::TRadioGroup *rgZonePart = nullptr;
+    QCheckBox *cbAcrossChange = nullptr;
+    QLabel *lZoneExample = nullptr;
+
     QPushButton *bOK = nullptr;
     QPushButton *bCancel = nullptr;
     QPushButton *bHelp = nullptr;
@@ -147,9 +161,26 @@ public:
     // without running their handlers; the texts and elements run theirs where they change.
     void ShowChoices(const horalog::FormatChoices &choices);
 
+    // The zone the stamps are made in: an IANA name, "local", or empty for none (the value of
+    // [Settings] TimeZone). SetZoneName selects it in the list without telling ZoneChanged, as
+    // loading does (the examples follow at the creation handler); a name the database does not
+    // know selects none.
+    const QString &ZoneName() const { return zoneName_; }
+    void SetZoneName(const QString &name);
+    // Opens the dialog on the Time Zone page.
+    void ShowZonePage();
+    // The handlers of the page: a row picked, the search text changed, the zone's part or the
+    // examples' switch clicked.
+    void ZoneRowChanged();
+    void FilterZones();
+    void ZonePartClick();
+    void UpdateZoneExample();
+
 signals:
     // The line format has changed (Format()).
     void FormatChanged();
+    // Another zone was picked (ZoneName()).
+    void ZoneChanged();
 
 private:
     struct GroupDef;
@@ -163,9 +194,20 @@ private:
     void ShowOptions(const horalog::FormatChoices &choices);
     // Takes a change of a text or an element into the line format.
     void LineChanged();
+    QWidget *CreateZonePage();
+    // The list's rows, made when the page is first shown: every name is asked for its offset.
+    void FillZoneList();
+    void SelectZoneRow();
+    // The example stamp's line, with what the zone shows of it when one is picked.
+    QString ZonedLine(horalog::TDateTime reading) const;
+    QString ZonedLineAt(std::int64_t instant) const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::array<horalog::OptionButton *, horalog::kFormatOptionCount> options_{};
     horalog::StampFormat format_;
+    QString zoneName_;
+    std::optional<horalog::ZoneRules> zone_;
+    bool zonesListed_ = false;
 };
 
 // The single format dialog, set while it exists.

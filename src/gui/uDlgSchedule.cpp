@@ -4,6 +4,7 @@
 
 #include "engine/program/Errors.h"
 #include "engine/format/FormatSettings.h"
+#include "engine/run/StampRun.h"
 #include "engine/schedule/ScheduleReport.h"
 #include "engine/schedule/Spread.h"
 #include "engine/time/WholeSeconds.h"
@@ -336,6 +337,9 @@ ScheduleSettings TDlgSchedule::Schedule() const {
     }
     schedule.closed = closed_;
     schedule.until = cbUntil->isChecked() ? std::optional<TDateTime>(FromQDateTime(dtUntil->dateTime())) : std::nullopt;
+    // The offset the end was read with holds while the end is the one read.
+    if (schedule.until != shown_.schedule.until)
+        settings.untilOffset.reset();
     schedule.spread = cbUntil->isChecked() && cbSpread->isChecked();
     return settings;
 }
@@ -503,8 +507,10 @@ void TDlgSchedule::bUnlinkClosedFileClick() { LinkClosedFile(QString()); }
 void TDlgSchedule::UpdateWorkingTime() {
     lFit->clear();
     Parsed<horalog::Schedule> effective = QString();
+    ScheduleSettings settings;
     try {
-        effective = EffectiveSchedule(Schedule(), context_.generator, fromClosedFile_);
+        settings = Schedule();
+        effective = EffectiveSchedule(settings, context_.generator, fromClosedFile_);
     } catch (const Error &e) {
         effective = e.message();
     }
@@ -513,8 +519,14 @@ void TDlgSchedule::UpdateWorkingTime() {
         return;
     }
     // Measured as the next Generate runs: from the stamp it starts from, by the same calls.
-    const ScheduleFit fit = MeasureScheduleFit(std::get<horalog::Schedule>(effective), context_.generator,
-                                               context_.quantity, RunStart{context_.start, context_.fromLastStamp});
+    // In a zone, elapsed time in its ranges, as the run counts it.
+    const std::optional<ZonedRun> zoned = context_.zone
+                                              ? std::optional(ZonedRunTo({context_.zone, false}, context_.startInstant,
+                                                                         settings.schedule.until, settings.untilOffset))
+                                              : std::nullopt;
+    const ScheduleFit fit =
+        MeasureScheduleFit(std::get<horalog::Schedule>(effective), context_.generator, context_.quantity,
+                           RunStart{context_.start, context_.fromLastStamp}, zoned ? &*zoned : nullptr);
     lWorkingTime->setText(fit.workingTime);
     lFit->setText(fit.fit);
 }

@@ -8,6 +8,8 @@
 #include "engine/schedule/Schedule.h"
 #include "engine/schedule/ScheduleSettings.h"
 
+#include "engine/time/ZoneRules.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -26,12 +28,14 @@ class QPushButton;
 
 // What a schedule is measured against: the main window's inputs when the dialog opens.
 struct ScheduleContext {
-    horalog::TDateTime start = 0;       // the stamp the next Generate starts from (NextRunStart)
-    horalog::GeneratorInputs generator; // the gaps, and the window of valid hours that gives
-                                        // the hours of a schedule without its own
-    std::uint64_t quantity = 0;         // the stamps one Generate makes
-    QString settingsPath;               // a relative ClosedFile is found from its folder
-    bool fromLastStamp = false;         // start is the last stamp made, else the start date's midnight
+    horalog::TDateTime start = 0;             // the stamp the next Generate starts from (NextRunStart)
+    horalog::GeneratorInputs generator;       // the gaps, and the window of valid hours that gives
+                                              // the hours of a schedule without its own
+    std::uint64_t quantity = 0;               // the stamps one Generate makes
+    QString settingsPath;                     // a relative ClosedFile is found from its folder
+    bool fromLastStamp = false;               // start is the last stamp made, else the start date's midnight
+    const horalog::ZoneRules *zone = nullptr; // the zone the runs are made in, or none
+    std::int64_t startInstant = 0;            // with a zone, the instant start stands for
 };
 
 class TDlgSchedule : public QDialog {

@@ -2,14 +2,11 @@
 // The main window and the Generate command.
 #include "uHoralog.h"
 
-#include "engine/settings/ZoneSetting.h"
 #include "engine/program/Errors.h"
 #include "engine/format/FormatSettings.h"
 #include "engine/run/Generator.h"
-#include "engine/settings/ProfileFile.h"
 #include "engine/io/ProgramPaths.h"
 #include "engine/run/Random.h"
-#include "engine/settings/SettingsFile.h"
 #include "engine/run/RhythmRun.h"
 #include "engine/run/StampRun.h"
 #include "engine/schedule/ScheduleReport.h"
@@ -33,6 +30,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextCursor>
@@ -354,6 +352,7 @@ void THoralog::CreateMenus() {
     actions_.Schedule1 =
         action(settings, "Schedule1", QStringLiteral("Sc&hedule..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     actions_.Rhythm1 = action(settings, "Rhythm1", QStringLiteral("&Rhythm..."));
+    actions_.TimeZone1 = action(settings, "TimeZone1", QStringLiteral("Time &zone..."));
     actions_.N2 = separator(settings, "N2");
     actions_.Clear1 = action(settings, "Clear1", QStringLiteral("&Clear the list now"));
     actions_.Generatealistnow1 = action(settings, "Generatealistnow1", QStringLiteral("&Generate a list now"),
@@ -376,6 +375,7 @@ void THoralog::CreateMenus() {
     ConnectGuarded(actions_.SetFormat1, &QAction::triggered, this, &THoralog::SetFormat1Click);
     ConnectGuarded(actions_.Schedule1, &QAction::triggered, this, &THoralog::Schedule1Click);
     ConnectGuarded(actions_.Rhythm1, &QAction::triggered, this, &THoralog::Rhythm1Click);
+    ConnectGuarded(actions_.TimeZone1, &QAction::triggered, this, &THoralog::TimeZone1Click);
     ConnectGuarded(actions_.Clear1, &QAction::triggered, this, &THoralog::Clear1Click);
     ConnectGuarded(actions_.Generatealistnow1, &QAction::triggered, this, &THoralog::bGoClick);
     ConnectGuarded(actions_.Stamptext1, &QAction::triggered, this, &THoralog::Stamptext1Click);
@@ -456,6 +456,7 @@ void THoralog::SetFormatDialog(TDlgFormatting &dialog) {
         stampFormat_ = dialog.Format();
         lineFormat_.reset();
     });
+    ConnectGuarded(&dialog, &TDlgFormatting::ZoneChanged, this, &THoralog::ZoneChanged);
 }
 
 namespace {
@@ -495,8 +496,10 @@ ScheduledRunResult THoralog::MakeLines(const GeneratorInputs &inputs, std::uint6
     if (!lineFormat_ || !(lineFormat_->Settings() == CurrentFormatSettings()))
         lineFormat_.emplace(stampFormat_, CurrentFormatSettings(), u"\n");
     LinesAsText made(*lineFormat_);
-    const std::optional<ZonedRun> zoned = ZonedFromCurrentStamp();
+    std::int64_t last = 0;
+    const std::optional<ZonedRun> zoned = ZonedFromCurrentStamp(&last);
     const ZonedRun *zone = zoned ? &*zoned : nullptr;
+    const auto keep = qScopeGuard([&] { KeepRunningInstant(zoned, last); });
     return GatherLines(made, lines, [&] {
         return MakeRhythmStamps(inputs, schedule, rhythm_, *lineFormat_, count, CurrentStamp, ProgramRandom(), made,
                                 zone);
@@ -516,7 +519,10 @@ void THoralog::RunListCommand(const ListMaker &make, const std::function<void(co
     // No event is processed until the command ends, so the controls cannot change in it: they
     // are read once, and the line format is the dialog's, handed over at its last change.
     const SettingsValue inputs = ReadControls();
-    CurrentStamp = NextRunStart(inputs, CurrentStamp).stamp;
+    const RunStart start = NextRunStart(inputs, CurrentStamp);
+    CurrentStamp = start.stamp;
+    if (!start.fromLastStamp)
+        runningInstant_.reset();
     // The schedule, when one is on; one that cannot be used ends the command before the list.
     const std::optional<Schedule> schedule = ScheduleForRun(inputs.generator);
 
@@ -564,8 +570,10 @@ ScheduledRunResult THoralog::MakeStampedLines(const GeneratorInputs &inputs, con
     LinesAsText made(stamps);
     std::uint64_t counted = 0;
     CountedLines out{made, stamped ? *stamped : counted};
-    const std::optional<ZonedRun> zoned = ZonedFromCurrentStamp();
+    std::int64_t last = 0;
+    const std::optional<ZonedRun> zoned = ZonedFromCurrentStamp(&last);
     const ZonedRun *zone = zoned ? &*zoned : nullptr;
+    const auto keep = qScopeGuard([&] { KeepRunningInstant(zoned, last); });
     return GatherLines(made, lines, [&] {
         // A spread spreads as many stamps as the text has lines, each ended by a line feed.
         return StampRhythmLines(inputs, schedule, rhythm_, stamps, static_cast<std::uint64_t>(text.count(u'\n')), in,
@@ -653,40 +661,6 @@ TDlgFormatting &THoralog::FormatDialog() const {
     if (!formatDialog_)
         throw Error(QStringLiteral("The main window has no format dialog"));
     return *formatDialog_;
-}
-
-void THoralog::LoadSettings() {
-    // Both windows' controls, in table order; the dialog's creation handler then builds the
-    // patterns from the choices loaded.
-    const ProfileFile file(SettingsFilePath());
-    const LoadedSettings loaded = LoadSettingsFile(file);
-    ShowSettings(loaded.value);
-    CurrentStamp = DatePart(StartDateValue());
-    const QString scheduleFault = LoadSchedule(file, loaded.value.generator);
-    const ZoneSettingRead zone = ReadZoneSetting(file);
-    zone_ = zone.rules;
-    // A start date the parser rejects is reported; every other setting is loaded.
-    if (loaded.startDateError)
-        ShowErrorMessage(loaded.startDateError->message());
-    if (!scheduleFault.isEmpty())
-        ShowErrorMessage(scheduleFault);
-    if (!zone.fault.isEmpty())
-        ShowErrorMessage(zone.fault + QStringLiteral("; the stamps are made without a zone"));
-    LoadRhythm(file);
-}
-
-std::optional<ZonedRun> THoralog::ZonedFromCurrentStamp() const {
-    if (!zone_)
-        return std::nullopt;
-    return ZonedRun{{&*zone_, false}, StartInstant(*zone_, CurrentStamp), std::nullopt};
-}
-
-void THoralog::SaveSettings() {
-    ProfileFile file(SettingsFilePath());
-    SaveSettingsFile(file, SettingsFromControls(), CurrentFormatSettings(),
-                     [this](ProfileFile &batch) { SaveSchedule(batch), SaveRhythm(batch); });
-    scheduleSaved_ = schedule_;
-    rhythmSaved_ = rhythm_;
 }
 
 std::unique_ptr<THoralog> CreateHoralogWindows() {

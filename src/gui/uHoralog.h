@@ -81,6 +81,7 @@ public:
         QAction *SetFormat1 = nullptr;
         QAction *Schedule1 = nullptr; // the schedule
         QAction *Rhythm1 = nullptr;   // the rhythm, beside it
+        QAction *TimeZone1 = nullptr; // the zone, on the format dialog's Time Zone page
         QAction *N2 = nullptr;
         QAction *Clear1 = nullptr;
         QAction *Generatealistnow1 = nullptr;
@@ -247,10 +248,29 @@ private:
     // The schedule in force, and the one the settings file holds as far as this window knows.
     horalog::ScheduleSettings schedule_;
     horalog::ScheduleSettings scheduleSaved_;
-    // The settings file's [Settings] TimeZone, which the runs are made in; none when empty.
+    // The zone the runs are made in (uHoralogZone.cpp): the format dialog's pick, which
+    // [Settings] TimeZone holds; none when empty.
     std::optional<horalog::ZoneRules> zone_;
-    // The run's zone from the running stamp on, or none.
-    std::optional<horalog::ZonedRun> ZonedFromCurrentStamp() const;
+    // The instant the running stamp stands for, while it is the stamp the last run ended on:
+    // a reading of the hour the clocks repeat is two instants, and a run carries on from the
+    // one it reached.
+    struct RunningInstant {
+        horalog::TDateTime stamp = 0;
+        std::int64_t instant = 0;
+    };
+    std::optional<RunningInstant> runningInstant_;
+    // With a zone, the instant a run that carries on from stamp starts at: the one the last run
+    // ended on while stamp is its stamp, else stamp's first instant.
+    std::int64_t RunningInstantOf(horalog::TDateTime stamp) const;
+    // The run's zone from the running stamp on, or none; last gets the instant it starts from,
+    // and the run puts the one it ends on there.
+    std::optional<horalog::ZonedRun> ZonedFromCurrentStamp(std::int64_t *last) const;
+    // After a zoned run: the running stamp stands for the instant it ended on.
+    void KeepRunningInstant(const std::optional<horalog::ZonedRun> &zoned, std::int64_t last);
+    // Settings > Time zone...: the format dialog on its Time Zone page.
+    void TimeZone1Click();
+    // The dialog's zone put in force: the runs are made in it from the next on.
+    void ZoneChanged();
     horalog::Rhythm rhythm_;      // the gaps' shape and rates of every Generate and Stamp text
     horalog::Rhythm rhythmSaved_; // the one the settings file holds as far as this window knows
 };

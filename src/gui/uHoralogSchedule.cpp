@@ -106,8 +106,13 @@ void THoralog::Schedule1Click() {
     TDlgSchedule dialog(this);
     // Measured from where the next Generate starts.
     const RunStart from = NextRunStart(inputs, CurrentStamp);
-    dialog.ShowSchedule(schedule_, ScheduleContext{from.stamp, inputs.generator, inputs.StampCount(),
-                                                   SettingsFilePath(), from.fromLastStamp});
+    ScheduleContext context{from.stamp, inputs.generator, inputs.StampCount(), SettingsFilePath(), from.fromLastStamp};
+    // In the zone, from the instant the next run starts from.
+    if (zone_) {
+        context.zone = &*zone_;
+        context.startInstant = from.fromLastStamp ? RunningInstantOf(from.stamp) : StartInstant(*zone_, from.stamp);
+    }
+    dialog.ShowSchedule(schedule_, context);
     if (dialog.exec() == QDialog::Accepted)
         SetSchedule(dialog.Schedule());
 }

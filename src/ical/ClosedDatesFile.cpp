@@ -4,6 +4,7 @@
 
 #include "engine/time/WholeSeconds.h"
 
+#include "engine/io/TextCodec.h"
 #include "engine/io/WholeFile.h"
 
 #include <libical/ical.h>
@@ -185,9 +186,9 @@ private:
     bool repeats_ = false;
 };
 
-// The bytes after a UTF-8 byte order mark.
-QByteArray WithoutByteOrderMark(const QByteArray &bytes) {
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+// Whether a file's text is iCalendar: it starts with BEGIN:VCALENDAR after blanks.
+bool StartsCalendar(const QString &text) {
+    return QStringView(text).left(64).trimmed().startsWith(QLatin1String("BEGIN:VCALENDAR"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -204,11 +205,10 @@ DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until) {
 namespace {
 
 // The calendar's dates within horizon, and whether its events repeat by a rule.
-Parsed<ClosedDatesImport> ParseICalendar(const QByteArray &text, DateSpan horizon) {
+Parsed<ClosedDatesImport> ParseICalendar(const QString &text, DateSpan horizon) {
     // libical's default is to abort the process on some errors; a file must never do that.
     icalerror_set_errors_are_fatal(0);
-    const std::unique_ptr<icalcomponent, ComponentFree> root(
-        icalparser_parse_string(WithoutByteOrderMark(text).constData()));
+    const std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(text.toUtf8().constData()));
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
         return QStringLiteral("it is not an iCalendar file that can be read");
     Expansion expansion(horizon);
@@ -221,39 +221,44 @@ Parsed<ClosedDatesImport> ParseICalendar(const QByteArray &text, DateSpan horizo
     return ClosedDatesImport{ClosedDates(std::move(expansion).Spans()), repeats};
 }
 
-} // namespace
+// The closed dates of a file's text: a calendar's within horizon, else the text form's.
+Parsed<ClosedDatesImport> ParseClosedDatesText(const QString &text, DateSpan horizon) {
+    if (StartsCalendar(text))
+        return ParseICalendar(text, horizon);
+    Parsed<ClosedDates> closed = ParseClosedDatesLines(text);
+    if (QString *fault = std::get_if<QString>(&closed))
+        return std::move(*fault);
+    return ClosedDatesImport{std::get<ClosedDates>(std::move(closed)), false};
+}
 
-Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon) {
-    Parsed<ClosedDatesImport> read = ParseICalendar(text, horizon);
+Parsed<ClosedDates> DatesOf(Parsed<ClosedDatesImport> read) {
     if (QString *fault = std::get_if<QString>(&read))
         return std::move(*fault);
     return std::get<ClosedDatesImport>(std::move(read)).dates;
 }
 
-bool IsICalendar(const QByteArray &bytes) {
-    return WithoutByteOrderMark(bytes.left(64)).trimmed().toUpper().startsWith("BEGIN:VCALENDAR");
+} // namespace
+
+Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon) {
+    return DatesOf(ParseICalendar(DecodeFileText(text), horizon));
 }
 
+bool IsICalendar(const QByteArray &bytes) { return StartsCalendar(DecodeFileText(bytes)); }
+
 Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horizon) {
-    return IsICalendar(bytes) ? ParseICalendarClosedDates(bytes, horizon)
-                              : ParseClosedDatesLines(QString::fromUtf8(bytes));
+    return DatesOf(ParseClosedDatesText(DecodeFileText(bytes), horizon));
 }
 
 Parsed<ClosedDatesImport> ReadClosedDatesImport(const QString &path, DateSpan runHorizon) {
     const WholeFile file = ReadWholeFile(path, kMaxClosedDatesFileSize);
     if (file.status != WholeFile::Status::Read)
         return QStringLiteral("'%1': %2").arg(path, WholeFileFault(file.status, kMaxClosedDatesFileSize));
-    if (!IsICalendar(file.bytes)) {
-        Parsed<ClosedDates> closed = ParseClosedDatesLines(QString::fromUtf8(file.bytes));
-        if (const QString *fault = std::get_if<QString>(&closed))
-            return QStringLiteral("'%1': %2").arg(path, *fault);
-        return ClosedDatesImport{std::get<ClosedDates>(std::move(closed)), false};
-    }
+    const QString text = DecodeFileText(file.bytes);
     // Events that do not repeat close their dates wherever they lie; rules are followed over
     // the run's horizon alone, to check them.
-    Parsed<ClosedDatesImport> read = ParseICalendar(file.bytes, runHorizon);
-    if (const auto *import = std::get_if<ClosedDatesImport>(&read); import && !import->repeats)
-        read = ParseICalendar(file.bytes, DateSpan{kMinDayNumber, kMaxDayNumber});
+    Parsed<ClosedDatesImport> read = ParseClosedDatesText(text, runHorizon);
+    if (const auto *import = std::get_if<ClosedDatesImport>(&read); import && !import->repeats && StartsCalendar(text))
+        read = ParseICalendar(text, DateSpan{kMinDayNumber, kMaxDayNumber});
     if (const QString *fault = std::get_if<QString>(&read))
         return QStringLiteral("'%1': %2").arg(path, *fault);
     return read;

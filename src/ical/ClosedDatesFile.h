@@ -41,11 +41,12 @@ DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until);
 // frequent than daily (closed dates are whole days), and rules beyond the limits above.
 Parsed<ClosedDates> ParseICalendarClosedDates(const QByteArray &text, DateSpan horizon);
 
-// Whether a file's bytes are iCalendar: they start with BEGIN:VCALENDAR, in any case, after a
-// UTF-8 byte order mark and blanks.
+// Whether a file's bytes are iCalendar: their text (as DecodeFileText reads it) starts with
+// BEGIN:VCALENDAR, in any case, after blanks.
 bool IsICalendar(const QByteArray &bytes);
 
-// The closed dates of a file's bytes: iCalendar when IsICalendar, else the text form in UTF-8.
+// The closed dates of a file's bytes, read in any encoding DecodeFileText takes: iCalendar when
+// IsICalendar, else the text form.
 Parsed<ClosedDates> ParseClosedDatesFile(const QByteArray &bytes, DateSpan horizon);
 
 // What an import takes from a file of closed dates: every date it names, past ones too; and

@@ -260,11 +260,14 @@ Instants MakeInstants(const PreparedRun &prepared, bool withStreams) {
         if (withStreams)
             made.streams.reserve(expected);
         std::uint32_t stream = 0;
+        // In a zone each stamp's instant, else its clock reading counted as UTC.
+        ZoneReading reading;
+        const ZoneReading *zone = run.zone ? &reading : nullptr;
         try {
-            result = RunSource(run, prepared.seed, run.start, stream, [&](auto &next, std::uint64_t count) {
+            result = RunSource(run, prepared.seed, run.start, stream, reading, [&](auto &next, std::uint64_t count) {
                 std::uint64_t n = 0;
                 for (TDateTime stamp = run.start; n < count && next(stamp); ++n) {
-                    made.ms.push_back(EpochMilliseconds(stamp));
+                    made.ms.push_back(InstantMilliseconds(stamp, zone));
                     if (withStreams)
                         made.streams.push_back(stream);
                 }
@@ -289,6 +292,10 @@ py::array_t<T> ArrayOf(std::vector<T> &&values) {
 
 py::array InstantArray(std::vector<std::int64_t> &&ms) { return ArrayOf(std::move(ms)).attr("view")("datetime64[ms]"); }
 
+// The zone's name as Python's zoneinfo knows it: the database's name, and for "local" the
+// machine's zone's.
+QString ZoneNameForPython(const ZoneRules &zone) { return QString::fromUtf8(zone.Zone().id()); }
+
 py::array StampsOfRun(const py::object &n, const py::object &seed, const py::object &settings,
                       const py::kwargs &options) {
     return InstantArray(MakeInstants(Prepare(Arguments(n, seed, settings, options, kStamps)), false).ms);
@@ -303,14 +310,25 @@ py::object FrameOfRun(const py::object &n, const py::object &seed, const py::obj
         throw py::import_error("horalog.frame needs pandas (Debian's python3-pandas); horalog.stamps gives the "
                                "stamps as a NumPy array without it");
     }
-    Instants made = MakeInstants(Prepare(Arguments(n, seed, settings, options, kStamps)), true);
+    const PreparedRun prepared = Prepare(Arguments(n, seed, settings, options, kStamps));
+    Instants made = MakeInstants(prepared, true);
     std::vector<std::int64_t> seq(made.ms.size());
     for (std::size_t i = 0; i < seq.size(); ++i)
         seq[i] = static_cast<std::int64_t>(i + 1);
     py::dict columns;
     columns["seq"] = ArrayOf(std::move(seq));
     columns["stream"] = ArrayOf(std::move(made.streams));
-    columns["stamp"] = InstantArray(std::move(made.ms));
+    py::object stamps = InstantArray(std::move(made.ms));
+    // In a zone the instants are shown in it (or in UTC with utc=True), as a tz-aware column.
+    // The zone is zoneinfo's, which reads the system's tz database as the run does and follows
+    // its rules past 2037, where the tables that pandas takes a zone's name from stop.
+    if (prepared.run.zone) {
+        const QString name = prepared.run.utc ? QStringLiteral("UTC") : ZoneNameForPython(*prepared.run.zone);
+        const py::object zone = py::module_::import("zoneinfo").attr("ZoneInfo")(Utf8(name));
+        stamps =
+            pandas.attr("Series")(stamps).attr("dt").attr("tz_localize")("UTC").attr("dt").attr("tz_convert")(zone);
+    }
+    columns["stamp"] = stamps;
     return pandas.attr("DataFrame")(columns);
 }
 
@@ -325,14 +343,17 @@ stamps. Options are horalog-cli's long options as keywords, dashes written as un
     start="2050-01-01"          or a datetime.date / datetime.datetime
     days="mon-fri", hours="09:00-12:00,13:00-17:30", closed=["2050-12-25", "@holidays.ics"],
     until="2050-07-01", spread=True
+    zone="Europe/Berlin", utc=True
+    gaps="exponential:45", busy="mon-fri 09:00-12:00 x3; sat,sun x0.5"
     iso=True, strftime="%Y-%m-%d %H:%M:%S", date_pattern=..., time_pattern=..., after=" GET /"
     streams=1000, only="0..499"
     output="csv" or "jsonl", columns="seq,stamp,epoch_ms"   (horalog.lines)
 
 True gives a switch, None or False leaves an option out, a list repeats it. A value that
 horalog-cli refuses raises ValueError with its message. Without a seed the clock seeds the run,
-as horalog-cli does. The stamps carry no zone: an instant (epoch_ms, datetime64) counts the
-clock reading as UTC.
+as horalog-cli does. Without a zone the stamps carry none: an instant (epoch_ms, datetime64)
+counts the clock reading as UTC. With zone="Europe/Berlin" (or [Settings] TimeZone) they are
+instants: stamps() gives them in UTC, frame() in the zone, epoch_ms counts the instant.
 
     >>> import horalog
     >>> horalog.lines(3, seed=7, iso=True, no_window=True, min=1, max=30, start="2024-03-01")
@@ -364,8 +385,8 @@ object a line.
 
 The stamps of horalog.lines(n, ...) as a NumPy array of datetime64[ms], made in C++ without a
 Python object for each. With streams=N, the n stamps of every stream merged in time order.
-The clock readings are counted as UTC. Fewer than asked when a schedule's end (until=...)
-comes first.
+With a zone (zone="Europe/Berlin") the UTC instants; without one the clock readings, counted
+as UTC. Fewer than asked when a schedule's end (until=...) comes first.
 
     >>> horalog.stamps(1_000_000, seed=1, no_window=True).dtype
     dtype('<M8[ms]')
@@ -375,7 +396,8 @@ comes first.
           R"(frame(n, *, seed=None, settings=None, **options) -> pandas.DataFrame
 
 The stamps of horalog.stamps(n, ...) as a DataFrame of the columns seq (1, 2, ... in time
-order), stream (0 without streams) and stamp (datetime64). Needs pandas.
+order), stream (0 without streams) and stamp (datetime64; with a zone tz-aware, in the zone,
+or in UTC with utc=True). Needs pandas.
 
     >>> horalog.frame(100, seed=1, streams=500).groupby("stream").stamp.min()
 )");

@@ -50,6 +50,15 @@ RUNS = [
      ["--output", "csv", "--streams", "3", "--after", ' "x", y']),
     ("jsonl", dict(output="jsonl", columns="stamp,seq", crlf=True),
      ["--output", "jsonl", "--columns", "stamp,seq", "--crlf"]),
+    # In a zone, across Berlin's spring change, with a rhythm, and with streams shown in UTC.
+    ("zone and rhythm", dict(zone="Europe/Berlin", gaps="exponential:30", busy="sun 01:00-05:00 x4", days="all",
+                             hours="00:00-06:00", start="2050-03-26", min=2, max=120, iso=True),
+     ["--zone", "Europe/Berlin", "--gaps", "exponential:30", "--busy", "sun 01:00-05:00 x4", "--days", "all",
+      "--hours", "00:00-06:00", "--start", "2050-03-26", "--min", "2", "--max", "120", "--iso"]),
+    ("zoned streams", dict(zone="Europe/Berlin", utc=True, streams=5, window="1-4", start="2050-03-26",
+                           gaps="lognormal:20:1", min=5, max=90, output="csv"),
+     ["--zone", "Europe/Berlin", "--utc", "--streams", "5", "--window", "1-4", "--start", "2050-03-26", "--gaps",
+      "lognormal:20:1", "--min", "5", "--max", "90", "--output", "csv"]),
 ]
 
 
@@ -119,6 +128,36 @@ class Stamps(Base):
                 expected = self.epoch_ms("--seed", "5", "-n", "300", *arguments)
                 self.assertEqual(got.astype("int64").tolist(), expected)
 
+    def test_instants_in_a_zone(self):
+        for name, options, arguments in RUNS[-2:]:
+            with self.subTest(name):
+                options = {key: value for key, value in options.items() if key != "output"}
+                arguments = arguments[:-2] if arguments[-2] == "--output" else arguments
+                got = horalog.stamps(300, seed=5, settings=self.settings, **options)
+                self.assertEqual(got.dtype, numpy.dtype("datetime64[ms]"))
+                self.assertEqual(got.astype("int64").tolist(), self.epoch_ms("--seed", "5", "-n", "300", *arguments))
+
+    def test_utc_instants_of_the_zones_readings(self):
+        # Each stamp's reading in the zone, read back by zoneinfo, is the UTC instant stamps() gives.
+        import datetime
+        import zoneinfo
+        for zone, start in [("Europe/Berlin", "2050-10-29"), ("America/New_York", "2050-03-12"),
+                            ("Australia/Lord_Howe", "2050-04-02")]:
+            with self.subTest(zone):
+                options = dict(zone=zone, no_window=True, min=1, max=40, gaps="exponential:15", start=start)
+                got = horalog.stamps(500, seed=4, settings=self.settings, **options)
+                lines = horalog.lines(500, seed=4, settings=self.settings, strftime="%Y-%m-%dT%H:%M:%S%z", **options)
+                tz = zoneinfo.ZoneInfo(zone)
+                offsets = set()
+                for instant, line in zip(got.astype("int64").tolist(), lines):
+                    stamp = datetime.datetime.strptime(line, "%Y-%m-%dT%H:%M:%S%z")
+                    self.assertEqual(int(stamp.timestamp() * 1000), instant, line)
+                    local = datetime.datetime.fromtimestamp(instant / 1000, tz)
+                    self.assertEqual(local.utcoffset(), stamp.utcoffset(), line)
+                    offsets.add(stamp.utcoffset())
+                self.assertEqual(len(offsets), 2, "the run crosses a change of the clocks")
+                self.assertTrue((numpy.diff(got.astype("int64")) > 0).all())
+
     def test_known_instants(self):
         got = horalog.stamps(2, seed=7, settings=self.settings, iso=True, no_window=True, min=1, max=30,
                              start="2024-03-01")
@@ -151,6 +190,26 @@ class Frame(Base):
                        (frame.stamp.astype("int64") // 1_000_000).tolist()))
         self.assertEqual(got, rows)
         self.assertEqual(sorted(frame.groupby("stream").size().unique().tolist()), [50])
+
+
+    def test_a_zone_gives_a_tz_aware_column(self):
+        try:
+            import pandas
+        except ImportError:
+            self.skipTest("pandas is not installed")
+        options = dict(zone="Europe/Berlin", streams=4, window="1-4", start="2050-03-26", min=10, max=90)
+        frame = horalog.frame(30, seed=2, settings=self.settings, **options)
+        self.assertEqual(str(frame.stamp.dt.tz), "Europe/Berlin")
+        lines = horalog.lines(30, seed=2, settings=self.settings, iso=True, output="csv", columns="stream,stamp",
+                              **options)[1:]
+        shown = [f"{stream},{stamp.isoformat()}" for stream, stamp in zip(frame.stream, frame.stamp)]
+        self.assertEqual(shown, lines)
+        self.assertEqual(len({stamp.utcoffset() for stamp in frame.stamp}), 2)
+        utc = horalog.frame(30, seed=2, settings=self.settings, utc=True, **options)
+        self.assertEqual(str(utc.stamp.dt.tz), "UTC")
+        self.assertTrue((utc.stamp == frame.stamp).all())
+        self.assertTrue((utc.stamp.dt.tz_convert(None).values == horalog.stamps(30, seed=2, settings=self.settings,
+                                                                                   **options)).all())
 
 
 class StampLines(Base):

@@ -20,10 +20,13 @@ template <LineOutput Out>
 class RecordOutput {
 public:
     // stream: where the run keeps the number of the stream whose stamp comes next (null
-    // without streams, every row then of stream 0). plainStamps: no stamp's text holds a comma,
-    // a double quote, a CR or an LF (Utf8LineFormat::NeverHolds), so none is looked at for them.
-    RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr, bool plainStamps = false)
-        : format_(format), out_(out), stream_(stream), withLines_(format.Shows(Column::Line)) {
+    // without streams, every row then of stream 0). zone: where a run in a zone keeps what a
+    // line shows of each stamp's instant, which epoch_ms then counts (InstantMilliseconds).
+    // plainStamps: no stamp's text holds a comma, a double quote, a CR or an LF
+    // (Utf8LineFormat::NeverHolds), so none is looked at for them.
+    RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr,
+                 const ZoneReading *zone = nullptr, bool plainStamps = false)
+        : format_(format), out_(out), stream_(stream), zone_(zone), withLines_(format.Shows(Column::Line)) {
         row_.plainStamp = plainStamps;
     }
 
@@ -48,7 +51,7 @@ public:
         row_.seq = ++seq_;
         row_.stream = stream_ ? *stream_ : 0;
         row_.stamp = QByteArrayView(stampText_.constData(), end - stampText_.constData());
-        row_.epochMs = EpochMilliseconds(stamp);
+        row_.epochMs = InstantMilliseconds(stamp, zone_);
         pending_ = true;
         return withLines_ || WriteRow();
     }
@@ -87,6 +90,7 @@ private:
     RecordFormat &format_;
     Out &out_;
     const std::uint32_t *stream_;
+    const ZoneReading *zone_;
     QByteArray stampText_;
     QByteArray line_;
     Record row_;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The instant a stamp names, for the data outputs (epoch_ms, the arrays of the Python module)
-// and for the order in which streams are merged. The stamps carry no zone: the clock reading
-// is counted as UTC. This is the one place that turns a stamp into an instant, for a zone to
-// take over.
+// and for the order in which streams are merged. Without a zone the stamps carry none, and the
+// clock reading is counted as UTC; in a zone the reading less its offset is the instant. This
+// is the one place that turns a stamp into an instant.
 #include "engine/time/DateTime.h"
+#include "engine/time/ZoneRules.h"
 
 #include <cstdint>
 #include <limits>
@@ -20,6 +21,16 @@ inline std::int64_t EpochMilliseconds(TDateTime stamp) {
     if (!shown)
         return std::numeric_limits<std::int64_t>::min();
     return (std::int64_t{shown->dayNumber} - kUnixEpochDay) * kMsPerDay + shown->millisecond;
+}
+
+// The instant of a stamp in milliseconds since 1970-01-01 00:00:00 UTC: with zone, what a line
+// shows of its instant (its offset, 0 when shown in UTC), stamp being the reading at that
+// offset; without one, EpochMilliseconds.
+inline std::int64_t InstantMilliseconds(TDateTime stamp, const ZoneReading *zone) {
+    const std::int64_t ms = EpochMilliseconds(stamp);
+    if (!zone || ms == std::numeric_limits<std::int64_t>::min())
+        return ms;
+    return ms - std::int64_t{zone->offset} * 1000;
 }
 
 } // namespace horalog

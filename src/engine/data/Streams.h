@@ -14,6 +14,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -51,10 +52,12 @@ struct StreamRange {
 std::variant<StreamRange, QString> ParseStreamRange(QStringView text, std::uint32_t streams);
 
 // The streams of range merged: Next gives their stamps in the order of their instants
-// (EpochMilliseconds), equal instants in the order of the streams' numbers, each stream making
+// (InstantMilliseconds), equal instants in the order of the streams' numbers, each stream making
 // perStream stamps unless it runs dry first. Source is what a stream's stamps come from:
 // source(stamp) moves stamp on to its next stamp and returns false when there is none (stamp
-// left as it was); make(k) makes stream k's, its running stamp starting at start.
+// left as it was); make(k) makes stream k's, its running stamp starting at start. A source of
+// a run in a zone also has Reading(), what a line shows of its last stamp's instant (a
+// ZoneReading), which Reading() here gives for the stamp Next gave last.
 template <class Source>
 class MergedStreams {
 public:
@@ -64,7 +67,7 @@ public:
         slots_.reserve(range.Size());
         heap_.reserve(range.Size());
         for (std::uint64_t k = range.first; k <= range.last; ++k)
-            slots_.push_back(Slot{make(static_cast<std::uint32_t>(k)), start, 0, nullptr});
+            slots_.push_back(Slot{make(static_cast<std::uint32_t>(k)), start, 0, nullptr, {}});
         for (std::uint32_t index = 0; index < slots_.size(); ++index)
             if (const std::optional<Entry> entry = Advance(index))
                 heap_.push_back(*entry);
@@ -84,6 +87,8 @@ public:
             std::rethrow_exception(slot.failure);
         }
         stamp = slot.stamp;
+        if constexpr (kZoned)
+            reading_ = slot.reading;
         current_ = first_ + top.index;
         // The stream's next stamp takes the top's place (or the last entry does, when the
         // stream is done) and sinks to where it belongs: one pass down the heap a stamp.
@@ -100,13 +105,19 @@ public:
     std::uint32_t Current() const { return current_; }
     // Whether a stream ran dry before making perStream stamps (a schedule's end).
     bool Ended() const { return ended_; }
+    // In a zone, what a line shows of the instant of the stamp Next gave last.
+    const ZoneReading &Reading() const { return reading_; }
 
 private:
+    static constexpr bool kZoned = requires(const Source &source) {
+        { source.Reading() } -> std::convertible_to<ZoneReading>;
+    };
     struct Slot {
         Source source;
         TDateTime stamp; // the stream's next stamp, once Advance has made it
         std::uint64_t made;
         std::exception_ptr failure;
+        ZoneReading reading{}; // in a zone, what a line shows of stamp's instant
     };
     struct Entry {
         std::int64_t instant;
@@ -147,7 +158,12 @@ private:
                 return std::nullopt;
             }
             ++slot.made;
-            instant = EpochMilliseconds(slot.stamp);
+            if constexpr (kZoned) {
+                slot.reading = slot.source.Reading();
+                instant = InstantMilliseconds(slot.stamp, &slot.reading);
+            } else {
+                instant = EpochMilliseconds(slot.stamp);
+            }
         } catch (const Error &) {
             slot.failure = std::current_exception();
         }
@@ -160,6 +176,7 @@ private:
     std::vector<Entry> heap_;
     std::uint32_t current_ = 0;
     bool ended_ = false;
+    ZoneReading reading_;
 };
 
 } // namespace horalog

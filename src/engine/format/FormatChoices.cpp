@@ -125,7 +125,7 @@ QString TimePatternOf(const FormatChoices &c) {
 
 StampFormat StampFormatOf(const FormatChoices &choices) {
     const FormatChoices fixed = FixComponentOrder(choices);
-    return {StampPattern(DatePatternOf(fixed)), StampPattern(TimePatternOf(fixed)), fixed.line};
+    return {StampPattern(DatePatternOf(fixed)), StampPattern(TimePatternOf(fixed)), fixed.line, fixed.zonePart};
 }
 
 } // namespace horalog

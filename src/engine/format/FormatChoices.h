@@ -80,6 +80,8 @@ constexpr bool IsDateOption(FormatOption option) { return option <= FormatOption
 struct FormatChoices {
     std::array<bool, kFormatOptionCount> checked{};
     LineTemplate line;
+    // What the line shows of a stamp's zone after the time ([TimeFormatTab] ZoneShown).
+    ZonePart zonePart = ZonePart::None;
 
     bool IsChecked(FormatOption option) const { return checked[IndexOf(option)]; }
     void SetChecked(FormatOption option, bool on) { checked[IndexOf(option)] = on; }

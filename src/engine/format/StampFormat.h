@@ -6,6 +6,7 @@
 #include "engine/format/DateFormatter.h"
 #include "engine/time/DateTime.h"
 #include "engine/format/FormatSettings.h"
+#include "engine/time/ZoneRules.h"
 
 #include <QString>
 
@@ -47,31 +48,40 @@ struct LineTemplate {
     friend bool operator==(const LineTemplate &, const LineTemplate &) = default;
 };
 
+// What the line shows of a stamp's zone, after the time element and one blank: nothing, the
+// offset (+01:00) or the zone's abbreviation (CET). A stamp without a zone shows nothing, so
+// that a line designed with a zone part reads as it always did when the run has no zone.
+enum class ZonePart : std::uint8_t { None, Offset, Abbreviation };
+
 // The text in front, the first element, the text between, the last element, the text after.
 // An element is the value rendered through the time pattern (index 0) or the date pattern
 // (index 1); any other index adds nothing. Throws ConversionError when an element is shown
 // and the value has no date (outside years 1 to 9999, NaN); a line of neither element does
-// not look at the value.
+// not look at the value. With zone, the time element is followed by part of its reading.
 QString ComposeStampLine(TDateTime value, const StampPattern &datePattern, const StampPattern &timePattern,
-                         const LineTemplate &line, const FormatSettings &settings = CurrentFormatSettings());
+                         const LineTemplate &line, const FormatSettings &settings = CurrentFormatSettings(),
+                         ZonePart part = ZonePart::None, const ZoneReading *zone = nullptr);
 // The same line appended to out, for a caller that writes many lines and wants no QString
 // for each (each element is still cut at kMaxFormattedLength characters of its own).
 void AppendStampLine(RenderBuffer &out, TDateTime value, const StampPattern &datePattern,
                      const StampPattern &timePattern, const LineTemplate &line,
-                     const FormatSettings &settings = CurrentFormatSettings());
+                     const FormatSettings &settings = CurrentFormatSettings(), ZonePart part = ZonePart::None,
+                     const ZoneReading *zone = nullptr);
 
 // Everything a line needs, as one value.
 struct StampFormat {
     StampPattern datePattern;
     StampPattern timePattern;
     LineTemplate line;
+    ZonePart zonePart = ZonePart::None;
 
-    QString Line(TDateTime value, const FormatSettings &settings = CurrentFormatSettings()) const {
-        return ComposeStampLine(value, datePattern, timePattern, line, settings);
+    QString Line(TDateTime value, const FormatSettings &settings = CurrentFormatSettings(),
+                 const ZoneReading *zone = nullptr) const {
+        return ComposeStampLine(value, datePattern, timePattern, line, settings, zonePart, zone);
     }
-    void AppendLine(RenderBuffer &out, TDateTime value,
-                    const FormatSettings &settings = CurrentFormatSettings()) const {
-        AppendStampLine(out, value, datePattern, timePattern, line, settings);
+    void AppendLine(RenderBuffer &out, TDateTime value, const FormatSettings &settings = CurrentFormatSettings(),
+                    const ZoneReading *zone = nullptr) const {
+        AppendStampLine(out, value, datePattern, timePattern, line, settings, zonePart, zone);
     }
 };
 

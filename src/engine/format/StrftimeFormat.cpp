@@ -309,14 +309,13 @@ void StrftimeFormat::AppendTo(RenderBuffer &out, const DateTimeParts &parts, con
         case Field::ZoneOffsetColon:
             if (zone) {
                 // The sign, then hhmm as a number (filled as the flags say), or hh:mm.
-                const int minutes = std::abs(zone->offset) / 60;
-                out.append(zone->offset < 0 ? u'-' : u'+');
                 if (step.field == Field::ZoneOffset) {
+                    const int minutes = std::abs(zone->offset) / 60;
+                    out.append(zone->offset < 0 ? u'-' : u'+');
                     number(minutes / 60 * 100 + minutes % 60);
                 } else {
-                    AppendNumber(out, minutes / 60, 2, u'0');
-                    out.append(u':');
-                    AppendNumber(out, minutes % 60, 2, u'0');
+                    const OffsetText offset = ColonOffsetText(zone->offset);
+                    out.append(offset.data(), static_cast<qsizetype>(offset.size()));
                 }
             }
             break;

@@ -142,6 +142,11 @@ public:
     void AddElement(std::int32_t element) { units_.push_back({.type = Type::Element, .element = element}); }
     // The zone's offset east of UTC: +hh:mm with colon, else +hhmm.
     void AddOffset(bool colon) { units_.push_back({.type = Type::Offset, .element = colon ? 1 : 0}); }
+    // The zone's part after the time element.
+    void AddZone(ZonePart part) {
+        if (part != ZonePart::None)
+            units_.push_back({.type = Type::Zone, .element = static_cast<std::int32_t>(part)});
+    }
     // A piece that no step writes: the whole line is made as UTF-16 and encoded.
     void Refuse() { wellFormed_ = false; }
     void Check(bool wellFormed) { wellFormed_ = wellFormed_ && wellFormed; }
@@ -151,7 +156,7 @@ public:
     void Finish(qsizetype utf16Longest);
 
 private:
-    enum class Type { Text, Number, Name, Element, DayRun, Offset };
+    enum class Type { Text, Number, Name, Element, DayRun, Offset, Zone };
     struct Unit {
         Type type = Type::Text;
         QString text{};
@@ -265,6 +270,12 @@ qsizetype Utf8LineFormat::Builder::Compile(const std::vector<Unit> &units, std::
             endTemplate();
             steps.push_back({.kind = Kind::Offset, .index = static_cast<std::uint32_t>(unit.element)});
             longest += kOffsetRoom;
+            break;
+        case Type::Zone:
+            endTemplate();
+            steps.push_back({.kind = Kind::Zone, .index = static_cast<std::uint32_t>(unit.element)});
+            // A blank and the offset, or the abbreviation at three bytes a character.
+            longest += 1 + 3 * kShownAbbreviationLength;
             break;
         case Type::DayRun: {
             endTemplate();
@@ -380,6 +391,8 @@ Utf8LineFormat::Utf8LineFormat(const StampFormat &format, const FormatSettings &
             // Encoded alone, the element must hold no half pair that the line would pair.
             builder.Check(SettingsWellFormed(settings) && WellFormed(pattern.Texts()));
             builder.AddElement(element);
+            if (element == kTimeElement)
+                builder.AddZone(format.zonePart);
             return;
         }
         const QString &texts = pattern.Texts();
@@ -409,6 +422,8 @@ Utf8LineFormat::Utf8LineFormat(const StampFormat &format, const FormatSettings &
             case Op::ShortDateAndTime: break; // an element with "c" is left to the formatter above
             }
         }
+        if (element == kTimeElement)
+            builder.AddZone(format.zonePart);
     };
     builder.AddText(line.inFront);
     addElement(line.firstElement);
@@ -416,7 +431,8 @@ Utf8LineFormat::Utf8LineFormat(const StampFormat &format, const FormatSettings &
     addElement(line.lastElement);
     builder.AddText(line.after);
     // Three texts and two elements of at most kMaxFormattedLength characters.
-    builder.Finish(line.inFront.size() + line.between.size() + line.after.size() + 2 * qsizetype{kMaxFormattedLength});
+    builder.Finish(line.inFront.size() + line.between.size() + line.after.size() +
+                   2 * (qsizetype{kMaxFormattedLength} + 1 + kShownAbbreviationLength));
 }
 
 Utf8LineFormat::Utf8LineFormat(const StrftimeFormat &format, const FormatSettings &settings, QStringView ending)
@@ -528,6 +544,7 @@ char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
             out = encoder_.appendToBuffer(out, QStringView(utf16_.constData(), utf16_.size()));
             break;
         }
+        case Kind::Zone: out = WriteZone(out, static_cast<ZonePart>(step.index)); break;
         }
     }
     return out;
@@ -536,7 +553,8 @@ char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
 bool Utf8LineFormat::NeverHolds(QByteArrayView bytes) const {
     if (throughUtf16_)
         return false;
-    const auto element = [](const Step &step) { return step.kind == Kind::Element; };
+    // The zone's part may be an abbreviation, which the zone's names decide.
+    const auto element = [](const Step &step) { return step.kind == Kind::Element || step.kind == Kind::Zone; };
     if (std::any_of(steps_.begin(), steps_.end(), element))
         return false;
     for (const DayRun &run : dayRuns_)
@@ -562,6 +580,18 @@ char *Utf8LineFormat::WriteOffset(char *out, bool colon) {
     }
     std::memcpy(out, offsetBytes_[colon ? 0 : 1].data(), kOffsetRoom);
     return out + (colon ? 6 : 5);
+}
+
+char *Utf8LineFormat::WriteZone(char *out, ZonePart part) {
+    if (!zone_)
+        return out;
+    *out++ = ' ';
+    if (part == ZonePart::Offset) {
+        for (const char16_t c : ColonOffsetText(zone_->offset))
+            *out++ = static_cast<char>(c);
+        return out;
+    }
+    return encoder_.appendToBuffer(out, ShownAbbreviation(zone_->abbreviation));
 }
 
 void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
@@ -629,7 +659,7 @@ char *Utf8LineFormat::WriteThroughUtf16(char *out, TDateTime value) {
     if (const StrftimeFormat *strftime = std::get_if<StrftimeFormat>(&format_))
         strftime->AppendLine(utf16_, value, settings_, zone_);
     else
-        std::get<StampFormat>(format_).AppendLine(utf16_, value, settings_);
+        std::get<StampFormat>(format_).AppendLine(utf16_, value, settings_, zone_);
     utf16_.append(reinterpret_cast<const char16_t *>(ending_.constData()), ending_.size());
     return encoder_.appendToBuffer(out, QStringView(utf16_.constData(), utf16_.size()));
 }

@@ -94,6 +94,7 @@ private:
         DayRun,   // what dayRuns_[index] wrote for the day
         Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
         Offset,   // the zone's offset, with the colon or not (index 1 or 0)
+        Zone,     // a blank and the zone's part (index: ZonePart), when the run has a zone
     };
     // The bytes an offset is written in: +hh:mm, and room for a whole copy.
     static constexpr int kOffsetRoom = 8;
@@ -128,6 +129,7 @@ private:
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
     char *WriteOffset(char *out, bool colon);
+    char *WriteZone(char *out, ZonePart part);
 
     std::variant<StampFormat, StrftimeFormat> format_;
     const ZoneReading *zone_ = nullptr;

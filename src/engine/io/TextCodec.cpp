@@ -194,4 +194,11 @@ QString DecodeUtf8OrWindows1252(QByteArrayView bytes) {
     return out;
 }
 
+QString DecodeFileText(QByteArrayView bytes) {
+    const TextEncoding encoding = EncodingOf(bytes);
+    if (encoding != TextEncoding::Utf8)
+        return Utf16Units(bytes.sliced(Utf16Bom(encoding).size()), encoding);
+    return DecodeUtf8OrWindows1252(bytes);
+}
+
 } // namespace horalog

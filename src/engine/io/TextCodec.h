@@ -53,4 +53,8 @@ QString DecodeWindows1252(QByteArrayView bytes);
 // Windows-1252 instead. A leading UTF-8 byte order mark is dropped.
 QString DecodeUtf8OrWindows1252(QByteArrayView bytes);
 
+// The text of a file the user names: UTF-16 behind its byte order mark, else as
+// DecodeUtf8OrWindows1252 reads it. No byte order mark is kept.
+QString DecodeFileText(QByteArrayView bytes);
+
 } // namespace horalog

@@ -26,6 +26,7 @@ enum class ValueKind {
     File,   // file names
     Word,   // one of the option's words
     AtFile, // a value of its own, or "@" and a file name: file names after "@"
+    Listed, // the lines that the program prints for its option listedBy
 };
 
 struct Option {
@@ -43,6 +44,7 @@ struct Option {
     // as "--name=value", or as the next argument unless that starts with "-" and is more
     // than "-" (an option).
     std::optional<QString> valueIfAbsent = std::nullopt;
+    QString listedBy = {}; // with ValueKind::Listed: the long name of the option that lists the values
 
     QString Name() const { return QStringLiteral("--") + longName; }
     // The value as the help and the manual page show it: "FILE", or "[FILE]" when it may be

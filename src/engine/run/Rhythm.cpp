@@ -309,6 +309,7 @@ void GapDraw::Walk(std::int64_t t) {
         lambda += rho * length;
     };
     std::int64_t s = t;
+    const RunZone *zone = time_->Zone();
     for (std::optional<WorkingTime::Range> range = time_->FirstEndingAfter(s, kSecondsLimit); offset < high_;
          range = time_->Following(*range, kSecondsLimit)) {
         if (!range) {
@@ -318,12 +319,20 @@ void GapDraw::Walk(std::int64_t t) {
         }
         s = std::max(s, WorkingTime::Start(*range));
         while (s < WorkingTime::End(*range) && offset < high_) {
-            const std::int32_t day = DayOfSeconds(s);
-            const std::int64_t second = s - std::int64_t{day} * kSecondsPerDay;
+            // The rates' hours are the zone's clock, even where the stamps are shown in UTC: a
+            // piece ends where the clocks change, as the rate at the new reading may differ.
+            std::int64_t clock = s;
+            std::int64_t zoneSteady = std::numeric_limits<std::int64_t>::max();
+            if (zone) {
+                clock = zone->rules->ReadingAt(s);
+                zoneSteady = zone->rules->SteadyUntil(s) - s;
+            }
+            const std::int32_t day = DayOfSeconds(clock);
+            const std::int64_t second = clock - std::int64_t{day} * kSecondsPerDay;
             const int minute = WeekdayIndex(day) * kMinutesPerDay + static_cast<int>(second / 60);
             const std::int64_t steady = std::int64_t{busy_->Steady(minute)} * 60 - second % 60;
-            const std::int64_t length =
-                std::min({WorkingTime::End(*range) - s, steady, static_cast<std::int64_t>(std::ceil(high_ - offset))});
+            const std::int64_t length = std::min({WorkingTime::End(*range) - s, steady, zoneSteady,
+                                                  static_cast<std::int64_t>(std::ceil(high_ - offset))});
             add(static_cast<double>(length), busy_->At(minute));
             s += length;
         }
@@ -441,11 +450,6 @@ QString SpreadRhythmFault() {
     return QStringLiteral(
         "spreading the stamps up to an end fixes the sum of their gaps, which the draws of a "
         "rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both");
-}
-
-QString ZonedRhythmFault() {
-    return QStringLiteral("a rhythm (gaps other than uniform, rates) is not yet made in a time zone; give the "
-                          "rhythm or the zone, not both");
 }
 
 std::optional<TDateTime> NextScheduledStamp(GapDraw &draw, ScheduleCursor &cursor, RandomSource &random) {

@@ -155,12 +155,13 @@ Schedule RhythmSchedule(const GeneratorInputs &inputs);
 
 // Why a rhythm other than the designed one does not spread its stamps up to an end.
 QString SpreadRhythmFault();
-// Why a rhythm other than the designed one is not made in a time zone: its hours would have to
-// be judged on the zone's clock, which its draw does not know yet.
-QString ZonedRhythmFault();
-
 // One stamp of a run with a rhythm: the draw's gap after the cursor, added in working time.
 // nullopt when the end is reached; throws as ScheduleCursor::Advance.
 std::optional<TDateTime> NextScheduledStamp(GapDraw &draw, ScheduleCursor &cursor, RandomSource &random);
+
+// The gaps of a draw, as a run in working time takes them (NextWorkingStamp in StampRun.h).
+inline auto RhythmGaps(GapDraw &draw) {
+    return [&draw](std::int64_t t, RandomSource &random) { return draw.Gap(t, random); };
+}
 
 } // namespace horalog

@@ -2,7 +2,8 @@
 #pragma once
 // A run of stamps with a rhythm (Rhythm.h): the designed rhythm makes the runs of StampRun.h
 // unchanged; any other draws its gaps with a GapDraw and adds them in working time, the
-// schedule's or, without one, the window's every day (RhythmSchedule).
+// schedule's or, without one, the window's every day (RhythmSchedule), on the zone's clock in a
+// zone.
 #include "engine/run/Rhythm.h"
 #include "engine/run/StampRun.h"
 
@@ -10,32 +11,24 @@ namespace horalog {
 
 // A run with a rhythm other than the designed one after stamp: write gets the run's source of
 // stamps and returns how many it made; the source runs dry at the schedule's end. A schedule
-// that spreads its stamps is refused (SpreadRhythmFault), nothing made.
+// that spreads its stamps is refused (SpreadRhythmFault), nothing made. With zoned, the
+// working time, the rates' hours and the run's start and end are the zone's (RunInWorkingTime),
+// the gaps elapsed time between instants, and reading gets what a line shows of each stamp.
 template <class Write>
 ScheduledRunResult RunRhythm(const GeneratorInputs &inputs, const Schedule *schedule, const Rhythm &rhythm,
-                             std::uint64_t count, TDateTime &stamp, RandomSource &random, Write &&write) {
+                             std::uint64_t count, TDateTime &stamp, RandomSource &random, Write &&write,
+                             const ZonedRun *zoned = nullptr, ZoneReading *reading = nullptr) {
     const Schedule working = schedule ? *schedule : RhythmSchedule(inputs);
     if (working.spread)
         return {0, SpreadRhythmFault()};
-    const WorkingTime time(working);
-    ScheduleCursor cursor(time, stamp, working.until, count > kTabulatedRun);
+    const WorkingTime time(working, zoned ? &zoned->zone : nullptr);
     GapDraw draw(inputs, rhythm, time);
-    bool ended = false;
-    const auto next = [&](TDateTime &value) {
-        const std::optional<TDateTime> made = NextScheduledStamp(draw, cursor, random);
-        if (made)
-            value = *made;
-        ended = !made;
-        return made.has_value();
-    };
-    const std::uint64_t made = write(next);
-    return {made, QString(), ended};
+    return RunInWorkingTime(time, working.until, count, stamp, random, RhythmGaps(draw), write, zoned, reading);
 }
 
 // The stamps of a run with a rhythm, written into out as MakeStamps writes them: with the
-// designed rhythm exactly MakeStamps's (or MakeScheduledStamps's with a schedule), in the zone
-// when zoned is given. Another rhythm in a zone is refused (ZonedRhythmFault), nothing made.
-// Throws as they do.
+// designed rhythm exactly MakeStamps's (or MakeScheduledStamps's with a schedule); any rhythm
+// in the zone when zoned is given. Throws as they do.
 template <LineOutput Out>
 ScheduledRunResult MakeRhythmStamps(const GeneratorInputs &inputs, const Schedule *schedule, const Rhythm &rhythm,
                                     Utf8LineFormat &lines, std::uint64_t count, TDateTime &stamp, RandomSource &random,
@@ -45,10 +38,11 @@ ScheduledRunResult MakeRhythmStamps(const GeneratorInputs &inputs, const Schedul
             return MakeScheduledStamps(inputs, *schedule, lines, count, stamp, random, out, zoned);
         return {MakeStamps(inputs, lines, count, stamp, random, out, zoned), QString()};
     }
-    if (zoned)
-        return {0, ZonedRhythmFault()};
-    return RunRhythm(inputs, schedule, rhythm, count, stamp, random,
-                     [&](auto &next) { return WriteStampLines(lines, count, stamp, next, out); });
+    ZoneReading reading;
+    const ZoneShown shown(lines, zoned ? &reading : nullptr);
+    return RunRhythm(
+        inputs, schedule, rhythm, count, stamp, random,
+        [&](auto &next) { return WriteStampLines(lines, count, stamp, next, out); }, zoned, zoned ? &reading : nullptr);
 }
 
 // The lines of in stamped by a run with a rhythm, as StampLines stamps them (with the designed
@@ -63,10 +57,11 @@ ScheduledRunResult StampRhythmLines(const GeneratorInputs &inputs, const Schedul
             return StampScheduledLines(inputs, *schedule, lines, lineCount, in, stamp, random, out, zoned);
         return {StampLines(inputs, lines, in, stamp, random, out, zoned), QString()};
     }
-    if (zoned)
-        return {0, ZonedRhythmFault()};
-    return RunRhythm(inputs, schedule, rhythm, lineCount, stamp, random,
-                     [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); });
+    ZoneReading reading;
+    const ZoneShown shown(lines, zoned ? &reading : nullptr);
+    return RunRhythm(
+        inputs, schedule, rhythm, lineCount, stamp, random,
+        [&](auto &next) { return WriteStampedLines(lines, in, stamp, next, out); }, zoned, zoned ? &reading : nullptr);
 }
 
 } // namespace horalog

@@ -2,6 +2,8 @@
 // Reading and writing the [Rhythm] section, key by key, each through the parser of its text.
 #include "engine/run/RhythmSettings.h"
 
+#include "engine/program/Errors.h"
+
 namespace horalog {
 
 namespace {
@@ -43,8 +45,15 @@ RhythmSettingsRead ReadRhythmSettings(const ProfileFile &file) {
 }
 
 void WriteRhythmSettings(ProfileFile &file, const Rhythm &rhythm) {
+    // Rates longer than the file gives back would be read cut: refused or, cut after a whole
+    // range, other rates.
+    const QString busy = rhythm.busy ? rhythm.busy->Text() : QString();
+    if (busy.size() > kMaxProfileValueLength)
+        throw Error(KeyFault(
+            "Busy",
+            QStringLiteral("the rates take more than %1 characters; give fewer ranges").arg(kMaxProfileValueLength)));
     file.WriteString(kSectionRhythm, "Gaps", GapsText(rhythm.gaps));
-    file.WriteString(kSectionRhythm, "Busy", rhythm.busy ? rhythm.busy->Text() : QString());
+    file.WriteString(kSectionRhythm, "Busy", busy);
 }
 
 } // namespace horalog

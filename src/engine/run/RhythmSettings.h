@@ -25,7 +25,8 @@ struct RhythmSettingsRead {
 RhythmSettingsRead ReadRhythmSettings(const ProfileFile &file);
 
 // Writes both keys (in the caller's batch when it has begun one); throws FileError as
-// ProfileFile does.
+// ProfileFile does, and Error, writing nothing, for rates whose text is longer than the file
+// gives back (kMaxProfileValueLength).
 void WriteRhythmSettings(ProfileFile &file, const Rhythm &rhythm);
 
 } // namespace horalog

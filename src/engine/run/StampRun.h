@@ -144,6 +144,38 @@ struct ZonedRun {
     // A schedule's end as an instant, where it was given with an offset; else its reading's
     // first instant.
     std::optional<std::int64_t> until;
+    // Where the run leaves the instant of the stamp it ends on (start when it makes none), also
+    // when it throws, for a caller that carries on from that stamp: a reading of the hour the
+    // clocks repeat names two instants, and only this says which.
+    std::int64_t *last = nullptr;
+};
+
+// A run in zone from the instant start, up to a schedule's end when it has one: a reading, the
+// instant it names at untilOffset when given, else its first instant.
+inline ZonedRun ZonedRunTo(const RunZone &zone, std::int64_t start, std::optional<TDateTime> until,
+                           std::optional<int> untilOffset) {
+    ZonedRun zoned{zone, start, std::nullopt};
+    if (until)
+        zoned.until = StartInstant(*zone.rules, *until, untilOffset);
+    return zoned;
+}
+
+// Keeps a zoned run's last instant (ZonedRun::last) as instant() gives it when the run ends.
+template <class Instant>
+class LastInstantKept {
+public:
+    LastInstantKept(const ZonedRun *zoned, Instant instant)
+        : to_(zoned ? zoned->last : nullptr), instant_(std::move(instant)) {}
+    ~LastInstantKept() {
+        if (to_)
+            *to_ = instant_();
+    }
+    LastInstantKept(const LastInstantKept &) = delete;
+    LastInstantKept &operator=(const LastInstantKept &) = delete;
+
+private:
+    std::int64_t *to_;
+    Instant instant_;
 };
 
 // Lets lines show the zone's part of each stamp from reading while it lives.
@@ -179,6 +211,7 @@ std::uint64_t MakeStamps(const GeneratorInputs &inputs, Utf8LineFormat &lines, s
     if (zoned) {
         ZonedSteps steps(inputs, zoned->zone, stamp, zoned->start, count > kTabulatedRun);
         const ZoneShown shown(lines, &steps.Reading());
+        const LastInstantKept kept(zoned, [&steps] { return steps.Instant(); });
         return WriteStampLines(lines, count, stamp, ZonedStamps(steps, random), out);
     }
     const StampSteps steps(inputs, count > kTabulatedRun);
@@ -195,6 +228,7 @@ std::uint64_t StampLines(const GeneratorInputs &inputs, Utf8LineFormat &lines, I
     if (zoned) {
         ZonedSteps steps(inputs, zoned->zone, stamp, zoned->start, true);
         const ZoneShown shown(lines, &steps.Reading());
+        const LastInstantKept kept(zoned, [&steps] { return steps.Instant(); });
         return WriteStampedLines(lines, in, stamp, ZonedStamps(steps, random), out);
     }
     const StampSteps steps(inputs, true);
@@ -211,9 +245,55 @@ struct ScheduledRunResult {
     bool ended = false;
 };
 
+// One stamp of a run in working time: the gap that gap(t, random) draws after the cursor's
+// instant t (whole seconds), added in working time; reading, when given, gets what a line shows
+// of the new stamp's instant. False at the end (value and reading left as they were); throws as
+// ScheduleCursor::Advance.
+template <class Gap>
+bool NextWorkingStamp(ScheduleCursor &cursor, Gap &gap, RandomSource &random, TDateTime &value,
+                      ZoneReading *reading = nullptr) {
+    const std::optional<TDateTime> made = cursor.Advance(gap(cursor.Seconds(), random));
+    if (!made)
+        return false;
+    value = *made;
+    if (reading)
+        *reading = cursor.Reading();
+    return true;
+}
+
+// The gap of the designed draw, as a run in working time takes it (NextWorkingStamp).
+inline auto DesignedGaps(const GeneratorInputs &inputs) {
+    return [&inputs](std::int64_t, RandomSource &random) { return RandomGapSeconds(inputs, random); };
+}
+
+// A run in working time after stamp, each gap drawn by gap (NextWorkingStamp), up to the end
+// (until, or with zoned its instant): write gets the run's source of stamps and returns how
+// many stamps it made from it. With zoned the run starts from its instant and reading gets
+// what a line shows of each stamp.
+template <class Gap, class Write>
+ScheduledRunResult RunInWorkingTime(const WorkingTime &time, std::optional<TDateTime> until, std::uint64_t count,
+                                    TDateTime &stamp, RandomSource &random, Gap &&gap, Write &&write,
+                                    const ZonedRun *zoned = nullptr, ZoneReading *reading = nullptr) {
+    ScheduleCursor cursor(time, stamp, until, count > kTabulatedRun, zoned ? std::optional(zoned->start) : std::nullopt,
+                          zoned ? zoned->until : std::nullopt);
+    // The instant of the last stamp made, the start's until one is: where a window carries on
+    // from, also inside an hour the clocks live twice.
+    std::int64_t lastInstant = zoned ? zoned->start : 0;
+    const LastInstantKept kept(zoned, [&lastInstant] { return lastInstant; });
+    bool ended = false;
+    const auto next = [&](TDateTime &value) {
+        ended = !NextWorkingStamp(cursor, gap, random, value, reading);
+        if (!ended)
+            lastInstant = cursor.Seconds();
+        return !ended;
+    };
+    const std::uint64_t made = write(next);
+    return {made, QString(), ended};
+}
+
 // A schedule's run (the effective schedule, EffectiveSchedule's result) after stamp: write
 // gets the run's source of stamps and returns how many stamps it made from it. Each gap is
-// drawn as NextStamp draws it and added in working time (NextScheduledStamp), the source
+// drawn as NextStamp draws it and added in working time (RunInWorkingTime), the source
 // running dry at the schedule's end; or, with spread, count stamps are spread over the working
 // time from stamp to the end (SpreadRun). The running stamp is counted in whole seconds.
 //
@@ -224,24 +304,14 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
                                TDateTime &stamp, RandomSource &random, Write &&write, Counted counted = Counted::Stamps,
                                const ZonedRun *zoned = nullptr, ZoneReading *reading = nullptr) {
     const WorkingTime time(schedule, zoned ? &zoned->zone : nullptr);
+    if (!schedule.spread)
+        return RunInWorkingTime(time, schedule.until, count, stamp, random, DesignedGaps(inputs), write, zoned,
+                                reading);
     const std::optional<std::int64_t> start = zoned ? std::optional(zoned->start) : std::nullopt;
     const std::optional<std::int64_t> until = zoned ? zoned->until : std::nullopt;
-    if (!schedule.spread) {
-        ScheduleCursor cursor(time, stamp, schedule.until, count > kTabulatedRun, start, until);
-        bool ended = false;
-        const auto next = [&](TDateTime &value) {
-            const std::optional<TDateTime> made = NextScheduledStamp(inputs, cursor, random);
-            if (made) {
-                value = *made;
-                if (reading)
-                    *reading = cursor.Reading();
-            }
-            ended = !made;
-            return made.has_value();
-        };
-        const std::uint64_t made = write(next);
-        return {made, QString(), ended};
-    }
+    // The instant of the last stamp made, the start's until one is.
+    std::int64_t lastInstant = start.value_or(0);
+    const LastInstantKept kept(zoned, [&lastInstant] { return lastInstant; });
     if (!schedule.until)
         return {0, QStringLiteral("the stamps are spread up to an end; give an end too")};
     std::variant<SpreadRun, QString> plan =
@@ -251,6 +321,7 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
     SpreadRun &spread = std::get<SpreadRun>(plan);
     const auto next = [&](TDateTime &value) {
         value = spread.Next(random);
+        lastInstant = spread.Instant();
         if (reading)
             *reading = spread.Reading();
         return true;

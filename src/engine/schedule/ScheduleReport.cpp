@@ -2,6 +2,8 @@
 // The schedule's summary, the next run's start and the measure of a run against the end.
 #include "engine/schedule/ScheduleReport.h"
 
+#include "engine/run/StampRun.h"
+
 #include "engine/schedule/Spread.h"
 #include "engine/schedule/WorkingTime.h"
 #include "engine/time/WholeSeconds.h"
@@ -115,33 +117,40 @@ QString EndFitText(std::uint64_t count, const GeneratorInputs &gaps, std::int64_
 }
 
 ScheduleFit MeasureScheduleFit(const Schedule &schedule, const GeneratorInputs &gaps, std::uint64_t count,
-                               const RunStart &from) {
+                               const RunStart &from, const ZonedRun *zoned) {
     ScheduleFit measured;
     if (!schedule.until) {
         measured.workingTime = QStringLiteral("No end: the stamps go on as far as they need.");
         return measured;
     }
-    const std::int64_t start = StampSeconds(from.stamp);
-    const std::int64_t end = StampSeconds(*schedule.until);
-    const QString startText = QStringLiteral("%1, %2").arg(
-        from.fromLastStamp ? QStringLiteral("the last stamp") : QStringLiteral("the start date"), IsoStampText(start));
+    // The texts show the readings; the working time is counted between the instants.
+    const std::int64_t startReading = StampSeconds(from.stamp);
+    const std::int64_t endReading = StampSeconds(*schedule.until);
+    const WorkingTime time(schedule, zoned ? &zoned->zone : nullptr);
+    const std::int64_t start = zoned ? zoned->start : startReading;
+    const std::int64_t end = zoned ? zoned->until.value_or(time.InstantOf(*schedule.until)) : endReading;
+    const QString startText = QStringLiteral("%1, %2").arg(from.fromLastStamp ? QStringLiteral("the last stamp")
+                                                                              : QStringLiteral("the start date"),
+                                                           IsoStampText(startReading));
     if (end <= start) {
         measured.workingTime = QStringLiteral("The end, %1, is not after %2: a Generate makes no stamp.")
-                                   .arg(IsoStampText(end), startText);
+                                   .arg(IsoStampText(endReading), startText);
         measured.fits = false;
         return measured;
     }
-    const WorkingTime time(schedule);
     const std::int64_t working = time.SecondsBetween(start, end);
-    measured.workingTime = QStringLiteral("Working time from %1, to %2: %3.")
-                               .arg(startText, IsoStampText(end), DurationText(static_cast<std::uint64_t>(working)));
+    measured.workingTime =
+        QStringLiteral("Working time from %1, to %2: %3.")
+            .arg(startText, IsoStampText(endReading), DurationText(static_cast<std::uint64_t>(working)));
     if (!schedule.spread) {
         measured.fit = EndFitText(count, gaps, working);
         measured.fits = working > 0 || count == 0;
         return measured;
     }
     // As the run plans its spread.
-    const std::variant<SpreadRun, QString> plan = SpreadRun::Plan(time, gaps, count, from.stamp, *schedule.until);
+    const std::variant<SpreadRun, QString> plan =
+        SpreadRun::Plan(time, gaps, count, from.stamp, *schedule.until, Counted::Stamps,
+                        zoned ? std::optional(zoned->start) : std::nullopt, zoned ? zoned->until : std::nullopt);
     if (const QString *fault = std::get_if<QString>(&plan)) {
         measured.fit = *fault;
         measured.fits = false;

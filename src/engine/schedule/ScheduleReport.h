@@ -17,6 +17,8 @@
 
 namespace horalog {
 
+struct ZonedRun;
+
 // "1 stamp", "20 stamps"; "1 line", "20 lines".
 QString StampsText(std::uint64_t count);
 QString LinesText(std::uint64_t count);
@@ -48,8 +50,9 @@ struct ScheduleFit {
     QString fit;         // empty without an end
     bool fits = true;    // false: the run would make no stamp, or refuse to spread them
 };
-// schedule is the effective schedule (EffectiveSchedule) the run would use.
+// schedule is the effective schedule (EffectiveSchedule) the run would use. With zoned, the
+// working time is elapsed time in the zone's ranges from its start instant, as the run counts it.
 ScheduleFit MeasureScheduleFit(const Schedule &schedule, const GeneratorInputs &gaps, std::uint64_t count,
-                               const RunStart &from);
+                               const RunStart &from, const ZonedRun *zoned = nullptr);
 
 } // namespace horalog

@@ -2,6 +2,7 @@
 // Reading and writing the [Schedule] section, key by key, each through the parser of its text.
 #include "engine/schedule/ScheduleSettings.h"
 
+#include "engine/format/IsoStamp.h"
 #include "engine/program/Errors.h"
 #include "engine/settings/IniValues.h"
 #include "engine/schedule/WorkingTime.h"
@@ -62,7 +63,10 @@ ScheduleSettingsRead ReadScheduleSettings(const ProfileFile &file) {
     take("Closed", ParseClosedDates, [&](const ClosedDates &closed) { settings.schedule.closed = closed; });
     // Any text names a file; whether it can be read is the reader's to say.
     settings.closedFile = Text(file, "ClosedFile").value_or(QString());
-    take("Until", ParseUntil, [&](TDateTime until) { settings.schedule.until = until; });
+    take("Until", ParseUntil, [&](TDateTime until) {
+        settings.schedule.until = until;
+        settings.untilOffset = ReadIsoStampAndOffset(Text(file, "Until")->trimmed())->offset;
+    });
     take("Spread", flag, [&](bool value) { settings.schedule.spread = value; });
     if (read.fault.isEmpty() && settings.schedule.spread && !settings.schedule.until)
         read.fault = KeyFault("Spread", QStringLiteral("the stamps are spread up to an end; give Until too"));
@@ -92,8 +96,15 @@ void WriteScheduleSettings(ProfileFile &file, const ScheduleSettings &settings) 
     file.WriteString(kSectionSchedule, "Hours", hours);
     file.WriteString(kSectionSchedule, "Closed", closed);
     WriteText(file, kSectionSchedule, "ClosedFile", settings.closedFile);
-    file.WriteString(kSectionSchedule, "Until",
-                     settings.schedule.until ? UntilText(*settings.schedule.until) : QString());
+    QString until = settings.schedule.until ? UntilText(*settings.schedule.until) : QString();
+    if (settings.schedule.until && settings.untilOffset) {
+        const OffsetText offset = ColonOffsetText(*settings.untilOffset);
+        // A date alone is its midnight, which the offset follows as a time.
+        if (!until.contains(u'T'))
+            until += QStringLiteral("T00:00:00");
+        until += QStringView(offset.data(), static_cast<qsizetype>(offset.size()));
+    }
+    file.WriteString(kSectionSchedule, "Until", until);
     WriteBool(file, kSectionSchedule, "Spread", settings.schedule.spread);
 }
 

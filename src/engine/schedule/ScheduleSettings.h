@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace horalog {
 
 inline constexpr char kSectionSchedule[] = "Schedule";
@@ -20,6 +22,9 @@ struct ScheduleSettings {
     Schedule schedule;
     bool hoursGiven = false; // without Hours the window of valid hours gives them
     QString closedFile;      // as the file holds it; empty: none
+    // The offset Until was given with (2050-03-27T01:30:00+01:00): with a zone it names that
+    // instant, as --until's does; without one the end is the clock time as written.
+    std::optional<int> untilOffset;
 
     friend bool operator==(const ScheduleSettings &, const ScheduleSettings &) = default;
 };

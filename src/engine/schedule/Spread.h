@@ -82,6 +82,8 @@ public:
 
     // What a line shows of the last stamp's instant, with a zone.
     ZoneReading Reading() const { return cursor_.Reading(); }
+    // The last stamp's instant.
+    std::int64_t Instant() const { return cursor_.Seconds(); }
 
     // The next stamp; called at most count times.
     TDateTime Next(RandomSource &random);

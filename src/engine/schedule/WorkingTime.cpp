@@ -72,8 +72,7 @@ std::optional<WorkingTime::Range> WorkingTime::IfBefore(std::int32_t day, int we
 
 std::optional<WorkingTime::Range> WorkingTime::FirstEndingAfter(std::int64_t t, std::int64_t limit) const {
     const std::int32_t today = DayAt(t);
-    // With a zone the clock's day at the limit may lie a day either way of its reading's.
-    const std::int32_t lastDay = DayAt(limit - 1) + (zone_ ? 1 : 0);
+    const std::int32_t lastDay = LastDayBefore(limit);
     // Yesterday's last range may run past midnight beyond t.
     const std::int32_t yesterday = today - 1;
     const int yesterdaysWeekday = WeekdayIndex(yesterday);
@@ -96,7 +95,7 @@ std::optional<WorkingTime::Range> WorkingTime::FirstEndingAfter(std::int64_t t, 
 std::optional<WorkingTime::Range> WorkingTime::Following(Range range, std::int64_t limit) const {
     if (static_cast<std::size_t>(range.index) + 1 < ranges_[range.weekday].size())
         return IfBefore(range.day, range.weekday, range.index + 1, limit);
-    const std::optional<std::int32_t> day = WorkingDayFrom(range.day + 1, DayAt(limit - 1) + (zone_ ? 1 : 0));
+    const std::optional<std::int32_t> day = WorkingDayFrom(range.day + 1, LastDayBefore(limit));
     if (!day)
         return std::nullopt;
     return IfBefore(*day, WeekdayIndex(*day), 0, limit);

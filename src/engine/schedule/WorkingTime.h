@@ -78,6 +78,10 @@ private:
     std::int64_t At(std::int64_t reading) const {
         return zone_ ? zone_->rules->FirstInstantReaching(reading) : reading;
     }
+    // A day no earlier than the clock's day of the last instant before limit: with a zone, UTC's
+    // day and two more (no offset reaches a day), which spares the zone a lookup at a far limit
+    // (the last date) for every range; the ranges found are held to the limit one by one.
+    std::int32_t LastDayBefore(std::int64_t limit) const { return DayOfSeconds(limit - 1) + (zone_ ? 2 : 0); }
     // The day of the clock at an instant.
     std::int32_t DayAt(std::int64_t instant) const {
         return DayOfSeconds(zone_ ? zone_->rules->ReadingAt(instant) : instant);

@@ -3,6 +3,7 @@
 #include "engine/settings/SettingsFile.h"
 
 #include "engine/settings/IniValues.h"
+#include "engine/settings/ZoneSetting.h"
 
 #include <algorithm>
 
@@ -74,6 +75,8 @@ LoadedSettings LoadSettingsFile(const ProfileFile &file, const FormatSettings &s
                    },
                    setting.field);
     }
+    // Beside the rows: a key that a file without a zone part never holds.
+    value.format.zonePart = ReadZonePart(file);
     BoundValues(value);
     return loaded;
 }
@@ -100,6 +103,7 @@ void SaveSettingsFile(ProfileFile &file, const SettingsValue &value, const Forma
             for (std::string_view obsolete : kObsoleteSettingsKeys)
                 file.DeleteKey(View(kSectionSettings), View(obsolete));
     }
+    SaveZonePart(file, value.format.zonePart);
     if (more)
         more(file);
     file.CommitBatch();

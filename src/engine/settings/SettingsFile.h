@@ -26,13 +26,15 @@ struct LoadedSettings {
 // keeps the low 16 bits of what is read (70000 becomes 4464) and is then brought within its
 // designed bounds, the minimum gap up to the maximum gap and never beyond; the start date
 // within the dates the date picker offers; an element index within -1 (none) to 2 (neither).
+// The zone's part of the line ([TimeFormatTab] ZoneShown, ZoneSetting.h) is read beside the rows.
 LoadedSettings LoadSettingsFile(const ProfileFile &file, const FormatSettings &settings = CurrentFormatSettings());
 
 // Sections beyond the table's rows (the schedule's), written after them into the same batch.
 using MoreSections = std::function<void(ProfileFile &)>;
 
 // Every row written in table order in one batch of the file (one replacement of it), the keys
-// of earlier versions deleted after the Settings rows, then what more writes. Throws
+// of earlier versions deleted after the Settings rows, the zone's part of the line where the
+// file reads as another (SaveZonePart), then what more writes. Throws
 // FileError when the file cannot be written; it is then unchanged.
 void SaveSettingsFile(ProfileFile &file, const SettingsValue &value,
                       const FormatSettings &settings = CurrentFormatSettings(), const MoreSections &more = {});

@@ -60,6 +60,17 @@ QStringList ZoneRules::Names() {
     return names << QString::fromUtf16(kLocalZoneName);
 }
 
+std::vector<ZoneRules::NamedOffset> ZoneRules::NamesWithOffsets(std::int64_t instant) {
+    const QDateTime at = UtcOf(instant);
+    std::vector<NamedOffset> listed;
+    for (const QString &name : Names()) {
+        const QTimeZone zone =
+            name == QStringView(kLocalZoneName) ? QTimeZone::systemTimeZone() : QTimeZone(name.toUtf8());
+        listed.push_back({name, zone.offsetFromUtc(at)});
+    }
+    return listed;
+}
+
 QString ZoneRules::UnknownMessage(const QString &name) {
     return QStringLiteral("'%1' is not a time zone of the tz database").arg(name);
 }
@@ -131,6 +142,19 @@ std::size_t ZoneRules::Search(std::int64_t instant) const {
                                         [](std::int64_t at, const Period &period) { return at < period.start; });
     hint_ = static_cast<std::size_t>(after - periods_.begin()) - 1;
     return hint_;
+}
+
+std::optional<std::int64_t> ZoneRules::NextChange(std::int64_t after, std::int64_t limit) const {
+    // Period by period, as the known ones end the next lookup asks for more; a period that
+    // keeps the offset and only renames it is no change of the clocks.
+    const int offset = OffsetAt(after);
+    for (std::int64_t from = after; from < limit;) {
+        const std::size_t index = PeriodOf(from);
+        if (periods_[index].offset != offset)
+            return periods_[index].start;
+        from = index + 1 < periods_.size() ? periods_[index + 1].start : coveredTo_;
+    }
+    return std::nullopt;
 }
 
 std::int64_t ZoneRules::FirstInstantReaching(std::int64_t reading, std::int64_t notBefore) const {

@@ -12,7 +12,9 @@
 #include <QStringView>
 #include <QTimeZone>
 
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -34,6 +36,32 @@ struct ZoneReading {
     QStringView abbreviation;
 };
 
+// An offset east of UTC as +hh:mm (RFC 3339's form), the seconds of an old local mean time
+// dropped as date's %:z drops them.
+using OffsetText = std::array<char16_t, 6>;
+constexpr OffsetText ColonOffsetText(int offset) {
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    const int hours = minutes / 60 % 100;
+    return {offset < 0 ? u'-' : u'+',
+            static_cast<char16_t>(u'0' + hours / 10),
+            static_cast<char16_t>(u'0' + hours % 10),
+            u':',
+            static_cast<char16_t>(u'0' + minutes % 60 / 10),
+            static_cast<char16_t>(u'0' + minutes % 10)};
+}
+
+// The abbreviation as a designed line shows it: its first kShownAbbreviationLength characters
+// (the database's are a few letters; a machine's own zone may name itself at length), never
+// half of a pair.
+inline constexpr qsizetype kShownAbbreviationLength = 32;
+inline QStringView ShownAbbreviation(QStringView abbreviation) {
+    if (abbreviation.size() <= kShownAbbreviationLength)
+        return abbreviation;
+    const qsizetype cut = abbreviation[kShownAbbreviationLength - 1].isHighSurrogate() ? kShownAbbreviationLength - 1
+                                                                                       : kShownAbbreviationLength;
+    return abbreviation.first(cut);
+}
+
 class ZoneRules {
 public:
     // The zone of an IANA name (Europe/Berlin, UTC, Etc/GMT+5) or "local"; nothing for a name
@@ -41,6 +69,13 @@ public:
     static std::optional<ZoneRules> Named(const QString &name);
     // Every name the database lists, sorted, and "local".
     static QStringList Names();
+    // Every name Names() lists, with the zone's offset at an instant, as a list to choose from
+    // shows them.
+    struct NamedOffset {
+        QString name;
+        int offset = 0;
+    };
+    static std::vector<NamedOffset> NamesWithOffsets(std::int64_t instant);
     // The message for a name that is not a zone's; how names are listed is the caller's.
     static QString UnknownMessage(const QString &name);
 
@@ -51,6 +86,12 @@ public:
     // The offset east of UTC, in seconds, at an instant.
     int OffsetAt(std::int64_t instant) const { return periods_[PeriodOf(instant)].offset; }
     std::int64_t ReadingAt(std::int64_t instant) const { return instant + OffsetAt(instant); }
+    // An instant after instant up to which the offset stays the one at instant: the next change
+    // of the clocks, or the end of the periods known (the offset may go on beyond it).
+    std::int64_t SteadyUntil(std::int64_t instant) const {
+        const std::size_t index = PeriodOf(instant);
+        return index + 1 < periods_.size() ? periods_[index + 1].start : coveredTo_;
+    }
     // The zone's abbreviation at an instant; it stays valid as long as the rules do.
     QStringView AbbreviationAt(std::int64_t instant) const {
         return abbreviations_[periods_[PeriodOf(instant)].abbreviation];
@@ -59,6 +100,10 @@ public:
         const Period &period = periods_[PeriodOf(instant)];
         return {instant - kUnixEpochInstant, period.offset, abbreviations_[period.abbreviation]};
     }
+
+    // The first change of the clocks after an instant and before limit (the instant the new
+    // offset starts); none when the offset stays until then.
+    std::optional<std::int64_t> NextChange(std::int64_t after, std::int64_t limit) const;
 
     // The first instant from notBefore on that shows reading: its first occurrence from then
     // on (of the hour repeated when the clocks go back, the second when notBefore is past the
