@@ -79,7 +79,8 @@ char *WriteNumber(char *out, std::int64_t value) {
 char *WriteNumber(char *out, std::uint32_t value) { return WriteNumber(out, std::uint64_t{value}); }
 
 char *WriteBytes(char *out, QByteArrayView bytes) {
-    std::memcpy(out, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    if (!bytes.isEmpty()) // an empty view may have no data at all
+        std::memcpy(out, bytes.data(), static_cast<std::size_t>(bytes.size()));
     return out + bytes.size();
 }
 
