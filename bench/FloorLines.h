@@ -73,13 +73,15 @@ struct TwoDigits {
 };
 inline constexpr TwoDigits kTwoDigits;
 
-// The stamps of a job, one line at a time.
+// The stamps of a job, one line at a time: the day and the second of the day in two integers,
+// the gap added to the second and whole days carried into the day, so that no line divides
+// by the length of a day.
 class Lines {
 public:
     explicit Lines(const Job &job)
         : seed_(job.seed), minGap_(job.minGapMinutes * 60),
           range_(static_cast<std::uint32_t>((job.maxGapMinutes - job.minGapMinutes) * 60)), window_(job.window),
-          start_(job.startHour * 3600), end_(job.endHour * 3600), seconds_(job.firstDay * kSecondsPerDay) {}
+          start_(job.startHour * 3600), end_(job.endHour * 3600), day_(job.firstDay) {}
 
     // The last day a line may show is 9999-12-31.
     static constexpr std::int64_t kPastLastDay = 2932897; // 10000-01-01
@@ -87,40 +89,50 @@ public:
     // Writes the next line (kLineLength bytes) at out; false, writing nothing, when the stamp
     // would pass 9999-12-31.
     bool Next(char *out) {
-        std::int64_t next = seconds_ + Gap();
+        std::int64_t day = day_;
+        std::int64_t time = time_ + Gap();
+        Carry(day, time);
         if (window_) {
-            const std::int64_t midnight = next / kSecondsPerDay * kSecondsPerDay;
-            const std::int64_t time = next - midnight;
             if (start_ < end_) {
-                if (time < start_)
-                    next = midnight + start_ + Offset();
-                else if (time > end_)
-                    next = midnight + kSecondsPerDay + start_ + Offset();
+                if (time < start_) {
+                    time = start_ + Offset();
+                } else if (time > end_) {
+                    ++day;
+                    time = start_ + Offset();
+                }
+                Carry(day, time);
             } else if (end_ < time && time < start_) {
-                next = midnight + start_ + (time - end_);
+                time = start_ + (time - end_);
             }
         }
-        const std::int64_t day = next / kSecondsPerDay;
         if (day >= kPastLastDay)
             return false;
-        seconds_ = next;
+        day_ = day;
+        time_ = time;
         if (day != prefixDay_) {
             WriteDatePrefix(day, prefix_);
             prefixDay_ = day;
         }
-        const auto time = static_cast<unsigned>(next - day * kSecondsPerDay);
-        const unsigned minutes = time / 60;
+        const auto seconds = static_cast<unsigned>(time);
+        const unsigned minutes = seconds / 60;
         std::memcpy(out, prefix_, 11);
         std::memcpy(out + 11, kTwoDigits.text + 2 * (minutes / 60), 2);
         out[13] = ':';
         std::memcpy(out + 14, kTwoDigits.text + 2 * (minutes % 60), 2);
         out[16] = ':';
-        std::memcpy(out + 17, kTwoDigits.text + 2 * (time % 60), 2);
+        std::memcpy(out + 17, kTwoDigits.text + 2 * (seconds % 60), 2);
         out[19] = '\n';
         return true;
     }
 
 private:
+    // Whole days out of the second of the day, into the day (a gap may last days).
+    static void Carry(std::int64_t &day, std::int64_t &time) {
+        while (time >= kSecondsPerDay) {
+            time -= kSecondsPerDay;
+            ++day;
+        }
+    }
     std::uint32_t Draw() {
         seed_ = seed_ * 134775813u + 1u;
         return static_cast<std::uint32_t>((std::uint64_t{range_} * seed_) >> 32);
@@ -134,7 +146,8 @@ private:
     bool window_;
     std::int64_t start_;
     std::int64_t end_;
-    std::int64_t seconds_; // since 1970-01-01 00:00:00
+    std::int64_t day_;      // since 1970-01-01
+    std::int64_t time_ = 0; // the second of that day
     std::int64_t prefixDay_ = INT64_MIN;
     char prefix_[11] = {};
 };

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +182,53 @@ TEST(Records, CsvInTheColumnsOrderWithCrLf) {
     RecordFormat format(OutputKind::Csv, {Column::Line, Column::Seq, Column::Stamp, Column::EpochMs, Column::Stream});
     EXPECT_EQ(format.Header(), "line,seq,stamp,epoch_ms,stream\r\n");
     EXPECT_EQ(Written(format, Row()), "\"a,b\",12,\"Sat, 1 Jan \"\"50\"\"\",-5,17\r\n");
+}
+
+// Whatever makes a field quoted is found wherever it stands, in fields of every length up to a
+// few words; bytes next to them (the other punctuation, high bytes, NUL) are not.
+TEST(CsvField, EachQuotingByteAtEveryPlace) {
+    for (qsizetype size = 1; size <= 26; ++size) {
+        const QByteArray plain = QByteArray(size, 'a').replace(0, 1, "\x80").replace(size - 1, 1, "\0", 1);
+        EXPECT_EQ(Csv(plain), plain) << size;
+        for (qsizetype at = 0; at < size; ++at) {
+            for (const char c : {',', '"', '\r', '\n'}) {
+                QByteArray field = QByteArray(size, '+');
+                field[at] = c;
+                const QByteArray written = Csv(field);
+                EXPECT_TRUE(written.startsWith('"') && written.endsWith('"')) << size << " at " << at << " " << int(c);
+                EXPECT_EQ(ReadCsvField(written), field);
+            }
+        }
+    }
+}
+
+// Numbers of every length, the ends of their types included, as std::to_chars writes them, each
+// record inside its room (the bytes after it are checked).
+TEST(Records, NumbersOfEveryLengthAsToChars) {
+    std::vector<std::uint64_t> values = {0, UINT64_MAX, UINT64_MAX / 2 + 1};
+    for (std::uint64_t power = 1; power <= UINT64_MAX / 10; power *= 10)
+        values.insert(values.end(), {power, power - 1 + (power == 1), 9 * power + (power - 1)});
+    const auto text = [](auto value) {
+        char digits[24];
+        return std::string(digits, std::to_chars(digits, digits + 24, value).ptr);
+    };
+    for (const OutputKind kind : {OutputKind::Csv, OutputKind::Text}) {
+        RecordFormat format(kind, {Column::EpochMs, Column::Seq, Column::Stream});
+        for (const std::uint64_t value : values) {
+            Record row;
+            row.seq = value;
+            row.stream = static_cast<std::uint32_t>(value);
+            row.epochMs = static_cast<std::int64_t>(value);
+            const std::string expected = kind == OutputKind::Csv
+                                             ? text(row.epochMs) + ',' + text(row.seq) + ',' + text(row.stream) + "\r\n"
+                                             : text(row.stream) + " \n";
+            const qsizetype room = format.Room(0, 0);
+            QByteArray out(room + 32, '\x5A');
+            const char *end = format.Write(out.data(), row);
+            EXPECT_EQ(std::string(out.constData(), end), expected) << value;
+            EXPECT_EQ(out.mid(room), QByteArray(32, '\x5A')) << "past the room, " << value;
+        }
+    }
 }
 
 TEST(Records, JsonLinesKeysInTheColumnsOrder) {

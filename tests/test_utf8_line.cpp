@@ -10,6 +10,7 @@
 #include "engine/run/Generator.h"
 #include "engine/settings/SettingsTable.h"
 #include "engine/run/StampRun.h"
+#include "engine/format/IsoStamp.h"
 #include "engine/format/StrftimeFormat.h"
 #include "engine/format/Utf8Line.h"
 
@@ -561,3 +562,67 @@ TEST(Utf8Line, RunsMakeTheStampByStampLinesOnRandomSettings) {
 }
 
 } // namespace
+
+// A zone's offset is written as the strftime line writes it whatever the offset (east and
+// west, of whole hours, of minutes, of seconds that it leaves out, below a minute either way),
+// as it changes from line to line, and not at all without a zone.
+TEST(Utf8Line, ZoneOffsetsAsTheUtf16StrftimeLine) {
+    const std::vector<int> offsets = {3600, 7200, 0, -12600, -2670, 20700, 50400, -3599, 59, -59, -43200};
+    const std::vector<QString> formats = {"%FT%T%:z", "%z", "%-z", "%_z", "%:z%z", "x%zy%:z", "%FT%T%:z %Z", "%s%:z"};
+    const FormatSettings settings = FormatSettings::FromLocale(QLocale::c());
+    std::mt19937 random(2050);
+    for (const QString &text : formats) {
+        SCOPED_TRACE(text.toStdString());
+        QString fault;
+        const std::optional<StrftimeFormat> format = StrftimeFormat::Compile(text, fault);
+        ASSERT_TRUE(format.has_value()) << fault.toStdString();
+        Utf8LineFormat lines(*format, settings, u"\n");
+        ZoneReading reading{0, 0, u"CET"};
+        for (int i = 0; i < 200; ++i) {
+            const bool zoned = i % 50 != 49;
+            reading.offset = offsets[random() % offsets.size()];
+            reading.epochSeconds = static_cast<std::int64_t>(random() % 4000000000u);
+            const TDateTime value = At(2050, 3, 27, (random() % 86400) / 86400.0);
+            lines.SetZone(zoned ? &reading : nullptr);
+            RenderBuffer line;
+            format->AppendLine(line, value, settings, zoned ? &reading : nullptr);
+            const QByteArray expected = (RenderedText(line) + u'\n').toUtf8();
+            const Outcome written = Written(lines, value);
+            ASSERT_EQ(written.bytes, expected.toStdString())
+                << "offset " << reading.offset << (zoned ? "" : ", no zone");
+        }
+    }
+}
+
+// A format said never to hold some bytes holds none of them in any line, on random formats of
+// both kinds; and it is said of the lines that can show nothing else.
+TEST(Utf8Line, NeverHoldsWhatNoLineHolds) {
+    const QByteArrayView quoting = ",\"\r\n";
+    const FormatSettings c = FormatSettings::FromLocale(QLocale::c());
+    EXPECT_TRUE(Utf8LineFormat(IsoStampFormat(), c).NeverHolds(quoting));
+    QString fault;
+    const auto strftime = [&](const char *text) { return *StrftimeFormat::Compile(QString::fromUtf8(text), fault); };
+    EXPECT_TRUE(Utf8LineFormat(strftime("%Y-%m-%dT%H:%M:%S%:z"), c).NeverHolds(quoting));
+    EXPECT_FALSE(Utf8LineFormat(strftime("%F, %T"), c).NeverHolds(quoting));
+    EXPECT_FALSE(Utf8LineFormat(strftime("%F %P"), c).NeverHolds(quoting)); // made as UTF-16
+    EXPECT_FALSE(Utf8LineFormat(IsoStampFormat(), c, u"\n").NeverHolds(quoting));
+    int claimed = 0;
+    for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Draw draw(seed + 300000);
+        const FormatSettings settings = draw.Settings();
+        std::optional<Utf8LineFormat> lines;
+        if (seed % 2 == 0)
+            lines.emplace(draw.Format(), settings);
+        else
+            lines.emplace(draw.Strftime(), settings);
+        if (!lines->NeverHolds(quoting))
+            continue;
+        ++claimed;
+        for (const TDateTime value : draw.Values(100)) {
+            const Outcome written = Written(*lines, value);
+            ASSERT_EQ(written.bytes.find_first_of(",\"\r\n"), std::string::npos) << written.bytes;
+        }
+    }
+    EXPECT_GT(claimed, 100); // the random formats reach the claim often enough to test it
+}

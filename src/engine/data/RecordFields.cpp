@@ -6,15 +6,47 @@
 
 namespace horalog {
 
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// The high bit of some byte set when a byte of word is c (and never when none is).
+constexpr std::uint64_t HoldsByte(std::uint64_t word, unsigned char c) {
+    const std::uint64_t x = word ^ (kEveryByte * c);
+    return (x - kEveryByte) & ~x & kHighBits;
+}
+
+// Whether a field must be quoted: it holds a comma, a double quote, a CR or an LF. Every stamp
+// of a record is asked, so eight bytes are looked at a time.
+bool NeedsQuotes(const char *data, std::size_t size) {
+    std::uint64_t found = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        found |= HoldsByte(word, ',') | HoldsByte(word, '"') | HoldsByte(word, '\r') | HoldsByte(word, '\n');
+    }
+    if (size >= 8 && i < size) {
+        // The last eight bytes, some looked at already.
+        std::uint64_t word;
+        std::memcpy(&word, data + size - 8, 8);
+        found |= HoldsByte(word, ',') | HoldsByte(word, '"') | HoldsByte(word, '\r') | HoldsByte(word, '\n');
+        i = size;
+    }
+    for (; i < size; ++i) {
+        const char c = data[i];
+        found |= static_cast<std::uint64_t>(c == ',' || c == '"' || c == '\r' || c == '\n');
+    }
+    return found != 0;
+}
+
+} // namespace
+
 char *WriteCsvField(char *out, QByteArrayView field) {
     const char *const data = field.data();
     const auto size = static_cast<std::size_t>(field.size());
-    bool quoted = false;
-    for (std::size_t i = 0; i < size && !quoted; ++i) {
-        const char c = data[i];
-        quoted = c == ',' || c == '"' || c == '\r' || c == '\n';
-    }
-    if (!quoted) {
+    if (!NeedsQuotes(data, size)) {
         std::memcpy(out, data, size);
         return out + size;
     }

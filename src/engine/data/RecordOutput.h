@@ -22,9 +22,13 @@ public:
     // stream: where the run keeps the number of the stream whose stamp comes next (null
     // without streams, every row then of stream 0). zone: where a run in a zone keeps what a
     // line shows of each stamp's instant, which epoch_ms then counts (InstantMilliseconds).
+    // plainStamps: no stamp's text holds a comma, a double quote, a CR or an LF
+    // (Utf8LineFormat::NeverHolds), so none is looked at for them.
     RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr,
-                 const ZoneReading *zone = nullptr)
-        : format_(format), out_(out), stream_(stream), zone_(zone), withLines_(format.Shows(Column::Line)) {}
+                 const ZoneReading *zone = nullptr, bool plainStamps = false)
+        : format_(format), out_(out), stream_(stream), zone_(zone), withLines_(format.Shows(Column::Line)) {
+        row_.plainStamp = plainStamps;
+    }
 
     // The header, before any record; false when the output refused it.
     bool Start() {
@@ -76,7 +80,7 @@ private:
         if (line.endsWith('\n'))
             line.chop(line.endsWith("\r\n") ? 2 : 1);
         row_.line = line;
-        char *const at = out_.Reserve(format_.Room(row_.stamp.size(), line.size()));
+        char *const at = out_.Reserve(format_.RoomFor(row_.stamp.size(), line.size()));
         const bool taken = CommitBelow(format_.Write(at, row_));
         line_.clear();
         pending_ = false;

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cstring>
 
 namespace horalog {
@@ -18,13 +18,71 @@ namespace horalog {
 namespace {
 
 constexpr std::array kColumnOrder{Column::Seq, Column::Stream, Column::Stamp, Column::EpochMs, Column::Line};
-// The longest a 64-bit number is written.
-constexpr qsizetype kNumberRoom = 20;
+// The room of a 64-bit number: its 20 digits, and the 4 bytes more that WriteNumber's copy
+// touches.
+constexpr qsizetype kNumberRoom = 24;
 
-char *WriteNumber(char *out, std::integral auto value) { return std::to_chars(out, out + kNumberRoom, value).ptr; }
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// value, below 10^8, as eight digits.
+inline void WriteEightDigits(char *out, std::uint32_t value) {
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    std::memcpy(out, kDigitPairs.data() + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs.data() + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs.data() + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs.data() + 2 * (low % 100), 2);
+}
+
+// A number in decimal, as std::to_chars writes it. Every record has two or three, of up to 20
+// digits: the digits are made in groups of eight that do not wait on each other, and copied
+// whole: a number touches kNumberRoom bytes at out.
+char *WriteNumber(char *out, std::uint64_t value) {
+    char digits[48] = {}; // the copy below reads 24 from where the digits begin
+    constexpr std::uint64_t kGroup = 100000000;
+    WriteEightDigits(digits + 16, static_cast<std::uint32_t>(value % kGroup));
+    // The groups above are made only for a number that has them (a column's numbers are alike).
+    if (const std::uint64_t upper = value / kGroup; upper != 0) {
+        WriteEightDigits(digits + 8, static_cast<std::uint32_t>(upper % kGroup));
+        if (upper >= kGroup)
+            WriteEightDigits(digits, static_cast<std::uint32_t>(upper / kGroup));
+    }
+    static constexpr std::array<std::uint64_t, 20> kPowers = [] {
+        std::array<std::uint64_t, 20> powers{};
+        std::uint64_t power = 1;
+        for (std::uint64_t &p : powers) {
+            p = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    // The digits of value: from its bits, then one fewer below that power of ten.
+    const int estimate = (64 - std::countl_zero(value | 1)) * 1233 >> 12;
+    const int count = std::max(1, estimate + 1 - static_cast<int>(value < kPowers[static_cast<std::size_t>(estimate)]));
+    std::memcpy(out, digits + 24 - count, 24);
+    return out + count;
+}
+
+char *WriteNumber(char *out, std::int64_t value) {
+    if (value < 0) {
+        *out++ = '-';
+        return WriteNumber(out, 0 - static_cast<std::uint64_t>(value));
+    }
+    return WriteNumber(out, static_cast<std::uint64_t>(value));
+}
+char *WriteNumber(char *out, std::uint32_t value) { return WriteNumber(out, std::uint64_t{value}); }
 
 char *WriteBytes(char *out, QByteArrayView bytes) {
-    std::memcpy(out, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    if (!bytes.isEmpty()) // an empty view may have no data at all
+        std::memcpy(out, bytes.data(), static_cast<std::size_t>(bytes.size()));
     return out + bytes.size();
 }
 
@@ -122,6 +180,15 @@ qsizetype RecordFormat::Room(qsizetype stampSize, qsizetype lineSize) const {
     return room;
 }
 
+qsizetype RecordFormat::RoomFor(qsizetype stampSize, qsizetype lineSize) {
+    if (stampSize != roomStampSize_ || lineSize != roomLineSize_) [[unlikely]] {
+        room_ = Room(stampSize, lineSize);
+        roomStampSize_ = stampSize;
+        roomLineSize_ = lineSize;
+    }
+    return room_;
+}
+
 char *RecordFormat::Write(char *out, const Record &row) {
     if (kind_ == OutputKind::Text) {
         out = WriteNumber(out, row.stream);
@@ -143,7 +210,11 @@ char *RecordFormat::Write(char *out, const Record &row) {
         case Column::Seq: out = WriteNumber(out, row.seq); break;
         case Column::Stream: out = WriteNumber(out, row.stream); break;
         case Column::EpochMs: out = WriteNumber(out, row.epochMs); break;
-        case Column::Stamp: out = json ? WriteJsonString(out, row.stamp) : WriteCsvField(out, row.stamp); break;
+        case Column::Stamp:
+            out = json             ? WriteJsonString(out, row.stamp)
+                  : row.plainStamp ? WriteBytes(out, row.stamp)
+                                   : WriteCsvField(out, row.stamp);
+            break;
         case Column::Line:
             if (json) {
                 std::uint64_t replaced = 0;

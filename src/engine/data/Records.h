@@ -48,7 +48,8 @@ Columns DefaultColumns(bool streams, bool lines);
 struct Record {
     std::uint64_t seq = 0;
     std::uint32_t stream = 0;
-    QByteArrayView stamp; // the stamp's text, UTF-8
+    QByteArrayView stamp;    // the stamp's text, UTF-8
+    bool plainStamp = false; // the stamp holds no comma, double quote, CR or LF (known, not looked for)
     std::int64_t epochMs = 0;
     QByteArrayView line; // the stamped line's bytes, without its ending
 };
@@ -68,6 +69,8 @@ public:
     QByteArray Header() const;
     // The most bytes Write writes for a stamp and a line of these sizes.
     qsizetype Room(qsizetype stampSize, qsizetype lineSize) const;
+    // The same, kept for the sizes asked last: most records of a run have stamps of one size.
+    qsizetype RoomFor(qsizetype stampSize, qsizetype lineSize);
     // Writes the record of row at out (which has Room() bytes) and returns its end.
     char *Write(char *out, const Record &row);
     // With Jsonl: how many records had a line holding bytes that are not UTF-8, each such
@@ -80,6 +83,9 @@ private:
     QByteArray ending_;
     std::array<QByteArray, 5> keys_; // "name": of each column, by its value
     std::uint64_t linesReplaced_ = 0;
+    qsizetype roomStampSize_ = -1; // the sizes room_ is for
+    qsizetype roomLineSize_ = -1;
+    qsizetype room_ = 0;
 };
 
 } // namespace horalog

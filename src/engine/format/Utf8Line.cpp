@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace horalog {
@@ -139,6 +140,8 @@ public:
         units_.push_back({.type = Type::Name, .ofDate = OfDate(field), .field = field, .list = list});
     }
     void AddElement(std::int32_t element) { units_.push_back({.type = Type::Element, .element = element}); }
+    // The zone's offset east of UTC: +hh:mm with colon, else +hhmm.
+    void AddOffset(bool colon) { units_.push_back({.type = Type::Offset, .element = colon ? 1 : 0}); }
     // The zone's part after the time element.
     void AddZone(ZonePart part) {
         if (part != ZonePart::None)
@@ -153,7 +156,7 @@ public:
     void Finish(qsizetype utf16Longest);
 
 private:
-    enum class Type { Text, Number, Name, Element, DayRun, Zone };
+    enum class Type { Text, Number, Name, Element, DayRun, Offset, Zone };
     struct Unit {
         Type type = Type::Text;
         QString text{};
@@ -162,7 +165,7 @@ private:
         std::uint8_t width = 0;
         char pad = '0';
         NameList list = kShortDays;
-        std::int32_t element = kNoElement; // Element; DayRun: the run
+        std::int32_t element = kNoElement; // Element; DayRun: the run; Offset: 1 with the colon
     };
 
     static bool OfDate(Field field) {
@@ -263,6 +266,11 @@ qsizetype Utf8LineFormat::Builder::Compile(const std::vector<Unit> &units, std::
             steps.push_back({.kind = Kind::Element, .index = static_cast<std::uint32_t>(unit.element)});
             longest += 3 * qsizetype{kMaxFormattedLength};
             break;
+        case Type::Offset:
+            endTemplate();
+            steps.push_back({.kind = Kind::Offset, .index = static_cast<std::uint32_t>(unit.element)});
+            longest += kOffsetRoom;
+            break;
         case Type::Zone:
             endTemplate();
             steps.push_back({.kind = Kind::Zone, .index = static_cast<std::uint32_t>(unit.element)});
@@ -317,7 +325,8 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
     std::vector<Step> &steps = lines_.steps_;
     const qsizetype longestLine = Compile(lineUnits, steps);
 
-    // The simple line: a template, a day run, a template, each there or not.
+    // The simple line: a template, a day run, a template, each there or not, and a zone's
+    // offset with a template after it.
     std::size_t next = 0;
     const auto take = [&](Kind kind) {
         return next < steps.size() && steps[next].kind == kind ? &steps[next++] : nullptr;
@@ -325,10 +334,14 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
     const Step *first = take(Kind::Template);
     const Step *dayRun = take(Kind::DayRun);
     const Step *last = take(Kind::Template);
+    const Step *offset = take(Kind::Offset);
+    const Step *afterOffset = offset ? take(Kind::Template) : nullptr;
     lines_.simple_ = next == steps.size();
     if (lines_.simple_) {
         lines_.simpleFirst_ = first ? *first : Step();
         lines_.simpleLast_ = last ? *last : Step();
+        lines_.simpleOffset_ = offset ? static_cast<int>(offset->index) : -1;
+        lines_.simpleAfterOffset_ = afterOffset ? *afterOffset : Step();
         if (dayRun) {
             lines_.simpleRun_ = dayRun->index;
         } else {
@@ -466,6 +479,15 @@ Utf8LineFormat::Utf8LineFormat(const StrftimeFormat &format, const FormatSetting
         case F::LongDayName: name(kLongDays, kWeekday, settings.longDayNames, step.upper); break;
         case F::ShortMonthName: name(kShortMonths, kMonthIndex, settings.shortMonthNames, step.upper); break;
         case F::LongMonthName: name(kLongMonths, kMonthIndex, settings.longMonthNames, step.upper); break;
+        case F::ZoneOffsetColon:
+        case F::ZoneOffset:
+            // +hh:mm, or +hhmm filled with zeros; other fills of %z are made as UTF-16.
+            longest += kOffsetRoom;
+            if (step.field == F::ZoneOffsetColon || (step.pad == u'0' && step.width == 4))
+                builder.AddOffset(step.field == F::ZoneOffsetColon);
+            else
+                builder.Refuse();
+            break;
         case F::AmPmLower:
         case F::EpochSeconds:
         case F::IsoYear:
@@ -474,8 +496,6 @@ Utf8LineFormat::Utf8LineFormat(const StrftimeFormat &format, const FormatSetting
         case F::WeekFromSunday:
         case F::WeekFromMonday:
         case F::Fraction:
-        case F::ZoneOffset:
-        case F::ZoneOffsetColon:
         case F::ZoneAbbreviation:
             longest += 24 + std::max(settings.timeAMString.size(), settings.timePMString.size());
             builder.Refuse();
@@ -515,6 +535,7 @@ char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
             out = CopyBlocks(out, run.written.constData(), run.length);
             break;
         }
+        case Kind::Offset: out = WriteOffset(out, step.index != 0); break;
         case Kind::Element: {
             const StampFormat &format = std::get<StampFormat>(format_); // only patterns have elements
             const StampPattern &pattern = step.index == kTimeElement ? format.timePattern : format.datePattern;
@@ -527,6 +548,38 @@ char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
         }
     }
     return out;
+}
+
+bool Utf8LineFormat::NeverHolds(QByteArrayView bytes) const {
+    if (throughUtf16_)
+        return false;
+    // The zone's part may be an abbreviation, which the zone's names decide.
+    const auto element = [](const Step &step) { return step.kind == Kind::Element || step.kind == Kind::Zone; };
+    if (std::any_of(steps_.begin(), steps_.end(), element))
+        return false;
+    for (const DayRun &run : dayRuns_)
+        if (std::any_of(run.steps.begin(), run.steps.end(), element))
+            return false;
+    // Every text and name is in bytes_ (with the zeros after the last, which are no such byte
+    // unless asked for).
+    return std::none_of(bytes.begin(), bytes.end(), [&](char c) { return bytes_.contains(c); });
+}
+
+char *Utf8LineFormat::WriteOffset(char *out, bool colon) {
+    if (!zone_)
+        return out; // as the UTF-16 line, which shows no offset without a zone
+    if (zone_->offset != offsetShown_) [[unlikely]] {
+        // Whole minutes, as the strftime line shows them.
+        const int minutes = std::abs(zone_->offset) / 60;
+        const char sign = zone_->offset < 0 ? '-' : '+';
+        const char *hours = kDigitPairs.data() + 2 * (minutes / 60);
+        const char *rest = kDigitPairs.data() + 2 * (minutes % 60);
+        offsetBytes_[0] = {sign, hours[0], hours[1], ':', rest[0], rest[1]};
+        offsetBytes_[1] = {sign, hours[0], hours[1], rest[0], rest[1]};
+        offsetShown_ = zone_->offset;
+    }
+    std::memcpy(out, offsetBytes_[colon ? 0 : 1].data(), kOffsetRoom);
+    return out + (colon ? 6 : 5);
 }
 
 char *Utf8LineFormat::WriteZone(char *out, ZonePart part) {
@@ -542,8 +595,14 @@ char *Utf8LineFormat::WriteZone(char *out, ZonePart part) {
 }
 
 void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
+    // Runs move on a day at a time, mostly within the month: the next day of the 1st to the 27th
+    // is the day after it, in every month.
+    if (dayNumber == day_ + 1 && parts_.date.day < 28)
+        ++parts_.date.day;
+    else
+        parts_.date = DecodeDate(dayNumber);
+    day_ = INT64_MIN; // until the day's runs are written: a day left half made is made again
     parts_.dayNumber = dayNumber;
-    parts_.date = DecodeDate(dayNumber);
     const Date &date = parts_.date;
     SetNumber(kDay, date.day);
     SetNumber(kMonth, date.month);
@@ -585,7 +644,12 @@ char *Utf8LineFormat::Write(char *out, TDateTime value) {
             out = WriteTemplate(out, simpleFirst_);
         const DayRun &run = dayRuns_[simpleRun_];
         out = CopyBlocks(out, run.written.constData(), run.length);
-        return simpleLast_.length != 0 ? WriteTemplate(out, simpleLast_) : out;
+        if (simpleLast_.length != 0)
+            out = WriteTemplate(out, simpleLast_);
+        if (simpleOffset_ < 0)
+            return out;
+        out = WriteOffset(out, simpleOffset_ != 0);
+        return simpleAfterOffset_.length != 0 ? WriteTemplate(out, simpleAfterOffset_) : out;
     }
     return Run(steps_, out);
 }

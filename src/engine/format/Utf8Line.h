@@ -13,11 +13,13 @@
 #include "engine/format/StrftimeFormat.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringView>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -50,6 +52,11 @@ public:
     bool RoundTrips() const { return !throughUtf16_; }
     // When they do not: the line of the last Write, and its ending, in UTF-16, made on the way.
     QStringView LastUtf16Line() const { return QStringView(utf16_.constData(), utf16_.size()); }
+
+    // Whether no line can hold any of these bytes: every line is made by the steps (no element
+    // left to the formatter, nothing made as UTF-16) and no text or name of them holds one. The
+    // numbers are digits and fills, and the offsets signs, digits and colons.
+    bool NeverHolds(QByteArrayView bytes) const;
 
     // The format settings the lines are made for.
     const FormatSettings &Settings() const { return settings_; }
@@ -86,8 +93,11 @@ private:
         Name,     // names_[index][numbers[field]]: a weekday's or a month's, AM or PM
         DayRun,   // what dayRuns_[index] wrote for the day
         Element,  // a pattern too long or too rare to compile ("c"): rendered as UTF-16 and encoded
+        Offset,   // the zone's offset, with the colon or not (index 1 or 0)
         Zone,     // a blank and the zone's part (index: ZonePart), when the run has a zone
     };
+    // The bytes an offset is written in: +hh:mm, and room for a whole copy.
+    static constexpr int kOffsetRoom = 8;
     // A template takes up to four numbers (a date of four-digit year, month and day; a time of
     // hours, minutes and seconds).
     static constexpr int kPokesAStep = 4;
@@ -118,6 +128,7 @@ private:
     void SetNumber(Field field, int value);
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
+    char *WriteOffset(char *out, bool colon);
     char *WriteZone(char *out, ZonePart part);
 
     std::variant<StampFormat, StrftimeFormat> format_;
@@ -135,6 +146,8 @@ private:
     Step simpleFirst_;
     std::uint32_t simpleRun_ = 0;
     Step simpleLast_;
+    int simpleOffset_ = -1; // the offset's step index (1 with the colon), -1 for none
+    Step simpleAfterOffset_;
     qsizetype room_ = 0;
 
     QByteArray bytes_; // every literal's bytes, with room for block copies beyond the last
@@ -148,6 +161,9 @@ private:
     DateTimeParts parts_;
     Numbers numbers_{};
     std::array<std::array<char, 2>, kFieldCount> pairs_{}; // each number in two digits
+    // The offset the zone showed last, as +hh:mm and +hhmm: it changes only with the clocks.
+    int offsetShown_ = INT_MIN;
+    std::array<std::array<char, kOffsetRoom>, 2> offsetBytes_{};
     RenderBuffer utf16_;
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };

@@ -42,11 +42,6 @@ inline ZoneReading ShownReading(const RunZone &zone, std::int64_t instant) {
     return zone.rules->ReadingOf(instant);
 }
 
-// value, a count of days, moved by seconds; not at all for none, so that it stays bit for bit.
-inline TDateTime ShiftedBy(TDateTime value, std::int64_t seconds) {
-    return seconds == 0 ? value : AddDays(value, SecondsToDays(static_cast<std::int32_t>(seconds)));
-}
-
 class ZonedSteps {
 public:
     // The run from the instant start, which startReading shows in the zone (the start date's
@@ -66,7 +61,7 @@ public:
         TDateTime next = AddDays(value_, steps_.Days(RandomGapSeconds(inputs, random)));
         std::int64_t instant = StampSeconds(next) - base_;
         if (inputs.validateHourRange) {
-            const TDateTime reading = ShiftedBy(next, zone_.rules->OffsetAt(instant) - base_);
+            const TDateTime reading = Shifted(next, zone_.rules->OffsetAt(instant) - base_);
             // The window's start, a reading, put at its first instant after the stamp.
             const auto placed = [&](Extended start) -> Extended {
                 const std::int64_t startReading = StampSeconds(static_cast<TDateTime>(start));
@@ -84,7 +79,9 @@ public:
         value_ = next;
         instant_ = instant;
         Show();
-        if (!(shown_ < kMaxDayNumber + 1.0) || !(ShiftedBy(value_, ZoneOffset() - base_) < kMaxDayNumber + 1.0))
+        // Shown in UTC, the zone's own reading must stay within the calendar too.
+        if (!(shown_ < kMaxDayNumber + 1.0) ||
+            (zone_.utc && !(Shifted(value_, zone_.rules->OffsetAt(instant_) - base_) < kMaxDayNumber + 1.0)))
             [[unlikely]] {
             value_ = before;
             instant_ = instantBefore;
@@ -99,10 +96,20 @@ public:
     std::int64_t Instant() const { return instant_; }
 
 private:
-    int ZoneOffset() const { return zone_.utc ? zone_.rules->OffsetAt(instant_) : reading_.offset; }
     void Show() {
         reading_ = ShownReading(zone_, instant_);
-        shown_ = ShiftedBy(value_, reading_.offset - base_);
+        shown_ = Shifted(value_, reading_.offset - base_);
+    }
+    // value, a count of days, moved by seconds; not at all for none, so that it stays bit for
+    // bit. The days of the last shift are kept: a shift changes only with the clocks.
+    TDateTime Shifted(TDateTime value, std::int64_t seconds) {
+        if (seconds == 0)
+            return value;
+        if (seconds != shift_) [[unlikely]] {
+            shiftDays_ = SecondsToDays(static_cast<std::int32_t>(seconds));
+            shift_ = seconds;
+        }
+        return AddDays(value, shiftDays_);
     }
 
     StampSteps steps_;
@@ -112,6 +119,8 @@ private:
     std::int64_t instant_; // the same, in seconds
     TDateTime shown_ = 0;  // the reading a line shows
     ZoneReading reading_;
+    std::int64_t shift_ = 0; // the last shift Shifted made, and its days
+    TDateTime shiftDays_ = 0;
 };
 
 } // namespace horalog

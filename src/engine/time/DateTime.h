@@ -5,6 +5,7 @@
 // arithmetic bit for bit are formed in extended precision and stored once as a double.
 #include "engine/time/Extended.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -97,6 +98,38 @@ struct DateTimeParts {
 // nullopt for NaN, infinities and values whose date lies outside years 1 to 9999.
 std::optional<DateTimeParts> DecodeDateTime(TDateTime value);
 
+// The milliseconds a value shows: LRound(Extended(value) * kMsPerDay), the product rounded to
+// the extended format's 64 bits (to nearest, ties to even), then to a whole millisecond (halves
+// away from zero). Every line rounds one such product, so it is done here in integers, each
+// rounding an exact integer step: 86,400,000 is 84,375 * 2^10, and the double's significand
+// times 84,375 has 69 or 70 bits, of which the last 5 or 6 go in the first rounding. Values of
+// 2^-27 days and more, below 2^24, take that way, the others (zero, the tiny, the huge, NaN)
+// the Extended one. Tests compare the two on every kind of value the lines show.
+template <class E = Extended>
+inline std::int64_t ShownMillisecondsIn(TDateTime value) {
+    return LRound(E(value) * kMsPerDay);
+}
+inline std::int64_t ShownMilliseconds(TDateTime value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (static_cast<unsigned>(biased - (1023 - 27)) >= 27 + 24) [[unlikely]]
+        return ShownMillisecondsIn(value);
+    using U128 = unsigned __int128;
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const U128 product = U128{significand} * 84375; // 2^68 and more, below 2^70
+    const int dropped = 5 + static_cast<int>(static_cast<std::uint64_t>(product >> 64) >> 5);
+    const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    std::uint64_t kept = static_cast<std::uint64_t>(product >> dropped); // 64 bits
+    kept += static_cast<std::uint64_t>(rest > half) | (static_cast<std::uint64_t>(rest == half) & kept & 1);
+    // No product comes within 2^6 of 2^69 or 2^70 (the nearest lies 11,087 below 2^69), so that
+    // rounding never carries out of the 64 bits. value * 2^10 * 84375 is kept * 2^(dropped +
+    // biased - 1075 + 10): 13 to 64 places to shift off, halves up.
+    const int shift = 1065 - biased - dropped;
+    const auto magnitude = static_cast<std::int64_t>(((kept >> (shift - 1)) + 1) >> 1);
+    return (bits >> 63) != 0 ? -magnitude : magnitude;
+}
+
 // DecodeDateTime in two steps, for a caller that decodes many values and works out a date
 // only when the day changes: the day number and the millisecond of that day (0 to
 // 86,399,999) that a value shows, with the same nullopt; and the time of day of a
@@ -110,8 +143,7 @@ inline std::optional<DisplayedDay> DisplayedDayOf(TDateTime value) {
     // is the real limit.
     if (!std::isfinite(value) || std::fabs(value) > 1e7)
         return std::nullopt;
-    const Extended scaled = Extended(value) * kMsPerDay;
-    const std::int64_t totalMs = LRound(scaled);
+    const std::int64_t totalMs = ShownMilliseconds(value);
     // A negative value is a day count before 1899-12-30 with a time of day counted forward
     // from that day's midnight, hence the remainder's magnitude.
     const std::int64_t day = totalMs / kMsPerDay;

@@ -26,6 +26,9 @@ inline std::int32_t DayOfSeconds(std::int64_t seconds) {
 // The nearest whole second of a stamp within years 1 to 9999. A value before 1899-12-30
 // counts its time of day forward from its truncated day, as the calendar shows it.
 std::int64_t StampSeconds(TDateTime stamp);
+// The same through the long double product, which StampSeconds does in integers; for the tests
+// that hold the two equal.
+std::int64_t StampSecondsIn(TDateTime stamp);
 // The stamp of a whole second: its day plus SecondsToDays of its time of day, summed as every
 // stamp is (AddDays), so StampSeconds gives the same count back.
 TDateTime StampFromSeconds(std::int64_t seconds);
