@@ -489,8 +489,10 @@ TEST(Process, FullOutputIsAFailure) {
     EXPECT_EQ(told, Line(QStringLiteral("cannot write to standard output: No space left on device")));
 }
 
-// The lines are streamed: a run of two million lines peaks at the memory of a run of ten.
-// A byte kept per line would add about 2 MiB; the margin is 1 MiB.
+// The lines are streamed: a run of two million lines peaks at the memory of a run of a hundred
+// thousand. Both are long enough to use what every long run holds once (the table of a day's
+// seconds, some 700 KiB, which a run of ten does not build), so only what grows with the count
+// tells them apart: a byte kept per line would add about 1.8 MiB; the margin is 1 MiB.
 TEST(Process, MemoryDoesNotGrowWithTheCount) {
     const auto peak = [](const char *count) {
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -501,12 +503,12 @@ TEST(Process, MemoryDoesNotGrowWithTheCount) {
         EXPECT_TRUE(child.ExitedWith(0));
         return child.PeakRssKiB();
     };
-    const long small = peak("10");
+    const long small = peak("100000");
     const long large = peak("2000000");
-    RecordProperty("PeakRssKiB10", std::to_string(small));
+    RecordProperty("PeakRssKiB100000", std::to_string(small));
     RecordProperty("PeakRssKiB2000000", std::to_string(large));
     EXPECT_GT(small, 0);
-    EXPECT_LE(large, small + 1024) << "10 lines: " << small << " KiB, 2,000,000 lines: " << large << " KiB";
+    EXPECT_LE(large, small + 1024) << "100,000 lines: " << small << " KiB, 2,000,000 lines: " << large << " KiB";
 }
 
 // Runs the program on arguments with standard input from inFd (the test's own when -1 is not
