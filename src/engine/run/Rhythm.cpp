@@ -292,6 +292,7 @@ GapDraw::GapDraw(const GeneratorInputs &inputs, const Rhythm &rhythm, const Work
     mean_ = gaps_.mean > 0 ? gaps_.mean * 60 : (low_ + high_) / 2;
     if (!(mean_ > 0))
         mean_ = 1; // both bounds 0: every gap is 0 whatever the mean
+    boundedMass_ = -std::expm1(-(high_ - low_) / mean_);
     logMedian_ = gaps_.shape == GapShape::Lognormal ? std::log(gaps_.median * 60) : 0;
 }
 
@@ -313,7 +314,7 @@ void GapDraw::Walk(std::int64_t t) {
     };
     std::int64_t s = t;
     const RunZone *zone = time_->Zone();
-    for (std::optional<WorkingTime::Range> range = time_->FirstEndingAfter(s, kSecondsLimit); offset < high_;
+    for (std::optional<WorkingTime::Range> range = FirstRangeEndingAfter(t);;
          range = time_->Following(*range, kSecondsLimit)) {
         if (!range) {
             // No working time is left before the last date: the run ends there anyway.
@@ -339,7 +340,20 @@ void GapDraw::Walk(std::int64_t t) {
             add(static_cast<double>(length), busy_->At(minute));
             s += length;
         }
+        if (offset >= high_)
+            return;
     }
+}
+
+std::optional<WorkingTime::Range> GapDraw::FirstRangeEndingAfter(std::int64_t t) {
+    // The gaps of a run start from increasing instants, most inside the range the last one
+    // started in: a range that ends after t and was the first to end after an earlier instant
+    // is the first to end after t as well.
+    if (!(first_ && t >= firstAfter_ && WorkingTime::End(*first_) > t)) {
+        first_ = time_->FirstEndingAfter(t, kSecondsLimit);
+        firstAfter_ = t;
+    }
+    return first_;
 }
 
 double GapDraw::LambdaAt(double offset) const {
@@ -372,7 +386,7 @@ std::int64_t GapDraw::GapAt(std::int64_t t, double u) {
         return Whole(std::exp(logMedian_ + sigma * z));
     }
     if (!busy_)
-        return Whole(low_ - mean_ * std::log1p(-u * -std::expm1(-(high_ - low_) / mean_)));
+        return Whole(low_ - mean_ * std::log1p(-u * boundedMass_));
     // F(g) = 1 - exp(-L(g)) conditioned on [low, high], inverted: the target intensity, then
     // the piece that reaches it.
     Walk(t);

@@ -131,6 +131,8 @@ private:
     };
     // The pieces from t up to the maximum gap (busy only).
     void Walk(std::int64_t t);
+    // WorkingTime::FirstEndingAfter(t), kept from the walk before when it still holds.
+    std::optional<WorkingTime::Range> FirstRangeEndingAfter(std::int64_t t);
     // L at a working offset within the walked pieces.
     double LambdaAt(double offset) const;
     // The cumulative intensity up to the bounds and up to gapSeconds.
@@ -144,8 +146,14 @@ private:
     double low_; // the bounds in seconds
     double high_;
     double mean_; // exponential: seconds
+    // Without rates: the mass of [low, high] under the unbounded exponential, 1 - exp(-(high -
+    // low) / mean), the same for every gap, so worked out once.
+    double boundedMass_;
     double logMedian_;
     std::vector<Piece> pieces_;
+    // The range FirstRangeEndingAfter found last, and the instant it was found for.
+    std::optional<WorkingTime::Range> first_;
+    std::int64_t firstAfter_ = 0;
 };
 
 // The working time of a run with a rhythm and no schedule: every day, the window's hours (the

@@ -161,11 +161,6 @@ QString DaysListText(const WeekDays &days) {
 
 } // namespace
 
-int WeekdayIndex(std::int32_t dayNumber) {
-    // Day 0, 1899-12-30, was a Saturday.
-    return static_cast<int>(((std::int64_t{dayNumber} + 5) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek);
-}
-
 QString WeekdayName(int weekday) { return QLatin1StringView(kNames[weekday]); }
 
 ClosedDates::ClosedDates(std::vector<DateSpan> spans) {

@@ -20,8 +20,12 @@ namespace horalog {
 inline constexpr int kMinutesPerDay = 24 * 60;
 inline constexpr int kDaysPerWeek = 7;
 
-// Weekdays are counted from Monday (0) to Sunday (6), the order of the Days mask.
-int WeekdayIndex(std::int32_t dayNumber);
+// Weekdays are counted from Monday (0) to Sunday (6), the order of the Days mask. Inline: the
+// working time and the rates' walk ask it several times for every gap.
+inline int WeekdayIndex(std::int32_t dayNumber) {
+    // Day 0, 1899-12-30, was a Saturday.
+    return static_cast<int>(((std::int64_t{dayNumber} + 5) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek);
+}
 
 // A daily range of hours in minutes after midnight: start 0 to 1439, end 0 to 1440. A range
 // whose end is not after its start runs past midnight (22:00-06:00; 00:00-00:00 is a whole
