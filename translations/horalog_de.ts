@@ -47,7 +47,7 @@
         <translation>das Verfolgen seiner sich wiederholenden Termine dauert länger als %1 Sekunden; ihnen ein Ende geben (UNTIL oder COUNT) oder Regeln, zu denen Tage passen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>es ist keine lesbare iCalendar-Datei</translation>
     </message>
@@ -512,12 +512,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 ist kein Stundenbereich; erwartet: %2</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 beginnt um 24:00; ein Bereich beginnt zwischen 00:00 und 23:59</translation>
     </message>
@@ -532,7 +532,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%2 (%1) reicht in %4 (%3); Bereiche angeben, die sich nicht überschneiden</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 ist keine Menge von Wochentagen; erwartet: %2</translation>
     </message>

@@ -47,7 +47,7 @@
         <translation>seguir sus eventos repetitivos lleva más de %1 segundos; deles un fin (UNTIL o COUNT), o reglas que coincidan con días</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>no es un archivo iCalendar que se pueda leer</translation>
     </message>
@@ -512,12 +512,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 no es un rango de horas; indique %2</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 empieza a las 24:00; un rango empieza entre las 00:00 y las 23:59</translation>
     </message>
@@ -532,7 +532,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%2 del %1 invade %4 del %3; indique rangos que no se solapen</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 no es un conjunto de días de la semana; indique %2</translation>
     </message>

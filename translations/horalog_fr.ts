@@ -47,7 +47,7 @@
         <translation>ses événements répétés demandent plus de %1 secondes à suivre&#xa0;; donnez-leur une fin (UNTIL ou COUNT), ou des règles auxquelles des jours correspondent</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>ce n&apos;est pas un fichier iCalendar lisible</translation>
     </message>
@@ -512,12 +512,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 n&apos;est pas une plage d&apos;heures&#xa0;; donnez %2</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 commence à 24:00&#xa0;; une plage commence entre 00:00 et 23:59</translation>
     </message>
@@ -532,7 +532,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>la plage %2 (%1) déborde sur la plage %4 (%3)&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 n&apos;est pas un ensemble de jours de la semaine&#xa0;; donnez %2</translation>
     </message>

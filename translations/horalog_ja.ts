@@ -47,7 +47,7 @@
         <translation>繰り返しイベントをたどるのに %1 秒を超えます。イベントに終わり (UNTIL または COUNT) を指定するか、日に一致する規則にしてください</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>読み取れる iCalendar ファイルではありません</translation>
     </message>
@@ -512,12 +512,12 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 は時間の範囲ではありません。%2 を指定してください</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 は 24:00 に始まっています。範囲の開始は 00:00 から 23:59 です</translation>
     </message>
@@ -532,7 +532,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 の %2 が %3 の %4 に重なっています。重ならない範囲を指定してください</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 は曜日の組ではありません。%2 を指定してください</translation>
     </message>
