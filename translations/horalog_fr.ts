@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+93"/>
+        <location filename="../src/gui/Application.cpp" line="+97"/>
         <source>Not enough memory to complete the command</source>
         <translation>Mémoire insuffisante pour terminer la commande</translation>
     </message>
