@@ -1469,7 +1469,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Schließtage</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>Entfe&amp;rnen</translation>
     </message>
@@ -1509,7 +1509,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ebenfalls geschlossen: die Daten in %1</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>Der Zeitplan übernimmt die Schließtage aus %1. Stattdessen aus %2 übernehmen?</translation>
     </message>

@@ -1469,7 +1469,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Fechas de cierre</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
@@ -1509,7 +1509,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>También cerradas: las fechas de %1</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>El horario toma las fechas de cierre de %1. ¿Tomarlas de %2 en su lugar?</translation>
     </message>

@@ -1469,7 +1469,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Dates de fermeture</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
@@ -1509,7 +1509,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Également fermées&#xa0;: les dates de %1</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>L&apos;horaire prend ses dates de fermeture dans %1. Les prendre plutôt dans %2&#xa0;?</translation>
     </message>

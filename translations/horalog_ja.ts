@@ -1469,7 +1469,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>休業日</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>削除(&amp;R)</translation>
     </message>
@@ -1509,7 +1509,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 の日付も休業日</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>スケジュールは休業日を %1 から読み込んでいます。代わりに %2 から読み込みますか?</translation>
     </message>
