@@ -3,6 +3,7 @@
 // busiest hour for a screen reader, both name the days as the locale does, the map is drawn in the palette's colours, and a text that
 // cannot be read is told and keeps OK from closing the dialog.
 #include "ParsedValues.h"
+#include "RhythmDialogControls.h"
 #include "engine/format/FormatSettings.h"
 #include "engine/program/Errors.h"
 #include "uDlgRhythm.h"
@@ -40,17 +41,17 @@ Rhythm Busy(const char *rates) {
 TEST(RhythmDialog, ThePictureAndItsSummaryFollowTheEdits) {
     TDlgRhythm dialog;
     dialog.ShowRhythm(Busy("mon 10:00-11:00 x5"), Office());
-    EXPECT_EQ(dialog.eGaps->text(), QStringLiteral("exponential"));
-    EXPECT_EQ(dialog.eBusy->text(), QStringLiteral("mon 10:00-11:00 x5"));
-    EXPECT_TRUE(dialog.pWeek->accessibleDescription().startsWith(u"busiest: Monday 10:00-11:00, "))
-        << dialog.pWeek->accessibleDescription().toStdString();
-    EXPECT_TRUE(dialog.lSummary->text().contains(dialog.pWeek->accessibleDescription()));
+    EXPECT_EQ(Ui(dialog).eGaps->text(), QStringLiteral("exponential"));
+    EXPECT_EQ(Ui(dialog).eBusy->text(), QStringLiteral("mon 10:00-11:00 x5"));
+    EXPECT_TRUE(Ui(dialog).pWeek->accessibleDescription().startsWith(u"busiest: Monday 10:00-11:00, "))
+        << Ui(dialog).pWeek->accessibleDescription().toStdString();
+    EXPECT_TRUE(Ui(dialog).lSummary->text().contains(Ui(dialog).pWeek->accessibleDescription()));
     // An edit moves the busiest hour at once.
-    dialog.eBusy->setText(QStringLiteral("thu 15:00-16:00 x8"));
-    EXPECT_TRUE(dialog.pWeek->accessibleDescription().startsWith(u"busiest: Thursday 15:00-16:00, "))
-        << dialog.pWeek->accessibleDescription().toStdString();
-    EXPECT_TRUE(dialog.lFault->text().isEmpty());
-    EXPECT_TRUE(dialog.bOK->isEnabled());
+    Ui(dialog).eBusy->setText(QStringLiteral("thu 15:00-16:00 x8"));
+    EXPECT_TRUE(Ui(dialog).pWeek->accessibleDescription().startsWith(u"busiest: Thursday 15:00-16:00, "))
+        << Ui(dialog).pWeek->accessibleDescription().toStdString();
+    EXPECT_TRUE(Ui(dialog).lFault->text().isEmpty());
+    EXPECT_TRUE(Ui(dialog).bOK->isEnabled());
     EXPECT_EQ(dialog.Rhythm(), Busy("thu 15:00-16:00 x8"));
 }
 
@@ -59,22 +60,21 @@ TEST(RhythmDialog, ThePictureAndItsSummaryFollowTheEdits) {
 TEST(RhythmDialog, TheDaysAreNamedAsTheLocaleNamesThem) {
     const FormatSettings saved = CurrentFormatSettings();
     const auto picture = [](TDlgRhythm &dialog) {
-        dialog.pWeek->resize(dialog.pWeek->sizeHint());
-        QImage image(dialog.pWeek->size(), QImage::Format_ARGB32);
-        dialog.pWeek->render(&image);
+        Ui(dialog).pWeek->resize(Ui(dialog).pWeek->sizeHint());
+        QImage image(Ui(dialog).pWeek->size(), QImage::Format_ARGB32);
+        Ui(dialog).pWeek->render(&image);
         return image;
     };
     SetCurrentFormatSettings(FormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
     TDlgRhythm english;
     english.ShowRhythm(Busy("thu 15:00-16:00 x8"), Office());
     const QImage englishPicture = picture(english);
-    for (const auto &[locale, thursday] :
-         {std::pair{QLocale(QLocale::German, QLocale::Germany), u"Donnerstag"},
-          std::pair{QLocale(QLocale::Japanese, QLocale::Japan), u"木曜日"}}) {
+    for (const auto &[locale, thursday] : {std::pair{QLocale(QLocale::German, QLocale::Germany), u"Donnerstag"},
+                                           std::pair{QLocale(QLocale::Japanese, QLocale::Japan), u"木曜日"}}) {
         SetCurrentFormatSettings(FormatSettings::FromLocale(locale));
         TDlgRhythm dialog;
         dialog.ShowRhythm(Busy("thu 15:00-16:00 x8"), Office());
-        const QString summary = dialog.lSummary->text();
+        const QString summary = Ui(dialog).lSummary->text();
         EXPECT_TRUE(summary.contains(thursday)) << summary.toStdString();
         EXPECT_FALSE(summary.contains(u"Thursday")) << summary.toStdString();
         EXPECT_NE(picture(dialog), englishPicture) << locale.name().toStdString();
@@ -96,12 +96,13 @@ TEST(RhythmDialog, ATextThatCannotBeReadIsToldAndKeepsOkShut) {
     };
     for (const Row &row : rows) {
         dialog.ShowRhythm(Busy("mon 10:00-11:00 x5"), Office());
-        const QString before = dialog.pWeek->accessibleDescription();
-        (row.gaps ? dialog.eGaps : dialog.eBusy)->setText(QString::fromLatin1(row.text));
-        EXPECT_TRUE(dialog.lFault->text().contains(QLatin1StringView(row.says))) << dialog.lFault->text().toStdString();
-        EXPECT_FALSE(dialog.bOK->isEnabled()) << row.says;
+        const QString before = Ui(dialog).pWeek->accessibleDescription();
+        (row.gaps ? Ui(dialog).eGaps : Ui(dialog).eBusy)->setText(QString::fromLatin1(row.text));
+        EXPECT_TRUE(Ui(dialog).lFault->text().contains(QLatin1StringView(row.says)))
+            << Ui(dialog).lFault->text().toStdString();
+        EXPECT_FALSE(Ui(dialog).bOK->isEnabled()) << row.says;
         EXPECT_THROW(dialog.Rhythm(), Error) << row.says;
-        EXPECT_EQ(dialog.pWeek->accessibleDescription().toStdString(), before.toStdString())
+        EXPECT_EQ(Ui(dialog).pWeek->accessibleDescription().toStdString(), before.toStdString())
             << "the last picture stands";
     }
 }
@@ -109,14 +110,14 @@ TEST(RhythmDialog, ATextThatCannotBeReadIsToldAndKeepsOkShut) {
 TEST(RhythmDialog, TheMapIsDrawnInThePalettesColours) {
     TDlgRhythm dialog;
     dialog.ShowRhythm(Busy("mon 10:00-11:00 x5"), Office());
-    dialog.pWeek->resize(dialog.pWeek->sizeHint());
-    const QImage image = dialog.pWeek->grab().toImage();
+    Ui(dialog).pWeek->resize(Ui(dialog).pWeek->sizeHint());
+    const QImage image = Ui(dialog).pWeek->grab().toImage();
     // The middle of Monday's 10:00 cell, of Tuesday's 10:00 cell, and of Saturday's (no working time).
     const auto cell = [&](int weekday, int hour) {
         return image.pixelColor(36 + hour * 16 + 8, 16 + weekday * 16 + 8);
     };
-    const QColor highlight = dialog.pWeek->palette().color(QPalette::Highlight);
-    const QColor base = dialog.pWeek->palette().color(QPalette::Base);
+    const QColor highlight = Ui(dialog).pWeek->palette().color(QPalette::Highlight);
+    const QColor base = Ui(dialog).pWeek->palette().color(QPalette::Base);
     EXPECT_EQ(cell(0, 10), highlight) << "the busiest hour takes the highlight";
     EXPECT_EQ(cell(5, 10), base) << "an hour without stamps stays in the base colour";
     EXPECT_NE(cell(1, 10), base);

@@ -12,6 +12,7 @@
 #include "engine/schedule/ScheduleSettings.h"
 #include "engine/time/WholeSeconds.h"
 #include "FormatDialogControls.h"
+#include "ScheduleDialogControls.h"
 #include "uDlgSchedule.h"
 #include "uHoralog.h"
 
@@ -75,8 +76,8 @@ protected:
     }
     QStringList ClosedList() const {
         QStringList items;
-        for (int row = 0; row < dialog->lbClosed->count(); ++row)
-            items << dialog->lbClosed->item(row)->text();
+        for (int row = 0; row < Ui(dialog).lbClosed->count(); ++row)
+            items << Ui(dialog).lbClosed->item(row)->text();
         return items;
     }
 
@@ -88,21 +89,21 @@ protected:
 // day's own hours as typed, lunch breaks and all.
 TEST_F(ScheduleEdits, OwnHoursOffAndOnKeepsEachDaysHours) {
     Show(On("mon-fri", "mon-thu 09:00-12:00,13:00-17:00; fri 09:00-13:00"));
-    dialog->eHours[2]->setText(QStringLiteral("08:00-12:00,12:30-16:00")); // typed, not yet kept anywhere
-    dialog->cbOwnHours->setChecked(false);
-    EXPECT_EQ(dialog->eHours[0]->text(), QStringLiteral("22:00-04:00")) << "the valid hours stand in";
-    EXPECT_FALSE(dialog->eHours[0]->isEnabled());
-    dialog->cbOwnHours->setChecked(true);
-    EXPECT_EQ(dialog->eHours[0]->text(), QStringLiteral("09:00-12:00,13:00-17:00"));
-    EXPECT_EQ(dialog->eHours[2]->text(), QStringLiteral("08:00-12:00,12:30-16:00"));
-    EXPECT_EQ(dialog->eHours[4]->text(), QStringLiteral("09:00-13:00"));
+    Ui(dialog).eHours[2]->setText(QStringLiteral("08:00-12:00,12:30-16:00")); // typed, not yet kept anywhere
+    Ui(dialog).cbOwnHours->setChecked(false);
+    EXPECT_EQ(Ui(dialog).eHours[0]->text(), QStringLiteral("22:00-04:00")) << "the valid hours stand in";
+    EXPECT_FALSE(Ui(dialog).eHours[0]->isEnabled());
+    Ui(dialog).cbOwnHours->setChecked(true);
+    EXPECT_EQ(Ui(dialog).eHours[0]->text(), QStringLiteral("09:00-12:00,13:00-17:00"));
+    EXPECT_EQ(Ui(dialog).eHours[2]->text(), QStringLiteral("08:00-12:00,12:30-16:00"));
+    EXPECT_EQ(Ui(dialog).eHours[4]->text(), QStringLiteral("09:00-13:00"));
     const ScheduleSettings kept = dialog->Schedule();
     EXPECT_TRUE(kept.hoursGiven);
     EXPECT_EQ(HoursText(kept.schedule.hours),
               QStringLiteral("mon-tue,thu 09:00-12:00,13:00-17:00; wed 08:00-12:00,12:30-16:00; fri 09:00-13:00"));
 
     // Off when OK is pressed: the window's hours are used and no hours of the schedule are kept.
-    dialog->cbOwnHours->setChecked(false);
+    Ui(dialog).cbOwnHours->setChecked(false);
     const ScheduleSettings off = dialog->Schedule();
     EXPECT_FALSE(off.hoursGiven);
     EXPECT_EQ(HoursText(off.schedule.hours), QString());
@@ -113,14 +114,14 @@ TEST_F(ScheduleEdits, OwnHoursOffAndOnKeepsEachDaysHours) {
 // ticked again, its hours count.
 TEST_F(ScheduleEdits, UntickedDaysAreNeitherCheckedNorKept) {
     Show(On("mon-fri", "mon-fri 09:00-17:00; sat 22:00-04:00"));
-    EXPECT_FALSE(dialog->eHours[5]->isEnabled()) << "Saturday is not worked";
-    dialog->eHours[6]->setText(QStringLiteral("junk"));
+    EXPECT_FALSE(Ui(dialog).eHours[5]->isEnabled()) << "Saturday is not worked";
+    Ui(dialog).eHours[6]->setText(QStringLiteral("junk"));
     const ScheduleSettings settings = dialog->Schedule();
     EXPECT_EQ(HoursText(settings.schedule.hours), QStringLiteral("mon-fri 09:00-17:00"));
-    EXPECT_EQ(dialog->lWorkingTime->text(), QStringLiteral("No end: the stamps go on as far as they need."));
+    EXPECT_EQ(Ui(dialog).lWorkingTime->text(), QStringLiteral("No end: the stamps go on as far as they need."));
 
-    dialog->cbDays[6]->setChecked(true);
-    EXPECT_TRUE(dialog->eHours[6]->isEnabled());
+    Ui(dialog).cbDays[6]->setChecked(true);
+    EXPECT_TRUE(Ui(dialog).eHours[6]->isEnabled());
     try {
         dialog->Schedule();
         ADD_FAILURE() << "junk on a working Sunday was read";
@@ -147,7 +148,7 @@ TEST_F(ScheduleEdits, HoursWithAOneDigitHour) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         Show(On("mon", "09:00-17:00"));
-        dialog->eHours[0]->setText(QString::fromUtf8(c.typed));
+        Ui(dialog).eHours[0]->setText(QString::fromUtf8(c.typed));
         if (*c.kept != '\0') {
             EXPECT_EQ(RangesText(dialog->Schedule().schedule.hours[0]), QString::fromUtf8(c.kept));
         } else {
@@ -177,16 +178,16 @@ TEST_F(ScheduleEdits, ICalendarImportsKeepWhatTheFileSays) {
     Show(On("all", "09:00-17:00"));
     QString chosen = past;
     dialog->chooseImportFile = [&](QWidget *) { return chosen; };
-    dialog->bImportClosed->click();
+    Ui(dialog).bImportClosed->click();
     EXPECT_EQ(ClosedList(), QStringList({"2027-01-01", "2027-12-25..2027-12-26"})) << "before the start, and kept";
     EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
 
     chosen = yearly;
-    dialog->bImportClosed->click();
+    Ui(dialog).bImportClosed->click();
     EXPECT_EQ(ClosedList().size(), 2) << "no fixed dates copied from a rule";
     const ScheduleSettings settings = dialog->Schedule();
     EXPECT_EQ(settings.closedFile, QFileInfo(yearly).absoluteFilePath());
-    EXPECT_TRUE(dialog->pClosedFile->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(Ui(dialog).pClosedFile->isVisibleTo(dialog.get()));
     ASSERT_EQ(seams.messages.size(), 1);
     EXPECT_TRUE(seams.messages[0].startsWith(QStringLiteral("The events of %1 repeat").arg(settings.closedFile)));
 
@@ -215,21 +216,21 @@ TEST_F(ScheduleEdits, TheLinkedClosedFileCanBeChangedAndRemoved) {
     ScheduleSettings settings = On("mon-fri", "09:00-17:00", "2050-01-08");
     settings.closedFile = first;
     Show(settings);
-    EXPECT_EQ(dialog->lClosedFile->text(), QStringLiteral("Also closed: the dates in first.txt"));
-    EXPECT_EQ(dialog->lWorkingTime->text(),
+    EXPECT_EQ(Ui(dialog).lClosedFile->text(), QStringLiteral("Also closed: the dates in first.txt"));
+    EXPECT_EQ(Ui(dialog).lWorkingTime->text(),
               QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-08: 32 h."));
     dialog->chooseImportFile = [&](QWidget *) { return second; };
-    dialog->bChangeClosedFile->click();
+    Ui(dialog).bChangeClosedFile->click();
     EXPECT_EQ(dialog->Schedule().closedFile, QFileInfo(second).absoluteFilePath());
-    EXPECT_EQ(dialog->lClosedFile->text(), QStringLiteral("Also closed: the dates in second.txt"));
-    dialog->bUnlinkClosedFile->click();
+    EXPECT_EQ(Ui(dialog).lClosedFile->text(), QStringLiteral("Also closed: the dates in second.txt"));
+    Ui(dialog).bUnlinkClosedFile->click();
     EXPECT_EQ(dialog->Schedule().closedFile, QString());
-    EXPECT_FALSE(dialog->pClosedFile->isVisibleTo(dialog.get()));
-    EXPECT_EQ(dialog->lWorkingTime->text(),
+    EXPECT_FALSE(Ui(dialog).pClosedFile->isVisibleTo(dialog.get()));
+    EXPECT_EQ(Ui(dialog).lWorkingTime->text(),
               QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-08: 40 h."));
     // A file that cannot be read is not linked.
     dialog->chooseImportFile = [&](QWidget *) { return dir.filePath(QStringLiteral("missing.txt")); };
-    dialog->bChangeClosedFile->click();
+    Ui(dialog).bChangeClosedFile->click();
     EXPECT_EQ(seams.messages.size(), 1);
     EXPECT_EQ(dialog->Schedule().closedFile, QString());
 }
@@ -245,27 +246,27 @@ TEST_F(ScheduleEdits, ClosedDatesChosenTogetherAndMarkedInTheCalendar) {
         Accepted(ParseClosedDates(QStringLiteral("2050-01-06,2050-01-10,2050-01-12,2050-02-01")));
     settings.closedFile = file;
     Show(settings);
-    const auto marked = [&](const QDate &date) { return dialog->calClosed->dateTextFormat(date).fontStrikeOut(); };
+    const auto marked = [&](const QDate &date) { return Ui(dialog).calClosed->dateTextFormat(date).fontStrikeOut(); };
     EXPECT_TRUE(marked(QDate(2050, 1, 6)));
     EXPECT_TRUE(marked(QDate(2050, 1, 20))) << "a date of the linked file";
     EXPECT_FALSE(marked(QDate(2050, 1, 7)));
 
-    dialog->lbClosed->item(0)->setSelected(true);
-    dialog->lbClosed->item(2)->setSelected(true);
-    dialog->bRemoveClosed->click();
+    Ui(dialog).lbClosed->item(0)->setSelected(true);
+    Ui(dialog).lbClosed->item(2)->setSelected(true);
+    Ui(dialog).bRemoveClosed->click();
     EXPECT_EQ(ClosedList(), QStringList({"2050-01-10", "2050-02-01"}));
     EXPECT_FALSE(marked(QDate(2050, 1, 6))) << "no longer closed";
     EXPECT_TRUE(marked(QDate(2050, 1, 10)));
 
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    dialog->lbClosed->setFocus();
-    dialog->lbClosed->selectAll();
-    QTest::keyClick(dialog->lbClosed, Qt::Key_Delete);
+    Ui(dialog).lbClosed->setFocus();
+    Ui(dialog).lbClosed->selectAll();
+    QTest::keyClick(Ui(dialog).lbClosed, Qt::Key_Delete);
     EXPECT_EQ(ClosedList(), QStringList());
-    EXPECT_FALSE(dialog->bRemoveClosed->isEnabled());
-    dialog->bAddClosed->click();
-    EXPECT_TRUE(dialog->bRemoveClosed->isEnabled());
+    EXPECT_FALSE(Ui(dialog).bRemoveClosed->isEnabled());
+    Ui(dialog).bAddClosed->click();
+    EXPECT_TRUE(Ui(dialog).bRemoveClosed->isEnabled());
     EXPECT_TRUE(seams.messages.isEmpty());
 }
 
@@ -273,9 +274,9 @@ TEST_F(ScheduleEdits, ClosedDatesChosenTogetherAndMarkedInTheCalendar) {
 TEST_F(ScheduleEdits, AnEndBeforeTheStartSaysSo) {
     Show(On("mon-fri", "09:00-17:00", "2050-01-01"));
     EXPECT_EQ(
-        dialog->lWorkingTime->text(),
+        Ui(dialog).lWorkingTime->text(),
         QStringLiteral("The end, 2050-01-01, is not after the start date, 2050-01-03: a Generate makes no stamp."));
-    EXPECT_EQ(dialog->lFit->text(), QString());
+    EXPECT_EQ(Ui(dialog).lFit->text(), QString());
 }
 
 // The main window and its schedule dialog, opened through the menu.
@@ -295,7 +296,7 @@ protected:
             auto *dialog = qobject_cast<TDlgSchedule *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            measured = {dialog->lWorkingTime->text(), dialog->lFit->text()};
+            measured = {Ui(dialog).lWorkingTime->text(), Ui(dialog).lFit->text()};
             dialog->reject();
         });
         Menu(w).Schedule1->trigger();

@@ -15,6 +15,7 @@
 #include "engine/time/WholeSeconds.h"
 #include "engine/schedule/WorkingTime.h"
 #include "FormatDialogControls.h"
+#include "ScheduleDialogControls.h"
 #include "uDlgSchedule.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
@@ -96,8 +97,8 @@ protected:
     }
     QStringList ClosedList() const {
         QStringList items;
-        for (int row = 0; row < dialog->lbClosed->count(); ++row)
-            items << dialog->lbClosed->item(row)->text();
+        for (int row = 0; row < Ui(dialog).lbClosed->count(); ++row)
+            items << Ui(dialog).lbClosed->item(row)->text();
         return items;
     }
 
@@ -124,10 +125,10 @@ TEST_F(ScheduleDialog, DaysFollowTheLocalesWeek) {
         SCOPED_TRACE(c.locale.name().toStdString());
         SetCurrentFormatSettings(FormatSettings::FromLocale(c.locale));
         Show(ScheduleSettings());
-        auto *grid = qobject_cast<QGridLayout *>(dialog->gbDays->layout());
+        auto *grid = qobject_cast<QGridLayout *>(Ui(dialog).gbDays->layout());
         ASSERT_NE(grid, nullptr);
         std::map<int, QCheckBox *> byRow;
-        for (QCheckBox *day : dialog->cbDays) {
+        for (QCheckBox *day : Ui(dialog).cbDays) {
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(grid->indexOf(day), &row, &column, &rows, &columns);
             byRow[row] = day;
@@ -139,18 +140,18 @@ TEST_F(ScheduleDialog, DaysFollowTheLocalesWeek) {
             EXPECT_EQ(shown, c.shown);
         }
         // Whatever the language: the first row is the locale's first day, Monday is weekday 0.
-        EXPECT_EQ(byRow.begin()->second, dialog->cbDays[static_cast<int>(c.locale.firstDayOfWeek()) - 1]);
-        EXPECT_EQ(dialog->cbDays[0]->text(), c.locale.dayName(1, QLocale::LongFormat));
+        EXPECT_EQ(byRow.begin()->second, Ui(dialog).cbDays[static_cast<int>(c.locale.firstDayOfWeek()) - 1]);
+        EXPECT_EQ(Ui(dialog).cbDays[0]->text(), c.locale.dayName(1, QLocale::LongFormat));
 
-        QWidget *focus = dialog->cbOwnHours;
+        QWidget *focus = Ui(dialog).cbOwnHours;
         for (const auto &[row, day] : byRow) {
-            const int weekday =
-                static_cast<int>(std::find(dialog->cbDays.begin(), dialog->cbDays.end(), day) - dialog->cbDays.begin());
+            const int weekday = static_cast<int>(std::find(Ui(dialog).cbDays.begin(), Ui(dialog).cbDays.end(), day) -
+                                                 Ui(dialog).cbDays.begin());
             focus = focus->nextInFocusChain();
             EXPECT_EQ(focus, day);
             focus = focus->nextInFocusChain();
-            EXPECT_EQ(focus, dialog->eHours[weekday]);
-            EXPECT_EQ(dialog->eHours[weekday]->accessibleName(), day->text() + QStringLiteral(" hours"));
+            EXPECT_EQ(focus, Ui(dialog).eHours[weekday]);
+            EXPECT_EQ(Ui(dialog).eHours[weekday]->accessibleName(), day->text() + QStringLiteral(" hours"));
         }
     }
 }
@@ -183,11 +184,11 @@ TEST_F(ScheduleDialog, ShownScheduleComesBackUnchanged) {
     }
     // Hours of the valid-hours window stand in the edits, greyed, until the user gives others.
     Show(Settings(true, "mon-fri", ""));
-    EXPECT_EQ(dialog->eHours[0]->text(), QStringLiteral("22:00-04:00"));
-    EXPECT_FALSE(dialog->eHours[0]->isEnabled());
-    dialog->cbOwnHours->setChecked(true);
-    EXPECT_TRUE(dialog->eHours[0]->isEnabled());
-    dialog->eHours[2]->setText(QStringLiteral("08:00-12:00"));
+    EXPECT_EQ(Ui(dialog).eHours[0]->text(), QStringLiteral("22:00-04:00"));
+    EXPECT_FALSE(Ui(dialog).eHours[0]->isEnabled());
+    Ui(dialog).cbOwnHours->setChecked(true);
+    EXPECT_TRUE(Ui(dialog).eHours[0]->isEnabled());
+    Ui(dialog).eHours[2]->setText(QStringLiteral("08:00-12:00"));
     const ScheduleSettings own = dialog->Schedule();
     EXPECT_TRUE(own.hoursGiven);
     EXPECT_EQ(HoursText(own.schedule.hours).toStdString(), "mon-tue,thu-fri 22:00-04:00; wed 08:00-12:00");
@@ -210,7 +211,7 @@ TEST_F(ScheduleDialog, HoursThatCannotBeReadNameTheDay) {
     for (const auto &c : cases) {
         Show(Settings(true, "all", "09:00-17:00"));
         for (const auto &[weekday, text] : c.hours)
-            dialog->eHours[weekday]->setText(QString::fromUtf8(text));
+            Ui(dialog).eHours[weekday]->setText(QString::fromUtf8(text));
         try {
             dialog->Schedule();
             ADD_FAILURE() << "no fault for " << c.starts;
@@ -219,31 +220,31 @@ TEST_F(ScheduleDialog, HoursThatCannotBeReadNameTheDay) {
         }
         // The preview says the same while the user types.
         dialog->UpdateWorkingTime();
-        EXPECT_TRUE(dialog->lWorkingTime->text().startsWith(QString::fromUtf8(c.starts)));
+        EXPECT_TRUE(Ui(dialog).lWorkingTime->text().startsWith(QString::fromUtf8(c.starts)));
     }
     // An empty edit is a day without hours, not a fault.
     Show(Settings(true, "all", "09:00-17:00"));
-    dialog->eHours[6]->clear();
+    Ui(dialog).eHours[6]->clear();
     EXPECT_TRUE(dialog->Schedule().schedule.hours[6].empty());
 }
 
 TEST_F(ScheduleDialog, ClosedDatesAddedFromTheCalendarAndRemoved) {
     Show(Settings(true, "mon-fri", "09:00-17:00", "2050-05-01"));
-    EXPECT_EQ(dialog->calClosed->selectedDate(), QDate(2050, 1, 3)) << "the calendar opens on the start date";
+    EXPECT_EQ(Ui(dialog).calClosed->selectedDate(), QDate(2050, 1, 3)) << "the calendar opens on the start date";
     for (const QDate date : {QDate(2050, 12, 24), QDate(2050, 12, 26), QDate(2050, 12, 25)}) {
-        dialog->calClosed->setSelectedDate(date);
-        dialog->bAddClosed->click();
+        Ui(dialog).calClosed->setSelectedDate(date);
+        Ui(dialog).bAddClosed->click();
     }
     // Neighbouring dates join into one entry, which is the one chosen.
     EXPECT_EQ(ClosedList(), QStringList({"2050-05-01", "2050-12-24..2050-12-26"}));
-    EXPECT_EQ(dialog->lbClosed->currentRow(), 1);
-    dialog->lbClosed->setCurrentRow(0);
-    dialog->bRemoveClosed->click();
+    EXPECT_EQ(Ui(dialog).lbClosed->currentRow(), 1);
+    Ui(dialog).lbClosed->setCurrentRow(0);
+    Ui(dialog).bRemoveClosed->click();
     EXPECT_EQ(ClosedList(), QStringList({"2050-12-24..2050-12-26"}));
-    EXPECT_EQ(dialog->lbClosed->currentRow(), 0) << "the next entry is chosen for the next Remove";
-    dialog->bRemoveClosed->click();
+    EXPECT_EQ(Ui(dialog).lbClosed->currentRow(), 0) << "the next entry is chosen for the next Remove";
+    Ui(dialog).bRemoveClosed->click();
     EXPECT_EQ(ClosedList(), QStringList());
-    dialog->bRemoveClosed->click(); // nothing left: nothing happens
+    Ui(dialog).bRemoveClosed->click(); // nothing left: nothing happens
     EXPECT_EQ(dialog->Schedule().schedule.closed, ClosedDates());
     EXPECT_TRUE(seams.messages.isEmpty());
 }
@@ -264,15 +265,15 @@ TEST_F(ScheduleDialog, ClosedDatesImportedFromTextAndICalendarFiles) {
     QString chosen;
     dialog->chooseImportFile = [&](QWidget *) { return chosen; };
     chosen = text;
-    dialog->bImportClosed->click();
+    Ui(dialog).bImportClosed->click();
     EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-04-01..2050-04-02"}));
 
     chosen = QString(); // the file dialog cancelled
-    dialog->bImportClosed->click();
+    Ui(dialog).bImportClosed->click();
     EXPECT_EQ(ClosedList().size(), 2);
 
     chosen = broken;
-    dialog->bImportClosed->click();
+    Ui(dialog).bImportClosed->click();
     ASSERT_EQ(seams.messages.size(), 1);
     EXPECT_TRUE(seams.messages[0].startsWith(u'\'' + broken + u'\'')) << seams.messages[0].toStdString();
     EXPECT_TRUE(seams.messages[0].contains(QStringLiteral("line 2"))) << seams.messages[0].toStdString();
@@ -281,7 +282,7 @@ TEST_F(ScheduleDialog, ClosedDatesImportedFromTextAndICalendarFiles) {
     // A recurring event is not cut into fixed dates: the file itself closes them, read by
     // each run for the dates it reaches.
     chosen = calendar;
-    dialog->bImportClosed->click();
+    Ui(dialog).bImportClosed->click();
     EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-04-01..2050-04-02"}));
     EXPECT_EQ(dialog->Schedule().closedFile, QFileInfo(calendar).absoluteFilePath());
     EXPECT_EQ(seams.messages.size(), 2);
@@ -339,36 +340,37 @@ TEST_F(ScheduleDialog, WorkingTimeAndFitFollowTheEdits) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         Show(c.settings, c.context);
-        EXPECT_EQ(dialog->lWorkingTime->text(), QString::fromUtf8(c.working));
-        EXPECT_EQ(dialog->lFit->text(), QString::fromUtf8(c.fit));
+        EXPECT_EQ(Ui(dialog).lWorkingTime->text(), QString::fromUtf8(c.working));
+        EXPECT_EQ(Ui(dialog).lFit->text(), QString::fromUtf8(c.fit));
     }
     // Each edit measures again: unticking the spread, a day, moving the end.
     Show(Settings(true, "mon-fri", "09:00-17:00", "", "2050-01-08", true), Context(100));
-    dialog->cbSpread->setChecked(false);
-    EXPECT_EQ(dialog->lFit->text(), QStringLiteral("100 stamps: a Generate stops at the end after at most 79 stamps."));
-    dialog->cbDays[0]->setChecked(false);
-    EXPECT_EQ(dialog->lWorkingTime->text(),
+    Ui(dialog).cbSpread->setChecked(false);
+    EXPECT_EQ(Ui(dialog).lFit->text(),
+              QStringLiteral("100 stamps: a Generate stops at the end after at most 79 stamps."));
+    Ui(dialog).cbDays[0]->setChecked(false);
+    EXPECT_EQ(Ui(dialog).lWorkingTime->text(),
               QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-08: 32 h."));
-    dialog->eHours[1]->setText(QStringLiteral("09:00-10:00"));
-    QTest::keyClick(dialog->eHours[1], Qt::Key_Backspace); // typing measures too: 09:00-10:0 cannot be read
-    EXPECT_TRUE(dialog->lWorkingTime->text().startsWith(QStringLiteral("Tuesday: '09:00-10:0'")));
-    QTest::keyClick(dialog->eHours[1], Qt::Key_0);
-    EXPECT_EQ(dialog->lWorkingTime->text(),
+    Ui(dialog).eHours[1]->setText(QStringLiteral("09:00-10:00"));
+    QTest::keyClick(Ui(dialog).eHours[1], Qt::Key_Backspace); // typing measures too: 09:00-10:0 cannot be read
+    EXPECT_TRUE(Ui(dialog).lWorkingTime->text().startsWith(QStringLiteral("Tuesday: '09:00-10:0'")));
+    QTest::keyClick(Ui(dialog).eHours[1], Qt::Key_0);
+    EXPECT_EQ(Ui(dialog).lWorkingTime->text(),
               QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-08: 25 h."));
-    dialog->dtUntil->setDateTime(QDateTime(QDate(2050, 1, 7), QTime(0, 0), Qt::UTC));
-    EXPECT_EQ(dialog->lWorkingTime->text(),
+    Ui(dialog).dtUntil->setDateTime(QDateTime(QDate(2050, 1, 7), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(Ui(dialog).lWorkingTime->text(),
               QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-07: 17 h."));
-    dialog->cbUntil->setChecked(false);
-    EXPECT_FALSE(dialog->dtUntil->isEnabled());
-    EXPECT_FALSE(dialog->cbSpread->isEnabled());
+    Ui(dialog).cbUntil->setChecked(false);
+    EXPECT_FALSE(Ui(dialog).dtUntil->isEnabled());
+    EXPECT_FALSE(Ui(dialog).cbSpread->isEnabled());
     EXPECT_EQ(dialog->Schedule().schedule.until, std::nullopt);
     EXPECT_FALSE(dialog->Schedule().schedule.spread) << "no spread without an end";
 }
 
 void CloseEveryOtherDay(TDlgSchedule &dialog, int count) {
     for (int i = 0; i < count; ++i) {
-        dialog.calClosed->setSelectedDate(QDate(2050, 1, 1).addDays(2 * i));
-        dialog.bAddClosed->click();
+        Ui(dialog).calClosed->setSelectedDate(QDate(2050, 1, 1).addDays(2 * i));
+        Ui(dialog).bAddClosed->click();
     }
 }
 
@@ -382,20 +384,20 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
     } cases[] = {
         {"no working day",
          [](TDlgSchedule &d) {
-             for (QCheckBox *day : d.cbDays)
+             for (QCheckBox *day : Ui(d).cbDays)
                  day->setChecked(false);
          },
          "the schedule has no working time: no working day has hours."},
         {"a closed Monday leaves the other Mondays",
          [](TDlgSchedule &d) {
-             for (QCheckBox *day : d.cbDays)
+             for (QCheckBox *day : Ui(d).cbDays)
                  day->setChecked(false);
-             d.cbDays[0]->setChecked(true);
-             d.calClosed->setSelectedDate(QDate(2050, 1, 3));
-             d.bAddClosed->click(); // a Monday, but other Mondays stay open
+             Ui(d).cbDays[0]->setChecked(true);
+             Ui(d).calClosed->setSelectedDate(QDate(2050, 1, 3));
+             Ui(d).bAddClosed->click(); // a Monday, but other Mondays stay open
          },
          ""},
-        {"hours that cannot be read", [](TDlgSchedule &d) { d.eHours[3]->setText(QStringLiteral("9 to 5")); },
+        {"hours that cannot be read", [](TDlgSchedule &d) { Ui(d).eHours[3]->setText(QStringLiteral("9 to 5")); },
          "Thursday: '9 to 5' is not a range of hours; give from-to as 09:00-17:00, several joined by commas "
          "(09:00-12:00,13:00-17:30)"}, // no full stop after a closing bracket
         // Every other day, so that no two dates join: n dates take n * 11 - 1 characters.
@@ -406,9 +408,9 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
          "ClosedFile."},
         {"a schedule turned off may lack working time",
          [](TDlgSchedule &d) {
-             for (QCheckBox *day : d.cbDays)
+             for (QCheckBox *day : Ui(d).cbDays)
                  day->setChecked(false);
-             d.cbEnabled->setChecked(false);
+             Ui(d).cbEnabled->setChecked(false);
          },
          ""},
     };
@@ -419,7 +421,7 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         c.edit(*dialog);
-        dialog->bOK->click();
+        Ui(dialog).bOK->click();
         if (*c.message == '\0') {
             EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -440,7 +442,7 @@ TEST_F(ScheduleDialog, KeyboardAlone) {
     QTest::keyClick(dialog.get(), Qt::Key_C, Qt::AltModifier);
     QWidget *focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(dialog->calClosed->isAncestorOf(focus)) << focus->metaObject()->className();
+    EXPECT_TRUE(Ui(dialog).calClosed->isAncestorOf(focus)) << focus->metaObject()->className();
     QTest::keyClick(focus, Qt::Key_Right); // Tuesday
     QTest::keyClick(focus, Qt::Key_Return);
     EXPECT_EQ(ClosedList(), QStringList{"2050-01-04"});
@@ -449,12 +451,12 @@ TEST_F(ScheduleDialog, KeyboardAlone) {
     // The mnemonic of a check box focuses and clicks it (once its press is drawn).
     QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
     QTest::qWait(300);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->cbUntil);
-    EXPECT_TRUE(dialog->cbUntil->isChecked());
-    QTest::keyClick(dialog->cbUntil, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->dtUntil);
+    EXPECT_EQ(QApplication::focusWidget(), Ui(dialog).cbUntil);
+    EXPECT_TRUE(Ui(dialog).cbUntil->isChecked());
+    QTest::keyClick(Ui(dialog).cbUntil, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Ui(dialog).dtUntil);
 
-    QTest::keyClick(dialog->dtUntil, Qt::Key_Return);
+    QTest::keyClick(Ui(dialog).dtUntil, Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->Schedule().schedule.until.has_value());
@@ -474,12 +476,12 @@ TEST_F(ScheduleDialog, EveryControlIsNamedForAScreenReader) {
         return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<no interface>");
     };
     const std::pair<QWidget *, const char *> named[] = {
-        {dialog->cbEnabled, "Use a schedule"}, {dialog->cbOwnHours, "Own hours (else the valid hours)"},
-        {dialog->cbDays[4], "Friday"},         {dialog->eHours[4], "Friday hours"},
-        {dialog->calClosed, "Date to close"},  {dialog->bAddClosed, "Add"},
-        {dialog->lbClosed, "Closed dates"},    {dialog->bRemoveClosed, "Remove"},
-        {dialog->bImportClosed, "Import..."},  {dialog->cbUntil, "End before:"},
-        {dialog->dtUntil, "End before"},       {dialog->cbSpread, "Spread the stamps up to the end"},
+        {Ui(dialog).cbEnabled, "Use a schedule"}, {Ui(dialog).cbOwnHours, "Own hours (else the valid hours)"},
+        {Ui(dialog).cbDays[4], "Friday"},         {Ui(dialog).eHours[4], "Friday hours"},
+        {Ui(dialog).calClosed, "Date to close"},  {Ui(dialog).bAddClosed, "Add"},
+        {Ui(dialog).lbClosed, "Closed dates"},    {Ui(dialog).bRemoveClosed, "Remove"},
+        {Ui(dialog).bImportClosed, "Import..."},  {Ui(dialog).cbUntil, "End before:"},
+        {Ui(dialog).dtUntil, "End before"},       {Ui(dialog).cbSpread, "Spread the stamps up to the end"},
     };
     for (const auto &[widget, text] : named)
         EXPECT_EQ(name(widget), QString::fromUtf8(text)) << widget->objectName().toStdString();
@@ -488,7 +490,7 @@ TEST_F(ScheduleDialog, EveryControlIsNamedForAScreenReader) {
     int checked = 0;
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {
         const bool own = !qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
-                         !dialog->calClosed->isAncestorOf(widget) &&
+                         !Ui(dialog).calClosed->isAncestorOf(widget) &&
                          widget->objectName() != QStringLiteral("qt_scrollarea_viewport");
         if (own && widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(dialog.get())) {
             EXPECT_FALSE(name(widget).isEmpty())
@@ -708,7 +710,7 @@ TEST_F(ScheduleWindow, TheMenuCommandEditsTheScheduleInForce) {
         auto *dialog = qobject_cast<TDlgSchedule *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        measured = dialog->lFit->text();
+        measured = Ui(dialog).lFit->text();
         QTest::keyClick(dialog, Qt::Key_U, Qt::AltModifier); // turns the schedule on
         QTest::qWait(300);                                   // a mnemonic clicks after its animation
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -724,7 +726,7 @@ TEST_F(ScheduleWindow, TheMenuCommandEditsTheScheduleInForce) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         QTest::keyClick(dialog, Qt::Key_U, Qt::AltModifier);
         QTest::qWait(300);
-        dialog->bOK->click();
+        Ui(dialog).bOK->click();
     });
     Menu(w).Schedule1->trigger();
     EXPECT_TRUE(w->ScheduleInForce().enabled);

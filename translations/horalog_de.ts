@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+93"/>
+        <location filename="../src/gui/Application.cpp" line="+97"/>
         <source>Not enough memory to complete the command</source>
         <translation>Nicht genug Speicher, um den Befehl auszuführen</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>das Verfolgen seiner sich wiederholenden Termine dauert länger als %1 Sekunden; ihnen ein Ende geben (UNTIL oder COUNT) oder Regeln, zu denen Tage passen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>es ist keine lesbare iCalendar-Datei</translation>
     </message>
@@ -288,7 +288,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+43"/>
+        <location filename="../src/engine/data/Records.cpp" line="+101"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv oder jsonl</translation>
     </message>
@@ -512,12 +512,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 ist kein Stundenbereich; erwartet: %2</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 beginnt um 24:00; ein Bereich beginnt zwischen 00:00 und 23:59</translation>
     </message>
@@ -532,7 +532,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%2 (%1) reicht in %4 (%3); Bereiche angeben, die sich nicht überschneiden</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 ist keine Menge von Wochentagen; erwartet: %2</translation>
     </message>
@@ -923,12 +923,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+38"/>
         <source>Example:</source>
         <translation>Beispiel:</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
@@ -1045,23 +1045,23 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>&amp;Between</source>
         <translation>Dazwi&amp;schen</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-116"/>
         <source>S&amp;eparator</source>
         <translation>Tre&amp;nnzeichen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>&amp;Last</source>
         <translation>&amp;Letztes</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-110"/>
         <source>&amp;Month</source>
         <translation>&amp;Monat</translation>
     </message>
@@ -1231,17 +1231,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>24-Stunden-Format (2300)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>&amp;In Front</source>
         <translation>&amp;Vorangestellt</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&amp;After</source>
         <translation>&amp;Nachgestellt</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+150"/>
         <source>&amp;Search:</source>
         <translation>&amp;Suchen:</translation>
     </message>
@@ -1296,7 +1296,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Beispiele über eine Zeitumstellun&amp;g hinweg</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+144"/>
         <source>%1
 %2 keeps its offset for two years after the example</source>
         <translation>%1
@@ -1469,7 +1469,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Schließtage</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>Entfe&amp;rnen</translation>
     </message>
@@ -1509,7 +1509,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ebenfalls geschlossen: die Daten in %1</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>Der Zeitplan übernimmt die Schließtage aus %1. Stattdessen aus %2 übernehmen?</translation>
     </message>
@@ -1590,7 +1590,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Horalog von Kelvar &amp; Pellam</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <location line="+2"/>
         <source>(hours)</source>
         <translation>(Uhr)</translation>
@@ -1816,7 +1816,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>0, wenn das Fenster geschlossen wird, sowie nach --help oder --version; 2 bei einem Fehler in den Optionen (eine Zeile auf der Standardfehlerausgabe, nichts auf der Standardausgabe), bevor ein Fenster aufgeht.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Start the random generator from N, from 0 to 4294967295, instead of the clock, to make the same lists again; horalog-cli --seed N makes them too.</source>
         <translation>Den Zufallsgenerator mit N starten (0 bis 4294967295) statt mit der Uhr, um dieselben Listen erneut zu erzeugen; horalog-cli --seed N erzeugt sie ebenso.</translation>
     </message>
@@ -2249,8 +2249,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>--hours gibt die Arbeitsstunden an, %1 würde also nichts ändern; nur eines der beiden angeben</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliRun.cpp" line="+81"/>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+30"/>
+        <location line="+16"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
@@ -2260,7 +2260,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Standardeingabe</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../src/cli/CliPlan.cpp" line="+29"/>
         <source>the settings file</source>
         <translation>die Einstellungsdatei</translation>
     </message>
@@ -2270,7 +2270,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>der Mindestabstand, %1 Minuten aus %2, ist größer als der Höchstabstand, %3 Minuten aus %4; einen Mindestabstand von höchstens dem Höchstabstand angeben (wie in --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1: %2; einen Namen angeben, den horalog-cli --zones auflistet, oder leer lassen für keine</translation>
     </message>
@@ -2345,28 +2345,28 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1: %2; stattdessen ab %3</translation>
     </message>
     <message>
-        <location line="+173"/>
-        <location line="+112"/>
+        <location filename="../src/cli/CliReport.cpp" line="+40"/>
+        <location line="+32"/>
         <source>cannot write to standard output: %1</source>
         <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-23"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain berichtet die gleichbleibende Woche eines Laufs auf einer Uhr, die sich nicht umstellt, und in einer Zeitzone weichen die Wochen einer Zeitumstellung davon ab; --explain ohne --zone angeben (und ohne [Settings] TimeZone in %1)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+75"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp: %1 kann nicht gelesen werden (%2); eine lesbare Textdatei angeben oder - für die Standardeingabe</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>--stamp: cannot count the lines of %1 for --spread (%2)</source>
         <translation>--stamp: die Zeilen von %1 können für --spread nicht gezählt werden (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/cli/CliRun.cpp" line="+52"/>
         <source>settings from %1</source>
         <translation>Einstellungen aus %1</translation>
     </message>
@@ -2381,7 +2381,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Startwert %1 (mit --seed %1 entstehen dieselben Zeilen erneut)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/cli/CliReport.cpp" line="+31"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+93"/>
+        <location filename="../src/gui/Application.cpp" line="+97"/>
         <source>Not enough memory to complete the command</source>
         <translation>No hay memoria suficiente para completar la orden</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>seguir sus eventos repetitivos lleva más de %1 segundos; deles un fin (UNTIL o COUNT), o reglas que coincidan con días</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>no es un archivo iCalendar que se pueda leer</translation>
     </message>
@@ -288,7 +288,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+43"/>
+        <location filename="../src/engine/data/Records.cpp" line="+101"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv o jsonl</translation>
     </message>
@@ -512,12 +512,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 no es un rango de horas; indique %2</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 empieza a las 24:00; un rango empieza entre las 00:00 y las 23:59</translation>
     </message>
@@ -532,7 +532,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%2 del %1 invade %4 del %3; indique rangos que no se solapen</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 no es un conjunto de días de la semana; indique %2</translation>
     </message>
@@ -923,12 +923,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+38"/>
         <source>Example:</source>
         <translation>Ejemplo:</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
@@ -1045,23 +1045,23 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>&amp;Between</source>
         <translation>&amp;Entre</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-116"/>
         <source>S&amp;eparator</source>
         <translation>Sepa&amp;rador</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>&amp;Last</source>
         <translation>Ú&amp;ltimo</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-110"/>
         <source>&amp;Month</source>
         <translation>&amp;Mes</translation>
     </message>
@@ -1231,17 +1231,17 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Formato de 24 horas (2300)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>&amp;In Front</source>
         <translation>&amp;Delante</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&amp;After</source>
         <translation>De&amp;trás</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+150"/>
         <source>&amp;Search:</source>
         <translation>&amp;Buscar:</translation>
     </message>
@@ -1296,7 +1296,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>&amp;Ejemplos en torno a un cambio de hora</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+144"/>
         <source>%1
 %2 keeps its offset for two years after the example</source>
         <translation>%1
@@ -1469,7 +1469,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Fechas de cierre</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
@@ -1509,7 +1509,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>También cerradas: las fechas de %1</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>El horario toma las fechas de cierre de %1. ¿Tomarlas de %2 en su lugar?</translation>
     </message>
@@ -1590,7 +1590,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Horalog de Kelvar &amp; Pellam</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <location line="+2"/>
         <source>(hours)</source>
         <translation>(horas)</translation>
@@ -1816,7 +1816,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>0 al cerrar la ventana, y tras --help o --version; 2 si hay un error en las opciones (una línea en la salida de error estándar, nada en la salida estándar), antes de que se abra ninguna ventana.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Start the random generator from N, from 0 to 4294967295, instead of the clock, to make the same lists again; horalog-cli --seed N makes them too.</source>
         <translation>Iniciar el generador aleatorio a partir de N, de 0 a 4294967295, en lugar del reloj, para volver a crear las mismas listas; horalog-cli --seed N también las crea.</translation>
     </message>
@@ -2249,8 +2249,8 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>--hours indica las horas laborables, así que %1 no cambiaría nada; indique una de las dos opciones</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliRun.cpp" line="+81"/>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+30"/>
+        <location line="+16"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
@@ -2260,7 +2260,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>la entrada estándar</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../src/cli/CliPlan.cpp" line="+29"/>
         <source>the settings file</source>
         <translation>el archivo de configuración</translation>
     </message>
@@ -2270,7 +2270,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>el intervalo mínimo, %1 minutos según %2, es mayor que el intervalo máximo, %3 minutos según %4; indique un mínimo que no supere el máximo (como en --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1: %2; indique un nombre de los que muestra horalog-cli --zones, o déjelo vacío para ninguna</translation>
     </message>
@@ -2345,28 +2345,28 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1: %2; se empieza en su lugar desde %3</translation>
     </message>
     <message>
-        <location line="+173"/>
-        <location line="+112"/>
+        <location filename="../src/cli/CliReport.cpp" line="+40"/>
+        <location line="+32"/>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-23"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain describe la semana regular de una ejecución en un reloj que no cambia, y en una zona horaria las semanas de un cambio de hora difieren de ella; indique --explain sin --zone (y sin [Settings] TimeZone en %1)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+75"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp: no se puede leer %1 (%2); indique un archivo de texto que se pueda leer, o - para la entrada estándar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>--stamp: cannot count the lines of %1 for --spread (%2)</source>
         <translation>--stamp: no se pueden contar las líneas de %1 para --spread (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/cli/CliRun.cpp" line="+52"/>
         <source>settings from %1</source>
         <translation>configuración de %1</translation>
     </message>
@@ -2381,7 +2381,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>semilla %1 (vuelva a crear las mismas líneas con --seed %1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/cli/CliReport.cpp" line="+31"/>
         <source>cannot read %1: %2</source>
         <translation>no se puede leer %1: %2</translation>
     </message>

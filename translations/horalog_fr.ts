@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+93"/>
+        <location filename="../src/gui/Application.cpp" line="+97"/>
         <source>Not enough memory to complete the command</source>
         <translation>Mémoire insuffisante pour terminer la commande</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>ses événements répétés demandent plus de %1 secondes à suivre&#xa0;; donnez-leur une fin (UNTIL ou COUNT), ou des règles auxquelles des jours correspondent</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>ce n&apos;est pas un fichier iCalendar lisible</translation>
     </message>
@@ -288,7 +288,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+43"/>
+        <location filename="../src/engine/data/Records.cpp" line="+101"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv ou jsonl</translation>
     </message>
@@ -512,12 +512,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 n&apos;est pas une plage d&apos;heures&#xa0;; donnez %2</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 commence à 24:00&#xa0;; une plage commence entre 00:00 et 23:59</translation>
     </message>
@@ -532,7 +532,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>la plage %2 (%1) déborde sur la plage %4 (%3)&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 n&apos;est pas un ensemble de jours de la semaine&#xa0;; donnez %2</translation>
     </message>
@@ -923,12 +923,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+38"/>
         <source>Example:</source>
         <translation>Exemple&#xa0;:</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
@@ -1045,23 +1045,23 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>&amp;Between</source>
         <translation>&amp;Entre</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-116"/>
         <source>S&amp;eparator</source>
         <translation>Sépa&amp;rateur</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>&amp;Last</source>
         <translation>Dern&amp;ier</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-110"/>
         <source>&amp;Month</source>
         <translation>&amp;Mois</translation>
     </message>
@@ -1231,17 +1231,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Format 24 heures (2300)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>&amp;In Front</source>
         <translation>De&amp;vant</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&amp;After</source>
         <translation>Aprè&amp;s</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+150"/>
         <source>&amp;Search:</source>
         <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
@@ -1296,7 +1296,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Exemples autour d&apos;un &amp;changement d&apos;heure</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+144"/>
         <source>%1
 %2 keeps its offset for two years after the example</source>
         <translation>%1
@@ -1469,7 +1469,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Dates de fermeture</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
@@ -1509,7 +1509,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Également fermées&#xa0;: les dates de %1</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>L&apos;horaire prend ses dates de fermeture dans %1. Les prendre plutôt dans %2&#xa0;?</translation>
     </message>
@@ -1590,7 +1590,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Horalog de Kelvar &amp; Pellam</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <location line="+2"/>
         <source>(hours)</source>
         <translation>(heures)</translation>
@@ -1816,7 +1816,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>0 quand la fenêtre est fermée, et après --help ou --version&#xa0;; 2 pour une erreur dans les options (une ligne sur la sortie d&apos;erreur standard, rien sur la sortie standard), avant l&apos;ouverture de toute fenêtre.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Start the random generator from N, from 0 to 4294967295, instead of the clock, to make the same lists again; horalog-cli --seed N makes them too.</source>
         <translation>Démarrer le générateur aléatoire à partir de N, de 0 à 4294967295, au lieu de l&apos;horloge, pour refaire les mêmes listes&#xa0;; horalog-cli --seed N les crée aussi.</translation>
     </message>
@@ -2249,8 +2249,8 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>--hours donne les heures de travail, %1 ne changerait donc rien&#xa0;; donnez l&apos;un ou l&apos;autre</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliRun.cpp" line="+81"/>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+30"/>
+        <location line="+16"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
@@ -2260,7 +2260,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>l&apos;entrée standard</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../src/cli/CliPlan.cpp" line="+29"/>
         <source>the settings file</source>
         <translation>le fichier de configuration</translation>
     </message>
@@ -2270,7 +2270,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>l&apos;écart minimal, %1 minutes d&apos;après %2, dépasse l&apos;écart maximal, %3 minutes d&apos;après %4&#xa0;; donnez un minimum inférieur ou égal au maximum (comme dans --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1&#xa0;: %2&#xa0;; donnez un nom que horalog-cli --zones affiche, ou laissez vide pour aucun</translation>
     </message>
@@ -2345,28 +2345,28 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1&#xa0;: %2&#xa0;; départ à partir de %3 à la place</translation>
     </message>
     <message>
-        <location line="+173"/>
-        <location line="+112"/>
+        <location filename="../src/cli/CliReport.cpp" line="+40"/>
+        <location line="+32"/>
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-23"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain décrit la semaine régulière d&apos;une exécution sur une horloge qui ne change pas, et dans un fuseau horaire les semaines d&apos;un changement d&apos;heure en diffèrent&#xa0;; donnez --explain sans --zone (et sans [Settings] TimeZone dans %1)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+75"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp&#xa0;: impossible de lire %1 (%2)&#xa0;; donnez un fichier texte lisible, ou - pour l&apos;entrée standard</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>--stamp: cannot count the lines of %1 for --spread (%2)</source>
         <translation>--stamp&#xa0;: impossible de compter les lignes de %1 pour --spread (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/cli/CliRun.cpp" line="+52"/>
         <source>settings from %1</source>
         <translation>configuration lue dans %1</translation>
     </message>
@@ -2381,7 +2381,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>graine %1 (refaites les mêmes lignes avec --seed %1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/cli/CliReport.cpp" line="+31"/>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>

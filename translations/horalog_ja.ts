@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+93"/>
+        <location filename="../src/gui/Application.cpp" line="+97"/>
         <source>Not enough memory to complete the command</source>
         <translation>コマンドを完了するのに十分なメモリがありません</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>繰り返しイベントをたどるのに %1 秒を超えます。イベントに終わり (UNTIL または COUNT) を指定するか、日に一致する規則にしてください</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>読み取れる iCalendar ファイルではありません</translation>
     </message>
@@ -288,7 +288,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+43"/>
+        <location filename="../src/engine/data/Records.cpp" line="+101"/>
         <source>text, csv or jsonl</source>
         <translation>text、csv または jsonl</translation>
     </message>
@@ -512,12 +512,12 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+205"/>
+        <location line="+214"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 は時間の範囲ではありません。%2 を指定してください</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-212"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 は 24:00 に始まっています。範囲の開始は 00:00 から 23:59 です</translation>
     </message>
@@ -532,7 +532,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 の %2 が %3 の %4 に重なっています。重ならない範囲を指定してください</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 は曜日の組ではありません。%2 を指定してください</translation>
     </message>
@@ -923,12 +923,12 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgFormatting</name>
     <message>
-        <location filename="../src/gui/uDlgFormatting.cpp" line="+40"/>
+        <location filename="../src/gui/uDlgFormatting.cpp" line="+38"/>
         <source>Example:</source>
         <translation>例:</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Day</source>
         <translation>日</translation>
     </message>
@@ -1045,23 +1045,23 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>&amp;Between</source>
         <translation>中間(&amp;B)</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-116"/>
         <source>S&amp;eparator</source>
         <translation>区切り(&amp;E)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>&amp;Last</source>
         <translation>最後(&amp;L)</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-110"/>
         <source>&amp;Month</source>
         <translation>月(&amp;M)</translation>
     </message>
@@ -1231,17 +1231,17 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>24時間制 (2300)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>&amp;In Front</source>
         <translation>先頭(&amp;I)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&amp;After</source>
         <translation>末尾(&amp;A)</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+150"/>
         <source>&amp;Search:</source>
         <translation>検索(&amp;S):</translation>
     </message>
@@ -1296,7 +1296,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>時計の切り替えをまたぐ例(&amp;C)</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+144"/>
         <source>%1
 %2 keeps its offset for two years after the example</source>
         <translation>%1
@@ -1469,7 +1469,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>休業日</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Remove</source>
         <translation>削除(&amp;R)</translation>
     </message>
@@ -1509,7 +1509,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 の日付も休業日</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>スケジュールは休業日を %1 から読み込んでいます。代わりに %2 から読み込みますか?</translation>
     </message>
@@ -1590,7 +1590,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Kelvar &amp; Pellam&apos;s Horalog</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <location line="+2"/>
         <source>(hours)</source>
         <translation>(時)</translation>
@@ -1816,7 +1816,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>ウィンドウを閉じたとき、 および --help や --version の後は 0。 オプションに誤りがあるときは、 ウィンドウが開く前に 2 (標準エラー出力に 1行、 標準出力には何も出力しません)。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Start the random generator from N, from 0 to 4294967295, instead of the clock, to make the same lists again; horalog-cli --seed N makes them too.</source>
         <translation>乱数のシードを N (0 から 4294967295) にし、 クロックの代わりにそこから始めて 同じリストを作り直せるようにします。 horalog-cli --seed N でも同じリストが作られます。</translation>
     </message>
@@ -2249,8 +2249,8 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>--hours が稼働時間を指定するので、%1 では何も変わりません。どちらか一方を指定してください</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliRun.cpp" line="+81"/>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+30"/>
+        <location line="+16"/>
         <source>it is a folder</source>
         <translation>フォルダーです</translation>
     </message>
@@ -2260,7 +2260,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>標準入力</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../src/cli/CliPlan.cpp" line="+29"/>
         <source>the settings file</source>
         <translation>設定ファイル</translation>
     </message>
@@ -2270,7 +2270,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>最小間隔 (%2 の %1 分) が最大間隔 (%4 の %3 分) を超えています。最小間隔は最大間隔以下にしてください (例: --min 30 --max 120)</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
         <source>%1: %2; give a name that horalog-cli --zones lists, or leave it empty for none</source>
         <translation>%1: %2。horalog-cli --zones が表示する名前を指定するか、タイムゾーンなしにするには空にしてください</translation>
     </message>
@@ -2345,28 +2345,28 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: %2。代わりに %3 から開始します</translation>
     </message>
     <message>
-        <location line="+173"/>
-        <location line="+112"/>
+        <location filename="../src/cli/CliReport.cpp" line="+40"/>
+        <location line="+32"/>
         <source>cannot write to standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-23"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain は切り替えのない時計での実行の一定の週を報告しますが、 タイムゾーンでは時計の切り替えがある週はそれと異なります。 --explain は --zone なしで指定してください (%1 の [Settings] TimeZone もなしで)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../src/cli/CliOpen.cpp" line="+75"/>
         <source>--stamp: cannot read %1 (%2); give a text file that can be read, or - for standard input</source>
         <translation>--stamp: %1 を読み込めません (%2)。読み込めるテキストファイル、または標準入力なら - を指定してください</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>--stamp: cannot count the lines of %1 for --spread (%2)</source>
         <translation>--stamp: --spread のために %1 の行を数えられません (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/cli/CliRun.cpp" line="+52"/>
         <source>settings from %1</source>
         <translation>設定: %1</translation>
     </message>
@@ -2381,7 +2381,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>シード %1 (--seed %1 で同じ行を再び作れます)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/cli/CliReport.cpp" line="+31"/>
         <source>cannot read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>

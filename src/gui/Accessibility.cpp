@@ -70,12 +70,6 @@ QString SpokenCaption(const QString &caption) {
     return spoken;
 }
 
-void InstallOptionButtonAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(OptionButtonFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallOptionButtonAccessibility() { QAccessible::installFactory(OptionButtonFactory); }
 
 } // namespace horalog

@@ -9,8 +9,8 @@ namespace horalog {
 QString SpokenCaption(const QString &caption);
 
 // Has option buttons announced as radio buttons with their checked state; Qt's own
-// description calls a button that leaves its exclusivity to its owner a check box. Any
-// number of calls install it once.
+// description calls a button that leaves its exclusivity to its owner a check box. Called
+// once, by the application object as the program starts.
 void InstallOptionButtonAccessibility();
 
 } // namespace horalog

@@ -2,6 +2,7 @@
 // The application object and its default failure handler.
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "engine/program/Errors.h"
 
 #include <QMessageBox>
@@ -33,7 +34,10 @@ QuestionHook &QuestionHookStorage() {
 }
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    // Before any window: an option button is then described as one wherever it is made.
+    InstallOptionButtonAccessibility();
+}
 
 bool Application::notify(QObject *receiver, QEvent *event) {
     try {

@@ -25,6 +25,8 @@ public:
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // Installs what screen readers are told of the program's own controls, once, before any
+    // window is made.
     Application(int &argc, char **argv);
     // Every event handler runs inside notify(); what it throws ends there, in the error box.
     bool notify(QObject *receiver, QEvent *event) override;

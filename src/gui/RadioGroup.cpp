@@ -2,7 +2,6 @@
 // Option buttons, their group box and the radio group: exclusivity, arrow keys, mnemonics.
 #include "RadioGroup.h"
 
-#include "Accessibility.h"
 #include "Application.h"
 
 #include <QEvent>
@@ -15,7 +14,6 @@ namespace horalog {
 
 OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent) {
     setAutoExclusive(false);
-    InstallOptionButtonAccessibility();
     PlaceGroupTabStop();
 }
 

@@ -96,61 +96,61 @@ TDlgRhythm::TDlgRhythm(QWidget *parent) : QDialog(parent) {
     setWindowTitle(TDlgRhythm::tr("Rhythm"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    eGaps = new QLineEdit(this);
-    eGaps->setObjectName(QStringLiteral("eGaps"));
-    eGaps->setAccessibleName(TDlgRhythm::tr("Gaps"));
-    eGaps->setAccessibleDescription(GapsAccepted());
-    eGaps->setPlaceholderText(QStringLiteral("uniform"));
-    eBusy = new QLineEdit(this);
-    eBusy->setObjectName(QStringLiteral("eBusy"));
-    eBusy->setAccessibleName(TDlgRhythm::tr("Rates by hour of the week"));
-    eBusy->setAccessibleDescription(TDlgRhythm::tr("for exponential gaps, as in %1").arg(BusyExample()));
-    eBusy->setPlaceholderText(BusyExample());
-    form->addRow(TDlgRhythm::tr("&Gaps:"), eGaps);
-    form->addRow(TDlgRhythm::tr("&Rates:"), eBusy);
+    widgets_.eGaps = new QLineEdit(this);
+    widgets_.eGaps->setObjectName(QStringLiteral("eGaps"));
+    widgets_.eGaps->setAccessibleName(TDlgRhythm::tr("Gaps"));
+    widgets_.eGaps->setAccessibleDescription(GapsAccepted());
+    widgets_.eGaps->setPlaceholderText(QStringLiteral("uniform"));
+    widgets_.eBusy = new QLineEdit(this);
+    widgets_.eBusy->setObjectName(QStringLiteral("eBusy"));
+    widgets_.eBusy->setAccessibleName(TDlgRhythm::tr("Rates by hour of the week"));
+    widgets_.eBusy->setAccessibleDescription(TDlgRhythm::tr("for exponential gaps, as in %1").arg(BusyExample()));
+    widgets_.eBusy->setPlaceholderText(BusyExample());
+    form->addRow(TDlgRhythm::tr("&Gaps:"), widgets_.eGaps);
+    form->addRow(TDlgRhythm::tr("&Rates:"), widgets_.eBusy);
     layout->addLayout(form);
-    lFault = new QLabel(this);
-    lFault->setObjectName(QStringLiteral("lFault"));
-    lFault->setTextFormat(Qt::PlainText);
-    lFault->setWordWrap(true);
-    layout->addWidget(lFault);
-    pWeek = new TWeekMap(this);
-    layout->addWidget(pWeek, 0, Qt::AlignHCenter);
-    lSummary = new QLabel(this);
-    lSummary->setObjectName(QStringLiteral("lSummary"));
-    lSummary->setTextFormat(Qt::PlainText);
+    widgets_.lFault = new QLabel(this);
+    widgets_.lFault->setObjectName(QStringLiteral("lFault"));
+    widgets_.lFault->setTextFormat(Qt::PlainText);
+    widgets_.lFault->setWordWrap(true);
+    layout->addWidget(widgets_.lFault);
+    widgets_.pWeek = new TWeekMap(this);
+    layout->addWidget(widgets_.pWeek, 0, Qt::AlignHCenter);
+    widgets_.lSummary = new QLabel(this);
+    widgets_.lSummary->setObjectName(QStringLiteral("lSummary"));
+    widgets_.lSummary->setTextFormat(Qt::PlainText);
     // A long translation wraps within the dialog rather than widening it.
-    lSummary->setWordWrap(true);
-    layout->addWidget(lSummary);
+    widgets_.lSummary->setWordWrap(true);
+    layout->addWidget(widgets_.lSummary);
     auto *buttons = new QHBoxLayout;
-    bOK = new QPushButton(TDlgRhythm::tr("OK"), this);
-    bOK->setObjectName(QStringLiteral("bOK"));
-    bOK->setDefault(true);
-    bCancel = new QPushButton(TDlgRhythm::tr("Cancel"), this);
-    bCancel->setObjectName(QStringLiteral("bCancel"));
+    widgets_.bOK = new QPushButton(TDlgRhythm::tr("OK"), this);
+    widgets_.bOK->setObjectName(QStringLiteral("bOK"));
+    widgets_.bOK->setDefault(true);
+    widgets_.bCancel = new QPushButton(TDlgRhythm::tr("Cancel"), this);
+    widgets_.bCancel->setObjectName(QStringLiteral("bCancel"));
     buttons->addStretch();
-    buttons->addWidget(bOK);
-    buttons->addWidget(bCancel);
+    buttons->addWidget(widgets_.bOK);
+    buttons->addWidget(widgets_.bCancel);
     layout->addLayout(buttons);
-    ConnectGuarded(eGaps, &QLineEdit::textChanged, this, &TDlgRhythm::EditChange);
-    ConnectGuarded(eBusy, &QLineEdit::textChanged, this, &TDlgRhythm::EditChange);
-    ConnectGuarded(bOK, &QPushButton::clicked, this, &TDlgRhythm::bOKClick);
-    ConnectGuarded(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectGuarded(widgets_.eGaps, &QLineEdit::textChanged, this, &TDlgRhythm::EditChange);
+    ConnectGuarded(widgets_.eBusy, &QLineEdit::textChanged, this, &TDlgRhythm::EditChange);
+    ConnectGuarded(widgets_.bOK, &QPushButton::clicked, this, &TDlgRhythm::bOKClick);
+    ConnectGuarded(widgets_.bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TDlgRhythm::ShowRhythm(const horalog::Rhythm &rhythm, const RhythmContext &context) {
     context_ = context;
-    eGaps->setText(GapsText(rhythm.gaps));
-    eBusy->setText(rhythm.busy ? rhythm.busy->Text() : QString());
+    widgets_.eGaps->setText(GapsText(rhythm.gaps));
+    widgets_.eBusy->setText(rhythm.busy ? rhythm.busy->Text() : QString());
     EditChange();
 }
 
 Rhythm TDlgRhythm::Rhythm() const {
     horalog::Rhythm rhythm;
-    if (!eGaps->text().trimmed().isEmpty())
-        rhythm.gaps = Read(ParseGaps(eGaps->text()));
-    if (!eBusy->text().trimmed().isEmpty())
-        rhythm.busy = Read(ParseBusy(eBusy->text()));
+    if (!widgets_.eGaps->text().trimmed().isEmpty())
+        rhythm.gaps = Read(ParseGaps(widgets_.eGaps->text()));
+    if (!widgets_.eBusy->text().trimmed().isEmpty())
+        rhythm.busy = Read(ParseBusy(widgets_.eBusy->text()));
     if (const QString fault = RhythmFault(rhythm); !fault.isEmpty())
         throw Error(fault);
     const Schedule *schedule = context_.schedule ? &*context_.schedule : nullptr;
@@ -165,13 +165,13 @@ void TDlgRhythm::EditChange() {
         const horalog::Rhythm rhythm = Rhythm();
         const Schedule *schedule = context_.schedule ? &*context_.schedule : nullptr;
         const RhythmReport report = ExplainRhythm(context_.generator, schedule, rhythm, context_.start);
-        pWeek->SetReport(report);
-        lSummary->setText(TDlgRhythm::tr("The week: %1").arg(BusiestText(report)));
-        lFault->clear();
-        bOK->setEnabled(true);
+        widgets_.pWeek->SetReport(report);
+        widgets_.lSummary->setText(TDlgRhythm::tr("The week: %1").arg(BusiestText(report)));
+        widgets_.lFault->clear();
+        widgets_.bOK->setEnabled(true);
     } catch (const Error &e) {
-        lFault->setText(e.message());
-        bOK->setEnabled(false);
+        widgets_.lFault->setText(e.message());
+        widgets_.bOK->setEnabled(false);
     }
 }
 

@@ -47,13 +47,17 @@ class TDlgRhythm : public QDialog {
 public:
     explicit TDlgRhythm(QWidget *parent = nullptr);
 
-    QLineEdit *eGaps = nullptr;
-    QLineEdit *eBusy = nullptr;
-    QLabel *lFault = nullptr;
-    TWeekMap *pWeek = nullptr;
-    QLabel *lSummary = nullptr;
-    QPushButton *bOK = nullptr;
-    QPushButton *bCancel = nullptr;
+    // The controls. The dialog keeps them to itself; tests reach them through one friend
+    // (tests/support/RhythmDialogControls.h).
+    struct Widgets {
+        QLineEdit *eGaps = nullptr;
+        QLineEdit *eBusy = nullptr;
+        QLabel *lFault = nullptr;
+        TWeekMap *pWeek = nullptr;
+        QLabel *lSummary = nullptr;
+        QPushButton *bOK = nullptr;
+        QPushButton *bCancel = nullptr;
+    };
 
     void ShowRhythm(const horalog::Rhythm &rhythm, const RhythmContext &context);
     // The rhythm the controls hold; throws Error with the fault of a text that cannot be read.
@@ -64,6 +68,9 @@ public:
     void bOKClick();
 
 private:
+    friend struct RhythmDialogControls;
+
+    Widgets widgets_;
     RhythmContext context_;
 };
 

@@ -79,9 +79,9 @@ TDlgSchedule::TDlgSchedule(QWidget *parent) : QDialog(parent) {
 
 void TDlgSchedule::CreateControls() {
     auto *outer = new QVBoxLayout(this);
-    cbEnabled = new QCheckBox(TDlgSchedule::tr("&Use a schedule"));
-    cbEnabled->setObjectName(QStringLiteral("cbEnabled"));
-    outer->addWidget(cbEnabled);
+    widgets_.cbEnabled = new QCheckBox(TDlgSchedule::tr("&Use a schedule"));
+    widgets_.cbEnabled->setObjectName(QStringLiteral("cbEnabled"));
+    outer->addWidget(widgets_.cbEnabled);
 
     auto *groups = new QHBoxLayout;
     groups->addWidget(CreateDaysGroup());
@@ -89,65 +89,65 @@ void TDlgSchedule::CreateControls() {
     outer->addLayout(groups, 1);
 
     auto *end = new QHBoxLayout;
-    cbUntil = new QCheckBox(TDlgSchedule::tr("&End before:"));
-    cbUntil->setObjectName(QStringLiteral("cbUntil"));
-    dtUntil = new QDateTimeEdit;
-    dtUntil->setObjectName(QStringLiteral("dtUntil"));
-    dtUntil->setTimeSpec(Qt::UTC); // every stamp exists: no clock change skips an hour
-    dtUntil->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    dtUntil->setDateTimeRange(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                              QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
-    dtUntil->setCalendarPopup(true);
-    dtUntil->installEventFilter(new CalendarKeys(dtUntil));
-    dtUntil->setAccessibleName(TDlgSchedule::tr("End before"));
-    cbSpread = new QCheckBox(TDlgSchedule::tr("S&pread the stamps up to the end"));
-    cbSpread->setObjectName(QStringLiteral("cbSpread"));
-    end->addWidget(cbUntil);
-    end->addWidget(dtUntil);
+    widgets_.cbUntil = new QCheckBox(TDlgSchedule::tr("&End before:"));
+    widgets_.cbUntil->setObjectName(QStringLiteral("cbUntil"));
+    widgets_.dtUntil = new QDateTimeEdit;
+    widgets_.dtUntil->setObjectName(QStringLiteral("dtUntil"));
+    widgets_.dtUntil->setTimeSpec(Qt::UTC); // every stamp exists: no clock change skips an hour
+    widgets_.dtUntil->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    widgets_.dtUntil->setDateTimeRange(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                                       QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    widgets_.dtUntil->setCalendarPopup(true);
+    widgets_.dtUntil->installEventFilter(new CalendarKeys(widgets_.dtUntil));
+    widgets_.dtUntil->setAccessibleName(TDlgSchedule::tr("End before"));
+    widgets_.cbSpread = new QCheckBox(TDlgSchedule::tr("S&pread the stamps up to the end"));
+    widgets_.cbSpread->setObjectName(QStringLiteral("cbSpread"));
+    end->addWidget(widgets_.cbUntil);
+    end->addWidget(widgets_.dtUntil);
     end->addSpacing(12);
-    end->addWidget(cbSpread);
+    end->addWidget(widgets_.cbSpread);
     end->addStretch(1);
     outer->addLayout(end);
 
-    for (QLabel **label : {&lWorkingTime, &lFit}) {
+    for (QLabel **label : {&widgets_.lWorkingTime, &widgets_.lFit}) {
         *label = new QLabel;
         (*label)->setTextFormat(Qt::PlainText);
         (*label)->setWordWrap(true);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         outer->addWidget(*label);
     }
-    lWorkingTime->setObjectName(QStringLiteral("lWorkingTime"));
-    lFit->setObjectName(QStringLiteral("lFit"));
+    widgets_.lWorkingTime->setObjectName(QStringLiteral("lWorkingTime"));
+    widgets_.lFit->setObjectName(QStringLiteral("lFit"));
     // The fixed size leaves room for a message of two lines, as long as a spread's is.
-    lFit->setMinimumHeight(lFit->fontMetrics().lineSpacing() * 2);
+    widgets_.lFit->setMinimumHeight(widgets_.lFit->fontMetrics().lineSpacing() * 2);
 
     // The platform's order, each with an Alt letter (C is the closed dates').
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    bOK = buttons->button(QDialogButtonBox::Ok);
-    bOK->setText(TDlgSchedule::tr("&OK"));
-    bOK->setObjectName(QStringLiteral("bOK")); // the default button: the box makes it so when shown
-    bCancel = buttons->button(QDialogButtonBox::Cancel);
-    bCancel->setText(TDlgSchedule::tr("Ca&ncel"));
-    bCancel->setObjectName(QStringLiteral("bCancel"));
+    widgets_.bOK = buttons->button(QDialogButtonBox::Ok);
+    widgets_.bOK->setText(TDlgSchedule::tr("&OK"));
+    widgets_.bOK->setObjectName(QStringLiteral("bOK")); // the default button: the box makes it so when shown
+    widgets_.bCancel = buttons->button(QDialogButtonBox::Cancel);
+    widgets_.bCancel->setText(TDlgSchedule::tr("Ca&ncel"));
+    widgets_.bCancel->setObjectName(QStringLiteral("bCancel"));
     outer->addWidget(buttons);
 
-    ConnectGuarded(cbEnabled, &QCheckBox::toggled, this, &TDlgSchedule::cbEnabledClick);
-    ConnectGuarded(cbUntil, &QCheckBox::toggled, this, &TDlgSchedule::cbUntilClick);
-    ConnectGuarded(dtUntil, &QDateTimeEdit::dateTimeChanged, this, &TDlgSchedule::UpdateWorkingTime);
-    ConnectGuarded(cbSpread, &QCheckBox::toggled, this, &TDlgSchedule::UpdateWorkingTime);
-    ConnectGuarded(bOK, &QPushButton::clicked, this, &TDlgSchedule::bOKClick);
-    ConnectGuarded(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectGuarded(widgets_.cbEnabled, &QCheckBox::toggled, this, &TDlgSchedule::cbEnabledClick);
+    ConnectGuarded(widgets_.cbUntil, &QCheckBox::toggled, this, &TDlgSchedule::cbUntilClick);
+    ConnectGuarded(widgets_.dtUntil, &QDateTimeEdit::dateTimeChanged, this, &TDlgSchedule::UpdateWorkingTime);
+    ConnectGuarded(widgets_.cbSpread, &QCheckBox::toggled, this, &TDlgSchedule::UpdateWorkingTime);
+    ConnectGuarded(widgets_.bOK, &QPushButton::clicked, this, &TDlgSchedule::bOKClick);
+    ConnectGuarded(widgets_.bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QGroupBox *TDlgSchedule::CreateDaysGroup() {
-    gbDays = new QGroupBox(TDlgSchedule::tr("Working &days"));
-    gbDays->setObjectName(QStringLiteral("gbDays"));
-    auto *grid = new QGridLayout(gbDays);
+    widgets_.gbDays = new QGroupBox(TDlgSchedule::tr("Working &days"));
+    widgets_.gbDays->setObjectName(QStringLiteral("gbDays"));
+    auto *grid = new QGridLayout(widgets_.gbDays);
     // Short, so that the week stays narrow; greyed, the edits show the valid hours in use.
-    cbOwnHours = new QCheckBox(TDlgSchedule::tr("Own &hours"));
-    cbOwnHours->setObjectName(QStringLiteral("cbOwnHours"));
-    cbOwnHours->setAccessibleName(TDlgSchedule::tr("Own hours (else the valid hours)"));
-    grid->addWidget(cbOwnHours, 0, 0, 1, 2);
+    widgets_.cbOwnHours = new QCheckBox(TDlgSchedule::tr("Own &hours"));
+    widgets_.cbOwnHours->setObjectName(QStringLiteral("cbOwnHours"));
+    widgets_.cbOwnHours->setAccessibleName(TDlgSchedule::tr("Own hours (else the valid hours)"));
+    grid->addWidget(widgets_.cbOwnHours, 0, 0, 1, 2);
     const QLocale locale = DisplayLocale();
     const std::array<int, kDaysPerWeek> order = WeekOrder(locale);
     for (int position = 0; position < kDaysPerWeek; ++position) {
@@ -164,39 +164,39 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
         hours->setMinimumWidth(hours->fontMetrics().horizontalAdvance(QStringLiteral("09:00-17:00")) +
                                hours->fontMetrics().averageCharWidth() * 2);
         hours->setMaximumWidth(hours->minimumWidth());
-        cbDays[weekday] = day;
-        eHours[weekday] = hours;
+        widgets_.cbDays[weekday] = day;
+        widgets_.eHours[weekday] = hours;
         grid->addWidget(day, position + 1, 0);
         grid->addWidget(hours, position + 1, 1);
         ConnectGuarded(day, &QCheckBox::toggled, this, &TDlgSchedule::DayClick);
         ConnectGuarded(hours, &QLineEdit::textEdited, this, &TDlgSchedule::UpdateWorkingTime);
     }
     // Tab runs down the week as it is shown: a day, then its hours.
-    QWidget *previous = cbOwnHours;
+    QWidget *previous = widgets_.cbOwnHours;
     for (int weekday : order) {
-        setTabOrder(previous, cbDays[weekday]);
-        setTabOrder(cbDays[weekday], eHours[weekday]);
-        previous = eHours[weekday];
+        setTabOrder(previous, widgets_.cbDays[weekday]);
+        setTabOrder(widgets_.cbDays[weekday], widgets_.eHours[weekday]);
+        previous = widgets_.eHours[weekday];
     }
-    ConnectGuarded(cbOwnHours, &QCheckBox::toggled, this, &TDlgSchedule::cbOwnHoursClick);
-    return gbDays;
+    ConnectGuarded(widgets_.cbOwnHours, &QCheckBox::toggled, this, &TDlgSchedule::cbOwnHoursClick);
+    return widgets_.gbDays;
 }
 
 QGroupBox *TDlgSchedule::CreateClosedGroup() {
-    gbClosed = new QGroupBox(TDlgSchedule::tr("&Closed dates"));
-    gbClosed->setObjectName(QStringLiteral("gbClosed"));
-    auto *grid = new QGridLayout(gbClosed);
-    calClosed = new QCalendarWidget;
-    calClosed->setObjectName(QStringLiteral("calClosed"));
-    calClosed->setFirstDayOfWeek(DisplayLocale().firstDayOfWeek());
-    calClosed->setLocale(DisplayLocale());
-    calClosed->setAccessibleName(TDlgSchedule::tr("Date to close"));
+    widgets_.gbClosed = new QGroupBox(TDlgSchedule::tr("&Closed dates"));
+    widgets_.gbClosed->setObjectName(QStringLiteral("gbClosed"));
+    auto *grid = new QGridLayout(widgets_.gbClosed);
+    widgets_.calClosed = new QCalendarWidget;
+    widgets_.calClosed->setObjectName(QStringLiteral("calClosed"));
+    widgets_.calClosed->setFirstDayOfWeek(DisplayLocale().firstDayOfWeek());
+    widgets_.calClosed->setLocale(DisplayLocale());
+    widgets_.calClosed->setAccessibleName(TDlgSchedule::tr("Date to close"));
     // No column of week numbers: the dialog stays narrow enough for large fonts.
-    calClosed->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calClosed->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    widgets_.calClosed->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    widgets_.calClosed->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     // Its columns are as wide as the widest glyph of the font by default, which a CJK font makes
     // half as wide again as its days need: as wide as "33" or a day's letter need instead.
-    if (auto *view = calClosed->findChild<QTableView *>()) {
+    if (auto *view = widgets_.calClosed->findChild<QTableView *>()) {
         QHeaderView *header = view->horizontalHeader();
         const QFontMetrics metrics(view->font());
         int widest = metrics.horizontalAdvance(QStringLiteral("33"));
@@ -206,63 +206,64 @@ QGroupBox *TDlgSchedule::CreateClosedGroup() {
         const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         header->setMinimumSectionSize(std::min(header->minimumSectionSize(), widest + margin));
     }
-    bAddClosed = new QPushButton(TDlgSchedule::tr("&Add"));
-    bAddClosed->setObjectName(QStringLiteral("bAddClosed"));
-    bAddClosed->setAccessibleDescription(TDlgSchedule::tr("Closes the date chosen in the calendar"));
-    lbClosed = new QListWidget;
-    lbClosed->setObjectName(QStringLiteral("lbClosed"));
-    lbClosed->setAccessibleName(TDlgSchedule::tr("Closed dates"));
-    lbClosed->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    widgets_.bAddClosed = new QPushButton(TDlgSchedule::tr("&Add"));
+    widgets_.bAddClosed->setObjectName(QStringLiteral("bAddClosed"));
+    widgets_.bAddClosed->setAccessibleDescription(TDlgSchedule::tr("Closes the date chosen in the calendar"));
+    widgets_.lbClosed = new QListWidget;
+    widgets_.lbClosed->setObjectName(QStringLiteral("lbClosed"));
+    widgets_.lbClosed->setAccessibleName(TDlgSchedule::tr("Closed dates"));
+    widgets_.lbClosed->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Delete removes the chosen entries, as Remove does.
-    auto *deleteKey = new QShortcut(QKeySequence::Delete, lbClosed, nullptr, nullptr, Qt::WidgetShortcut);
+    auto *deleteKey = new QShortcut(QKeySequence::Delete, widgets_.lbClosed, nullptr, nullptr, Qt::WidgetShortcut);
     ConnectGuarded(deleteKey, &QShortcut::activated, this, &TDlgSchedule::bRemoveClosedClick);
     // As wide as a range of dates needs, rather than a list's usual width.
-    lbClosed->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    lbClosed->setMinimumWidth(lbClosed->fontMetrics().horizontalAdvance(QStringLiteral("2050-12-24..2050-12-26")) +
-                              lbClosed->fontMetrics().averageCharWidth());
-    bRemoveClosed = new QPushButton(TDlgSchedule::tr("&Remove"));
-    bRemoveClosed->setObjectName(QStringLiteral("bRemoveClosed"));
-    bImportClosed = new QPushButton(TDlgSchedule::tr("&Import..."));
-    bImportClosed->setObjectName(QStringLiteral("bImportClosed"));
-    bImportClosed->setAccessibleDescription(TDlgSchedule::tr("Adds the dates of a text or iCalendar file"));
-    lClosedFile = new QLabel;
-    lClosedFile->setObjectName(QStringLiteral("lClosedFile"));
-    lClosedFile->setTextFormat(Qt::PlainText);
-    lClosedFile->setWordWrap(true);
+    widgets_.lbClosed->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    widgets_.lbClosed->setMinimumWidth(
+        widgets_.lbClosed->fontMetrics().horizontalAdvance(QStringLiteral("2050-12-24..2050-12-26")) +
+        widgets_.lbClosed->fontMetrics().averageCharWidth());
+    widgets_.bRemoveClosed = new QPushButton(TDlgSchedule::tr("&Remove"));
+    widgets_.bRemoveClosed->setObjectName(QStringLiteral("bRemoveClosed"));
+    widgets_.bImportClosed = new QPushButton(TDlgSchedule::tr("&Import..."));
+    widgets_.bImportClosed->setObjectName(QStringLiteral("bImportClosed"));
+    widgets_.bImportClosed->setAccessibleDescription(TDlgSchedule::tr("Adds the dates of a text or iCalendar file"));
+    widgets_.lClosedFile = new QLabel;
+    widgets_.lClosedFile->setObjectName(QStringLiteral("lClosedFile"));
+    widgets_.lClosedFile->setTextFormat(Qt::PlainText);
+    widgets_.lClosedFile->setWordWrap(true);
     // A long path takes the width there is rather than widening the dialog.
-    lClosedFile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bChangeClosedFile = new QPushButton(TDlgSchedule::tr("Change fi&le..."));
-    bChangeClosedFile->setObjectName(QStringLiteral("bChangeClosedFile"));
-    bChangeClosedFile->setAccessibleDescription(TDlgSchedule::tr("Takes the closed dates from another file"));
-    bUnlinkClosedFile = new QPushButton(TDlgSchedule::tr("Unlin&k"));
-    bUnlinkClosedFile->setObjectName(QStringLiteral("bUnlinkClosedFile"));
-    bUnlinkClosedFile->setAccessibleDescription(TDlgSchedule::tr("Stops taking closed dates from the file"));
-    pClosedFile = new QWidget;
-    pClosedFile->setObjectName(QStringLiteral("pClosedFile"));
-    auto *fileRow = new QHBoxLayout(pClosedFile);
+    widgets_.lClosedFile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    widgets_.bChangeClosedFile = new QPushButton(TDlgSchedule::tr("Change fi&le..."));
+    widgets_.bChangeClosedFile->setObjectName(QStringLiteral("bChangeClosedFile"));
+    widgets_.bChangeClosedFile->setAccessibleDescription(TDlgSchedule::tr("Takes the closed dates from another file"));
+    widgets_.bUnlinkClosedFile = new QPushButton(TDlgSchedule::tr("Unlin&k"));
+    widgets_.bUnlinkClosedFile->setObjectName(QStringLiteral("bUnlinkClosedFile"));
+    widgets_.bUnlinkClosedFile->setAccessibleDescription(TDlgSchedule::tr("Stops taking closed dates from the file"));
+    widgets_.pClosedFile = new QWidget;
+    widgets_.pClosedFile->setObjectName(QStringLiteral("pClosedFile"));
+    auto *fileRow = new QHBoxLayout(widgets_.pClosedFile);
     fileRow->setContentsMargins(0, 0, 0, 0);
-    fileRow->addWidget(lClosedFile, 1);
-    fileRow->addWidget(bChangeClosedFile);
-    fileRow->addWidget(bUnlinkClosedFile);
-    pClosedFile->setVisible(false);
+    fileRow->addWidget(widgets_.lClosedFile, 1);
+    fileRow->addWidget(widgets_.bChangeClosedFile);
+    fileRow->addWidget(widgets_.bUnlinkClosedFile);
+    widgets_.pClosedFile->setVisible(false);
     // The calendar beside the list, so that the dialog stays low enough for large fonts.
-    grid->addWidget(calClosed, 0, 0);
-    grid->addWidget(bAddClosed, 1, 0);
-    grid->addWidget(lbClosed, 0, 1, 1, 2);
-    grid->addWidget(bRemoveClosed, 1, 1);
-    grid->addWidget(bImportClosed, 1, 2);
-    grid->addWidget(pClosedFile, 2, 0, 1, 3);
+    grid->addWidget(widgets_.calClosed, 0, 0);
+    grid->addWidget(widgets_.bAddClosed, 1, 0);
+    grid->addWidget(widgets_.lbClosed, 0, 1, 1, 2);
+    grid->addWidget(widgets_.bRemoveClosed, 1, 1);
+    grid->addWidget(widgets_.bImportClosed, 1, 2);
+    grid->addWidget(widgets_.pClosedFile, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     // Enter (or a double click) on a day of the calendar closes it, as Add does.
-    ConnectGuarded(calClosed, &QCalendarWidget::activated, this, &TDlgSchedule::bAddClosedClick);
-    ConnectGuarded(bAddClosed, &QPushButton::clicked, this, &TDlgSchedule::bAddClosedClick);
-    ConnectGuarded(bRemoveClosed, &QPushButton::clicked, this, &TDlgSchedule::bRemoveClosedClick);
-    ConnectGuarded(calClosed, &QCalendarWidget::currentPageChanged, this, &TDlgSchedule::MarkClosedDates);
-    ConnectGuarded(bImportClosed, &QPushButton::clicked, this, &TDlgSchedule::bImportClosedClick);
-    ConnectGuarded(bChangeClosedFile, &QPushButton::clicked, this, &TDlgSchedule::bChangeClosedFileClick);
-    ConnectGuarded(bUnlinkClosedFile, &QPushButton::clicked, this, &TDlgSchedule::bUnlinkClosedFileClick);
-    return gbClosed;
+    ConnectGuarded(widgets_.calClosed, &QCalendarWidget::activated, this, &TDlgSchedule::bAddClosedClick);
+    ConnectGuarded(widgets_.bAddClosed, &QPushButton::clicked, this, &TDlgSchedule::bAddClosedClick);
+    ConnectGuarded(widgets_.bRemoveClosed, &QPushButton::clicked, this, &TDlgSchedule::bRemoveClosedClick);
+    ConnectGuarded(widgets_.calClosed, &QCalendarWidget::currentPageChanged, this, &TDlgSchedule::MarkClosedDates);
+    ConnectGuarded(widgets_.bImportClosed, &QPushButton::clicked, this, &TDlgSchedule::bImportClosedClick);
+    ConnectGuarded(widgets_.bChangeClosedFile, &QPushButton::clicked, this, &TDlgSchedule::bChangeClosedFileClick);
+    ConnectGuarded(widgets_.bUnlinkClosedFile, &QPushButton::clicked, this, &TDlgSchedule::bUnlinkClosedFileClick);
+    return widgets_.gbClosed;
 }
 
 void TDlgSchedule::ShowSchedule(const ScheduleSettings &settings, const ScheduleContext &context) {
@@ -276,25 +277,25 @@ void TDlgSchedule::ShowSchedule(const ScheduleSettings &settings, const Schedule
     const WeekHours own = anyOwn ? schedule.hours : WindowHours(context.generator);
     const WeekHours hours = settings.hoursGiven ? schedule.hours : WindowHours(context.generator);
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
-        const QSignalBlocker blocker(cbDays[weekday]);
-        cbDays[weekday]->setChecked(schedule.days[weekday]);
-        eHours[weekday]->setText(RangesText(hours[weekday]));
+        const QSignalBlocker blocker(widgets_.cbDays[weekday]);
+        widgets_.cbDays[weekday]->setChecked(schedule.days[weekday]);
+        widgets_.eHours[weekday]->setText(RangesText(hours[weekday]));
         ownHours_[weekday] = RangesText(own[weekday]);
     }
     {
-        const QSignalBlocker blockOwn(cbOwnHours);
-        const QSignalBlocker blockUntil(cbUntil);
-        const QSignalBlocker blockEdit(dtUntil);
-        const QSignalBlocker blockSpread(cbSpread);
-        const QSignalBlocker blockEnabled(cbEnabled);
-        cbOwnHours->setChecked(settings.hoursGiven);
-        cbUntil->setChecked(schedule.until.has_value());
+        const QSignalBlocker blockOwn(widgets_.cbOwnHours);
+        const QSignalBlocker blockUntil(widgets_.cbUntil);
+        const QSignalBlocker blockEdit(widgets_.dtUntil);
+        const QSignalBlocker blockSpread(widgets_.cbSpread);
+        const QSignalBlocker blockEnabled(widgets_.cbEnabled);
+        widgets_.cbOwnHours->setChecked(settings.hoursGiven);
+        widgets_.cbUntil->setChecked(schedule.until.has_value());
         // Without an end the edit offers the start date's next day, a start for the user's choice.
-        dtUntil->setDateTime(ToQDateTime(schedule.until.value_or(AddDays(context.start, 1.0))));
-        cbSpread->setChecked(schedule.spread);
-        cbEnabled->setChecked(settings.enabled);
+        widgets_.dtUntil->setDateTime(ToQDateTime(schedule.until.value_or(AddDays(context.start, 1.0))));
+        widgets_.cbSpread->setChecked(schedule.spread);
+        widgets_.cbEnabled->setChecked(settings.enabled);
     }
-    calClosed->setSelectedDate(ToQDateTime(context.start).date());
+    widgets_.calClosed->setSelectedDate(ToQDateTime(context.start).date());
     closed_ = schedule.closed;
     ReadClosedFile();
     ShowClosedDates();
@@ -307,28 +308,28 @@ void TDlgSchedule::ReadClosedFile() {
     fromClosedFile_ = ClosedDates();
     closedFileFault_.clear();
     const QString &file = shown_.closedFile;
-    pClosedFile->setVisible(!file.isEmpty());
-    lClosedFile->setToolTip(file.isEmpty() ? QString() : ClosedFilePath(context_.settingsPath, file));
+    widgets_.pClosedFile->setVisible(!file.isEmpty());
+    widgets_.lClosedFile->setToolTip(file.isEmpty() ? QString() : ClosedFilePath(context_.settingsPath, file));
     if (file.isEmpty())
         return;
     const DateSpan horizon = CalendarHorizon(context_.start, shown_.schedule.until);
     Parsed<ClosedDates> read = ReadClosedDatesFile(ClosedFilePath(context_.settingsPath, file), horizon);
     if (const QString *fault = std::get_if<QString>(&read)) {
         closedFileFault_ = *fault;
-        lClosedFile->setText(*fault);
+        widgets_.lClosedFile->setText(*fault);
         return;
     }
     fromClosedFile_ = std::get<ClosedDates>(read);
-    lClosedFile->setText(TDlgSchedule::tr("Also closed: the dates in %1").arg(QFileInfo(file).fileName()));
+    widgets_.lClosedFile->setText(TDlgSchedule::tr("Also closed: the dates in %1").arg(QFileInfo(file).fileName()));
 }
 
 ScheduleSettings TDlgSchedule::Schedule() const {
     ScheduleSettings settings = shown_;
-    settings.enabled = cbEnabled->isChecked();
+    settings.enabled = widgets_.cbEnabled->isChecked();
     horalog::Schedule &schedule = settings.schedule;
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
-        schedule.days[weekday] = cbDays[weekday]->isChecked();
-    settings.hoursGiven = cbOwnHours->isChecked();
+        schedule.days[weekday] = widgets_.cbDays[weekday]->isChecked();
+    settings.hoursGiven = widgets_.cbOwnHours->isChecked();
     // Hours are kept only where they count: the working days' own hours.
     schedule.hours = WeekHours();
     if (settings.hoursGiven) {
@@ -336,7 +337,7 @@ ScheduleSettings TDlgSchedule::Schedule() const {
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             if (!schedule.days[weekday])
                 continue;
-            Parsed<std::vector<DailyRange>> read = ParseDayRanges(eHours[weekday]->text());
+            Parsed<std::vector<DailyRange>> read = ParseDayRanges(widgets_.eHours[weekday]->text());
             if (const QString *fault = std::get_if<QString>(&read))
                 throw Error(QStringLiteral("%1: %2").arg(LocaleDayName(locale, weekday, QLocale::LongFormat), *fault));
             schedule.hours[weekday] = std::get<std::vector<DailyRange>>(std::move(read));
@@ -348,20 +349,22 @@ ScheduleSettings TDlgSchedule::Schedule() const {
         }
     }
     schedule.closed = closed_;
-    schedule.until = cbUntil->isChecked() ? std::optional<TDateTime>(FromQDateTime(dtUntil->dateTime())) : std::nullopt;
+    schedule.until = widgets_.cbUntil->isChecked()
+                         ? std::optional<TDateTime>(FromQDateTime(widgets_.dtUntil->dateTime()))
+                         : std::nullopt;
     // The offset the end was read with holds while the end is the one read.
     if (schedule.until != shown_.schedule.until)
         settings.untilOffset.reset();
-    schedule.spread = cbUntil->isChecked() && cbSpread->isChecked();
+    schedule.spread = widgets_.cbUntil->isChecked() && widgets_.cbSpread->isChecked();
     return settings;
 }
 
 void TDlgSchedule::cbEnabledClick() {
     // Off, the schedule keeps its parts for the next time it is turned on.
-    const bool on = cbEnabled->isChecked();
-    for (QWidget *part :
-         {static_cast<QWidget *>(gbDays), static_cast<QWidget *>(gbClosed), static_cast<QWidget *>(cbUntil),
-          static_cast<QWidget *>(lWorkingTime), static_cast<QWidget *>(lFit)})
+    const bool on = widgets_.cbEnabled->isChecked();
+    for (QWidget *part : {static_cast<QWidget *>(widgets_.gbDays), static_cast<QWidget *>(widgets_.gbClosed),
+                          static_cast<QWidget *>(widgets_.cbUntil), static_cast<QWidget *>(widgets_.lWorkingTime),
+                          static_cast<QWidget *>(widgets_.lFit)})
         part->setEnabled(on);
     cbUntilClick();
 }
@@ -369,39 +372,39 @@ void TDlgSchedule::cbEnabledClick() {
 void TDlgSchedule::DayClick() {
     // A day that is not worked keeps its hours for when it is ticked again; they are neither
     // read nor kept meanwhile.
-    const bool own = cbOwnHours->isChecked();
+    const bool own = widgets_.cbOwnHours->isChecked();
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday)
-        eHours[weekday]->setEnabled(own && cbDays[weekday]->isChecked());
+        widgets_.eHours[weekday]->setEnabled(own && widgets_.cbDays[weekday]->isChecked());
     UpdateWorkingTime();
 }
 
 void TDlgSchedule::cbOwnHoursClick() {
     // Off, the valid hours stand in the edits and the own hours wait; on again, they come back.
     const WeekHours window = WindowHours(context_.generator);
-    const bool own = cbOwnHours->isChecked();
+    const bool own = widgets_.cbOwnHours->isChecked();
     for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
         if (own) {
-            eHours[weekday]->setText(ownHours_[weekday]);
+            widgets_.eHours[weekday]->setText(ownHours_[weekday]);
         } else {
-            ownHours_[weekday] = eHours[weekday]->text();
-            eHours[weekday]->setText(RangesText(window[weekday]));
+            ownHours_[weekday] = widgets_.eHours[weekday]->text();
+            widgets_.eHours[weekday]->setText(RangesText(window[weekday]));
         }
     }
     DayClick();
 }
 
 void TDlgSchedule::cbUntilClick() {
-    const bool end = cbEnabled->isChecked() && cbUntil->isChecked();
-    dtUntil->setEnabled(end);
-    cbSpread->setEnabled(end);
+    const bool end = widgets_.cbEnabled->isChecked() && widgets_.cbUntil->isChecked();
+    widgets_.dtUntil->setEnabled(end);
+    widgets_.cbSpread->setEnabled(end);
     UpdateWorkingTime();
 }
 
 void TDlgSchedule::ShowClosedDates() {
-    lbClosed->clear();
+    widgets_.lbClosed->clear();
     for (const DateSpan &span : closed_.Spans())
-        lbClosed->addItem(ClosedDatesText(ClosedDates({span})));
-    bRemoveClosed->setEnabled(lbClosed->count() > 0);
+        widgets_.lbClosed->addItem(ClosedDatesText(ClosedDates({span})));
+    widgets_.bRemoveClosed->setEnabled(widgets_.lbClosed->count() > 0);
     MarkClosedDates();
     UpdateWorkingTime();
 }
@@ -409,8 +412,8 @@ void TDlgSchedule::ShowClosedDates() {
 void TDlgSchedule::MarkClosedDates() {
     // The dates of the pages around the one shown, so that a span of centuries costs no more
     // than a few months of marks.
-    calClosed->setDateTextFormat(QDate(), QTextCharFormat());
-    const QDate page(calClosed->yearShown(), calClosed->monthShown(), 1);
+    widgets_.calClosed->setDateTextFormat(QDate(), QTextCharFormat());
+    const QDate page(widgets_.calClosed->yearShown(), widgets_.calClosed->monthShown(), 1);
     const auto dayOf = [](const QDate &date) { return EncodeDate(date.year(), date.month(), date.day()).value_or(0); };
     const std::int32_t first = dayOf(page.addMonths(-1));
     const std::int32_t last = dayOf(page.addMonths(2));
@@ -421,7 +424,7 @@ void TDlgSchedule::MarkClosedDates() {
         for (const DateSpan &span : dates->Spans()) {
             for (std::int32_t day = std::max(span.first, first); day <= std::min(span.last, last); ++day) {
                 const Date date = DecodeDate(day);
-                calClosed->setDateTextFormat(QDate(date.year, date.month, date.day), closed);
+                widgets_.calClosed->setDateTextFormat(QDate(date.year, date.month, date.day), closed);
             }
         }
     }
@@ -433,22 +436,22 @@ void TDlgSchedule::AddClosedDates(const ClosedDates &dates) {
 }
 
 void TDlgSchedule::bAddClosedClick() {
-    const QDate date = calClosed->selectedDate();
+    const QDate date = widgets_.calClosed->selectedDate();
     const std::int32_t day = EncodeDate(date.year(), date.month(), date.day()).value_or(0);
     AddClosedDates(ClosedDates({{day, day}}));
     // The entry that now holds the date is chosen, ready for Remove.
     const std::vector<DateSpan> &spans = closed_.Spans();
     const auto holding = std::find_if(spans.begin(), spans.end(), [&](const DateSpan &s) { return s.last >= day; });
-    lbClosed->setCurrentRow(static_cast<int>(holding - spans.begin()));
+    widgets_.lbClosed->setCurrentRow(static_cast<int>(holding - spans.begin()));
 }
 
 void TDlgSchedule::bRemoveClosedClick() {
     // The entries chosen, or the current one when none is.
     std::vector<int> rows;
-    for (const QListWidgetItem *item : lbClosed->selectedItems())
-        rows.push_back(lbClosed->row(item));
-    if (rows.empty() && lbClosed->currentRow() >= 0)
-        rows.push_back(lbClosed->currentRow());
+    for (const QListWidgetItem *item : widgets_.lbClosed->selectedItems())
+        rows.push_back(widgets_.lbClosed->row(item));
+    if (rows.empty() && widgets_.lbClosed->currentRow() >= 0)
+        rows.push_back(widgets_.lbClosed->currentRow());
     std::vector<DateSpan> spans = closed_.Spans();
     std::erase_if(rows, [&](int row) { return row < 0 || row >= static_cast<int>(spans.size()); });
     if (rows.empty())
@@ -459,10 +462,10 @@ void TDlgSchedule::bRemoveClosedClick() {
     closed_ = ClosedDates(std::move(spans));
     ShowClosedDates();
     // The next entry moves into the place, so that Remove again removes it.
-    const int next = std::min(rows.front(), lbClosed->count() - 1);
+    const int next = std::min(rows.front(), widgets_.lbClosed->count() - 1);
     if (next >= 0) {
-        lbClosed->setCurrentRow(next);
-        lbClosed->item(next)->setSelected(true);
+        widgets_.lbClosed->setCurrentRow(next);
+        widgets_.lbClosed->item(next)->setSelected(true);
     }
 }
 
@@ -474,8 +477,8 @@ void TDlgSchedule::bImportClosedClick() {
 
 void TDlgSchedule::ImportClosedDates(const QString &path) {
     std::optional<TDateTime> until;
-    if (cbUntil->isChecked())
-        until = FromQDateTime(dtUntil->dateTime());
+    if (widgets_.cbUntil->isChecked())
+        until = FromQDateTime(widgets_.dtUntil->dateTime());
     Parsed<ClosedDatesImport> read = ReadClosedDatesImport(path, CalendarHorizon(context_.start, until));
     if (const QString *fault = std::get_if<QString>(&read))
         throw Error(*fault);
@@ -518,7 +521,7 @@ void TDlgSchedule::bChangeClosedFileClick() {
 void TDlgSchedule::bUnlinkClosedFileClick() { LinkClosedFile(QString()); }
 
 void TDlgSchedule::UpdateWorkingTime() {
-    lFit->clear();
+    widgets_.lFit->clear();
     Parsed<horalog::Schedule> effective = QString();
     ScheduleSettings settings;
     try {
@@ -528,7 +531,7 @@ void TDlgSchedule::UpdateWorkingTime() {
         effective = e.message();
     }
     if (const QString *fault = std::get_if<QString>(&effective)) {
-        lWorkingTime->setText(*fault);
+        widgets_.lWorkingTime->setText(*fault);
         GrowToFit();
         return;
     }
@@ -541,8 +544,8 @@ void TDlgSchedule::UpdateWorkingTime() {
     const ScheduleFit fit =
         MeasureScheduleFit(std::get<horalog::Schedule>(effective), context_.generator, context_.quantity,
                            RunStart{context_.start, context_.fromLastStamp}, zoned ? &*zoned : nullptr);
-    lWorkingTime->setText(fit.workingTime);
-    lFit->setText(fit.fit);
+    widgets_.lWorkingTime->setText(fit.workingTime);
+    widgets_.lFit->setText(fit.fit);
     GrowToFit();
 }
 

@@ -43,29 +43,33 @@ class TDlgSchedule : public QDialog {
 public:
     explicit TDlgSchedule(QWidget *parent = nullptr);
 
-    QCheckBox *cbEnabled = nullptr;
-    QGroupBox *gbDays = nullptr;
-    // By weekday, Monday first; laid out in the locale's week order.
-    std::array<QCheckBox *, horalog::kDaysPerWeek> cbDays{};
-    std::array<QLineEdit *, horalog::kDaysPerWeek> eHours{};
-    QCheckBox *cbOwnHours = nullptr;
-    QGroupBox *gbClosed = nullptr;
-    QCalendarWidget *calClosed = nullptr;
-    QPushButton *bAddClosed = nullptr;
-    QListWidget *lbClosed = nullptr;
-    QPushButton *bRemoveClosed = nullptr;
-    QPushButton *bImportClosed = nullptr;
-    QWidget *pClosedFile = nullptr; // the ClosedFile's row, shown while there is one
-    QLabel *lClosedFile = nullptr;
-    QPushButton *bChangeClosedFile = nullptr;
-    QPushButton *bUnlinkClosedFile = nullptr;
-    QCheckBox *cbUntil = nullptr;
-    QDateTimeEdit *dtUntil = nullptr;
-    QCheckBox *cbSpread = nullptr;
-    QLabel *lWorkingTime = nullptr;
-    QLabel *lFit = nullptr;
-    QPushButton *bOK = nullptr;
-    QPushButton *bCancel = nullptr;
+    // The controls. The dialog keeps them to itself; tests reach them through one friend
+    // (tests/support/ScheduleDialogControls.h).
+    struct Widgets {
+        QCheckBox *cbEnabled = nullptr;
+        QGroupBox *gbDays = nullptr;
+        // By weekday, Monday first; laid out in the locale's week order.
+        std::array<QCheckBox *, horalog::kDaysPerWeek> cbDays{};
+        std::array<QLineEdit *, horalog::kDaysPerWeek> eHours{};
+        QCheckBox *cbOwnHours = nullptr;
+        QGroupBox *gbClosed = nullptr;
+        QCalendarWidget *calClosed = nullptr;
+        QPushButton *bAddClosed = nullptr;
+        QListWidget *lbClosed = nullptr;
+        QPushButton *bRemoveClosed = nullptr;
+        QPushButton *bImportClosed = nullptr;
+        QWidget *pClosedFile = nullptr; // the ClosedFile's row, shown while there is one
+        QLabel *lClosedFile = nullptr;
+        QPushButton *bChangeClosedFile = nullptr;
+        QPushButton *bUnlinkClosedFile = nullptr;
+        QCheckBox *cbUntil = nullptr;
+        QDateTimeEdit *dtUntil = nullptr;
+        QCheckBox *cbSpread = nullptr;
+        QLabel *lWorkingTime = nullptr;
+        QLabel *lFit = nullptr;
+        QPushButton *bOK = nullptr;
+        QPushButton *bCancel = nullptr;
+    };
 
     // Shows settings in the controls, measured against context.
     void ShowSchedule(const horalog::ScheduleSettings &settings, const ScheduleContext &context);
@@ -100,6 +104,8 @@ public:
     void UpdateWorkingTime();
 
 private:
+    friend struct ScheduleDialogControls;
+
     void CreateControls();
     void GrowToFit();
     QGroupBox *CreateDaysGroup();
@@ -112,6 +118,7 @@ private:
     // file cannot be read.
     void ReadClosedFile();
 
+    Widgets widgets_;
     ScheduleContext context_;
     horalog::ScheduleSettings shown_; // as ShowSchedule gave it, with the ClosedFile linked since
     horalog::ClosedDates closed_;     // what the list shows

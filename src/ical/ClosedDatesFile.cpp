@@ -198,15 +198,6 @@ bool StartsCalendar(const QString &text) {
 
 } // namespace
 
-DateSpan CalendarHorizon(std::int32_t firstDay, std::optional<std::int32_t> lastDay) {
-    return {firstDay, lastDay.value_or(std::min(kMaxDayNumber, firstDay + kDefaultHorizonDays))};
-}
-
-DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until) {
-    return CalendarHorizon(DayOfSeconds(StampSeconds(start)),
-                           until ? std::optional(DayOfSeconds(StampSeconds(*until))) : std::nullopt);
-}
-
 namespace {
 
 // The calendar's dates within horizon, and whether its events repeat by a rule.

@@ -25,14 +25,6 @@ inline constexpr std::int64_t kMaxCalendarOccurrences = 100000;
 // the horizon (a monthly rule for 31 April searches some five centuries): following the rules
 // stops with a fault once they have taken this much processor time.
 inline constexpr int kMaxCalendarMilliseconds = 2000;
-// Without an end, a run's horizon is ten years from its start.
-inline constexpr std::int32_t kDefaultHorizonDays = 3653;
-
-// The dates a run from firstDay can reach: to lastDay when it has an end, else ten years on.
-DateSpan CalendarHorizon(std::int32_t firstDay, std::optional<std::int32_t> lastDay);
-// The same for a run from the stamp start, to the day of until when it has one.
-DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until);
-
 // The dates the events of an iCalendar text close within horizon: an all-day event closes
 // its dates up to the day before DTEND (one day without one); a timed event closes the dates
 // from its start to its last second, both as written in the file, in the event's own time.

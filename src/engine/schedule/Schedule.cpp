@@ -163,6 +163,15 @@ QString DaysListText(const WeekDays &days) {
 
 QString WeekdayName(int weekday) { return QLatin1StringView(kNames[weekday]); }
 
+DateSpan CalendarHorizon(std::int32_t firstDay, std::optional<std::int32_t> lastDay) {
+    return {firstDay, lastDay.value_or(std::min(kMaxDayNumber, firstDay + kDefaultHorizonDays))};
+}
+
+DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until) {
+    return CalendarHorizon(DayOfSeconds(StampSeconds(start)),
+                           until ? std::optional(DayOfSeconds(StampSeconds(*until))) : std::nullopt);
+}
+
 ClosedDates::ClosedDates(std::vector<DateSpan> spans) {
     std::sort(spans.begin(), spans.end(), [](const DateSpan &a, const DateSpan &b) { return a.first < b.first; });
     for (const DateSpan &span : spans) {

@@ -51,6 +51,15 @@ struct DateSpan {
     friend bool operator==(const DateSpan &, const DateSpan &) = default;
 };
 
+// Without an end, a run's horizon is ten years from its start.
+inline constexpr std::int32_t kDefaultHorizonDays = 3653;
+
+// The dates a run from firstDay can reach: to lastDay when it has an end, else ten years on.
+// Files of closed dates are read for these dates (a calendar's rules followed over them).
+DateSpan CalendarHorizon(std::int32_t firstDay, std::optional<std::int32_t> lastDay);
+// The same for a run from the stamp start, to the day of until when it has one.
+DateSpan CalendarHorizon(TDateTime start, std::optional<TDateTime> until);
+
 // A set of closed dates, kept as ordered spans that neither overlap nor touch, so that
 // skipping a run of closed dates costs one search however long it is.
 class ClosedDates {
