@@ -17,6 +17,14 @@ namespace horalog {
 // 1970-01-01 00:00:00 UTC. Every stamp a run makes lies in years 1 to 9999; anything else
 // gives the lowest int64.
 inline std::int64_t EpochMilliseconds(TDateTime stamp) {
+    // From 1899-12-30 on the day and its millisecond add up to the shown milliseconds again,
+    // so no division is needed; before it the time of day counts forward from the day's
+    // midnight (DisplayedDayOf), which the general way below keeps.
+    if (stamp >= 0 && stamp <= kMaxDayNumber + 1) [[likely]] {
+        const std::int64_t totalMs = ShownMilliseconds(stamp);
+        if (totalMs < (std::int64_t{kMaxDayNumber} + 1) * kMsPerDay)
+            return totalMs - std::int64_t{kUnixEpochDay} * kMsPerDay;
+    }
     const std::optional<DisplayedDay> shown = DisplayedDayOf(stamp);
     if (!shown)
         return std::numeric_limits<std::int64_t>::min();
