@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -291,6 +293,46 @@ TEST(StampInstant, ClockReadingCountedAsUtc) {
     EXPECT_EQ(EpochMilliseconds(at(u"9999-12-31T23:59:59")), 253402300799000);
     // Shown to the millisecond: a value a hair below a second counts as that second.
     EXPECT_EQ(EpochMilliseconds(std::nextafter(at(u"2024-03-01T00:07:22"), 0.0)), 1709251642000);
+}
+
+// From 1899-12-30 on the instant is worked out without splitting the day from its millisecond;
+// it must stay the day's instant plus the millisecond at every edge of that way.
+TEST(StampInstant, EveryValueCountsAsItsDayAndMillisecond) {
+    const auto byDay = [](TDateTime value) -> std::int64_t {
+        const std::optional<DisplayedDay> shown = DisplayedDayOf(value);
+        if (!shown)
+            return std::numeric_limits<std::int64_t>::min();
+        return (std::int64_t{shown->dayNumber} - kUnixEpochDay) * kMsPerDay + shown->millisecond;
+    };
+    const TDateTime last = kMaxDayNumber + 1.0;
+    std::vector<TDateTime> values = {0.0,
+                                     -0.0,
+                                     std::numeric_limits<double>::denorm_min(),
+                                     0.5 / kMsPerDay,
+                                     std::nextafter(0.5 / kMsPerDay, 0.0),
+                                     -0.25,
+                                     -1.5,
+                                     -693593.0,
+                                     1.0 - 0.4 / kMsPerDay,
+                                     1.0 - 0.5 / kMsPerDay,
+                                     std::nextafter(last, 0.0),
+                                     last - 0.5 / kMsPerDay,
+                                     std::nextafter(last - 0.5 / kMsPerDay, 0.0),
+                                     last - 1.0 / kMsPerDay,
+                                     last,
+                                     std::nextafter(last, 1e9),
+                                     2e7,
+                                     -2e7,
+                                     std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::quiet_NaN()};
+    // Stamps of every size the runs make, each with the values a hair either side of it.
+    for (double value = 1.0 / 3; value < last; value = value * 1.7 + 0.123) {
+        values.push_back(value);
+        values.push_back(std::nextafter(value, 0.0));
+        values.push_back(std::nextafter(value, 1e9));
+    }
+    for (const TDateTime value : values)
+        EXPECT_EQ(EpochMilliseconds(value), byDay(value)) << std::hexfloat << value;
 }
 
 // ---- Streams ----

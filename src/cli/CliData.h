@@ -200,7 +200,7 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
     }
     RecordFormat format(run.output, run.columns, run.crlf ? "\r\n" : "\n");
     RecordOutput rows(format, out, run.streams > 0 ? &stream : nullptr, run.zone ? &reading : nullptr,
-                      lines->NeverHolds(",\"\r\n"));
+                      lines->NeverHolds(",\"\r\n"), &*lines);
     if (!rows.Start())
         return result;
     result.made = RunSource(run, seed, run.start, stream, reading, write(rows));

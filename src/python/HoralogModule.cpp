@@ -20,10 +20,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace py = pybind11;
 using namespace horalog;
@@ -241,37 +242,58 @@ py::list StampedLines(const py::iterable &items, const py::object &seed, const p
     return lines;
 }
 
+// Values of T in one allocation made for a run, filled in place and handed to NumPy whole:
+// new T[] leaves them unset, so no pass writes zeros over memory that the run fills anyway.
+template <class T>
+struct Filled {
+    std::unique_ptr<T[]> values;
+    std::size_t size = 0;
+    explicit Filled(std::size_t room) : values(room > 0 ? new T[room] : nullptr) {}
+};
+
 // The stamps of a run with their streams, made without a Python object for each: instants in
 // milliseconds, and stream numbers when asked for.
 struct Instants {
-    std::vector<std::int64_t> ms;
-    std::vector<std::uint32_t> streams;
+    Filled<std::int64_t> ms;
+    Filled<std::uint32_t> streams;
 };
+
+// The loop that fills made: at most room stamps of next, each straight as its instant.
+template <bool withStreams, class Next>
+std::uint64_t FillInstants(Instants &made, std::uint64_t room, Next &next, std::uint64_t count,
+                           const std::uint32_t &stream, const ZoneReading *zone, TDateTime start) {
+    std::int64_t *const ms = made.ms.values.get() + made.ms.size;
+    std::uint32_t *const streams = withStreams ? made.streams.values.get() + made.streams.size : nullptr;
+    const std::uint64_t limit = std::min(count, room - made.ms.size);
+    std::uint64_t n = 0;
+    for (TDateTime stamp = start; n < limit && next(stamp); ++n) {
+        ms[n] = InstantMilliseconds(stamp, zone);
+        if constexpr (withStreams)
+            streams[n] = stream;
+    }
+    made.ms.size += n;
+    if constexpr (withStreams)
+        made.streams.size += n;
+    return n;
+}
 
 Instants MakeInstants(const PreparedRun &prepared, bool withStreams) {
     const StampRun &run = prepared.run;
-    Instants made;
+    // Every stream of the run makes run.count stamps at most.
+    const std::uint64_t expected = run.count * std::max<std::uint64_t>(1, run.streams > 0 ? run.only.Size() : 1);
+    Instants made{Filled<std::int64_t>(expected), Filled<std::uint32_t>(withStreams ? expected : 0)};
     QString stopped;
     ScheduledRunResult result;
     {
         py::gil_scoped_release release;
-        const std::uint64_t expected = run.count * std::max<std::uint64_t>(1, run.streams > 0 ? run.only.Size() : 1);
-        made.ms.reserve(expected);
-        if (withStreams)
-            made.streams.reserve(expected);
         std::uint32_t stream = 0;
         // In a zone each stamp's instant, else its clock reading counted as UTC.
         ZoneReading reading;
         const ZoneReading *zone = run.zone ? &reading : nullptr;
         try {
             result = RunSource(run, prepared.seed, run.start, stream, reading, [&](auto &next, std::uint64_t count) {
-                std::uint64_t n = 0;
-                for (TDateTime stamp = run.start; n < count && next(stamp); ++n) {
-                    made.ms.push_back(InstantMilliseconds(stamp, zone));
-                    if (withStreams)
-                        made.streams.push_back(stream);
-                }
-                return n;
+                return withStreams ? FillInstants<true>(made, expected, next, count, stream, zone, run.start)
+                                   : FillInstants<false>(made, expected, next, count, stream, zone, run.start);
             });
         } catch (const Error &e) {
             stopped = WithFullStop(e.message());
@@ -283,14 +305,16 @@ Instants MakeInstants(const PreparedRun &prepared, bool withStreams) {
     return made;
 }
 
+// The values as a NumPy array of dtype, which owns them from then on.
 template <class T>
-py::array_t<T> ArrayOf(std::vector<T> &&values) {
-    auto *held = new std::vector<T>(std::move(values));
-    py::capsule owner(held, [](void *p) { delete static_cast<std::vector<T> *>(p); });
-    return py::array_t<T>(static_cast<py::ssize_t>(held->size()), held->data(), owner);
+py::array ArrayOf(Filled<T> &&values, const py::dtype &dtype = py::dtype::of<T>()) {
+    T *const data = values.values.release();
+    py::capsule owner(data, [](void *p) { delete[] static_cast<T *>(p); });
+    return py::array(dtype, {static_cast<py::ssize_t>(values.size)}, {static_cast<py::ssize_t>(sizeof(T))}, data,
+                     owner);
 }
 
-py::array InstantArray(std::vector<std::int64_t> &&ms) { return ArrayOf(std::move(ms)).attr("view")("datetime64[ms]"); }
+py::array InstantArray(Filled<std::int64_t> &&ms) { return ArrayOf(std::move(ms), py::dtype("datetime64[ms]")); }
 
 // The zone's name as Python's zoneinfo knows it: the database's name, and for "local" the
 // machine's zone's.
@@ -312,9 +336,10 @@ py::object FrameOfRun(const py::object &n, const py::object &seed, const py::obj
     }
     const PreparedRun prepared = Prepare(Arguments(n, seed, settings, options, kStamps));
     Instants made = MakeInstants(prepared, true);
-    std::vector<std::int64_t> seq(made.ms.size());
-    for (std::size_t i = 0; i < seq.size(); ++i)
-        seq[i] = static_cast<std::int64_t>(i + 1);
+    Filled<std::int64_t> seq(made.ms.size);
+    for (std::size_t i = 0; i < made.ms.size; ++i)
+        seq.values[i] = static_cast<std::int64_t>(i + 1);
+    seq.size = made.ms.size;
     py::dict columns;
     columns["seq"] = ArrayOf(std::move(seq));
     columns["stream"] = ArrayOf(std::move(made.streams));

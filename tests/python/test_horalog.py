@@ -137,6 +137,28 @@ class Stamps(Base):
                 self.assertEqual(got.dtype, numpy.dtype("datetime64[ms]"))
                 self.assertEqual(got.astype("int64").tolist(), self.epoch_ms("--seed", "5", "-n", "300", *arguments))
 
+    def test_a_large_run_with_a_zone_and_without(self):
+        # Past the runs that tabulate their gaps, over years of days and the clocks' changes:
+        # each array is the instants horalog-cli counts, and without a zone the clock readings its
+        # lines show, read back by NumPy.
+        count = 300_000
+        for zone in [None, "Europe/Berlin", "Australia/Lord_Howe"]:
+            with self.subTest(zone=zone):
+                options = dict(iso=True, min=1, max=600, start="2049-12-30")
+                arguments = ["--iso", "--min", "1", "--max", "600", "--start", "2049-12-30"]
+                if zone:
+                    options["zone"] = zone
+                    arguments += ["--zone", zone]
+                got = horalog.stamps(count, seed=11, settings=self.settings, **options)
+                out, err, status = cli("--settings", self.settings, "--seed", "11", "-n", str(count), "--output",
+                                       "csv", "--columns", "stamp,epoch_ms", *arguments)
+                self.assertEqual(status, 0, err)
+                stamps, instants = zip(*(row.split(",") for row in out.decode().split("\r\n")[1:-1]))
+                self.assertEqual(len(got), count)
+                self.assertTrue(numpy.array_equal(got.astype("int64"), numpy.array(instants, dtype="int64")))
+                if not zone:
+                    self.assertTrue(numpy.array_equal(got, numpy.array(stamps, dtype="datetime64[ms]")))
+
     def test_utc_instants_of_the_zones_readings(self):
         # Each stamp's reading in the zone, read back by zoneinfo, is the UTC instant stamps() gives.
         import datetime

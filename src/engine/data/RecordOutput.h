@@ -7,6 +7,7 @@
 // whole, so memory grows with the longest line.
 #include "engine/data/Records.h"
 #include "engine/data/StampInstant.h"
+#include "engine/format/Utf8Line.h"
 #include "engine/run/StampRun.h"
 
 #include <QByteArray>
@@ -23,10 +24,13 @@ public:
     // without streams, every row then of stream 0). zone: where a run in a zone keeps what a
     // line shows of each stamp's instant, which epoch_ms then counts (InstantMilliseconds).
     // plainStamps: no stamp's text holds a comma, a double quote, a CR or an LF
-    // (Utf8LineFormat::NeverHolds), so none is looked at for them.
+    // (Utf8LineFormat::NeverHolds), so none is looked at for them. lines: the format that
+    // wrote each stamp's text, whose decoding of the stamp (LastShown) epoch_ms then takes
+    // rather than decoding it again; null when the text comes from elsewhere.
     RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr,
-                 const ZoneReading *zone = nullptr, bool plainStamps = false)
-        : format_(format), out_(out), stream_(stream), zone_(zone), withLines_(format.Shows(Column::Line)) {
+                 const ZoneReading *zone = nullptr, bool plainStamps = false, const Utf8LineFormat *lines = nullptr)
+        : format_(format), out_(out), stream_(stream), zone_(zone), lines_(lines),
+          withLines_(format.Shows(Column::Line)) {
         row_.plainStamp = plainStamps;
     }
 
@@ -51,7 +55,8 @@ public:
         row_.seq = ++seq_;
         row_.stream = stream_ ? *stream_ : 0;
         row_.stamp = QByteArrayView(stampText_.constData(), end - stampText_.constData());
-        row_.epochMs = InstantMilliseconds(stamp, zone_);
+        const DisplayedDay *shown = lines_ ? lines_->LastShown() : nullptr;
+        row_.epochMs = shown ? InstantMilliseconds(*shown, zone_) : InstantMilliseconds(stamp, zone_);
         pending_ = true;
         return withLines_ || WriteRow();
     }
@@ -91,6 +96,7 @@ private:
     Out &out_;
     const std::uint32_t *stream_;
     const ZoneReading *zone_;
+    const Utf8LineFormat *lines_;
     QByteArray stampText_;
     QByteArray line_;
     Record row_;

@@ -629,6 +629,7 @@ char *Utf8LineFormat::Write(char *out, TDateTime value) {
         const std::optional<DisplayedDay> shown = DisplayedDayOf(value);
         if (!shown) [[unlikely]]
             DecodeForFormatting(value); // throws the formatter's error, as both refuse the same values
+        shown_ = *shown;
         if (shown->dayNumber != day_) [[unlikely]]
             StartDay(shown->dayNumber);
         SetTimeOfDay(parts_, shown->millisecond);

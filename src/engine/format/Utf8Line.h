@@ -58,6 +58,11 @@ public:
     // numbers are digits and fills, and the offsets signs, digits and colons.
     bool NeverHolds(QByteArrayView bytes) const;
 
+    // The day and millisecond the last Write showed, when the line shows an element and is made
+    // by the steps; else null (the caller then decodes the value itself). Read only after a
+    // Write that returned.
+    const DisplayedDay *LastShown() const { return decodes_ && !throughUtf16_ ? &shown_ : nullptr; }
+
     // The format settings the lines are made for.
     const FormatSettings &Settings() const { return settings_; }
 
@@ -159,6 +164,7 @@ private:
 
     std::int64_t day_ = INT64_MIN; // the day the day runs hold
     DateTimeParts parts_;
+    DisplayedDay shown_; // what the last Write showed, when it decodes
     Numbers numbers_{};
     std::array<std::array<char, 2>, kFieldCount> pairs_{}; // each number in two digits
     // The offset the zone showed last, as +hh:mm and +hhmm: it changes only with the clocks.
