@@ -7,9 +7,9 @@
 #include "engine/program/Language.h"
 #include "engine/run/RhythmReport.h"
 #include "engine/time/WholeSeconds.h"
+#include "engine/time/ZoneRules.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace horalog::cli {
@@ -18,11 +18,8 @@ namespace {
 
 // The offset of an instant as a line after a stamp shows it (+01:00).
 QString OffsetText(int offset) {
-    const int minutes = std::abs(offset) / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(QChar(offset < 0 ? u'-' : u'+'))
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const horalog::OffsetText text = ColonOffsetText(offset);
+    return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -46,9 +43,10 @@ int Print(const QString &text) {
 int PrintExplanation(const StampRun &run, const QString &settingsPath) {
     // The report is the steady week of the rhythm, which a zone's changes of the clocks break.
     if (run.zone) {
-        Tell(translate("horalog-cli", "--explain reports the steady week of a run on a clock that does not change, and "
-                            "in a time zone the weeks of a change of the clocks differ from it; give --explain "
-                            "without --zone (and without [Settings] TimeZone in %1)")
+        Tell(translate("horalog-cli",
+                       "--explain reports the steady week of a run on a clock that does not change, and "
+                       "in a time zone the weeks of a change of the clocks differ from it; give --explain "
+                       "without --zone (and without [Settings] TimeZone in %1)")
                  .arg(settingsPath));
         return kExitUsage;
     }

@@ -5,6 +5,7 @@
 #include "engine/program/Language.h"
 
 #include "engine/data/RecordFields.h"
+#include "engine/format/DigitPairs.h"
 
 #include <QStringList>
 
@@ -21,16 +22,6 @@ constexpr std::array kColumnOrder{Column::Seq, Column::Stream, Column::Stamp, Co
 // The room of a 64-bit number: its 20 digits, and the 4 bytes more that WriteNumber's copy
 // touches.
 constexpr qsizetype kNumberRoom = 24;
-
-// "00" to "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
 
 // value, below 10^8, as eight digits.
 inline void WriteEightDigits(char *out, std::uint32_t value) {

@@ -9,9 +9,10 @@
 // characters and holds no "c"; otherwise the formatter renders it, and it is encoded.
 #include "engine/format/Utf8Line.h"
 
+#include "engine/format/DigitPairs.h"
+
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 
 namespace horalog {
@@ -31,16 +32,6 @@ inline char *CopyBlocks(char *out, const char *from, std::uint32_t length) {
         std::memcpy(out + i, from + i, kBlock);
     return out + length;
 }
-
-// "00" to "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
 
 // A number below 100 with at least width (1 or 2) digits.
 inline char *WriteSmall(char *out, unsigned value, unsigned width) {
@@ -569,13 +560,11 @@ char *Utf8LineFormat::WriteOffset(char *out, bool colon) {
     if (!zone_)
         return out; // as the UTF-16 line, which shows no offset without a zone
     if (zone_->offset != offsetShown_) [[unlikely]] {
-        // Whole minutes, as the strftime line shows them.
-        const int minutes = std::abs(zone_->offset) / 60;
-        const char sign = zone_->offset < 0 ? '-' : '+';
-        const char *hours = kDigitPairs.data() + 2 * (minutes / 60);
-        const char *rest = kDigitPairs.data() + 2 * (minutes % 60);
-        offsetBytes_[0] = {sign, hours[0], hours[1], ':', rest[0], rest[1]};
-        offsetBytes_[1] = {sign, hours[0], hours[1], rest[0], rest[1]};
+        // +hh:mm as every line shows it, and +hhmm without its colon.
+        const OffsetText text = ColonOffsetText(zone_->offset);
+        const auto byte = [&text](std::size_t i) { return static_cast<char>(text[i]); };
+        offsetBytes_[0] = {byte(0), byte(1), byte(2), byte(3), byte(4), byte(5)};
+        offsetBytes_[1] = {byte(0), byte(1), byte(2), byte(4), byte(5)};
         offsetShown_ = zone_->offset;
     }
     std::memcpy(out, offsetBytes_[colon ? 0 : 1].data(), kOffsetRoom);
@@ -586,11 +575,8 @@ char *Utf8LineFormat::WriteZone(char *out, ZonePart part) {
     if (!zone_)
         return out;
     *out++ = ' ';
-    if (part == ZonePart::Offset) {
-        for (const char16_t c : ColonOffsetText(zone_->offset))
-            *out++ = static_cast<char>(c);
-        return out;
-    }
+    if (part == ZonePart::Offset)
+        return WriteOffset(out, true);
     return encoder_.appendToBuffer(out, ShownAbbreviation(zone_->abbreviation));
 }
 
