@@ -288,7 +288,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+101"/>
+        <location filename="../src/engine/data/Records.cpp" line="+92"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv oder jsonl</translation>
     </message>
@@ -412,7 +412,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Raten nach Stunde der Woche machen einen Poisson-Prozess lebhafter oder ruhiger, daher passen sie nur zu exponentiellen Abständen, nicht zu %1</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+228"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>das Verteilen der Zeitstempel bis zu einem Ende legt die Summe ihrer Abstände fest, die die Ziehungen eines Rhythmus nicht einhalten können; den Rhythmus (andere Abstände als uniform, Raten) oder das Verteilen angeben, nicht beides</translation>
     </message>
@@ -490,8 +490,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+317"/>
-        <location filename="../src/cli/CliData.h" line="+138"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="+119"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>die Zeitstempel werden bis zu einem Ende verteilt; auch ein Ende angeben</translation>
     </message>
@@ -512,12 +511,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+214"/>
+        <location line="+209"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 ist kein Stundenbereich; erwartet: %2</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-207"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 beginnt um 24:00; ein Bereich beginnt zwischen 00:00 und 23:59</translation>
     </message>
@@ -532,7 +531,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%2 (%1) reicht in %4 (%3); Bereiche angeben, die sich nicht überschneiden</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+101"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 ist keine Menge von Wochentagen; erwartet: %2</translation>
     </message>
@@ -712,7 +711,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>die Stunden umfassen mehr als %1 Zeichen; weniger Bereiche angeben</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/Spread.cpp" line="+42"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="-77"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
@@ -749,7 +748,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation> oder </translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>give</source>
         <extracomment>The verb of the advice &quot;%1 at most %2&quot; and its kin: &quot;give&quot; for lines to stamp, &quot;make&quot; for stamps.</extracomment>
         <translation>angeben</translation>
@@ -2345,13 +2344,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1: %2; stattdessen ab %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+40"/>
-        <location line="+32"/>
+        <location filename="../src/cli/CliReport.cpp" line="+37"/>
+        <location line="+33"/>
         <source>cannot write to standard output: %1</source>
         <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain berichtet die gleichbleibende Woche eines Laufs auf einer Uhr, die sich nicht umstellt, und in einer Zeitzone weichen die Wochen einer Zeitumstellung davon ab; --explain ohne --zone angeben (und ohne [Settings] TimeZone in %1)</translation>
     </message>
@@ -2381,7 +2380,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Startwert %1 (mit --seed %1 entstehen dieselben Zeilen erneut)</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+31"/>
+        <location filename="../src/cli/CliReport.cpp" line="+32"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>

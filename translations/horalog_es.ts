@@ -288,7 +288,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+101"/>
+        <location filename="../src/engine/data/Records.cpp" line="+92"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv o jsonl</translation>
     </message>
@@ -412,7 +412,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>las tasas por hora de la semana hacen un proceso de Poisson más o menos concurrido, por lo que solo se combinan con intervalos exponential, no con %1</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+228"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>repartir las marcas de tiempo hasta un fin fija la suma de sus intervalos, que los sorteos de un ritmo no pueden respetar; indique el ritmo (intervalos distintos de uniform, tasas) o el reparto, no ambos</translation>
     </message>
@@ -490,8 +490,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+317"/>
-        <location filename="../src/cli/CliData.h" line="+138"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="+119"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>las marcas de tiempo se reparten hasta un fin; indique también un fin</translation>
     </message>
@@ -512,12 +511,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+214"/>
+        <location line="+209"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 no es un rango de horas; indique %2</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-207"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 empieza a las 24:00; un rango empieza entre las 00:00 y las 23:59</translation>
     </message>
@@ -532,7 +531,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%2 del %1 invade %4 del %3; indique rangos que no se solapen</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+101"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 no es un conjunto de días de la semana; indique %2</translation>
     </message>
@@ -712,7 +711,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>las horas ocupan más de %1 caracteres; indique menos rangos</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/Spread.cpp" line="+42"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="-77"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
@@ -749,7 +748,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation> o </translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>give</source>
         <extracomment>The verb of the advice &quot;%1 at most %2&quot; and its kin: &quot;give&quot; for lines to stamp, &quot;make&quot; for stamps.</extracomment>
         <translation>indique</translation>
@@ -2345,13 +2344,13 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1: %2; se empieza en su lugar desde %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+40"/>
-        <location line="+32"/>
+        <location filename="../src/cli/CliReport.cpp" line="+37"/>
+        <location line="+33"/>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain describe la semana regular de una ejecución en un reloj que no cambia, y en una zona horaria las semanas de un cambio de hora difieren de ella; indique --explain sin --zone (y sin [Settings] TimeZone en %1)</translation>
     </message>
@@ -2381,7 +2380,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>semilla %1 (vuelva a crear las mismas líneas con --seed %1)</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+31"/>
+        <location filename="../src/cli/CliReport.cpp" line="+32"/>
         <source>cannot read %1: %2</source>
         <translation>no se puede leer %1: %2</translation>
     </message>

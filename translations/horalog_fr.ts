@@ -288,7 +288,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+101"/>
+        <location filename="../src/engine/data/Records.cpp" line="+92"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv ou jsonl</translation>
     </message>
@@ -412,7 +412,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>les taux par heure de la semaine rendent un processus de Poisson plus ou moins chargé, ils ne se combinent donc qu&apos;avec des écarts exponentiels, pas avec %1</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+228"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>répartir les horodatages jusqu&apos;à une fin fixe la somme de leurs écarts, ce que les tirages d&apos;un rythme ne peuvent pas respecter&#xa0;; donnez le rythme (écarts autres qu&apos;uniformes, taux) ou la répartition, pas les deux</translation>
     </message>
@@ -490,8 +490,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+317"/>
-        <location filename="../src/cli/CliData.h" line="+138"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="+119"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>les horodatages sont répartis jusqu&apos;à une fin&#xa0;; donnez aussi une fin</translation>
     </message>
@@ -512,12 +511,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+214"/>
+        <location line="+209"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 n&apos;est pas une plage d&apos;heures&#xa0;; donnez %2</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-207"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 commence à 24:00&#xa0;; une plage commence entre 00:00 et 23:59</translation>
     </message>
@@ -532,7 +531,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>la plage %2 (%1) déborde sur la plage %4 (%3)&#xa0;; donnez des plages qui ne se chevauchent pas</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+101"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 n&apos;est pas un ensemble de jours de la semaine&#xa0;; donnez %2</translation>
     </message>
@@ -712,7 +711,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>les heures dépassent %1 caractères&#xa0;; donnez moins de plages</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/Spread.cpp" line="+42"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="-77"/>
         <source>%1 h</source>
         <translation>%1&#xa0;h</translation>
     </message>
@@ -749,7 +748,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation> ou </translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>give</source>
         <extracomment>The verb of the advice &quot;%1 at most %2&quot; and its kin: &quot;give&quot; for lines to stamp, &quot;make&quot; for stamps.</extracomment>
         <translation>fournir</translation>
@@ -2345,13 +2344,13 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1&#xa0;: %2&#xa0;; départ à partir de %3 à la place</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+40"/>
-        <location line="+32"/>
+        <location filename="../src/cli/CliReport.cpp" line="+37"/>
+        <location line="+33"/>
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain décrit la semaine régulière d&apos;une exécution sur une horloge qui ne change pas, et dans un fuseau horaire les semaines d&apos;un changement d&apos;heure en diffèrent&#xa0;; donnez --explain sans --zone (et sans [Settings] TimeZone dans %1)</translation>
     </message>
@@ -2381,7 +2380,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>graine %1 (refaites les mêmes lignes avec --seed %1)</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+31"/>
+        <location filename="../src/cli/CliReport.cpp" line="+32"/>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>

@@ -288,7 +288,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+101"/>
+        <location filename="../src/engine/data/Records.cpp" line="+92"/>
         <source>text, csv or jsonl</source>
         <translation>text、csv または jsonl</translation>
     </message>
@@ -412,7 +412,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>曜日・時間ごとの頻度はポアソン過程を増減させるものなので、指数分布の間隔 (exponential) とだけ組み合わせられます。%1 とは組み合わせられません</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+228"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>タイムスタンプを終了日時まで均等配置すると間隔の合計が固定されますが、リズムによる抽選ではそれを保てません。リズム (uniform 以外の間隔、頻度) と均等配置のどちらか一方を指定してください</translation>
     </message>
@@ -490,8 +490,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/engine/run/StampRun.h" line="+317"/>
-        <location filename="../src/cli/CliData.h" line="+138"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="+119"/>
         <source>the stamps are spread up to an end; give an end too</source>
         <translation>タイムスタンプは終了日時まで均等配置されます。終了日時も指定してください</translation>
     </message>
@@ -512,12 +511,12 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <location line="+54"/>
-        <location line="+214"/>
+        <location line="+209"/>
         <source>%1 is not a range of hours; give %2</source>
         <translation>%1 は時間の範囲ではありません。%2 を指定してください</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-207"/>
         <source>%1 starts at 24:00; a range starts from 00:00 to 23:59</source>
         <translation>%1 は 24:00 に始まっています。範囲の開始は 00:00 から 23:59 です</translation>
     </message>
@@ -532,7 +531,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 の %2 が %3 の %4 に重なっています。重ならない範囲を指定してください</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+101"/>
         <source>%1 is not a set of weekdays; give %2</source>
         <translation>%1 は曜日の組ではありません。%2 を指定してください</translation>
     </message>
@@ -712,7 +711,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>稼働時間が %1 文字を超えています。範囲を減らしてください</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/Spread.cpp" line="+42"/>
+        <location filename="../src/engine/schedule/Spread.cpp" line="-77"/>
         <source>%1 h</source>
         <translation>%1 時間</translation>
     </message>
@@ -749,7 +748,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>、または</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>give</source>
         <extracomment>The verb of the advice &quot;%1 at most %2&quot; and its kin: &quot;give&quot; for lines to stamp, &quot;make&quot; for stamps.</extracomment>
         <translation>する</translation>
@@ -2345,13 +2344,13 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: %2。代わりに %3 から開始します</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+40"/>
-        <location line="+32"/>
+        <location filename="../src/cli/CliReport.cpp" line="+37"/>
+        <location line="+33"/>
         <source>cannot write to standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>--explain reports the steady week of a run on a clock that does not change, and in a time zone the weeks of a change of the clocks differ from it; give --explain without --zone (and without [Settings] TimeZone in %1)</source>
         <translation>--explain は切り替えのない時計での実行の一定の週を報告しますが、 タイムゾーンでは時計の切り替えがある週はそれと異なります。 --explain は --zone なしで指定してください (%1 の [Settings] TimeZone もなしで)</translation>
     </message>
@@ -2381,7 +2380,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>シード %1 (--seed %1 で同じ行を再び作れます)</translation>
     </message>
     <message>
-        <location filename="../src/cli/CliReport.cpp" line="+31"/>
+        <location filename="../src/cli/CliReport.cpp" line="+32"/>
         <source>cannot read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>

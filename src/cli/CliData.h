@@ -135,7 +135,7 @@ ScheduledRunResult RunSource(const StampRun &run, std::uint32_t seed, TDateTime 
         return streams(DesignedGaps(inputs));
     }
     if (!working.until)
-        return {0, translate("Schedule", "the stamps are spread up to an end; give an end too")};
+        return {0, SpreadWithoutEndFault()};
     // Every stream spreads its stamps over the same working time: one plan, copied.
     std::variant<SpreadRun, QString> plan =
         SpreadRun::Plan(time, inputs, run.count, start, *working.until, Counted::Stamps, startInstant, untilInstant);

@@ -314,7 +314,7 @@ ScheduledRunResult RunSchedule(const GeneratorInputs &inputs, const Schedule &sc
     std::int64_t lastInstant = start.value_or(0);
     const LastInstantKept kept(zoned, [&lastInstant] { return lastInstant; });
     if (!schedule.until)
-        return {0, translate("Schedule", "the stamps are spread up to an end; give an end too")};
+        return {0, SpreadWithoutEndFault()};
     std::variant<SpreadRun, QString> plan =
         SpreadRun::Plan(time, inputs, count, stamp, *schedule.until, counted, start, until);
     if (QString *fault = std::get_if<QString>(&plan))

@@ -115,6 +115,10 @@ std::int64_t SpreadGaps::Next(RandomSource &random) {
     return minGap_ + stretch.excess;
 }
 
+QString SpreadWithoutEndFault() {
+    return translate("Schedule", "the stamps are spread up to an end; give an end too");
+}
+
 QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::int64_t workingSeconds,
                     std::int64_t start, std::int64_t end, Counted counted) {
     const bool lines = counted == Counted::Lines;

@@ -68,6 +68,9 @@ enum class Counted { Stamps, Lines };
 QString SpreadFault(std::uint64_t count, int minMinutes, int maxMinutes, std::int64_t workingSeconds,
                     std::int64_t start, std::int64_t end, Counted counted = Counted::Stamps);
 
+// The message of a spread asked for without an end to spread the stamps up to.
+QString SpreadWithoutEndFault();
+
 // The stamps of a spread run, one by one.
 class SpreadRun {
 public:
