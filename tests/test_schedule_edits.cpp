@@ -335,6 +335,33 @@ TEST_F(FitAsGenerate, SpreadMeasuredFromTheLastStamp) {
     EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2027-03-22, to 2027-05-31: 400 h."));
 }
 
+// With Keep final timestamp on (as it is by default) the next Generate carries on from the
+// running stamp, which is the start date's midnight until a stamp moves it on: the dialog
+// names it so, also after a Generate that made no stamp from a new start date.
+TEST_F(FitAsGenerate, FromTheStartDateUntilAStampIsMade) {
+    ASSERT_TRUE(Menu(w).Keepfinaltimestamp1->isChecked());
+    Ui(w).udMaxBetween->setValue(60);
+    Ui(w).udMinBetween->setValue(60);
+    Ui(w).udQty->setValue(3);
+    w->SetSchedule(On("mon-fri", "09:00-17:00", "2050-01-06"));
+    EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-01-01, to 2050-01-06: 24 h."));
+    w->bGoClick(); // Monday 10:00, 11:00, 12:00
+    ASSERT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+    EXPECT_EQ(Measured().first,
+              QStringLiteral("Working time from the last stamp, 2050-01-03T12:00:00, to 2050-01-06: 21 h."));
+
+    // Without Keep final timestamp a Generate starts again at the start date; here it makes
+    // nothing, so with Keep final timestamp back on the running stamp is still that date.
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    Ui(w).dtStartDate->setDate(QDate(2050, 1, 10));
+    RunGuarded([&] { w->bGoClick(); });
+    ASSERT_EQ(seams.messages.size(), 1);
+    Menu(w).Keepfinaltimestamp1->setChecked(true);
+    EXPECT_EQ(
+        Measured().first,
+        QStringLiteral("The end, 2050-01-06, is not after the start date, 2050-01-10: a Generate makes no stamp."));
+}
+
 // Not spread: the most stamps the dialog says fit before the end are the stamps the next
 // Generate makes, also after a Generate has moved the running stamp on.
 TEST_F(FitAsGenerate, AtMostAsManyAsTheNextGenerateMakes) {
