@@ -2,6 +2,7 @@
 // The schedule dialog: days in the locale's week, each day's hours, closed dates, the end and
 // the spread, the working time and the fit as the user edits, what OK refuses, the keyboard
 // and the names a screen reader announces.
+#include "ScheduleDialogFixture.h"
 #include "ScheduleKeys.h"
 #include "ScratchFiles.h"
 #include "Stamps.h"
@@ -34,37 +35,7 @@ using namespace horalog;
 
 namespace {
 
-GeneratorInputs Gaps(int minMinutes, int maxMinutes, bool window = true, int startHour = 22, int endHour = 4) {
-    GeneratorInputs inputs;
-    inputs.validateHourRange = window;
-    inputs.validStartHour = static_cast<std::int16_t>(startHour);
-    inputs.validEndHour = static_cast<std::int16_t>(endHour);
-    inputs.minBetween = static_cast<std::int16_t>(minMinutes);
-    inputs.maxBetween = static_cast<std::int16_t>(maxMinutes);
-    return inputs;
-}
-
-// Monday 3 January 2050 is the start; the designed gaps and window, 20 stamps a Generate.
-ScheduleContext Context(std::uint64_t quantity = 20, GeneratorInputs gaps = Gaps(30, 120)) {
-    return ScheduleContext{Day(2050, 1, 3), gaps, quantity, QString()};
-}
-
-class ScheduleDialog : public ::testing::Test {
-protected:
-    void Show(const ScheduleSettings &settings, const ScheduleContext &context = Context()) {
-        dialog = std::make_unique<TDlgSchedule>();
-        dialog->ShowSchedule(settings, context);
-    }
-    QStringList ClosedList() const {
-        QStringList items;
-        for (int row = 0; row < Ui(dialog).lbClosed->count(); ++row)
-            items << Ui(dialog).lbClosed->item(row)->text();
-        return items;
-    }
-
-    SeamRecorder seams;
-    std::unique_ptr<TDlgSchedule> dialog;
-};
+class ScheduleDialog : public ScheduleDialogTest {};
 
 // The days stand in the locale's week order, named as the locale names them, and Tab walks
 // down them in that order: each day, then its hours.

@@ -5,6 +5,7 @@
 // imported closed dates are kept as the file gives them.
 #include "ParsedValues.h"
 #include "ProgramFolder.h"
+#include "ScheduleDialogFixture.h"
 #include "ScratchFiles.h"
 #include "Stamps.h"
 #include "TestSeams.h"
@@ -57,33 +58,7 @@ ScheduleSettings On(const char *days, const char *hours, const char *until = "",
     return s;
 }
 
-// Monday 3 January 2050, gaps of 30 to 120 minutes, the valid hours 22 to 4.
-ScheduleContext Context() {
-    GeneratorInputs gaps;
-    gaps.validateHourRange = true;
-    gaps.validStartHour = 22;
-    gaps.validEndHour = 4;
-    gaps.minBetween = 30;
-    gaps.maxBetween = 120;
-    return ScheduleContext{Day(2050, 1, 3), gaps, 20, QString()};
-}
-
-class ScheduleEdits : public ::testing::Test {
-protected:
-    void Show(const ScheduleSettings &settings, const ScheduleContext &context = Context()) {
-        dialog = std::make_unique<TDlgSchedule>();
-        dialog->ShowSchedule(settings, context);
-    }
-    QStringList ClosedList() const {
-        QStringList items;
-        for (int row = 0; row < Ui(dialog).lbClosed->count(); ++row)
-            items << Ui(dialog).lbClosed->item(row)->text();
-        return items;
-    }
-
-    SeamRecorder seams;
-    std::unique_ptr<TDlgSchedule> dialog;
-};
+class ScheduleEdits : public ScheduleDialogTest {};
 
 // Unticking "Own hours" shows the valid hours in the edits; ticking it again brings back each
 // day's own hours as typed, lunch breaks and all.
