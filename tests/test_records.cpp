@@ -6,6 +6,7 @@
 #include "engine/data/StampInstant.h"
 #include "engine/data/Streams.h"
 #include "engine/program/Errors.h"
+#include "engine/time/IsoReading.h"
 #include "engine/time/WholeSeconds.h"
 
 #include <QByteArray>

@@ -8,6 +8,7 @@
 #include "engine/run/RhythmReport.h"
 #include "engine/run/RhythmRun.h"
 #include "engine/run/RhythmSettings.h"
+#include "engine/time/IsoReading.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/time/ZoneRules.h"
 
