@@ -82,8 +82,12 @@ public:
 QIcon DeferredIcon(std::function<QIcon()> make) { return QIcon(new DeferredIconEngine(std::move(make))); }
 
 void DeferStyleIcons() {
-    // The proxy takes the style QApplication made (its own choice of platform style) as its
-    // base, and the application takes the proxy.
+    // A style sheet given on the command line (-stylesheet) makes the application's style a
+    // style sheet style, which Qt would wrap again around the proxy: left as Qt makes it.
+    if (!qApp->styleSheet().isEmpty())
+        return;
+    // The proxy takes the style QApplication made (its own choice of platform style, or
+    // -style's) as its base, and the application takes the proxy.
     QApplication::setStyle(new DeferredIconsStyle(QApplication::style()));
 }
 
