@@ -346,6 +346,8 @@ std::int64_t GapDraw::BusyGap(std::int64_t t, std::int32_t k) {
                         table->steps = SteadyRateSteps(table->rate);
                 }
             }
+            WalkStretches(t, index);
+            return WalkedGap(UnitOfStep(k));
         }
     }
     return GapAt(t, UnitOfStep(k));
@@ -364,6 +366,10 @@ void GapDraw::Walk(std::int64_t t) {
         WalkInZone(t);
         return;
     }
+    WalkStretches(t, FirstStretchEndingAfter(t));
+}
+
+void GapDraw::WalkStretches(std::int64_t t, std::size_t index) {
     pieces_.clear();
     double offset = 0;
     double lambda = 0;
@@ -371,7 +377,7 @@ void GapDraw::Walk(std::int64_t t) {
     // The pieces are the stretches from t on, the last cut at the maximum gap: the same as made
     // from t, as a stretch ends at the same instant whichever of its instants it is made from.
     std::int64_t s = t;
-    for (std::size_t index = FirstStretchEndingAfter(t);; ++index) {
+    for (;; ++index) {
         if (index == stretches_.size() && !MoreStretches()) {
             // No working time is left before the last date: the run ends there anyway.
             add(high_ - offset, 1);
@@ -511,9 +517,13 @@ std::int64_t GapDraw::GapAt(std::int64_t t, double u) {
     }
     if (!busy_)
         return ExponentialGap(u);
+    Walk(t);
+    return WalkedGap(u);
+}
+
+std::int64_t GapDraw::WalkedGap(double u) {
     // F(g) = 1 - exp(-L(g)) conditioned on [low, high], inverted: the target intensity, then
     // the piece that reaches it.
-    Walk(t);
     const double lambdaLow = LambdaAt(low_);
     const double lambdaHigh = pieces_.back().lambda + pieces_.back().rho * pieces_.back().length;
     // Most gaps lie in one stretch of the same rate as the gap before: the same span, the same mass.

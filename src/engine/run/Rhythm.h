@@ -161,6 +161,10 @@ private:
     std::int64_t BusyGap(std::int64_t t, std::int32_t k);
     // The pieces from t up to the maximum gap (busy only).
     void Walk(std::int64_t t);
+    // Walk without a zone from t, whose first stretch is stretches_[index].
+    void WalkStretches(std::int64_t t, std::size_t index);
+    // GapAt's draw with rates on the pieces walked.
+    std::int64_t WalkedGap(double u);
     // The same in a zone, where the clocks' changes end pieces too: made afresh from t.
     void WalkInZone(std::int64_t t);
     // WorkingTime::FirstEndingAfter(t), kept from the walk before when it still holds.
