@@ -32,22 +32,27 @@ public:
             // The first step that reaches the target lies in [from, to]; to == kDrawSteps: none does.
             std::int64_t from = below;
             std::int64_t to = kDrawSteps;
-            std::int64_t k = std::clamp<std::int64_t>(guess(v), from, kDrawSteps - 1);
-            // Out from the guess by doubling strides, then halving between the last two.
-            for (std::int64_t stride = 1;; stride *= 2) {
-                if (reaches(k)) {
-                    to = k;
-                    if (k == from)
+            const std::int64_t k = std::clamp<std::int64_t>(guess(v), from, kDrawSteps - 1);
+            // Out from the guess by doubling strides until the first step is between two tried,
+            // then halving between them.
+            if (reaches(k)) {
+                to = k;
+                for (std::int64_t stride = 1; to - stride >= from; stride *= 2) {
+                    if (!reaches(to - stride)) {
+                        from = to - stride + 1;
                         break;
-                    k = std::max(from, k - stride);
-                } else {
-                    from = k + 1;
-                    if (k == kDrawSteps - 1 || from >= to)
-                        break;
-                    k = std::min(to - 1, k + stride);
+                    }
+                    to -= stride;
                 }
-                if (from >= to)
-                    break;
+            } else {
+                from = k + 1;
+                for (std::int64_t stride = 1; k + stride < to; stride *= 2) {
+                    if (reaches(k + stride)) {
+                        to = k + stride;
+                        break;
+                    }
+                    from = k + stride + 1;
+                }
             }
             while (from < to) {
                 const std::int64_t middle = from + (to - from) / 2;
