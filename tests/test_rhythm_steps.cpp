@@ -3,7 +3,7 @@
 // first step of random of every whole-second gap (DrawSteps), the tables of exponential gaps
 // and of gaps in one stretch of a rate at every such step, and the stretches of the rates kept
 // from gap to gap against a walk made afresh from each stamp.
-#include "ParsedValues.h"
+#include "RhythmValues.h"
 #include "engine/run/DrawSteps.h"
 #include "engine/run/Rhythm.h"
 #include "engine/time/WholeSeconds.h"
@@ -19,35 +19,6 @@
 using namespace horalog;
 
 namespace {
-
-std::int64_t SecondsAt(const char *iso) {
-    const std::optional<std::int64_t> seconds = ParseIsoStamp(QString::fromLatin1(iso));
-    EXPECT_TRUE(seconds) << iso;
-    return seconds.value_or(0);
-}
-
-Schedule Make(const char *days, const char *hours, const char *closed = "") {
-    Schedule schedule;
-    schedule.days = Accepted(ParseDays(QString::fromLatin1(days)));
-    schedule.hours = Accepted(ParseHours(QString::fromLatin1(hours)));
-    schedule.closed = Accepted(ParseClosedDates(QString::fromLatin1(closed)));
-    return schedule;
-}
-
-GeneratorInputs Gaps(int minMinutes, int maxMinutes) {
-    GeneratorInputs inputs;
-    inputs.minBetween = static_cast<std::int16_t>(minMinutes);
-    inputs.maxBetween = static_cast<std::int16_t>(maxMinutes);
-    return inputs;
-}
-
-Rhythm MakeRhythm(const char *gaps, const char *busy = nullptr) {
-    Rhythm rhythm;
-    rhythm.gaps = Accepted(ParseGaps(QString::fromLatin1(gaps)));
-    if (busy)
-        rhythm.busy = Accepted(ParseBusy(QString::fromLatin1(busy)));
-    return rhythm;
-}
 
 // A generator whose next Next(kDrawSteps) is k: the state before the step that makes the least
 // state whose high bits of kDrawSteps * state are k.
