@@ -4,7 +4,7 @@
 // and a rhythm, each with a failure when the text is refused.
 #include "ParsedValues.h"
 #include "engine/run/Rhythm.h"
-#include "engine/time/WholeSeconds.h"
+#include "engine/time/IsoReading.h"
 
 #include <QString>
 
