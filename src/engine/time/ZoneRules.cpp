@@ -20,8 +20,6 @@ constexpr std::int64_t kFarAway = 8 * kChunk;
 // 2038-01-19 03:14:08 UTC, the first second beyond 32-bit epoch seconds, where the tables of
 // the tz files end and their rules take over.
 constexpr std::int64_t kPastThirtyTwoBits = (std::int64_t{1} << 31) + kUnixEpochInstant;
-// More than any offset a zone has had (local mean times reached almost 16 hours).
-constexpr std::int64_t kWidestOffset = std::int64_t{2} * 86400;
 
 std::int64_t FloorToChunk(std::int64_t instant) {
     const std::int64_t rest = instant % kChunk;
@@ -160,7 +158,6 @@ std::optional<std::int64_t> ZoneRules::NextChange(std::int64_t after, std::int64
 }
 
 std::int64_t ZoneRules::FirstInstantReaching(std::int64_t reading, std::int64_t notBefore) const {
-    // No instant more than the widest offset before or after the reading shows it.
     const std::int64_t first = std::max(notBefore, reading - kWidestOffset);
     for (std::int64_t from = first; from < reading + kWidestOffset;) {
         const std::size_t index = PeriodOf(from);

@@ -12,6 +12,7 @@
 #include <QStringView>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -101,6 +102,23 @@ public:
         return {instant - kUnixEpochInstant, period.offset, abbreviations_[period.abbreviation]};
     }
 
+    // A stretch of instants [start, end) that holds a given one, over which the offset and the
+    // abbreviation stay: a run that keeps it at hand needs no lookup for the instants inside it.
+    // It ends at the next change, or where the periods known end (the offset may go on beyond).
+    struct Steady {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        int offset = 0;
+        QStringView abbreviation;
+        bool Holds(std::int64_t instant) const { return instant >= start && instant < end; }
+    };
+    Steady SteadyAt(std::int64_t instant) const {
+        const std::size_t index = PeriodOf(instant);
+        const Period &period = periods_[index];
+        return {period.start, index + 1 < periods_.size() ? periods_[index + 1].start : coveredTo_, period.offset,
+                abbreviations_[period.abbreviation]};
+    }
+
     // The first change of the clocks after an instant and before limit (the instant the new
     // offset starts); none when the offset stays until then.
     std::optional<std::int64_t> NextChange(std::int64_t after, std::int64_t limit) const;
@@ -111,6 +129,18 @@ public:
     // When the clock showed it before notBefore and does not again, notBefore.
     std::int64_t FirstInstantReaching(std::int64_t reading,
                                       std::int64_t notBefore = std::numeric_limits<std::int64_t>::min()) const;
+    // The same, for a notBefore inside known: where the reading falls in known too, it is that
+    // instant without a lookup.
+    std::int64_t FirstInstantReaching(std::int64_t reading, std::int64_t notBefore, const Steady &known) const {
+        const std::int64_t first = std::max(notBefore, reading - kWidestOffset);
+        const std::int64_t at = reading - known.offset;
+        if (known.start <= first && first <= at && at < known.end)
+            return at;
+        return FirstInstantReaching(reading, notBefore);
+    }
+    // More than any offset a zone has had (local mean times reached almost 16 hours): no
+    // instant further than this from a reading shows it.
+    static constexpr std::int64_t kWidestOffset = std::int64_t{2} * 86400;
 
 private:
     explicit ZoneRules(const QTimeZone &zone, const QString &name);
