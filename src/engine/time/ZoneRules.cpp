@@ -21,6 +21,15 @@ constexpr std::int64_t kFarAway = 8 * kChunk;
 // the tz files end and their rules take over.
 constexpr std::int64_t kPastThirtyTwoBits = (std::int64_t{1} << 31) + kUnixEpochInstant;
 
+// The instants kept at most as a run moves on: those of the last few chunks.
+constexpr std::int64_t kKept = 8 * kChunk;
+// 400 years of the Gregorian calendar: 146,097 days, a whole number of weeks, so that every
+// date falls on the same weekday and in the same place of its month and year 400 years on.
+constexpr std::int64_t kCycle = std::int64_t{146097} * 86400;
+// The first chunk's start from 2038 on, past the tables of every zone but a few (those that
+// reach further do not repeat from here, which the second cycle shows).
+constexpr std::int64_t kCycleStart = (kPastThirtyTwoBits / kChunk + 1) * kChunk;
+
 std::int64_t FloorToChunk(std::int64_t instant) {
     const std::int64_t rest = instant % kChunk;
     return instant - (rest < 0 ? rest + kChunk : rest);
@@ -84,6 +93,61 @@ int ZoneRules::AbbreviationIndex(const QString &abbreviation) const {
 }
 
 std::vector<ZoneRules::Period> ZoneRules::Periods(std::int64_t from, std::int64_t to) const {
+    if (!cycleFails_ && confirmedTo_ >= kCycleStart + 2 * kCycle && from >= kCycleStart)
+        return CyclePeriods(from, to);
+    std::vector<Period> periods = AskedPeriods(from, to);
+    if (!cycleFails_)
+        Learn(from, to, periods);
+    return periods;
+}
+
+void ZoneRules::Learn(std::int64_t from, std::int64_t to, const std::vector<Period> &periods) const {
+    const std::int64_t cycleEnd = kCycleStart + kCycle;
+    if (learnedTo_ == 0)
+        learnedTo_ = kCycleStart, confirmedTo_ = cycleEnd;
+    // Only a walk forward without a gap learns the first cycle.
+    if (from == learnedTo_ && from < cycleEnd) {
+        for (const Period &period : periods) {
+            if (period.start >= cycleEnd)
+                break;
+            if (cycle_.empty() || period.offset != cycle_.back().offset ||
+                period.abbreviation != cycle_.back().abbreviation)
+                cycle_.push_back(period);
+        }
+        learnedTo_ = std::min(to, cycleEnd);
+    }
+    // And goes on to check the second against it.
+    if (learnedTo_ == cycleEnd && from <= confirmedTo_ && confirmedTo_ < to) {
+        const std::vector<Period> repeated = CyclePeriods(from, to);
+        const auto same = [](const Period &a, const Period &b) {
+            return a.start == b.start && a.offset == b.offset && a.abbreviation == b.abbreviation;
+        };
+        if (std::equal(periods.begin(), periods.end(), repeated.begin(), repeated.end(), same))
+            confirmedTo_ = to;
+        else
+            cycleFails_ = true, cycle_ = {};
+    }
+}
+
+std::vector<ZoneRules::Period> ZoneRules::CyclePeriods(std::int64_t from, std::int64_t to) const {
+    // cycle_ holds the periods of the first cycle, the first from kCycleStart on.
+    std::int64_t cycles = (from - kCycleStart) / kCycle;
+    auto period = std::upper_bound(cycle_.begin(), cycle_.end(), from - cycles * kCycle,
+                                   [](std::int64_t at, const Period &p) { return at < p.start; }) -
+                  1;
+    std::vector<Period> periods{{from, period->offset, period->abbreviation}};
+    for (;;) {
+        if (++period == cycle_.end())
+            period = cycle_.begin(), ++cycles;
+        const std::int64_t start = period->start + cycles * kCycle;
+        if (start >= to)
+            return periods;
+        if (period->offset != periods.back().offset || period->abbreviation != periods.back().abbreviation)
+            periods.push_back({start, period->offset, period->abbreviation});
+    }
+}
+
+std::vector<ZoneRules::Period> ZoneRules::AskedPeriods(std::int64_t from, std::int64_t to) const {
     std::vector<Period> periods;
     // offsetData() has no offset for a zone without changes (UTC, Etc/GMT+5); these two do.
     const QDateTime first = UtcOf(from);
@@ -120,11 +184,23 @@ void ZoneRules::Cover(std::int64_t instant) const {
     const auto same = [](const Period &a, const Period &b) {
         return a.offset == b.offset && a.abbreviation == b.abbreviation;
     };
+    const bool forward = instant >= coveredTo_;
     while (instant >= coveredTo_) {
         const std::vector<Period> more = Periods(coveredTo_, coveredTo_ + kChunk);
         const bool joins = same(periods_.back(), more.front());
         periods_.insert(periods_.end(), more.begin() + (joins ? 1 : 0), more.end());
         coveredTo_ += kChunk;
+    }
+    // A run that moves on keeps the last chunks only, so that one to 9999 holds no more.
+    if (forward && coveredTo_ - coveredFrom_ > 2 * kKept) {
+        const std::int64_t from = coveredTo_ - kKept;
+        const auto kept = std::upper_bound(periods_.begin(), periods_.end(), from,
+                                           [](std::int64_t at, const Period &period) { return at < period.start; }) -
+                          1;
+        periods_.erase(periods_.begin(), kept);
+        periods_.front().start = from;
+        coveredFrom_ = from;
+        hint_ = 0;
     }
     while (instant < coveredFrom_) {
         std::vector<Period> more = Periods(coveredFrom_ - kChunk, coveredFrom_);

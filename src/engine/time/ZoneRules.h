@@ -166,7 +166,11 @@ private:
     }
     std::size_t Search(std::int64_t instant) const;
     void Cover(std::int64_t instant) const;
+    // The periods of [from, to): the first starts at from, each later one at a change.
     std::vector<Period> Periods(std::int64_t from, std::int64_t to) const;
+    std::vector<Period> AskedPeriods(std::int64_t from, std::int64_t to) const;
+    std::vector<Period> CyclePeriods(std::int64_t from, std::int64_t to) const;
+    void Learn(std::int64_t from, std::int64_t to, const std::vector<Period> &periods) const;
     int AbbreviationIndex(const QString &abbreviation) const;
 
     QTimeZone zone_;
@@ -176,6 +180,14 @@ private:
     mutable std::int64_t coveredFrom_ = 0;
     mutable std::int64_t coveredTo_ = 0;
     mutable std::size_t hint_ = 0;
+    // Beyond its table a zone follows a rule that names the days of its changes by the
+    // calendar, which repeats every 400 years: the periods of the first 400 years from
+    // kCycleStart that a run walks through, kept once the next 400 it walks through have
+    // shown the same changes, stand for every later cycle.
+    mutable std::vector<Period> cycle_;
+    mutable std::int64_t learnedTo_ = 0;   // cycle_ covers [kCycleStart, learnedTo_)
+    mutable std::int64_t confirmedTo_ = 0; // the changes repeated up to here
+    mutable bool cycleFails_ = false;      // they did not: the database is asked throughout
     // A deque keeps each text where it is as more are added.
     mutable std::deque<QString> abbreviations_;
 };
