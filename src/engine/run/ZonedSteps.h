@@ -68,6 +68,8 @@ public:
         std::int64_t instant = StampSeconds(next) - base_;
         if (!steady_.Holds(instant)) [[unlikely]]
             Enter(instant);
+        // The zone's reading of the stamp, which the line shows unless the window moves it.
+        TDateTime reading = ZoneReadingOf(next);
         if (inputs.validateHourRange) {
             // The window's start, a reading, put at its first instant after the stamp.
             const auto placed = [&](Extended start) -> Extended {
@@ -76,21 +78,21 @@ public:
                 const std::int64_t shift = at + base_ - startReading;
                 return shift == 0 ? start : start + Extended(SecondsToDays(static_cast<std::int32_t>(shift)));
             };
-            if (const std::optional<TDateTime> moved = steps_.Moved(ZoneReadingOf(next), random, placed)) {
+            if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
                 next = *moved;
                 instant = StampSeconds(next) - base_;
                 if (!steady_.Holds(instant))
                     Enter(instant);
+                reading = ZoneReadingOf(next);
             }
         }
         const TDateTime before = value_;
         const std::int64_t instantBefore = instant_;
         value_ = next;
         instant_ = instant;
-        Show();
+        Show(reading);
         // Shown in UTC, the zone's own reading must stay within the calendar too.
-        if (!(shown_ < kMaxDayNumber + 1.0) || (zone_.utc && !(ZoneReadingOf(value_) < kMaxDayNumber + 1.0)))
-            [[unlikely]] {
+        if (!(shown_ < kMaxDayNumber + 1.0) || (zone_.utc && !(reading < kMaxDayNumber + 1.0))) [[unlikely]] {
             value_ = before;
             instant_ = instantBefore;
             Enter(instant_);
@@ -121,10 +123,12 @@ private:
     // The zone's reading of value, an instant of the stretch kept: value moved by the shift of
     // the zone's offset from base_, and not at all for none, so that it stays bit for bit.
     TDateTime ZoneReadingOf(TDateTime value) const { return shift_ == 0 ? value : AddDays(value, shiftDays_); }
-    void Show() {
+    void Show() { Show(ZoneReadingOf(value_)); }
+    // reading: the zone's reading of value_.
+    void Show(TDateTime reading) {
         reading_.epochSeconds = instant_ - kUnixEpochInstant;
         if (!zone_.utc)
-            shown_ = ZoneReadingOf(value_);
+            shown_ = reading;
         else
             shown_ = base_ == 0 ? value_ : AddDays(value_, utcDays_);
     }
