@@ -349,12 +349,11 @@ std::vector<Change> Asked(const QTimeZone &zone, std::int64_t from, std::int64_t
     return changes;
 }
 
-// A run that walks on from 2030 to 9999 is told the changes of the zone's rule 400 years
+// A run that walks on from 2030, or from a later year, to 9999 is told the changes of the zone's rule 400 years
 // after those it walked through: the calendar repeats, and so do the rules' days. Not where a
 // zone's table reaches beyond the years it walked first (Casablanca's, to 2087), nor for a
 // zone of one offset. Then, looked up anywhere, every offset is still QTimeZone's.
 TEST(Zones, ChangesRepeatedEvery400YearsAreQTimeZonesToTheLastYear) {
-    const std::int64_t start = Reading(2030, 1, 1);
     const std::int64_t end = Reading(9999, 12, 31);
     const std::pair<std::int64_t, std::int64_t> compared[] = {
         {Reading(2430, 1, 1), Reading(2450, 1, 1)}, // the second 400 years begin
@@ -365,22 +364,24 @@ TEST(Zones, ChangesRepeatedEvery400YearsAreQTimeZonesToTheLastYear) {
     std::mt19937 random(400);
     std::uniform_int_distribution<std::int64_t> anywhere(Reading(1990, 1, 1), end);
     for (const char *name : {"Europe/Berlin", "America/New_York", "America/Santiago", "Australia/Lord_Howe",
-                             "Europe/Dublin", "Africa/Casablanca", "Pacific/Apia", "Asia/Kathmandu", "UTC"}) {
-        const ZoneRules rules = Zone(name);
-        std::int64_t walked = start;
-        for (const auto &[from, to] : compared) {
-            Walked(rules, walked, from);
-            walked = to;
-            EXPECT_EQ(Walked(rules, from, to), Asked(rules.Zone(), from, to))
-                << name << " from " << IsoStampText(from).toStdString();
+                             "Europe/Dublin", "Africa/Casablanca", "Pacific/Apia", "Asia/Kathmandu", "UTC"})
+        for (const std::int64_t start : {Reading(2030, 1, 1), Reading(2050, 1, 1), Reading(2119, 7, 9)}) {
+            const ZoneRules rules = Zone(name);
+            std::int64_t walked = start;
+            for (const auto &[from, to] : compared) {
+                Walked(rules, walked, from);
+                walked = to;
+                EXPECT_EQ(Walked(rules, from, to), Asked(rules.Zone(), from, to))
+                    << name << " from " << IsoStampText(from).toStdString() << ", walked from "
+                    << IsoStampText(start).toStdString();
+            }
+            for (int i = 0; i < 200; ++i) {
+                const std::int64_t instant = anywhere(random);
+                ASSERT_EQ(rules.OffsetAt(instant), rules.Zone().offsetFromUtc(QDateTime::fromSecsSinceEpoch(
+                                                       instant - kUnixEpochInstant, Qt::UTC)))
+                    << name << " at " << IsoStampText(instant).toStdString();
+            }
         }
-        for (int i = 0; i < 200; ++i) {
-            const std::int64_t instant = anywhere(random);
-            ASSERT_EQ(rules.OffsetAt(instant),
-                      rules.Zone().offsetFromUtc(QDateTime::fromSecsSinceEpoch(instant - kUnixEpochInstant, Qt::UTC)))
-                << name << " at " << IsoStampText(instant).toStdString();
-        }
-    }
 }
 
 TEST(Zones, NamesAndUnknownNames) {

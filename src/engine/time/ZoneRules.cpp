@@ -26,9 +26,10 @@ constexpr std::int64_t kKept = 8 * kChunk;
 // 400 years of the Gregorian calendar: 146,097 days, a whole number of weeks, so that every
 // date falls on the same weekday and in the same place of its month and year 400 years on.
 constexpr std::int64_t kCycle = std::int64_t{146097} * 86400;
-// The first chunk's start from 2038 on, past the tables of every zone but a few (those that
-// reach further do not repeat from here, which the second cycle shows).
-constexpr std::int64_t kCycleStart = (kPastThirtyTwoBits / kChunk + 1) * kChunk;
+// The first cycle starts with the first chunk from 2038 on that a run asks for, past the tables
+// of every zone but a few (those that reach further do not repeat from there, which the second
+// cycle shows).
+constexpr std::int64_t kCyclesFrom = kPastThirtyTwoBits;
 
 std::int64_t FloorToChunk(std::int64_t instant) {
     const std::int64_t rest = instant % kChunk;
@@ -93,7 +94,7 @@ int ZoneRules::AbbreviationIndex(const QString &abbreviation) const {
 }
 
 std::vector<ZoneRules::Period> ZoneRules::Periods(std::int64_t from, std::int64_t to) const {
-    if (!cycleFails_ && confirmedTo_ >= kCycleStart + 2 * kCycle && from >= kCycleStart)
+    if (!cycleFails_ && learnedTo_ != 0 && confirmedTo_ >= cycleStart_ + 2 * kCycle && from >= cycleStart_)
         return CyclePeriods(from, to);
     std::vector<Period> periods = AskedPeriods(from, to);
     if (!cycleFails_)
@@ -102,9 +103,13 @@ std::vector<ZoneRules::Period> ZoneRules::Periods(std::int64_t from, std::int64_
 }
 
 void ZoneRules::Learn(std::int64_t from, std::int64_t to, const std::vector<Period> &periods) const {
-    const std::int64_t cycleEnd = kCycleStart + kCycle;
-    if (learnedTo_ == 0)
-        learnedTo_ = kCycleStart, confirmedTo_ = cycleEnd;
+    if (learnedTo_ == 0) {
+        if (from < kCyclesFrom)
+            return;
+        cycleStart_ = learnedTo_ = from;
+        confirmedTo_ = from + kCycle;
+    }
+    const std::int64_t cycleEnd = cycleStart_ + kCycle;
     // Only a walk forward without a gap learns the first cycle.
     if (from == learnedTo_ && from < cycleEnd) {
         for (const Period &period : periods) {
@@ -130,8 +135,8 @@ void ZoneRules::Learn(std::int64_t from, std::int64_t to, const std::vector<Peri
 }
 
 std::vector<ZoneRules::Period> ZoneRules::CyclePeriods(std::int64_t from, std::int64_t to) const {
-    // cycle_ holds the periods of the first cycle, the first from kCycleStart on.
-    std::int64_t cycles = (from - kCycleStart) / kCycle;
+    // cycle_ holds the periods of the first cycle, the first from cycleStart_ on.
+    std::int64_t cycles = (from - cycleStart_) / kCycle;
     auto period = std::upper_bound(cycle_.begin(), cycle_.end(), from - cycles * kCycle,
                                    [](std::int64_t at, const Period &p) { return at < p.start; }) -
                   1;

@@ -182,10 +182,11 @@ private:
     mutable std::size_t hint_ = 0;
     // Beyond its table a zone follows a rule that names the days of its changes by the
     // calendar, which repeats every 400 years: the periods of the first 400 years from
-    // kCycleStart that a run walks through, kept once the next 400 it walks through have
-    // shown the same changes, stand for every later cycle.
+    // 2038 that a run walks through, kept once the next 400 it walks through have shown the
+    // same changes, stand for every later cycle.
     mutable std::vector<Period> cycle_;
-    mutable std::int64_t learnedTo_ = 0;   // cycle_ covers [kCycleStart, learnedTo_)
+    mutable std::int64_t cycleStart_ = 0;
+    mutable std::int64_t learnedTo_ = 0;   // cycle_ covers [cycleStart_, learnedTo_); 0: not begun
     mutable std::int64_t confirmedTo_ = 0; // the changes repeated up to here
     mutable bool cycleFails_ = false;      // they did not: the database is asked throughout
     // A deque keeps each text where it is as more are added.
