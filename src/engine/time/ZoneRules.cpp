@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// A zone's periods, asked of the tz database through QTimeZone a few years at a time.
+// A zone's periods, asked of the tz database through QTimeZone a few years at a time, or taken
+// from a cycle of 400 years seen to repeat.
 #include "engine/time/ZoneRules.h"
 
 #include "engine/program/Language.h"

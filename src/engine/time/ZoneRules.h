@@ -4,9 +4,10 @@
 // offset of an instant and the instant of a clock reading. Instants and readings are whole
 // seconds since 1899-12-30 00:00 (WholeSeconds.h): an instant counted in UTC, a reading as the
 // zone's clock shows it. The zone's periods (from one change of the clocks to the next) are
-// asked of the database a few years at a time and kept, and a run that moves forward finds
-// each instant in the period it looked at last or the one after, so the database is not asked
-// for every stamp.
+// asked of the database a few years at a time and the last few decades of them kept, and a run
+// that moves forward finds each instant in the period it looked at last or the one after, so
+// the database is not asked for every stamp. Past 2038 the changes of 400 years, once seen to
+// repeat, stand for the later ones.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
