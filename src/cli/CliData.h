@@ -189,7 +189,9 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
     ZoneReading reading;
     const ZoneShown shown(*lines, run.zone ? &reading : nullptr);
     const auto write = [&](auto &to) {
-        return [&](auto &next, std::uint64_t count) {
+        // The loop is a function of its own, as the text's is (MakeStamps), small enough for the
+        // step and the record to be inlined in it: in the whole of RunSource they were not.
+        return [&](auto &next, std::uint64_t count) __attribute__((noinline, flatten)) {
             return run.stampFile ? WriteStampedLines(*lines, in, stamp, next, to)
                                  : WriteStampLines(*lines, count, stamp, next, to);
         };

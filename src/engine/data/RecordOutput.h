@@ -81,6 +81,11 @@ private:
             return out_.Commit(end);
     }
     bool WriteRow() {
+        pending_ = false;
+        if (!withLines_) {
+            char *const at = out_.Reserve(format_.RoomFor(row_.stamp.size(), 0));
+            return CommitBelow(format_.Write(at, row_));
+        }
         QByteArrayView line(line_);
         if (line.endsWith('\n'))
             line.chop(line.endsWith("\r\n") ? 2 : 1);
@@ -88,7 +93,6 @@ private:
         char *const at = out_.Reserve(format_.RoomFor(row_.stamp.size(), line.size()));
         const bool taken = CommitBelow(format_.Write(at, row_));
         line_.clear();
-        pending_ = false;
         return taken;
     }
 
