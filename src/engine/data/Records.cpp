@@ -194,11 +194,13 @@ RecordFormat::RecordFormat(OutputKind kind, Columns columns, QByteArrayView endi
         case Column::Stamp: field = json ? Field::JsonStamp : Field::CsvStamp; break;
         case Column::Line: field = json ? Field::JsonLine : Field::CsvLine; break;
         }
+        if (column == Column::Stamp)
+            stampPart_ = static_cast<qsizetype>(parts_.size());
         parts_.push_back(Part{Piece(before), field});
     }
     start_ = Piece(json ? "{" : "");
     end_ = Piece((json ? "}" : "") + ending_);
-    std::fill(seqDigits_.begin(), seqDigits_.begin() + kKeptEnd, '0');
+    KeepSeq(1);
 }
 
 bool RecordFormat::Shows(Column column) const {
@@ -219,7 +221,7 @@ QByteArray RecordFormat::Header() const {
 
 qsizetype RecordFormat::Room(qsizetype stampSize, qsizetype lineSize) const {
     if (kind_ == OutputKind::Text)
-        return kNumberRoom + 1 + stampSize + ending_.size();
+        return kNumberRoom + 1 + stampSize + end_.Room();
     qsizetype room = start_.Room() + end_.Room();
     for (const Part &part : parts_) {
         room += part.before.Room();
@@ -241,25 +243,25 @@ void RecordFormat::KeepSeq(std::uint64_t seq) {
     seqSize_ = WriteNumber(digits, seq) - digits;
     std::fill(seqDigits_.begin(), seqDigits_.begin() + kKeptEnd, '0');
     std::memcpy(seqDigits_.data() + kKeptEnd - seqSize_, digits, static_cast<std::size_t>(seqSize_));
-    seq_ = seq;
+    nextSeq_ = seq;
 }
 
 inline char *RecordFormat::WriteSeq(char *out, std::uint64_t seq) {
-    char *const end = seqDigits_.data() + kKeptEnd;
-    if (seq - 1 == seq_ && seq != 0) [[likely]] {
-        // One more: the nines at the end become zeros and the digit before them grows (the
-        // zeros in front of the number give a 9 that carries a digit to grow).
-        char *digit = end - 1;
-        for (; *digit == '9'; --digit)
-            *digit = '0';
-        ++*digit;
-        seqSize_ = std::max<qsizetype>(seqSize_, end - digit);
-        seq_ = seq;
-    } else if (seq != seq_) {
+    // 0 is never kept: it is what the seq after the largest would wrongly take.
+    if (seq != nextSeq_ || seq == 0) [[unlikely]]
         KeepSeq(seq);
-    }
+    char *const end = seqDigits_.data() + kKeptEnd;
     std::memcpy(out, end - seqSize_, kNumberRoom);
-    return out + seqSize_;
+    const qsizetype size = seqSize_;
+    // The digits of the next seq are made now, a record before they are read: read at once,
+    // the bytes just stored one at a time would hold up the wide copy above.
+    char *digit = end - 1;
+    for (; *digit == '9'; --digit) // the nines at the end become zeros, and the digit before
+        *digit = '0';              // them grows (a zero in front of the number, when all are)
+    ++*digit;
+    seqSize_ = std::max<qsizetype>(seqSize_, end - digit);
+    ++nextSeq_;
+    return out + size;
 }
 
 void RecordFormat::KeepEpochHigh(std::uint64_t high) {
@@ -280,17 +282,10 @@ inline char *RecordFormat::WriteEpochMs(char *out, std::int64_t epochMs) {
     return out + 8;
 }
 
-char *RecordFormat::Write(char *out, const Record &row) {
-    if (kind_ == OutputKind::Text) {
-        out = WriteNumber(out, row.stream);
-        *out++ = ' ';
-        out = WriteBytes(out, row.stamp);
-        return WriteBytes(out, ending_);
-    }
-    out = start_.Write(out);
-    for (const Part &part : parts_) {
-        out = part.before.Write(out);
-        switch (part.field) {
+inline char *RecordFormat::WriteParts(char *out, const Record &row, const Part *first, const Part *last) {
+    for (const Part *part = first; part != last; ++part) {
+        out = part->before.Write(out);
+        switch (part->field) {
         case Field::Seq: out = WriteSeq(out, row.seq); break;
         case Field::Stream: out = WriteNumber(out, row.stream); break;
         case Field::EpochMs: out = WriteEpochMs(out, row.epochMs); break;
@@ -307,6 +302,44 @@ char *RecordFormat::Write(char *out, const Record &row) {
         }
         }
     }
+    return out;
+}
+
+char *RecordFormat::Write(char *out, const Record &row) {
+    if (kind_ == OutputKind::Text) {
+        out = WriteNumber(out, row.stream);
+        *out++ = ' ';
+        out = WriteBytes(out, row.stamp);
+        return end_.Write(out);
+    }
+    out = start_.Write(out);
+    out = WriteParts(out, row, parts_.data(), parts_.data() + parts_.size());
+    return end_.Write(out);
+}
+
+bool RecordFormat::StampInPlace(bool plainStamps) const {
+    if (kind_ == OutputKind::Text)
+        return true;
+    if (kind_ != OutputKind::Csv || !plainStamps || stampPart_ < 0)
+        return false;
+    return std::all_of(parts_.begin(), parts_.begin() + stampPart_,
+                       [](const Part &part) { return part.field == Field::Seq || part.field == Field::Stream; });
+}
+
+char *RecordFormat::WriteBeforeStamp(char *out, const Record &row) {
+    if (kind_ == OutputKind::Text) {
+        out = WriteNumber(out, row.stream);
+        *out++ = ' ';
+        return out;
+    }
+    out = start_.Write(out);
+    out = WriteParts(out, row, parts_.data(), parts_.data() + stampPart_);
+    return parts_[static_cast<std::size_t>(stampPart_)].before.Write(out);
+}
+
+char *RecordFormat::WriteAfterStamp(char *out, const Record &row) {
+    if (kind_ != OutputKind::Text)
+        out = WriteParts(out, row, parts_.data() + stampPart_ + 1, parts_.data() + parts_.size());
     return end_.Write(out);
 }
 

@@ -84,6 +84,17 @@ public:
     // in the same 10^8 milliseconds (about a day) as the last one's are written from the
     // digits kept from that record.
     char *Write(char *out, const Record &row);
+    // Whether a stamp's text may be written in its place in the record (WriteBeforeStamp, the
+    // text, then WriteAfterStamp) instead of being copied there by Write, which saves reading
+    // back bytes just written: the kind is Text, or Csv with plainStamps (no stamp needs
+    // quotes) and only seq and stream, known before the stamp is made, before it. Always false
+    // for Jsonl, whose stamps are escaped.
+    bool StampInPlace(bool plainStamps) const;
+    // The record's bytes before the stamp's text at out (which has Room() bytes): where the
+    // text goes.
+    char *WriteBeforeStamp(char *out, const Record &row);
+    // The record's bytes after the stamp's text, which ends at out; returns the record's end.
+    char *WriteAfterStamp(char *out, const Record &row);
     // With Jsonl: how many records had a line holding bytes that are not UTF-8, each such
     // sequence written as U+FFFD.
     std::uint64_t LinesReplaced() const { return linesReplaced_; }
@@ -111,9 +122,11 @@ private:
         Field field;
     };
 
+    // The parts [first, last) with their commas and keys.
+    char *WriteParts(char *out, const Record &row, const Part *first, const Part *last);
     char *WriteSeq(char *out, std::uint64_t seq);
     char *WriteEpochMs(char *out, std::int64_t epochMs);
-    // The digits kept of a seq that does not follow the last one, and of an epoch_ms's new
+    // The digits kept of a seq that does not follow the last one's, and of an epoch_ms's new
     // part above 10^8: out of the way of the records that need neither.
     [[gnu::cold]] void KeepSeq(std::uint64_t seq);
     [[gnu::cold]] void KeepEpochHigh(std::uint64_t high);
@@ -122,11 +135,13 @@ private:
     Columns columns_;
     QByteArray ending_;
     std::vector<Part> parts_;
+    qsizetype stampPart_ = -1; // the stamp's part, -1 when it is not shown
     Piece start_; // "{" for JSON Lines
     Piece end_;   // "}" and the ending, or the ending
-    // The last seq written, as digits ending at seqDigits_[kKeptEnd], zeros in front.
+    // The seq after the last one written, as digits ending at seqDigits_[kKeptEnd], zeros in
+    // front.
     static constexpr std::size_t kKeptEnd = 24;
-    std::uint64_t seq_ = 0;
+    std::uint64_t nextSeq_ = 0;
     std::array<char, 2 * kKeptEnd> seqDigits_{};
     qsizetype seqSize_ = 1;
     // The last epoch_ms's part above 10^8 (0 for none kept) and its digits.
