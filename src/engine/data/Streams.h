@@ -121,6 +121,9 @@ public:
                            moving.index ^ indexes};
         }
         tree_[0] = moving;
+        // The next call reads the winner's slot, one of many far apart: it is asked for now,
+        // to come while this stamp's line is written.
+        __builtin_prefetch(&slots_[moving.index]);
         return true;
     }
     // The number of the stream whose stamp Next gave last.
