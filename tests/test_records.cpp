@@ -243,16 +243,36 @@ TEST(Records, NumbersOfEveryLengthAsToChars) {
 // as std::to_chars writes its numbers.
 TEST(Records, RunsOfRecordsAsToChars) {
     std::vector<std::uint64_t> seqs;
-    for (const auto &[from, to] : std::vector<std::pair<std::uint64_t, std::uint64_t>>{
-             {1, 12}, {97, 101}, {999, 1001}, {99'999'998, 100'000'002}, {5, 6}, {0, 2},
-             {9'999'999'999'999'999'998u, 10'000'000'000'000'000'001u}, {UINT64_MAX - 1, UINT64_MAX}, {0, 1}})
+    for (const auto &[from, to] :
+         std::vector<std::pair<std::uint64_t, std::uint64_t>>{{1, 12},
+                                                              {97, 101},
+                                                              {999, 1001},
+                                                              {99'999'998, 100'000'002},
+                                                              {5, 6},
+                                                              {0, 2},
+                                                              {9'999'999'999'999'999'998u, 10'000'000'000'000'000'001u},
+                                                              {UINT64_MAX - 1, UINT64_MAX},
+                                                              {0, 1}})
         for (std::uint64_t seq = from; seq != to + 1; ++seq)
             seqs.push_back(seq);
-    const std::vector<std::int64_t> epochs = {
-        99'999'999,        100'000'000,       100'000'001,        199'999'999,   200'000'000,   150'000'000,
-        -1,                -100'000'001,      0,                  2'524'608'000'000, 2'524'608'000'001,
-        2'524'699'999'999, 2'524'700'000'000, 2'524'600'000'000,  253'402'300'799'999, INT64_MAX, INT64_MIN,
-        7};
+    const std::vector<std::int64_t> epochs = {99'999'999,
+                                              100'000'000,
+                                              100'000'001,
+                                              199'999'999,
+                                              200'000'000,
+                                              150'000'000,
+                                              -1,
+                                              -100'000'001,
+                                              0,
+                                              2'524'608'000'000,
+                                              2'524'608'000'001,
+                                              2'524'699'999'999,
+                                              2'524'700'000'000,
+                                              2'524'600'000'000,
+                                              253'402'300'799'999,
+                                              INT64_MAX,
+                                              INT64_MIN,
+                                              7};
     const auto text = [](auto value) {
         char digits[24];
         return std::string(digits, std::to_chars(digits, digits + 24, value).ptr);
@@ -263,9 +283,9 @@ TEST(Records, RunsOfRecordsAsToChars) {
             Record row;
             row.seq = seqs[i % seqs.size()];
             row.epochMs = epochs[i % epochs.size()];
-            const std::string expected = kind == OutputKind::Csv
-                                             ? text(row.seq) + ',' + text(row.epochMs) + "\r\n"
-                                             : "{\"seq\":" + text(row.seq) + ",\"epoch_ms\":" + text(row.epochMs) + "}\n";
+            const std::string expected =
+                kind == OutputKind::Csv ? text(row.seq) + ',' + text(row.epochMs) + "\r\n"
+                                        : "{\"seq\":" + text(row.seq) + ",\"epoch_ms\":" + text(row.epochMs) + "}\n";
             const qsizetype room = format.Room(0, 0);
             QByteArray out(room + 32, '\x5A');
             const char *end = format.Write(out.data(), row);

@@ -122,9 +122,9 @@ private:
     QByteArray line_;
     Record row_;
     std::uint64_t seq_ = 0;
-    bool withLines_; // the records show the line, so each waits for it
-    bool inPlace_;   // the stamp's text is written in its place in the output (StampInPlace)
-    char *stampStart_ = nullptr;  // in place: where the stamp's text begins
+    bool withLines_;             // the records show the line, so each waits for it
+    bool inPlace_;               // the stamp's text is written in its place in the output (StampInPlace)
+    char *stampStart_ = nullptr; // in place: where the stamp's text begins
     bool pending_ = false;
 };
 

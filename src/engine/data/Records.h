@@ -114,7 +114,7 @@ private:
 
     private:
         std::array<char, 16> block_{}; // the bytes, when they fit
-        QByteArray long_;               // the bytes, when they do not (a long ending)
+        QByteArray long_;              // the bytes, when they do not (a long ending)
         qsizetype size_ = 0;
     };
     struct Part {
@@ -136,8 +136,8 @@ private:
     QByteArray ending_;
     std::vector<Part> parts_;
     qsizetype stampPart_ = -1; // the stamp's part, -1 when it is not shown
-    Piece start_; // "{" for JSON Lines
-    Piece end_;   // "}" and the ending, or the ending
+    Piece start_;              // "{" for JSON Lines
+    Piece end_;                // "}" and the ending, or the ending
     // The seq after the last one written, as digits ending at seqDigits_[kKeptEnd], zeros in
     // front.
     static constexpr std::size_t kKeptEnd = 24;

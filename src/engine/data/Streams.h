@@ -71,17 +71,13 @@ public:
             slots_.push_back(Slot{make(static_cast<std::uint32_t>(k)), start, 0, {}});
         // The first tournament, played from the leaves up: each node keeps the loser of the
         // match between its children's winners and hands the winner up.
-        std::vector<Entry> winners(2 * std::size_t{size_});
+        std::vector<Key> winners(2 * std::size_t{size_});
         for (std::uint32_t index = 0; index < size_; ++index)
-            winners[size_ + index] = Entry{Advance(index), index};
+            winners[size_ + index] = KeyOf(Advance(index), index);
         tree_.resize(size_);
         for (std::size_t node = size_ - 1; node > 0; --node) {
-            Entry a = winners[2 * node];
-            Entry b = winners[2 * node + 1];
-            if (Before(b, a))
-                std::swap(a, b);
-            winners[node] = a;
-            tree_[node] = b;
+            winners[node] = std::min(winners[2 * node], winners[2 * node + 1]);
+            tree_[node] = std::max(winners[2 * node], winners[2 * node + 1]);
         }
         tree_[0] = winners[1];
     }
@@ -90,40 +86,35 @@ public:
     // failed (its source threw, as a stamp beyond 31 December 9999 does), that is thrown again
     // once the stamps of the other streams before it have been given.
     bool Next(TDateTime &stamp) {
-        const Entry top = tree_[0];
-        if (top.instant == kDone)
+        const std::int64_t instant = InstantOf(tree_[0]);
+        const auto index = static_cast<std::uint32_t>(tree_[0]);
+        if (instant == kDone)
             return false;
-        if (top.instant == kFailed) [[unlikely]] {
-            tree_[0].instant = kDone; // nothing more after it
-            std::rethrow_exception(failures_[top.index]);
+        if (instant == kFailed) [[unlikely]] {
+            tree_[0] = KeyOf(kDone, index); // nothing more after it
+            std::rethrow_exception(failures_[index]);
         }
-        const Slot &slot = slots_[top.index];
+        const Slot &slot = slots_[index];
         stamp = slot.stamp;
         if constexpr (kZoned)
             reading_ = slot.reading;
-        current_ = first_ + top.index;
+        current_ = first_ + index;
         // The stream's next stamp takes its place and plays its way up from the stream's
         // leaf, one match a level against the loser kept there: the matches read the path's
-        // nodes alone.
-        // Which of the two wins is as likely as not at many levels: it is chosen without a
-        // branch, which would be guessed wrong at every other level.
-        Entry moving{Advance(top.index), top.index};
-        for (std::size_t node = (std::size_t{size_} + top.index) / 2; node > 0; node /= 2) {
-            const Entry kept = tree_[node];
-            // All ones when the kept entry comes first and goes on up, the moving one staying.
-            const std::uint64_t swap = 0 - static_cast<std::uint64_t>(Before(kept, moving));
-            const std::uint64_t instants =
-                (static_cast<std::uint64_t>(kept.instant) ^ static_cast<std::uint64_t>(moving.instant)) & swap;
-            const std::uint32_t indexes = (kept.index ^ moving.index) & static_cast<std::uint32_t>(swap);
-            tree_[node] = Entry{static_cast<std::int64_t>(static_cast<std::uint64_t>(kept.instant) ^ instants),
-                                kept.index ^ indexes};
-            moving = Entry{static_cast<std::int64_t>(static_cast<std::uint64_t>(moving.instant) ^ instants),
-                           moving.index ^ indexes};
+        // nodes alone, whose places do not wait on the matches. Which of the two goes on up is
+        // as likely as not at many levels: it is chosen without a branch, which would be
+        // guessed wrong at every other level.
+        Key moving = KeyOf(Advance(index), index);
+        for (std::size_t node = (std::size_t{size_} + index) / 2; node > 0; node /= 2) {
+            const Key kept = tree_[node];
+            const bool up = kept < moving;
+            tree_[node] = up ? moving : kept;
+            moving = up ? kept : moving;
         }
         tree_[0] = moving;
         // The next call reads the winner's slot, one of many far apart: it is asked for now,
         // to come while this stamp's line is written.
-        __builtin_prefetch(&slots_[moving.index]);
+        __builtin_prefetch(&slots_[static_cast<std::uint32_t>(moving)]);
         return true;
     }
     // The number of the stream whose stamp Next gave last.
@@ -145,17 +136,20 @@ private:
         // In a zone, what a line shows of stamp's instant.
         [[no_unique_address]] std::conditional_t<kZoned, ZoneReading, NoReading> reading;
     };
-    // A stream's next stamp as the merge orders it: its instant, then the stream. Every
-    // instant of a stamp lies far below these two, which put a failure after every stamp and a
-    // stream that is done after that.
+    // A stream's next stamp as the merge orders it, in one number: its instant (the sign bit
+    // flipped, so that the unsigned order is the signed one) above the stream's index in
+    // slots_, so that equal instants go in the order of the streams. Every instant of a stamp
+    // lies far below these two, which put a failure after every stamp and a stream that is
+    // done after that.
     static constexpr std::int64_t kDone = std::numeric_limits<std::int64_t>::max();
     static constexpr std::int64_t kFailed = kDone - 1;
-    struct Entry {
-        std::int64_t instant;
-        std::uint32_t index; // in slots_, the order of the streams
-    };
-    static bool Before(const Entry &a, const Entry &b) {
-        return (a.instant < b.instant) | ((a.instant == b.instant) & (a.index < b.index));
+    __extension__ typedef unsigned __int128 Key;
+    static constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    static Key KeyOf(std::int64_t instant, std::uint32_t index) {
+        return Key{static_cast<std::uint64_t>(instant) ^ kSign} << 64 | index;
+    }
+    static std::int64_t InstantOf(Key key) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(key >> 64) ^ kSign);
     }
 
     // Makes the stream's next stamp: its instant, or kDone when the stream is done, kFailed
@@ -188,9 +182,9 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::exception_ptr> failures_; // by slot; touched only when a stream fails
     // The tree of losers: node n (1 to size_ - 1) has the children 2n and 2n + 1, stream i's
-    // leaf is node size_ + i, and tree_[n] is the entry that lost the match at n; tree_[0] is
+    // leaf is node size_ + i, and tree_[n] is the key that lost the match at n; tree_[0] is
     // the winner of all, the stream whose stamp comes next.
-    std::vector<Entry> tree_;
+    std::vector<Key> tree_;
     std::uint32_t current_ = 0;
     bool ended_ = false;
     ZoneReading reading_;
