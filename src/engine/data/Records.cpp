@@ -25,17 +25,34 @@ constexpr qsizetype kNumberRoom = 24;
 
 constexpr std::uint64_t kGroup = 100000000; // 10^8: the numbers of eight digits
 
-// value, below 10^8, as eight digits. The four pairs of digits are worked out side by side in
-// the lanes of one 64-bit word, by multiplications that divide exactly in the ranges they
-// meet (x * 10486 >> 20 is x / 100 below 10^4, x * 103 >> 10 is x / 10 below 100).
-inline void WriteEightDigits(char *out, std::uint32_t value) {
-    static_assert(std::endian::native == std::endian::little); // the first digit is the lowest byte
+// The eight decimal digits of value, below 10^8, one a byte, the first in the lowest byte (the
+// values 0 to 9, not yet characters). The four pairs of digits are worked out side by side in
+// the lanes of one 64-bit word, by multiplications that divide exactly in the ranges they meet
+// (x * 10486 >> 20 is x / 100 below 10^4, x * 103 >> 10 is x / 10 below 100).
+constexpr std::uint64_t EightDigits(std::uint32_t value) {
     const std::uint64_t halves = (value / 10000) | (std::uint64_t{value % 10000} << 32);
     const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007F;
     const std::uint64_t pairs = ((halves - 100 * hundreds) << 16) + hundreds; // 16-bit lanes below 100
     const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
-    const std::uint64_t digits = tens + ((pairs - 10 * tens) << 8) + 0x3030303030303030;
+    return tens + ((pairs - 10 * tens) << 8);
+}
+constexpr std::uint64_t kDigitZeros = 0x3030303030303030; // '0' in every byte
+
+// value, below 10^8, as eight digits.
+inline void WriteEightDigits(char *out, std::uint32_t value) {
+    static_assert(std::endian::native == std::endian::little); // the first digit is the lowest byte
+    const std::uint64_t digits = EightDigits(value) + kDigitZeros;
     std::memcpy(out, &digits, 8);
+}
+
+// value, below 10^8, in decimal as std::to_chars writes it, touching 8 bytes at out: the eight
+// digits in one word, the zeros in front shifted out (the stream numbers, and most others).
+inline char *WriteSmallNumber(char *out, std::uint32_t value) {
+    const std::uint64_t digits = EightDigits(value);
+    const int zeros = digits == 0 ? 7 : std::countr_zero(digits) / 8; // the digits before the first not 0
+    const std::uint64_t word = (digits + kDigitZeros) >> (8 * zeros);
+    std::memcpy(out, &word, 8);
+    return out + (8 - zeros);
 }
 
 // The number of decimal digits of value (1 for 0): from its bits, then one fewer below that
@@ -54,22 +71,9 @@ inline int DigitCount(std::uint64_t value) {
     return std::max(1, estimate + 1 - static_cast<int>(value < kPowers[static_cast<std::size_t>(estimate)]));
 }
 
-// A number in decimal, as std::to_chars writes it. Every record has two or three, of up to 20
-// digits: the digits are made in groups of eight that do not wait on each other, and copied
-// whole: a number touches kNumberRoom bytes at out.
-char *WriteNumber(char *out, std::uint64_t value) {
-    if (value < kGroup) {
-        // The stream numbers, and the most of any other column: the eight digits in one word,
-        // the zeros in front shifted out (the first digit is the word's lowest byte).
-        char digits[8];
-        WriteEightDigits(digits, static_cast<std::uint32_t>(value));
-        std::uint64_t word;
-        std::memcpy(&word, digits, 8);
-        const int count = DigitCount(value);
-        word >>= 8 * (8 - count);
-        std::memcpy(out, &word, 8);
-        return out + count;
-    }
+// value, at least 10^8, in decimal as std::to_chars writes it: the digits are made in groups of
+// eight that do not wait on each other, and copied whole, touching kNumberRoom bytes at out.
+char *WriteLargeNumber(char *out, std::uint64_t value) {
     char digits[48] = {}; // the copy below reads 24 from where the digits begin
     WriteEightDigits(digits + 16, static_cast<std::uint32_t>(value % kGroup));
     const std::uint64_t upper = value / kGroup;
@@ -79,6 +83,12 @@ char *WriteNumber(char *out, std::uint64_t value) {
     const int count = DigitCount(value);
     std::memcpy(out, digits + 24 - count, 24);
     return out + count;
+}
+
+// A number in decimal, as std::to_chars writes it, touching kNumberRoom bytes at out. Every
+// record has two or three, of up to 20 digits.
+inline char *WriteNumber(char *out, std::uint64_t value) {
+    return value < kGroup ? WriteSmallNumber(out, static_cast<std::uint32_t>(value)) : WriteLargeNumber(out, value);
 }
 
 char *WriteNumber(char *out, std::int64_t value) {
