@@ -321,7 +321,7 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
         ASSERT_EQ(around.StampInPlace(c.plain), c.inPlace) << &c - cases;
         if (!c.inPlace)
             continue;
-        for (const QByteArray stamp : {QByteArray("2050-01-03T22:14:05"), QByteArray("x"), QByteArray(40, '7')}) {
+        for (const QByteArray &stamp : {QByteArray("2050-01-03T22:14:05"), QByteArray("x"), QByteArray(40, '7')}) {
             for (std::uint64_t seq = 9; seq <= 11; ++seq) {
                 Record row;
                 row.seq = seq;

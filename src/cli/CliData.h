@@ -201,13 +201,19 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
         return result;
     }
     RecordFormat format(run.output, run.columns, run.crlf ? "\r\n" : "\n");
-    RecordOutput rows(format, out, run.streams > 0 ? &stream : nullptr, run.zone ? &reading : nullptr,
-                      lines->NeverHolds(",\"\r\n"), &*lines);
-    if (!rows.Start())
-        return result;
-    result.made = RunSource(run, seed, run.start, stream, reading, write(rows));
-    rows.Finish();
-    result.linesReplaced = format.LinesReplaced();
+    const auto written = [&]<bool textOfStreams>() {
+        RecordOutput<Out, textOfStreams> rows(format, out, run.streams > 0 ? &stream : nullptr,
+                                              run.zone ? &reading : nullptr, lines->NeverHolds(",\"\r\n"), &*lines);
+        if (!rows.Start())
+            return;
+        result.made = RunSource(run, seed, run.start, stream, reading, write(rows));
+        rows.Finish();
+        result.linesReplaced = format.LinesReplaced();
+    };
+    if (run.output == OutputKind::Text)
+        written.template operator()<true>();
+    else
+        written.template operator()<false>();
     return result;
 }
 

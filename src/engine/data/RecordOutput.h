@@ -18,7 +18,9 @@
 
 namespace horalog {
 
-template <LineOutput Out>
+// textOfStreams: the format's kind is Text, whose records (a stream's number, a blank, the
+// stamp) are written inline; a loop of its own, which leaves the loop of CSV and JSON as it is.
+template <LineOutput Out, bool textOfStreams = false>
 class RecordOutput {
 public:
     // stream: where the run keeps the number of the stream whose stamp comes next (null
@@ -54,7 +56,10 @@ public:
             // numbers before it are known already (the stream's was set with the stamp).
             row_.seq = seq_ + 1;
             row_.stream = stream_ ? *stream_ : 0;
-            stampStart_ = format_.WriteBeforeStamp(out_.Reserve(format_.RoomFor(room, 0)), row_);
+            char *const at = out_.Reserve(format_.RoomFor(room, 0));
+            // The text of streams is written inline: a number and a blank.
+            stampStart_ = textOfStreams ? RecordFormat::WriteStreamBeforeStamp(at, row_.stream)
+                                        : format_.WriteBeforeStamp(at, row_);
             return stampStart_;
         }
         if (static_cast<qsizetype>(stampText_.size()) < room) [[unlikely]]
@@ -68,7 +73,7 @@ public:
             ++seq_;
             row_.epochMs = shown_ ? InstantMilliseconds(*shown_, zone_) : InstantMilliseconds(stamp, zone_);
             row_.stamp = QByteArrayView(stampStart_, end - stampStart_);
-            return CommitBelow(format_.WriteAfterStamp(end, row_));
+            return CommitBelow(textOfStreams ? format_.WriteEndingAfterStamp(end) : format_.WriteAfterStamp(end, row_));
         }
         row_.seq = ++seq_;
         row_.stream = stream_ ? *stream_ : 0;

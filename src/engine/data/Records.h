@@ -4,6 +4,7 @@
 // from seq, stream, stamp, epoch_ms and line, and the text line of a run of many streams (its
 // stream's number in front). A RecordFormat is made once for a run and writes each record
 // straight into the output's buffer.
+#include "engine/data/RecordDigits.h"
 #include "engine/time/DateTime.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -95,6 +97,16 @@ public:
     char *WriteBeforeStamp(char *out, const Record &row);
     // The record's bytes after the stamp's text, which ends at out; returns the record's end.
     char *WriteAfterStamp(char *out, const Record &row);
+    // The same for the text of streams (kind Text), inline: the stream's number and a blank
+    // before, the ending after.
+    static char *WriteStreamBeforeStamp(char *out, std::uint32_t stream) {
+        if (stream >= kGroup) [[unlikely]]
+            return WriteLargeStreamBeforeStamp(out, stream);
+        out = WriteSmallNumber(out, stream);
+        *out = ' ';
+        return out + 1;
+    }
+    char *WriteEndingAfterStamp(char *out) const { return end_.Write(out); }
     // With Jsonl: how many records had a line holding bytes that are not UTF-8, each such
     // sequence written as U+FFFD.
     std::uint64_t LinesReplaced() const { return linesReplaced_; }
@@ -110,7 +122,13 @@ private:
         explicit Piece(const QByteArray &bytes);
         // The bytes a Write touches.
         qsizetype Room() const { return std::max<qsizetype>(16, size_); }
-        char *Write(char *out) const;
+        char *Write(char *out) const {
+            if (size_ <= 16) [[likely]]
+                std::memcpy(out, block_.data(), 16);
+            else
+                std::memcpy(out, long_.constData(), static_cast<std::size_t>(size_));
+            return out + size_;
+        }
 
     private:
         std::array<char, 16> block_{}; // the bytes, when they fit
@@ -122,6 +140,7 @@ private:
         Field field;
     };
 
+    static char *WriteLargeStreamBeforeStamp(char *out, std::uint32_t stream);
     // The parts [first, last) with their commas and keys.
     char *WriteParts(char *out, const Record &row, const Part *first, const Part *last);
     char *WriteSeq(char *out, std::uint64_t seq);
