@@ -10,8 +10,10 @@
 
 #include <QString>
 
+#include <bit>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace horalog {
 
@@ -61,8 +63,8 @@ public:
 
     // Advances stamp as NextStamp does.
     void Next(TDateTime &stamp, RandomSource &random) const {
-        TDateTime next = AddDays(stamp, Days(RandomGapSeconds(inputs_, random)));
-        if (inputs_.validateHourRange) {
+        TDateTime next = Advanced(stamp, RandomGapSeconds(inputs_, random));
+        if (inputs_.validateHourRange && MayMove(next)) {
             if (const std::optional<TDateTime> moved = Moved(next, random, [](Extended start) { return start; }))
                 next = *moved;
         }
@@ -94,6 +96,33 @@ public:
         return std::nullopt;
     }
 
+    // AddDays(stamp, Days(gap)). A tabulated run adds its gaps in integers (GridSteps,
+    // AddGridSteps): each gap's count of extended steps in the stamp's binade is worked out
+    // again only when the stamp passes a power of two, which a run does a few times at most.
+    TDateTime Advanced(TDateTime stamp, std::int32_t gap) const {
+        const auto index = static_cast<std::uint64_t>(std::int64_t{gap} - firstGap_);
+        if (index < gridSteps_.size()) {
+            const std::uint64_t binade = std::bit_cast<std::uint64_t>(stamp) & kBinadeBits;
+            if (binade != gridBinade_) [[unlikely]]
+                Regrid(binade);
+            if (TDateTime next; AddGridSteps(stamp, gridSteps_[index], next))
+                return next;
+        }
+        return AddDays(stamp, Days(gap));
+    }
+
+    // False when the window is known to leave next where it is (Moved would give nothing);
+    // true when it may move it. In the binade of the gaps' steps (Regrid), next is a whole count
+    // of its last places 2^(k - 52), and its time of day the count's low 52 - k bits, so the
+    // window's bounds are counts too: time > end_ is the count above floor(end_ * 2^(52 - k)),
+    // time < start_ the count below ceil(start_ * 2^(52 - k)), both exact.
+    bool MayMove(TDateTime next) const {
+        const auto bits = std::bit_cast<std::uint64_t>(next);
+        if ((bits & kBinadeBits) != gridBinade_ || timeMask_ == 0)
+            return true;
+        return (((bits & timeMask_) - windowLow_) < windowSpan_) == windowSpanMoves_;
+    }
+
     // SecondsToDays(seconds), from the table where it holds them.
     TDateTime Days(std::int32_t seconds) const {
         return static_cast<std::uint32_t>(seconds) < tabulated_ ? days_[seconds] : SecondsToDays(seconds);
@@ -107,6 +136,23 @@ private:
     TDateTime end_;
     const TDateTime *days_ = nullptr; // DayFractions when tabulated
     std::uint32_t tabulated_ = 0;     // the seconds days_ holds
+
+    // The sign and exponent bits of a double: its binade.
+    static constexpr std::uint64_t kBinadeBits = 0xFFF0000000000000;
+    void Regrid(std::uint64_t binade) const;
+    // The gaps a draw gives, from firstGap_ on, as GridSteps in the binade gridBinade_: a cache
+    // that the run fills as its stamp moves on (none when untabulated, or when the gaps span more
+    // than a day).
+    std::int32_t firstGap_ = 0;
+    mutable std::vector<std::uint64_t> gridSteps_;
+    mutable std::uint64_t gridBinade_ = ~std::uint64_t{0}; // no binade yet
+    // The window in gridBinade_'s counts (MayMove): the counts from windowLow_ on, windowSpan_ of
+    // them, are where the window moves a stamp (windowSpanMoves_) or where it keeps it; timeMask_
+    // takes the time of day's count from a stamp's bits, 0 when the binade has no such count.
+    mutable std::uint64_t timeMask_ = 0;
+    mutable std::uint64_t windowLow_ = 0;
+    mutable std::uint64_t windowSpan_ = 0;
+    mutable bool windowSpanMoves_ = false;
 };
 
 } // namespace horalog
