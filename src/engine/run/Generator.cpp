@@ -46,10 +46,10 @@ void StampSteps::Regrid(std::uint64_t binade) const {
     timeMask_ = 0;
     if (k < 0 || k > 52 || !(start_ >= 0.0 && start_ < 1.0 && end_ >= 0.0 && end_ < 1.0))
         return;
-    const double scale = std::ldexp(1.0, static_cast<int>(52 - k)); // exact: a power of two
-    const auto endCount = static_cast<std::uint64_t>(std::floor(end_ * scale));  // time > end_: above it
+    const double scale = std::ldexp(1.0, static_cast<int>(52 - k));                // exact: a power of two
+    const auto endCount = static_cast<std::uint64_t>(std::floor(end_ * scale));    // time > end_: above it
     const auto startCount = static_cast<std::uint64_t>(std::ceil(start_ * scale)); // time < start_: below it
-    if (start_ < end_) { // kept from startCount to endCount
+    if (start_ < end_) {                                                           // kept from startCount to endCount
         windowLow_ = startCount;
         windowSpan_ = endCount + 1 - startCount;
         windowSpanMoves_ = false;
