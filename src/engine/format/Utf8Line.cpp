@@ -499,14 +499,28 @@ Utf8LineFormat::Utf8LineFormat(const StrftimeFormat &format, const FormatSetting
 inline char *Utf8LineFormat::WriteTemplate(char *out, const Step &step) const {
     out = CopyBlocks(out, bytes_.constData() + step.start, step.length);
     char *const start = out - step.length;
-    for (std::size_t i = 0; i < step.pokes; ++i)
+    // Unrolled: a loop's count and loads cost as much as the pokes themselves.
+    static_assert(kPokesAStep == 4);
+    const auto poke = [&](std::size_t i) {
         std::memcpy(start + step.pokeOffset[i], pairs_[step.pokeField[i]].data(), 2);
+    };
+    switch (step.pokes) {
+    case 4: poke(3); [[fallthrough]];
+    case 3: poke(2); [[fallthrough]];
+    case 2: poke(1); [[fallthrough]];
+    case 1: poke(0); break;
+    default: break;
+    }
     return out;
+}
+
+inline void Utf8LineFormat::SetPair(Field field, int value) {
+    std::memcpy(pairs_[field].data(), kDigitPairs.data() + 2 * value, 2);
 }
 
 inline void Utf8LineFormat::SetNumber(Field field, int value) {
     numbers_[field] = value;
-    std::memcpy(pairs_[field].data(), kDigitPairs.data() + 2 * value, 2);
+    SetPair(field, value);
 }
 
 char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
@@ -603,8 +617,14 @@ void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
     }
     if (daysOfYear_)
         numbers_[kDayOfYear] = dayNumber - *EncodeDate(date.year, 1, 1) + 1;
-    for (DayRun &run : dayRuns_)
-        run.length = static_cast<std::uint32_t>(Run(run.steps, run.written.data()) - run.written.data());
+    for (DayRun &run : dayRuns_) {
+        char *const written = run.written.data();
+        // Most days' runs are one template (the date and the text after it).
+        char *const end = run.steps.size() == 1 && run.steps[0].kind == Kind::Template
+                              ? WriteTemplate(written, run.steps[0])
+                              : Run(run.steps, written);
+        run.length = static_cast<std::uint32_t>(end - written);
+    }
     day_ = dayNumber;
 }
 
@@ -619,12 +639,23 @@ char *Utf8LineFormat::Write(char *out, TDateTime value) {
         if (shown->dayNumber != day_) [[unlikely]]
             StartDay(shown->dayNumber);
         SetTimeOfDay(parts_, shown->millisecond);
-        SetNumber(kHour, parts_.hour);
-        SetNumber(kMinute, parts_.minute);
-        SetNumber(kSecond, parts_.second);
-        numbers_[kPm] = parts_.hour >= 12; // for the markers' names, never in digits
-        if (twelveHour_)
-            SetNumber(kHour12, parts_.hour % 12 == 0 ? 12 : parts_.hour % 12);
+        const auto hour12 = [this] { return parts_.hour % 12 == 0 ? 12 : parts_.hour % 12; };
+        if (simple_) {
+            // Its templates take the time's numbers in two digits alone: no step reads them as
+            // numbers, nor the markers' names.
+            SetPair(kHour, parts_.hour);
+            SetPair(kMinute, parts_.minute);
+            SetPair(kSecond, parts_.second);
+            if (twelveHour_)
+                SetPair(kHour12, hour12());
+        } else {
+            SetNumber(kHour, parts_.hour);
+            SetNumber(kMinute, parts_.minute);
+            SetNumber(kSecond, parts_.second);
+            numbers_[kPm] = parts_.hour >= 12; // for the markers' names, never in digits
+            if (twelveHour_)
+                SetNumber(kHour12, hour12());
+        }
     }
     if (simple_) {
         if (simpleFirst_.length != 0)

@@ -130,6 +130,7 @@ private:
 
     char *Run(const std::vector<Step> &steps, char *out);
     char *WriteTemplate(char *out, const Step &step) const;
+    void SetPair(Field field, int value); // its two digits alone
     void SetNumber(Field field, int value);
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
