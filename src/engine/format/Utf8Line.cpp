@@ -635,7 +635,10 @@ char *Utf8LineFormat::Write(char *out, TDateTime value) {
         const std::optional<DisplayedDay> shown = DisplayedDayOf(value);
         if (!shown) [[unlikely]]
             DecodeForFormatting(value); // throws the formatter's error, as both refuse the same values
-        shown_ = *shown;
+        // Field by field: the optional's two halves were just stored apart, and one load of both
+        // would wait for them to leave the store buffer.
+        shown_.dayNumber = shown->dayNumber;
+        shown_.millisecond = shown->millisecond;
         if (shown->dayNumber != day_) [[unlikely]]
             StartDay(shown->dayNumber);
         SetTimeOfDay(parts_, shown->millisecond);
