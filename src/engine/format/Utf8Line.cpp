@@ -21,18 +21,6 @@ namespace {
 
 using Op = CompiledPattern::Op;
 
-// Short pieces are copied in whole blocks: a fixed-size copy is a few instructions, where a
-// copy of any length is a call. Every source and destination has this much room beyond.
-constexpr std::uint32_t kBlock = 16;
-
-inline char *CopyBlocks(char *out, const char *from, std::uint32_t length) {
-    // Most pieces fit one block; the first is copied without asking.
-    std::memcpy(out, from, kBlock);
-    for (std::uint32_t i = kBlock; i < length; i += kBlock)
-        std::memcpy(out + i, from + i, kBlock);
-    return out + length;
-}
-
 // A number below 100 with at least width (1 or 2) digits.
 inline char *WriteSmall(char *out, unsigned value, unsigned width) {
     if (value >= 10 || width >= 2) {
@@ -339,6 +327,33 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
             lines_.simpleRun_ = static_cast<std::uint32_t>(lines_.dayRuns_.size());
             lines_.dayRuns_.push_back({{}, QByteArray(kBlock, '\0'), 0});
         }
+        // Where a template takes the hour, minute and second, each once, and nothing else.
+        const auto clockAt = [](const Step &step) {
+            std::optional<std::array<std::uint32_t, 3>> at;
+            if (step.pokes != 3)
+                return at;
+            std::array<int, 3> seen{};
+            std::array<std::uint32_t, 3> offsets{};
+            for (std::size_t i = 0; i < 3; ++i) {
+                const Field field = step.pokeField[i];
+                if (field != kHour && field != kMinute && field != kSecond)
+                    return at;
+                const auto which = static_cast<std::size_t>(field == kHour ? 0 : field == kMinute ? 1 : 2);
+                ++seen[which];
+                offsets[which] = step.pokeOffset[i];
+            }
+            if (seen == std::array<int, 3>{1, 1, 1})
+                at = offsets;
+            return at;
+        };
+        const auto firstClock = clockAt(lines_.simpleFirst_);
+        const auto lastClock = clockAt(lines_.simpleLast_);
+        if (lines_.decodes_ && lines_.simpleOffset_ < 0 &&
+            ((firstClock && lines_.simpleLast_.pokes == 0) || (lastClock && lines_.simpleFirst_.pokes == 0))) {
+            lines_.clockLine_ = true;
+            lines_.clockInFirst_ = firstClock.has_value();
+            lines_.clockAt_ = firstClock ? *firstClock : *lastClock;
+        }
     }
     lines_.bytes_.append(QByteArray(kBlock, '\0'));
     lines_.room_ = longestLine + kBlock;
@@ -628,7 +643,7 @@ void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
     day_ = dayNumber;
 }
 
-char *Utf8LineFormat::Write(char *out, TDateTime value) {
+char *Utf8LineFormat::WriteSteps(char *out, TDateTime value) {
     if (throughUtf16_)
         return WriteThroughUtf16(out, value);
     if (decodes_) {
