@@ -157,11 +157,13 @@ private:
         shown_.millisecond = shown.millisecond;
         if (shown.dayNumber != day_) [[unlikely]]
             StartDay(shown.dayNumber);
-        SetTimeOfDay(parts_, shown.millisecond);
-        const auto clock = [this](char *at) {
-            std::memcpy(at + clockAt_[0], kDigitPairs.data() + 2 * parts_.hour, 2);
-            std::memcpy(at + clockAt_[1], kDigitPairs.data() + 2 * parts_.minute, 2);
-            std::memcpy(at + clockAt_[2], kDigitPairs.data() + 2 * parts_.second, 2);
+        // The time kept in registers: no step of the clock line reads it from parts_.
+        DateTimeParts time;
+        SetTimeOfDay(time, shown.millisecond);
+        const auto clock = [this, &time](char *at) {
+            std::memcpy(at + clockAt_[0], kDigitPairs.data() + 2 * time.hour, 2);
+            std::memcpy(at + clockAt_[1], kDigitPairs.data() + 2 * time.minute, 2);
+            std::memcpy(at + clockAt_[2], kDigitPairs.data() + 2 * time.second, 2);
         };
         const char *const bytes = bytes_.constData();
         const DayRun &run = dayRuns_[simpleRun_];
