@@ -299,4 +299,39 @@ TEST(StampSteps, TabulatedRunsMakeTheReferenceStampsOnRandomSettings) {
     EXPECT_GT(crossings, 0);
 }
 
+// The carry of a window past midnight rounds the same in every binade: in one binade the low
+// bits of the carried sum are the same for every stamp (the window's bounds decide them), so a
+// rounding fault shows only for some bounds and binades. Every window past midnight with hours
+// of 0-23, and many more bounds from the hours a settings file may hold (h / 24 beyond a day
+// leaves a time of day a little off the hour's), in the binades of the days from 2^11 (1905)
+// to 2^21 (7641), each from a stamp a little past the window's end, so that its gap of 37
+// minutes carries it; against the reference step.
+TEST(StampSteps, CarriesPastMidnightInEveryBinadeAsTheReference) {
+    int carried = 0;
+    for (int startHour = 0; startHour <= 1500; ++startHour) {
+        for (int endHour = startHour % 24 == 0 ? 0 : startHour % 7; endHour <= 1500;
+             endHour += startHour < 24 ? 1 : 37) {
+            const GeneratorInputs in = FixedGap(37, true, startHour, endHour);
+            const TDateTime end = TimeOfDay(static_cast<TDateTime>(endHour * C24));
+            const TDateTime start = TimeOfDay(static_cast<TDateTime>(startHour * C24));
+            if (!(end < start))
+                continue;
+            const StampSteps tabulated(in, true);
+            for (int k = 11; k <= 21; ++k) {
+                RandomSource ours(1), theirs(1);
+                TDateTime stamp = AddDays(std::ldexp(1.0, k) + 1, end), expected = stamp;
+                for (int i = 0; i < 2; ++i) {
+                    const TDateTime before = expected;
+                    ASSERT_TRUE(ReferenceStep(in, expected, theirs));
+                    tabulated.Next(stamp, ours);
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(stamp), std::bit_cast<std::uint64_t>(expected))
+                        << "window " << startHour << '-' << endHour << ", day 2^" << k << ", stamp " << i;
+                    carried += AddDays(before, SecondsToDays(37 * 60)) != expected;
+                }
+            }
+        }
+    }
+    EXPECT_GT(carried, 100000);
+}
+
 } // namespace

@@ -59,6 +59,20 @@ void StampSteps::Regrid(std::uint64_t binade) const {
         windowSpanMoves_ = true;
     }
     timeMask_ = (std::uint64_t{1} << (52 - k)) - 1;
+    // The carry past midnight: end_ / u = end_ * 2^(63 - k) as a whole and a fraction, both
+    // exact (end_ has 53 bits at 2^-64 and above), for an end of 0 or at least 2^-12.
+    carryStart_ = kNoGridSteps;
+    if (!windowSpanMoves_ || start_ == 0.0 || !(end_ == 0.0 || end_ >= 0x1p-12))
+        return;
+    carryStart_ = GridSteps(binade, start_);
+    const auto endBits = std::bit_cast<std::uint64_t>(end_);
+    const unsigned __int128 endIn2To64 =
+        end_ == 0.0
+            ? 0
+            : static_cast<unsigned __int128>((endBits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52))
+                  << (static_cast<int>(endBits >> 52) - 1023 + 63 - static_cast<int>(k) + 64 - 52);
+    carryEndWhole_ = static_cast<std::uint64_t>(endIn2To64 >> 64);
+    carryEndFraction_ = static_cast<std::uint64_t>(endIn2To64);
 }
 
 void StampSteps::ThrowPastLastDate() { throw Error(LastDateMessage()); }

@@ -65,7 +65,9 @@ public:
     void Next(TDateTime &stamp, RandomSource &random) const {
         TDateTime next = Advanced(stamp, RandomGapSeconds(inputs_, random));
         if (inputs_.validateHourRange && MayMove(next)) {
-            if (const std::optional<TDateTime> moved = Moved(next, random, [](Extended start) { return start; }))
+            if (TDateTime carried; CarriedInIntegers(next, carried))
+                next = carried;
+            else if (const std::optional<TDateTime> moved = Moved(next, random, [](Extended start) { return start; }))
                 next = *moved;
         }
         if (!(next < kMaxDayNumber + 1.0)) [[unlikely]]
@@ -123,6 +125,37 @@ public:
         return (((bits & timeMask_) - windowLow_) < windowSpan_) == windowSpanMoves_;
     }
 
+    // The carry of a window past midnight, (Extended(day) + start_) + (Extended(time) - end_)
+    // as Moved forms it, in the counts of MayMove's binade, into carried: false where MayMove
+    // said it may move because it could not tell, or the window is within a day, or the sums
+    // leave the binade. In steps u = 2^(k - 63) of the extended format: the day is a whole,
+    // even count, so day + start_ rounds to it plus GridSteps(start_) (carryStart_); time -
+    // end_ is exact in 64 bits (end_ is 0 or at least 2^-12, time a count of 2^(k - 52)), so
+    // the second sum is the count N = that + time - floor(end_ / u) less the fraction of
+    // end_ / u (carryEndFraction_, in 2^-64), rounded to nearest with ties to even; then the
+    // store rounds it to a double as AddGridSteps does.
+    bool CarriedInIntegers(TDateTime next, TDateTime &carried) const {
+        const auto bits = std::bit_cast<std::uint64_t>(next);
+        if (!windowSpanMoves_ || carryStart_ == kNoGridSteps || (bits & kBinadeBits) != gridBinade_ || timeMask_ == 0)
+            return false;
+        using U128 = unsigned __int128;
+        const std::uint64_t time = bits & timeMask_;
+        if (time - windowLow_ >= windowSpan_)
+            return false; // kept where it is
+        const std::uint64_t count = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        const U128 whole = (U128{count - time} << 11) + carryStart_ + (U128{time} << 11) - carryEndWhole_;
+        const std::uint64_t half = std::uint64_t{1} << 63;
+        const U128 rounded = whole - static_cast<unsigned>(carryEndFraction_ > half) -
+                             static_cast<unsigned>(carryEndFraction_ == half && (whole & 1) != 0);
+        if ((rounded >> 64) != 0)
+            return false; // the next binade
+        const auto steps = static_cast<std::uint64_t>(rounded);
+        const std::uint64_t kept =
+            (steps >> 11) + ((steps & 2047) > 1024 || ((steps & 2047) == 1024 && (steps >> 11) & 1));
+        carried = std::bit_cast<double>(gridBinade_ + kept - (std::uint64_t{1} << 52));
+        return true;
+    }
+
     // SecondsToDays(seconds), from the table where it holds them.
     TDateTime Days(std::int32_t seconds) const {
         return static_cast<std::uint32_t>(seconds) < tabulated_ ? days_[seconds] : SecondsToDays(seconds);
@@ -153,6 +186,11 @@ private:
     mutable std::uint64_t windowLow_ = 0;
     mutable std::uint64_t windowSpan_ = 0;
     mutable bool windowSpanMoves_ = false;
+    // start_ and end_ in the binade's extended steps (CarriedInIntegers): start_ rounded
+    // (kNoGridSteps where that does not hold), end_ as a whole count and its fraction in 2^-64.
+    mutable std::uint64_t carryStart_ = kNoGridSteps;
+    mutable std::uint64_t carryEndWhole_ = 0;
+    mutable std::uint64_t carryEndFraction_ = 0;
 };
 
 } // namespace horalog
