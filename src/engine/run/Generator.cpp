@@ -31,12 +31,13 @@ StampSteps::StampSteps(const GeneratorInputs &inputs, bool tabulate)
         const std::int64_t range = (std::int64_t{inputs.maxBetween} - inputs.minBetween) * 60;
         if (range >= 0 && range <= kSecondsPerDay) {
             firstGap_ = std::int32_t{inputs.minBetween} * 60;
-            gridSteps_.resize(static_cast<std::size_t>(std::max<std::int64_t>(range, 1)));
+            gridCount_ = static_cast<std::uint64_t>(std::max<std::int64_t>(range, 1));
         }
     }
 }
 
 void StampSteps::Regrid(std::uint64_t binade) const {
+    gridSteps_.resize(gridCount_); // a zoned run, which adds its gaps itself, never gets here
     for (std::size_t i = 0; i < gridSteps_.size(); ++i)
         gridSteps_[i] = GridSteps(binade, Days(firstGap_ + static_cast<std::int32_t>(i)));
     gridBinade_ = binade;

@@ -103,7 +103,7 @@ public:
     // again only when the stamp passes a power of two, which a run does a few times at most.
     TDateTime Advanced(TDateTime stamp, std::int32_t gap) const {
         const auto index = static_cast<std::uint64_t>(std::int64_t{gap} - firstGap_);
-        if (index < gridSteps_.size()) {
+        if (index < gridCount_) {
             const std::uint64_t binade = std::bit_cast<std::uint64_t>(stamp) & kBinadeBits;
             if (binade != gridBinade_) [[unlikely]]
                 Regrid(binade);
@@ -177,6 +177,7 @@ private:
     // that the run fills as its stamp moves on (none when untabulated, or when the gaps span more
     // than a day).
     std::int32_t firstGap_ = 0;
+    std::uint64_t gridCount_ = 0; // the gaps it holds, made on the first step that asks
     mutable std::vector<std::uint64_t> gridSteps_;
     mutable std::uint64_t gridBinade_ = ~std::uint64_t{0}; // no binade yet
     // The window in gridBinade_'s counts (MayMove): the counts from windowLow_ on, windowSpan_ of
