@@ -8,7 +8,7 @@
 #include "ScratchFiles.h"
 #include "TestSeams.h"
 #include "engine/io/ProgramPaths.h"
-#include "CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "WindowControls.h"
 #include "uHoralog.h"
 

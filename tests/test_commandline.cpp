@@ -5,7 +5,7 @@
 #include "ProcessRun.h"
 #include "engine/run/Random.h"
 #include "engine/program/Version.h"
-#include "CommandLine.h"
+#include "commandline/CommandLine.h"
 
 #include <QProcessEnvironment>
 

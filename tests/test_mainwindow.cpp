@@ -17,10 +17,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -372,6 +374,43 @@ TEST_F(MainWindow, NeverSmallerThanItsInputs) {
     EXPECT_GE(w->centralWidget()->height(), w->MinimumClientHeight());
     const QPoint goBottom = Ui(w).bGo->mapTo(w->centralWidget(), QPoint(0, Ui(w).bGo->height()));
     EXPECT_GE(w->centralWidget()->height(), goBottom.y() + 9);
+}
+
+// The application's style makes the menu bar's extension icon when it is first drawn; drawn, it
+// is the platform style's own arrow, and every other icon is the platform style's at once.
+TEST(MenuBarExtension, ANarrowMenuBarShowsThePlatformStylesArrow) {
+    const auto *style = qobject_cast<const QProxyStyle *>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QStyle *platform = style->baseStyle();
+    QMenuBar bar;
+    for (const char *title : {"&File", "&Settings", "&Help"})
+        bar.addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+    bar.resize(40, bar.sizeHint().height());
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    const auto *extension = bar.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(extension, nullptr);
+    EXPECT_TRUE(extension->isVisible());
+
+    const auto image = [](const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QIcon shown = extension->icon();
+    const QIcon own = platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+    ASSERT_FALSE(shown.isNull());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(shown.availableSizes(mode), own.availableSizes(mode));
+        for (const QSize size : {QSize(8, 16), QSize(16, 16), QSize(16, 32), QSize(32, 64), QSize(12, 12)}) {
+            EXPECT_EQ(shown.actualSize(size, mode), own.actualSize(size, mode)) << size.width() << "x" << size.height();
+            EXPECT_EQ(image(shown.pixmap(size, mode)), image(own.pixmap(size, mode)));
+            EXPECT_EQ(image(shown.pixmap(size, 2.0, mode)), image(own.pixmap(size, 2.0, mode)));
+        }
+    }
+    for (QStyle::StandardPixmap other :
+         {QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_MessageBoxWarning, QStyle::SP_TitleBarMenuButton}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(image(style->standardIcon(other).pixmap(32, 32)),
+                  image(platform->standardIcon(other).pixmap(32, 32)));
+    }
 }
 
 } // namespace

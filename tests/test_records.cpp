@@ -6,6 +6,7 @@
 #include "engine/data/StampInstant.h"
 #include "engine/data/Streams.h"
 #include "engine/program/Errors.h"
+#include "engine/time/IsoReading.h"
 #include "engine/time/WholeSeconds.h"
 
 #include <QByteArray>
@@ -15,11 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -233,6 +238,111 @@ TEST(Records, NumbersOfEveryLengthAsToChars) {
     }
 }
 
+// A run's records one after another, as a format keeps the digits of the last seq and of the
+// last epoch_ms's part above 10^8: runs of seq that carry into a new digit, jumps back and to
+// the ends, and epoch_ms across multiples of 10^8, back, negative and at the ends, each record
+// as std::to_chars writes its numbers.
+TEST(Records, RunsOfRecordsAsToChars) {
+    std::vector<std::uint64_t> seqs;
+    for (const auto &[from, to] :
+         std::vector<std::pair<std::uint64_t, std::uint64_t>>{{1, 12},
+                                                              {97, 101},
+                                                              {999, 1001},
+                                                              {99'999'998, 100'000'002},
+                                                              {5, 6},
+                                                              {0, 2},
+                                                              {9'999'999'999'999'999'998u, 10'000'000'000'000'000'001u},
+                                                              {UINT64_MAX - 1, UINT64_MAX},
+                                                              {0, 1}})
+        for (std::uint64_t seq = from; seq != to + 1; ++seq)
+            seqs.push_back(seq);
+    const std::vector<std::int64_t> epochs = {99'999'999,
+                                              100'000'000,
+                                              100'000'001,
+                                              199'999'999,
+                                              200'000'000,
+                                              150'000'000,
+                                              -1,
+                                              -100'000'001,
+                                              0,
+                                              2'524'608'000'000,
+                                              2'524'608'000'001,
+                                              2'524'699'999'999,
+                                              2'524'700'000'000,
+                                              2'524'600'000'000,
+                                              253'402'300'799'999,
+                                              INT64_MAX,
+                                              INT64_MIN,
+                                              7};
+    const auto text = [](auto value) {
+        char digits[24];
+        return std::string(digits, std::to_chars(digits, digits + 24, value).ptr);
+    };
+    for (const OutputKind kind : {OutputKind::Csv, OutputKind::Jsonl}) {
+        RecordFormat format(kind, {Column::Seq, Column::EpochMs});
+        for (std::size_t i = 0; i < seqs.size() * epochs.size(); ++i) {
+            Record row;
+            row.seq = seqs[i % seqs.size()];
+            row.epochMs = epochs[i % epochs.size()];
+            const std::string expected =
+                kind == OutputKind::Csv ? text(row.seq) + ',' + text(row.epochMs) + "\r\n"
+                                        : "{\"seq\":" + text(row.seq) + ",\"epoch_ms\":" + text(row.epochMs) + "}\n";
+            const qsizetype room = format.Room(0, 0);
+            QByteArray out(room + 32, '\x5A');
+            const char *end = format.Write(out.data(), row);
+            ASSERT_EQ(std::string(out.constData(), end), expected) << "record " << i;
+            ASSERT_EQ(out.mid(room), QByteArray(32, '\x5A')) << "past the room, record " << i;
+        }
+    }
+}
+
+// A record written around a stamp written in its place holds the bytes Write writes, where the
+// columns allow it: only seq and stream before the stamp, and a stamp that needs no quotes.
+TEST(Records, StampInPlaceWhereTheColumnsAllow) {
+    struct Case {
+        OutputKind kind;
+        Columns columns;
+        bool plain;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, true, true},
+        {OutputKind::Csv, {Column::Stream, Column::Seq, Column::Stamp}, true, true},
+        {OutputKind::Csv, {Column::Stamp, Column::Stream, Column::EpochMs, Column::Seq}, true, true},
+        {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, false, false},
+        {OutputKind::Csv, {Column::EpochMs, Column::Stamp}, true, false},
+        {OutputKind::Csv, {Column::Line, Column::Stamp}, true, false},
+        {OutputKind::Csv, {Column::Seq, Column::EpochMs}, true, false},
+        {OutputKind::Jsonl, {Column::Seq, Column::Stamp}, true, false},
+        {OutputKind::Text, DefaultColumns(true, false), false, true},
+    };
+    for (const Case &c : cases) {
+        RecordFormat whole(c.kind, c.columns);
+        RecordFormat around(c.kind, c.columns);
+        ASSERT_EQ(around.StampInPlace(c.plain), c.inPlace) << &c - cases;
+        if (!c.inPlace)
+            continue;
+        for (const QByteArray &stamp : {QByteArray("2050-01-03T22:14:05"), QByteArray("x"), QByteArray(40, '7')}) {
+            for (std::uint64_t seq = 9; seq <= 11; ++seq) {
+                Record row;
+                row.seq = seq;
+                row.stream = 17;
+                row.epochMs = 2'524'608'000'000 + static_cast<std::int64_t>(seq);
+                row.plainStamp = c.plain;
+                const qsizetype room = around.Room(stamp.size(), 0);
+                QByteArray out(room + 32, '\x5A');
+                char *at = around.WriteBeforeStamp(out.data(), row);
+                std::memcpy(at, stamp.constData(), static_cast<std::size_t>(stamp.size()));
+                row.stamp = stamp;
+                const char *end = around.WriteAfterStamp(at + stamp.size(), row);
+                EXPECT_EQ(QByteArray(out.constData(), end - out.constData()), Written(whole, row))
+                    << &c - cases << " " << stamp.toStdString() << " " << seq;
+                EXPECT_EQ(out.mid(room), QByteArray(32, '\x5A')) << "past the room, " << &c - cases;
+            }
+        }
+    }
+}
+
 TEST(Records, JsonLinesKeysInTheColumnsOrder) {
     RecordFormat format(OutputKind::Jsonl, {Column::Stamp, Column::Seq}, "\r\n");
     EXPECT_EQ(format.Header(), QByteArray());
@@ -404,6 +514,33 @@ TEST(Streams, EachStreamStopsAtItsCount) {
     const std::vector<std::pair<std::uint32_t, std::int64_t>> expected = {{0, 1}, {1, 1}, {0, 2}, {1, 2}};
     EXPECT_EQ(Merge(merged), expected);
     EXPECT_FALSE(merged.Ended());
+}
+
+// Streams of every count up to a few thousand, with many equal stamps within and across them
+// and some cut by the count, merge into the order of a sort by time, then stream, then place:
+// whatever shape the tree of a count has.
+TEST(Streams, ManyStreamsInTheOrderOfASort) {
+    std::mt19937 random(7);
+    for (const std::uint32_t count : {1u, 2u, 3u, 5u, 8u, 13u, 64u, 100u, 1000u, 4097u}) {
+        std::vector<std::vector<std::int64_t>> laid(count);
+        for (std::vector<std::int64_t> &seconds : laid) {
+            seconds.resize(std::uniform_int_distribution<std::size_t>(0, 6)(random));
+            for (std::int64_t &second : seconds)
+                second = std::uniform_int_distribution<std::int64_t>(0, 40)(random);
+            std::sort(seconds.begin(), seconds.end());
+        }
+        constexpr std::uint64_t kPerStream = 5;
+        std::vector<std::tuple<std::int64_t, std::uint32_t, std::size_t>> sorted;
+        for (std::uint32_t k = 0; k < count; ++k)
+            for (std::size_t place = 0; place < std::min<std::size_t>(kPerStream, laid[k].size()); ++place)
+                sorted.emplace_back(laid[k][place], k + 3, place);
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::pair<std::uint32_t, std::int64_t>> expected;
+        for (const auto &[second, stream, place] : sorted)
+            expected.emplace_back(stream, second);
+        MergedStreams<Laid> merged({3, count + 2}, kPerStream, 0, [&](std::uint32_t k) { return Laid{laid[k - 3]}; });
+        EXPECT_EQ(Merge(merged), expected) << count << " streams";
+    }
 }
 
 // A stream that fails (a stamp past the last date) does so after every stamp of the others

@@ -3,11 +3,13 @@
 // runs over fixed seeds (bounds, working time, and the probability-integral transform of every
 // gap uniform by Kolmogorov-Smirnov), and the report's hourly shares against a long run.
 #include "ParsedValues.h"
+#include "RhythmValues.h"
 #include "engine/program/Errors.h"
 #include "engine/run/Rhythm.h"
 #include "engine/run/RhythmReport.h"
 #include "engine/run/RhythmRun.h"
 #include "engine/run/RhythmSettings.h"
+#include "engine/time/IsoReading.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/time/ZoneRules.h"
 
@@ -25,35 +27,6 @@
 using namespace horalog;
 
 namespace {
-
-std::int64_t SecondsAt(const char *iso) {
-    const std::optional<std::int64_t> seconds = ParseIsoStamp(QString::fromLatin1(iso));
-    EXPECT_TRUE(seconds) << iso;
-    return seconds.value_or(0);
-}
-
-Schedule Make(const char *days, const char *hours, const char *closed = "") {
-    Schedule schedule;
-    schedule.days = Accepted(ParseDays(QString::fromLatin1(days)));
-    schedule.hours = Accepted(ParseHours(QString::fromLatin1(hours)));
-    schedule.closed = Accepted(ParseClosedDates(QString::fromLatin1(closed)));
-    return schedule;
-}
-
-GeneratorInputs Gaps(int minMinutes, int maxMinutes) {
-    GeneratorInputs inputs;
-    inputs.minBetween = static_cast<std::int16_t>(minMinutes);
-    inputs.maxBetween = static_cast<std::int16_t>(maxMinutes);
-    return inputs;
-}
-
-Rhythm MakeRhythm(const char *gaps, const char *busy = nullptr) {
-    Rhythm rhythm;
-    rhythm.gaps = Accepted(ParseGaps(QString::fromLatin1(gaps)));
-    if (busy)
-        rhythm.busy = Accepted(ParseBusy(QString::fromLatin1(busy)));
-    return rhythm;
-}
 
 int Minute(int weekday, int hour, int minute = 0) { return weekday * kMinutesPerDay + hour * 60 + minute; }
 

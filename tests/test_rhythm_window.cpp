@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,10 @@ TEST(RhythmDialog, TheDaysAreNamedAsTheLocaleNamesThem) {
         const QString summary = Ui(dialog).lSummary->text();
         EXPECT_TRUE(summary.contains(thursday)) << summary.toStdString();
         EXPECT_FALSE(summary.contains(u"Thursday")) << summary.toStdString();
+        if (locale.language() == QLocale::German) // its figures with a decimal comma, not a point
+            EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("\\d,\\d")))
+                        && !summary.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))))
+                << summary.toStdString();
         EXPECT_NE(picture(dialog), englishPicture) << locale.name().toStdString();
     }
     SetCurrentFormatSettings(saved);

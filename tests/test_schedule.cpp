@@ -8,6 +8,7 @@
 #include "engine/program/Language.h"
 #include "engine/schedule/Schedule.h"
 #include "engine/schedule/Spread.h"
+#include "engine/time/IsoReading.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/schedule/WorkingTime.h"
 

@@ -5,6 +5,7 @@
 // imported closed dates are kept as the file gives them.
 #include "ParsedValues.h"
 #include "ProgramFolder.h"
+#include "ScheduleDialogFixture.h"
 #include "ScratchFiles.h"
 #include "Stamps.h"
 #include "TestSeams.h"
@@ -57,33 +58,7 @@ ScheduleSettings On(const char *days, const char *hours, const char *until = "",
     return s;
 }
 
-// Monday 3 January 2050, gaps of 30 to 120 minutes, the valid hours 22 to 4.
-ScheduleContext Context() {
-    GeneratorInputs gaps;
-    gaps.validateHourRange = true;
-    gaps.validStartHour = 22;
-    gaps.validEndHour = 4;
-    gaps.minBetween = 30;
-    gaps.maxBetween = 120;
-    return ScheduleContext{Day(2050, 1, 3), gaps, 20, QString()};
-}
-
-class ScheduleEdits : public ::testing::Test {
-protected:
-    void Show(const ScheduleSettings &settings, const ScheduleContext &context = Context()) {
-        dialog = std::make_unique<TDlgSchedule>();
-        dialog->ShowSchedule(settings, context);
-    }
-    QStringList ClosedList() const {
-        QStringList items;
-        for (int row = 0; row < Ui(dialog).lbClosed->count(); ++row)
-            items << Ui(dialog).lbClosed->item(row)->text();
-        return items;
-    }
-
-    SeamRecorder seams;
-    std::unique_ptr<TDlgSchedule> dialog;
-};
+class ScheduleEdits : public ScheduleDialogTest {};
 
 // Unticking "Own hours" shows the valid hours in the edits; ticking it again brings back each
 // day's own hours as typed, lunch breaks and all.
@@ -333,6 +308,33 @@ TEST_F(FitAsGenerate, SpreadMeasuredFromTheLastStamp) {
     // the measure.
     Menu(w).Keepfinaltimestamp1->setChecked(false);
     EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2027-03-22, to 2027-05-31: 400 h."));
+}
+
+// With Keep final timestamp on (as it is by default) the next Generate carries on from the
+// running stamp, which is the start date's midnight until a stamp moves it on: the dialog
+// names it so, also after a Generate that made no stamp from a new start date.
+TEST_F(FitAsGenerate, FromTheStartDateUntilAStampIsMade) {
+    ASSERT_TRUE(Menu(w).Keepfinaltimestamp1->isChecked());
+    Ui(w).udMaxBetween->setValue(60);
+    Ui(w).udMinBetween->setValue(60);
+    Ui(w).udQty->setValue(3);
+    w->SetSchedule(On("mon-fri", "09:00-17:00", "2050-01-06"));
+    EXPECT_EQ(Measured().first, QStringLiteral("Working time from the start date, 2050-01-01, to 2050-01-06: 24 h."));
+    w->bGoClick(); // Monday 10:00, 11:00, 12:00
+    ASSERT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
+    EXPECT_EQ(Measured().first,
+              QStringLiteral("Working time from the last stamp, 2050-01-03T12:00:00, to 2050-01-06: 21 h."));
+
+    // Without Keep final timestamp a Generate starts again at the start date; here it makes
+    // nothing, so with Keep final timestamp back on the running stamp is still that date.
+    Menu(w).Keepfinaltimestamp1->setChecked(false);
+    Ui(w).dtStartDate->setDate(QDate(2050, 1, 10));
+    RunGuarded([&] { w->bGoClick(); });
+    ASSERT_EQ(seams.messages.size(), 1);
+    Menu(w).Keepfinaltimestamp1->setChecked(true);
+    EXPECT_EQ(
+        Measured().first,
+        QStringLiteral("The end, 2050-01-06, is not after the start date, 2050-01-10: a Generate makes no stamp."));
 }
 
 // Not spread: the most stamps the dialog says fit before the end are the stamps the next

@@ -193,6 +193,10 @@ TEST(Language, FollowsTheEnvironmentInGnuOrder) {
          {}},
         {{{"LANG", QStringLiteral("de_DE.UTF-8")}, {"LANGUAGE", QStringLiteral("en_GB::de")}},
          {QStringLiteral("en_GB"), QStringLiteral("de")}},
+        // A modifier without an encoding is cut off too, and so is an encoding after a modifier.
+        {{{"LANG", QStringLiteral("sr_RS@latin")}}, {QStringLiteral("sr_RS")}},
+        {{{"LANG", QStringLiteral("fr_FR")}, {"LANGUAGE", QStringLiteral("ca_ES@valencia.UTF-8:de.UTF-8")}},
+         {QStringLiteral("ca_ES"), QStringLiteral("de")}},
     };
     for (const Case &c : cases) {
         const auto lookup = [&c](const char *name) {

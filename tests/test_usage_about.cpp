@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -487,6 +488,41 @@ TEST(ProgramIcon, LoadsEveryDrawnSize) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
         // A size that lists but does not load would give a null pixmap.
         EXPECT_FALSE(QPixmap(QStringLiteral(":/icons/horalog-%1.png").arg(size)).isNull()) << size;
+    }
+}
+
+// Under X11 every size of the icon is decoded at start-up to be sent to the window manager;
+// stored with filter None on every row (scripts/png-unfiltered), the files decode without
+// libpng's per-byte Paeth and average steps. A file made again by a drawing program would
+// bring those back, and nothing else would show it.
+TEST(ProgramIcon, FilesAreStoredWithoutRowFilters) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        QFile file(QStringLiteral(":/icons/horalog-%1.png").arg(size));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QByteArray header, compressed;
+        for (qsizetype at = 8; at + 12 <= data.size();) {
+            const quint32 length = qFromBigEndian<quint32>(data.constData() + at);
+            const QByteArray kind = data.mid(at + 4, 4);
+            if (kind == "IHDR")
+                header = data.mid(at + 8, length);
+            else if (kind == "IDAT")
+                compressed += data.mid(at + 8, length);
+            at += 12 + qsizetype(length);
+        }
+        ASSERT_EQ(header.size(), 13);
+        EXPECT_EQ(qFromBigEndian<quint32>(header.constData()), quint32(size));
+        EXPECT_EQ(header.at(8), 8); // bits per channel
+        EXPECT_EQ(header.at(9), 6); // RGBA
+        // qUncompress takes the zlib stream after the size it unpacks to.
+        const qsizetype rowBytes = 1 + 4 * qsizetype(size);
+        QByteArray sized(4, '\0');
+        qToBigEndian<quint32>(quint32(rowBytes * size), sized.data());
+        const QByteArray rows = qUncompress(sized + compressed);
+        ASSERT_EQ(rows.size(), rowBytes * size);
+        for (int row = 0; row < size; ++row)
+            ASSERT_EQ(rows.at(row * rowBytes), 0) << "row " << row;
     }
 }
 

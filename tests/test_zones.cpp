@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Stamps in a time zone: hand-worked runs across changes of the clocks (each row says why),
 // the schedule's working time on the zone's clock, a zone of one offset against the run
-// without a zone, and every change of every zone from 1970 to 2037 against QTimeZone.
+// without a zone, every change of every zone from 1970 to 2037 against QTimeZone, and the
+// changes that repeat every 400 years to the last year against QTimeZone.
 #include "engine/run/StampRun.h"
 #include "engine/run/ZonedSteps.h"
 #include "engine/schedule/WorkingTime.h"
@@ -313,6 +314,74 @@ TEST(Zones, OffsetsAgreeWithQTimeZoneOnEitherSideOf2038) {
         }
     }
     EXPECT_GT(compared, 10000);
+}
+
+// The changes of the clocks, with their offsets and abbreviations, from one instant to another:
+// as the rules give them to a run that walks there, and as QTimeZone gives them.
+struct Change {
+    std::int64_t at;
+    int offset;
+    QString abbreviation;
+    bool operator==(const Change &) const = default;
+};
+std::vector<Change> Walked(const ZoneRules &rules, std::int64_t from, std::int64_t to) {
+    std::vector<Change> changes;
+    for (std::int64_t at = from; at < to;) {
+        const ZoneRules::Steady steady = rules.SteadyAt(at);
+        if (changes.empty() || changes.back().offset != steady.offset ||
+            changes.back().abbreviation != steady.abbreviation)
+            changes.push_back({at, steady.offset, steady.abbreviation.toString()});
+        at = steady.end;
+    }
+    return changes;
+}
+std::vector<Change> Asked(const QTimeZone &zone, std::int64_t from, std::int64_t to) {
+    const auto utc = [](std::int64_t instant) {
+        return QDateTime::fromSecsSinceEpoch(instant - kUnixEpochInstant, Qt::UTC);
+    };
+    std::vector<Change> changes{{from, zone.offsetFromUtc(utc(from)), zone.abbreviation(utc(from))}};
+    for (const QTimeZone::OffsetData &change : zone.transitions(utc(from), utc(to - 1))) {
+        const std::int64_t at = change.atUtc.toSecsSinceEpoch() + kUnixEpochInstant;
+        if (at > from &&
+            (change.offsetFromUtc != changes.back().offset || change.abbreviation != changes.back().abbreviation))
+            changes.push_back({at, change.offsetFromUtc, change.abbreviation});
+    }
+    return changes;
+}
+
+// A run that walks on from 2030, or from a later year, to 9999 is told the changes of the zone's rule 400 years
+// after those it walked through: the calendar repeats, and so do the rules' days. Not where a
+// zone's table reaches beyond the years it walked first (Casablanca's, to 2087), nor for a
+// zone of one offset. Then, looked up anywhere, every offset is still QTimeZone's.
+TEST(Zones, ChangesRepeatedEvery400YearsAreQTimeZonesToTheLastYear) {
+    const std::int64_t end = Reading(9999, 12, 31);
+    const std::pair<std::int64_t, std::int64_t> compared[] = {
+        {Reading(2430, 1, 1), Reading(2450, 1, 1)}, // the second 400 years begin
+        {Reading(2830, 1, 1), Reading(2895, 1, 1)}, // the first repeated (Casablanca's 2087 repeated)
+        {Reading(6001, 2, 1), Reading(6012, 1, 1)},
+        {Reading(9985, 1, 1), end},
+    };
+    std::mt19937 random(400);
+    std::uniform_int_distribution<std::int64_t> anywhere(Reading(1990, 1, 1), end);
+    for (const char *name : {"Europe/Berlin", "America/New_York", "America/Santiago", "Australia/Lord_Howe",
+                             "Europe/Dublin", "Africa/Casablanca", "Pacific/Apia", "Asia/Kathmandu", "UTC"})
+        for (const std::int64_t start : {Reading(2030, 1, 1), Reading(2050, 1, 1), Reading(2119, 7, 9)}) {
+            const ZoneRules rules = Zone(name);
+            std::int64_t walked = start;
+            for (const auto &[from, to] : compared) {
+                Walked(rules, walked, from);
+                walked = to;
+                EXPECT_EQ(Walked(rules, from, to), Asked(rules.Zone(), from, to))
+                    << name << " from " << IsoStampText(from).toStdString() << ", walked from "
+                    << IsoStampText(start).toStdString();
+            }
+            for (int i = 0; i < 200; ++i) {
+                const std::int64_t instant = anywhere(random);
+                ASSERT_EQ(rules.OffsetAt(instant), rules.Zone().offsetFromUtc(QDateTime::fromSecsSinceEpoch(
+                                                       instant - kUnixEpochInstant, Qt::UTC)))
+                    << name << " at " << IsoStampText(instant).toStdString();
+            }
+        }
 }
 
 TEST(Zones, NamesAndUnknownNames) {

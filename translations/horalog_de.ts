@@ -126,7 +126,7 @@
         <translation>%1 oder %2</translation>
     </message>
     <message>
-        <location filename="../src/engine/format/IsoStamp.cpp" line="+54"/>
+        <location filename="../src/engine/format/IsoStamp.cpp" line="+20"/>
         <source>yyyy-mm-dd, yyyy-mm-ddThh:mm or yyyy-mm-ddThh:mm:ss</source>
         <translation>yyyy-mm-dd, yyyy-mm-ddThh:mm oder yyyy-mm-ddThh:mm:ss</translation>
     </message>
@@ -495,7 +495,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>die Zeitstempel werden bis zu einem Ende verteilt; auch ein Ende angeben</translation>
     </message>
     <message>
-        <location filename="../src/engine/schedule/Schedule.cpp" line="+24"/>
+        <location filename="../src/engine/schedule/Schedule.cpp" line="+25"/>
         <source>mon-fri, sun-thu, fri-mon, mon,wed,fri, mon-wed,fri, all, or seven 0/1 from Monday to Sunday (1111100)</source>
         <translation>mon-fri, sun-thu, fri-mon, mon,wed,fri, mon-wed,fri, all oder sieben 0/1 von Montag bis Sonntag (1111100)</translation>
     </message>
@@ -1785,7 +1785,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>horalog</name>
     <message>
-        <location filename="../src/gui/CommandLine.cpp" line="+37"/>
+        <location filename="../src/commandline/CommandLine.cpp" line="+37"/>
         <source>make lists of random date-time stamps in a window</source>
         <translation>Listen zufälliger Zeitstempel in einem Fenster erzeugen</translation>
     </message>

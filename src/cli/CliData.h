@@ -189,7 +189,9 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
     ZoneReading reading;
     const ZoneShown shown(*lines, run.zone ? &reading : nullptr);
     const auto write = [&](auto &to) {
-        return [&](auto &next, std::uint64_t count) {
+        // The loop is a function of its own, as the text's is (MakeStamps), small enough for the
+        // step and the record to be inlined in it: in the whole of RunSource they were not.
+        return [&](auto &next, std::uint64_t count) __attribute__((noinline, flatten)) {
             return run.stampFile ? WriteStampedLines(*lines, in, stamp, next, to)
                                  : WriteStampLines(*lines, count, stamp, next, to);
         };
@@ -199,13 +201,19 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
         return result;
     }
     RecordFormat format(run.output, run.columns, run.crlf ? "\r\n" : "\n");
-    RecordOutput rows(format, out, run.streams > 0 ? &stream : nullptr, run.zone ? &reading : nullptr,
-                      lines->NeverHolds(",\"\r\n"), &*lines);
-    if (!rows.Start())
-        return result;
-    result.made = RunSource(run, seed, run.start, stream, reading, write(rows));
-    rows.Finish();
-    result.linesReplaced = format.LinesReplaced();
+    const auto written = [&]<bool textOfStreams>() {
+        RecordOutput<Out, textOfStreams> rows(format, out, run.streams > 0 ? &stream : nullptr,
+                                              run.zone ? &reading : nullptr, lines->NeverHolds(",\"\r\n"), &*lines);
+        if (!rows.Start())
+            return;
+        result.made = RunSource(run, seed, run.start, stream, reading, write(rows));
+        rows.Finish();
+        result.linesReplaced = format.LinesReplaced();
+    };
+    if (run.output == OutputKind::Text)
+        written.template operator()<true>();
+    else
+        written.template operator()<false>();
     return result;
 }
 

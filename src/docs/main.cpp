@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // horalog-docs: writes the manual pages and the shell completions of both programs from their
 // option tables, at build time, into the folder it is given.
-#include "CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "cli/CliOptions.h"
 #include "docs/Completions.h"
 #include "docs/ManPage.h"

@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "DeferredIcon.h"
 #include "engine/program/Errors.h"
 
 #include <QMessageBox>
@@ -37,6 +38,9 @@ QuestionHook &QuestionHookStorage() {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     // Before any window: an option button is then described as one wherever it is made.
     InstallOptionButtonAccessibility();
+    // Before any window too: the main window's menu bar asks the style for an icon it draws
+    // only when the menus do not fit.
+    DeferStyleIcons();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {

@@ -4,7 +4,7 @@
 // window (which loads the settings; its dialogs are built when first opened), and run until
 // the main window closes.
 #include "Application.h"
-#include "CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "ProgramIcon.h"
 #include "uHoralog.h"
 #include "engine/io/StandardFiles.h"

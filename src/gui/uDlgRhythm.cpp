@@ -37,12 +37,13 @@ QString BusiestText(const RhythmReport &report) {
         return TDlgRhythm::tr("every gap is 0 minutes: the stamps never move on");
     const auto busiest = std::max_element(report.stampsPerHour.begin(), report.stampsPerHour.end());
     const int hour = static_cast<int>(busiest - report.stampsPerHour.begin());
+    // The figures in the locale's digits and decimal separator, as the spinners show theirs.
+    const QLocale &locale = CurrentFormatSettings().locale;
     return TDlgRhythm::tr("busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all")
-        .arg(LocaleDayName(CurrentFormatSettings().locale, hour / 24, QLocale::LongFormat))
+        .arg(LocaleDayName(locale, hour / 24, QLocale::LongFormat))
         .arg(hour % 24, 2, 10, QLatin1Char('0'))
         .arg(hour % 24 + 1, 2, 10, QLatin1Char('0'))
-        .arg(*busiest, 0, 'f', 1)
-        .arg(report.stampsPerWeek, 0, 'f', 1);
+        .arg(locale.toString(*busiest, 'f', 1), locale.toString(report.stampsPerWeek, 'f', 1));
 }
 
 TWeekMap::TWeekMap(QWidget *parent) : QWidget(parent) {

@@ -527,8 +527,10 @@ void THoralog::RunListCommand(const ListMaker &make, const std::function<void(co
     const SettingsValue inputs = ReadControls();
     const RunStart start = NextRunStart(inputs, CurrentStamp);
     CurrentStamp = start.stamp;
-    if (!start.fromLastStamp)
+    if (!start.fromLastStamp) {
         runningInstant_.reset();
+        startDateStamp_ = start.stamp;
+    }
     // The schedule, when one is on; one that cannot be used ends the command before the list.
     const std::optional<Schedule> schedule = ScheduleForRun(inputs.generator);
 

@@ -268,6 +268,10 @@ private:
         std::int64_t instant = 0;
     };
     std::optional<RunningInstant> runningInstant_;
+    // The running stamp as the start date last set it (at loading, or when a run starts again
+    // from the start date). While CurrentStamp is still this, no stamp has carried it on, and
+    // a run that keeps the final stamp starts from the start date, as the schedule dialog says.
+    horalog::TDateTime startDateStamp_ = 0;
     // With a zone, the instant a run that carries on from stamp starts at: the one the last run
     // ended on while stamp is its stamp, else stamp's first instant.
     std::int64_t RunningInstantOf(horalog::TDateTime stamp) const;

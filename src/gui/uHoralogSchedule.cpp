@@ -108,7 +108,9 @@ void THoralog::Schedule1Click() {
     TDlgSchedule dialog(this);
     // Measured from where the next Generate starts.
     const RunStart from = NextRunStart(inputs, CurrentStamp);
-    ScheduleContext context{from.stamp, inputs.generator, inputs.StampCount(), SettingsFilePath(), from.fromLastStamp};
+    // Named the last stamp only once a stamp has moved the running stamp off the start date.
+    const bool fromAStamp = from.fromLastStamp && CurrentStamp != startDateStamp_;
+    ScheduleContext context{from.stamp, inputs.generator, inputs.StampCount(), SettingsFilePath(), fromAStamp};
     // In the zone, from the instant the next run starts from.
     if (zone_) {
         context.zone = &*zone_;

@@ -22,6 +22,7 @@ void THoralog::LoadSettings() {
     if (formatDialog_)
         formatDialog_->FormCreate();
     CurrentStamp = DatePart(StartDateValue());
+    startDateStamp_ = CurrentStamp;
     const QString scheduleFault = LoadSchedule(file, loaded.value.generator);
     const ZoneSettingRead zone = ReadZoneSetting(file);
     zone_ = zone.rules;

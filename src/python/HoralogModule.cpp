@@ -325,6 +325,33 @@ py::array StampsOfRun(const py::object &n, const py::object &seed, const py::obj
     return InstantArray(MakeInstants(Prepare(Arguments(n, seed, settings, options, kStamps)), false).ms);
 }
 
+// The last instant that datetime64 in nanoseconds holds, 2262-04-11T23:47:16.854, in
+// milliseconds from 1970 (a run starts in 1900 at the earliest, far after their first).
+constexpr std::int64_t kNanosecondsLastMs = 9'223'372'036'854;
+
+// A pandas before 2.0 turns every datetime64 into nanoseconds, and stops with its own
+// OutOfBoundsDatetime at an instant after their last. When an instant of ms lies there and
+// this pandas would do so, the ValueError says which and what holds it.
+void RefuseWhatPandasCannotHold(const py::module_ &pandas, const Filled<std::int64_t> &ms, bool utc) {
+    const std::int64_t *const first = ms.values.get();
+    const std::int64_t *const end = first + ms.size;
+    const std::int64_t *const late =
+        std::find_if(first, end, [](std::int64_t value) { return value > kNanosecondsLastMs; });
+    if (late == end)
+        return;
+    const py::module_ numpy = py::module_::import("numpy");
+    const py::object kept = pandas.attr("Series")(numpy.attr("zeros")(1, "datetime64[ms]")).attr("dtype");
+    if (kept.equal(numpy.attr("dtype")("datetime64[ms]")))
+        return; // a pandas that keeps milliseconds
+    const std::string shown = py::str(numpy.attr("datetime64")(*late, "ms"));
+    const std::string version = py::str(pandas.attr("__version__"));
+    throw py::value_error("horalog.frame: the stamp " + shown + (utc ? " (UTC)" : "") + " of row " +
+                          std::to_string(late - first + 1) +
+                          " is after 2262-04-11T23:47:16.854, the last instant that pandas " + version +
+                          " can hold (it keeps datetime64 in nanoseconds only); horalog.stamps() gives the stamps "
+                          "as datetime64[ms], which holds them, and pandas 2 keeps milliseconds in a DataFrame");
+}
+
 py::object FrameOfRun(const py::object &n, const py::object &seed, const py::object &settings,
                       const py::kwargs &options) {
     py::module_ pandas;
@@ -336,6 +363,7 @@ py::object FrameOfRun(const py::object &n, const py::object &seed, const py::obj
     }
     const PreparedRun prepared = Prepare(Arguments(n, seed, settings, options, kStamps));
     Instants made = MakeInstants(prepared, true);
+    RefuseWhatPandasCannotHold(pandas, made.ms, static_cast<bool>(prepared.run.zone));
     Filled<std::int64_t> seq(made.ms.size);
     for (std::size_t i = 0; i < made.ms.size; ++i)
         seq.values[i] = static_cast<std::int64_t>(i + 1);

@@ -214,6 +214,37 @@ class Frame(Base):
         self.assertEqual(sorted(frame.groupby("stream").size().unique().tolist()), [50])
 
 
+    def test_stamps_after_what_pandas_holds(self):
+        """A pandas that keeps datetime64 in nanoseconds only stops after 2262-04-11T23:47:16.854:
+        the ValueError names the first stamp after it, its row, and what holds it; one that
+        keeps milliseconds gives the frame."""
+        try:
+            import pandas
+        except ImportError:
+            self.skipTest("pandas is not installed")
+        last = numpy.datetime64("2262-04-11T23:47:16.854", "ms")
+        for zone in ({}, dict(zone="Europe/Berlin")):
+            options = dict(seed=4, settings=self.settings, no_window=True, min=60, max=600, start="2262-04-10",
+                           **zone)
+            stamps = horalog.stamps(40, **options)
+            row = int(numpy.argmax(stamps > last))  # the first stamp after; the run straddles it
+            self.assertGreater(row, 0)
+            keeps_ms = pandas.Series(numpy.zeros(1, "datetime64[ms]")).dtype == numpy.dtype("datetime64[ms]")
+            if keeps_ms:
+                self.assertTrue((horalog.frame(40, **options).stamp.values == stamps).all())
+                continue
+            with self.assertRaises(ValueError) as raised:
+                horalog.frame(40, **options)
+            message = str(raised.exception)
+            self.assertIn(f"the stamp {stamps[row]}{' (UTC)' if zone else ''} of row {row + 1} is after "
+                          "2262-04-11T23:47:16.854", message)
+            self.assertIn(f"pandas {pandas.__version__}", message)
+            self.assertIn("horalog.stamps()", message)
+        # Up to the last stamp before it, the frame is made.
+        frame = horalog.frame(row, seed=4, settings=self.settings, no_window=True, min=60, max=600,
+                              start="2262-04-10", zone="Europe/Berlin")
+        self.assertEqual(len(frame), row)
+
     def test_a_zone_gives_a_tz_aware_column(self):
         try:
             import pandas

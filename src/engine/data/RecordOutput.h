@@ -14,10 +14,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace horalog {
 
-template <LineOutput Out>
+// textOfStreams: the format's kind is Text, whose records (a stream's number, a blank, the
+// stamp) are written inline; a loop of its own, which leaves the loop of CSV and JSON as it is.
+template <LineOutput Out, bool textOfStreams = false>
 class RecordOutput {
 public:
     // stream: where the run keeps the number of the stream whose stamp comes next (null
@@ -29,8 +32,11 @@ public:
     // rather than decoding it again; null when the text comes from elsewhere.
     RecordOutput(RecordFormat &format, Out &out, const std::uint32_t *stream = nullptr,
                  const ZoneReading *zone = nullptr, bool plainStamps = false, const Utf8LineFormat *lines = nullptr)
-        : format_(format), out_(out), stream_(stream), zone_(zone), lines_(lines),
-          withLines_(format.Shows(Column::Line)) {
+        : format_(format), out_(out), stream_(stream), zone_(zone),
+          // Whether the lines decode is the format's to say once: LastShown points to the same
+          // place after every Write.
+          shown_(lines ? lines->LastShown() : nullptr), withLines_(format.Shows(Column::Line)),
+          inPlace_(!withLines_ && format.StampInPlace(plainStamps)) {
         row_.plainStamp = plainStamps;
     }
 
@@ -45,18 +51,34 @@ public:
     }
 
     char *Reserve(qsizetype room) {
-        if (stampText_.size() < room)
-            stampText_.resize(room);
+        if (inPlace_) {
+            // The record goes straight into the output, the stamp's text in its place: the
+            // numbers before it are known already (the stream's was set with the stamp).
+            row_.seq = seq_ + 1;
+            row_.stream = stream_ ? *stream_ : 0;
+            char *const at = out_.Reserve(format_.RoomFor(room, 0));
+            // The text of streams is written inline: a number and a blank.
+            stampStart_ = textOfStreams ? RecordFormat::WriteStreamBeforeStamp(at, row_.stream)
+                                        : format_.WriteBeforeStamp(at, row_);
+            return stampStart_;
+        }
+        if (static_cast<qsizetype>(stampText_.size()) < room) [[unlikely]]
+            stampText_.resize(static_cast<std::size_t>(room));
         return stampText_.data();
     }
     // The stamp's text ends at end. Without lines the record is written at once; else it
     // waits for its line.
     bool Commit(char *end, TDateTime stamp) {
+        if (inPlace_) {
+            ++seq_;
+            row_.epochMs = shown_ ? InstantMilliseconds(*shown_, zone_) : InstantMilliseconds(stamp, zone_);
+            row_.stamp = QByteArrayView(stampStart_, end - stampStart_);
+            return CommitBelow(textOfStreams ? format_.WriteEndingAfterStamp(end) : format_.WriteAfterStamp(end, row_));
+        }
         row_.seq = ++seq_;
         row_.stream = stream_ ? *stream_ : 0;
-        row_.stamp = QByteArrayView(stampText_.constData(), end - stampText_.constData());
-        const DisplayedDay *shown = lines_ ? lines_->LastShown() : nullptr;
-        row_.epochMs = shown ? InstantMilliseconds(*shown, zone_) : InstantMilliseconds(stamp, zone_);
+        row_.stamp = QByteArrayView(stampText_.data(), end - stampText_.data());
+        row_.epochMs = shown_ ? InstantMilliseconds(*shown_, zone_) : InstantMilliseconds(stamp, zone_);
         pending_ = true;
         return withLines_ || WriteRow();
     }
@@ -81,6 +103,11 @@ private:
             return out_.Commit(end);
     }
     bool WriteRow() {
+        pending_ = false;
+        if (!withLines_) {
+            char *const at = out_.Reserve(format_.RoomFor(row_.stamp.size(), 0));
+            return CommitBelow(format_.Write(at, row_));
+        }
         QByteArrayView line(line_);
         if (line.endsWith('\n'))
             line.chop(line.endsWith("\r\n") ? 2 : 1);
@@ -88,7 +115,6 @@ private:
         char *const at = out_.Reserve(format_.RoomFor(row_.stamp.size(), line.size()));
         const bool taken = CommitBelow(format_.Write(at, row_));
         line_.clear();
-        pending_ = false;
         return taken;
     }
 
@@ -96,12 +122,14 @@ private:
     Out &out_;
     const std::uint32_t *stream_;
     const ZoneReading *zone_;
-    const Utf8LineFormat *lines_;
-    QByteArray stampText_;
+    const DisplayedDay *shown_;
+    std::vector<char> stampText_;
     QByteArray line_;
     Record row_;
     std::uint64_t seq_ = 0;
-    bool withLines_; // the records show the line, so each waits for it
+    bool withLines_;             // the records show the line, so each waits for it
+    bool inPlace_;               // the stamp's text is written in its place in the output (StampInPlace)
+    char *stampStart_ = nullptr; // in place: where the stamp's text begins
     bool pending_ = false;
 };
 

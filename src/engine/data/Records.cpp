@@ -4,6 +4,7 @@
 
 #include "engine/program/Language.h"
 
+#include "engine/data/RecordDigits.h"
 #include "engine/data/RecordFields.h"
 #include "engine/format/DigitPairs.h"
 
@@ -23,29 +24,9 @@ constexpr std::array kColumnOrder{Column::Seq, Column::Stream, Column::Stamp, Co
 // touches.
 constexpr qsizetype kNumberRoom = 24;
 
-// value, below 10^8, as eight digits.
-inline void WriteEightDigits(char *out, std::uint32_t value) {
-    const std::uint32_t high = value / 10000;
-    const std::uint32_t low = value % 10000;
-    std::memcpy(out, kDigitPairs.data() + 2 * (high / 100), 2);
-    std::memcpy(out + 2, kDigitPairs.data() + 2 * (high % 100), 2);
-    std::memcpy(out + 4, kDigitPairs.data() + 2 * (low / 100), 2);
-    std::memcpy(out + 6, kDigitPairs.data() + 2 * (low % 100), 2);
-}
-
-// A number in decimal, as std::to_chars writes it. Every record has two or three, of up to 20
-// digits: the digits are made in groups of eight that do not wait on each other, and copied
-// whole: a number touches kNumberRoom bytes at out.
-char *WriteNumber(char *out, std::uint64_t value) {
-    char digits[48] = {}; // the copy below reads 24 from where the digits begin
-    constexpr std::uint64_t kGroup = 100000000;
-    WriteEightDigits(digits + 16, static_cast<std::uint32_t>(value % kGroup));
-    // The groups above are made only for a number that has them (a column's numbers are alike).
-    if (const std::uint64_t upper = value / kGroup; upper != 0) {
-        WriteEightDigits(digits + 8, static_cast<std::uint32_t>(upper % kGroup));
-        if (upper >= kGroup)
-            WriteEightDigits(digits, static_cast<std::uint32_t>(upper / kGroup));
-    }
+// The number of decimal digits of value (1 for 0): from its bits, then one fewer below that
+// power of ten.
+inline int DigitCount(std::uint64_t value) {
     static constexpr std::array<std::uint64_t, 20> kPowers = [] {
         std::array<std::uint64_t, 20> powers{};
         std::uint64_t power = 1;
@@ -55,11 +36,28 @@ char *WriteNumber(char *out, std::uint64_t value) {
         }
         return powers;
     }();
-    // The digits of value: from its bits, then one fewer below that power of ten.
     const int estimate = (64 - std::countl_zero(value | 1)) * 1233 >> 12;
-    const int count = std::max(1, estimate + 1 - static_cast<int>(value < kPowers[static_cast<std::size_t>(estimate)]));
+    return std::max(1, estimate + 1 - static_cast<int>(value < kPowers[static_cast<std::size_t>(estimate)]));
+}
+
+// value, at least 10^8, in decimal as std::to_chars writes it: the digits are made in groups of
+// eight that do not wait on each other, and copied whole, touching kNumberRoom bytes at out.
+char *WriteLargeNumber(char *out, std::uint64_t value) {
+    char digits[48] = {}; // the copy below reads 24 from where the digits begin
+    WriteEightDigits(digits + 16, static_cast<std::uint32_t>(value % kGroup));
+    const std::uint64_t upper = value / kGroup;
+    WriteEightDigits(digits + 8, static_cast<std::uint32_t>(upper % kGroup));
+    if (upper >= kGroup)
+        WriteEightDigits(digits, static_cast<std::uint32_t>(upper / kGroup));
+    const int count = DigitCount(value);
     std::memcpy(out, digits + 24 - count, 24);
     return out + count;
+}
+
+// A number in decimal, as std::to_chars writes it, touching kNumberRoom bytes at out. Every
+// record has two or three, of up to 20 digits.
+inline char *WriteNumber(char *out, std::uint64_t value) {
+    return value < kGroup ? WriteSmallNumber(out, static_cast<std::uint32_t>(value)) : WriteLargeNumber(out, value);
 }
 
 char *WriteNumber(char *out, std::int64_t value) {
@@ -70,6 +68,18 @@ char *WriteNumber(char *out, std::int64_t value) {
     return WriteNumber(out, static_cast<std::uint64_t>(value));
 }
 char *WriteNumber(char *out, std::uint32_t value) { return WriteNumber(out, std::uint64_t{value}); }
+
+// size bytes of data at out. A stamp's text is most often 16 to 32 bytes: two copies of 16
+// that overlap, without a call.
+inline char *WriteShort(char *out, const char *data, qsizetype size) {
+    if (size >= 16 && size <= 32) {
+        std::memcpy(out, data, 16);
+        std::memcpy(out + size - 16, data + size - 16, 16);
+    } else if (size > 0) { // an empty view may have no data at all
+        std::memcpy(out, data, static_cast<std::size_t>(size));
+    }
+    return out + size;
+}
 
 char *WriteBytes(char *out, QByteArrayView bytes) {
     if (!bytes.isEmpty()) // an empty view may have no data at all
@@ -133,10 +143,35 @@ Columns DefaultColumns(bool streams, bool lines) {
     return columns;
 }
 
+RecordFormat::Piece::Piece(const QByteArray &bytes) : size_(bytes.size()) {
+    if (size_ <= 16)
+        std::copy(bytes.begin(), bytes.end(), block_.begin());
+    else
+        long_ = bytes;
+}
+
 RecordFormat::RecordFormat(OutputKind kind, Columns columns, QByteArrayView ending)
     : kind_(kind), columns_(std::move(columns)), ending_(kind == OutputKind::Csv ? "\r\n" : ending.toByteArray()) {
-    for (const Column column : kColumnOrder)
-        keys_[static_cast<std::size_t>(column)] = '"' + ColumnName(column).toLatin1() + "\":";
+    const bool json = kind_ == OutputKind::Jsonl;
+    for (const Column column : columns_) {
+        QByteArray before = parts_.empty() ? QByteArray() : QByteArray(",");
+        if (json)
+            before += '"' + ColumnName(column).toLatin1() + "\":";
+        Field field = Field::Seq;
+        switch (column) {
+        case Column::Seq: field = Field::Seq; break;
+        case Column::Stream: field = Field::Stream; break;
+        case Column::EpochMs: field = Field::EpochMs; break;
+        case Column::Stamp: field = json ? Field::JsonStamp : Field::CsvStamp; break;
+        case Column::Line: field = json ? Field::JsonLine : Field::CsvLine; break;
+        }
+        if (column == Column::Stamp)
+            stampPart_ = static_cast<qsizetype>(parts_.size());
+        parts_.push_back(Part{Piece(before), field});
+    }
+    start_ = Piece(json ? "{" : "");
+    end_ = Piece((json ? "}" : "") + ending_);
+    KeepSeq(1);
 }
 
 bool RecordFormat::Shows(Column column) const {
@@ -157,27 +192,88 @@ QByteArray RecordFormat::Header() const {
 
 qsizetype RecordFormat::Room(qsizetype stampSize, qsizetype lineSize) const {
     if (kind_ == OutputKind::Text)
-        return kNumberRoom + 1 + stampSize + ending_.size();
-    qsizetype room = 2 + ending_.size(); // the braces, or nothing, and the ending
-    for (const Column column : columns_) {
-        room += 14; // a key, its quotes and colon, or a comma
-        if (column == Column::Stamp)
-            room += kind_ == OutputKind::Csv ? CsvFieldRoom(stampSize) : JsonStringRoom(stampSize);
-        else if (column == Column::Line)
-            room += kind_ == OutputKind::Csv ? CsvFieldRoom(lineSize) : JsonStringRoom(lineSize);
-        else
-            room += kNumberRoom;
+        return kNumberRoom + 1 + stampSize + end_.Room();
+    qsizetype room = start_.Room() + end_.Room();
+    for (const Part &part : parts_) {
+        room += part.before.Room();
+        switch (part.field) {
+        case Field::Seq:
+        case Field::Stream:
+        case Field::EpochMs: room += 1 + kNumberRoom; break; // a sign, and the number's copy
+        case Field::CsvStamp: room += CsvFieldRoom(stampSize); break;
+        case Field::JsonStamp: room += JsonStringRoom(stampSize); break;
+        case Field::CsvLine: room += CsvFieldRoom(lineSize); break;
+        case Field::JsonLine: room += JsonStringRoom(lineSize); break;
+        }
     }
     return room;
 }
 
-qsizetype RecordFormat::RoomFor(qsizetype stampSize, qsizetype lineSize) {
-    if (stampSize != roomStampSize_ || lineSize != roomLineSize_) [[unlikely]] {
-        room_ = Room(stampSize, lineSize);
-        roomStampSize_ = stampSize;
-        roomLineSize_ = lineSize;
+void RecordFormat::KeepSeq(std::uint64_t seq) {
+    char digits[kNumberRoom];
+    seqSize_ = WriteNumber(digits, seq) - digits;
+    std::fill(seqDigits_.begin(), seqDigits_.begin() + kKeptEnd, '0');
+    std::memcpy(seqDigits_.data() + kKeptEnd - seqSize_, digits, static_cast<std::size_t>(seqSize_));
+    nextSeq_ = seq;
+}
+
+inline char *RecordFormat::WriteSeq(char *out, std::uint64_t seq) {
+    // 0 is never kept: it is what the seq after the largest would wrongly take.
+    if (seq != nextSeq_ || seq == 0) [[unlikely]]
+        KeepSeq(seq);
+    char *const end = seqDigits_.data() + kKeptEnd;
+    std::memcpy(out, end - seqSize_, kNumberRoom);
+    const qsizetype size = seqSize_;
+    // The digits of the next seq are made now, a record before they are read: read at once,
+    // the bytes just stored one at a time would hold up the wide copy above.
+    char *digit = end - 1;
+    for (; *digit == '9'; --digit) // the nines at the end become zeros, and the digit before
+        *digit = '0';              // them grows (a zero in front of the number, when all are)
+    ++*digit;
+    seqSize_ = std::max<qsizetype>(seqSize_, end - digit);
+    ++nextSeq_;
+    return out + size;
+}
+
+void RecordFormat::KeepEpochHigh(std::uint64_t high) {
+    epochHigh_ = high;
+    epochHighSize_ = WriteNumber(epochHighDigits_.data(), high) - epochHighDigits_.data();
+}
+
+inline char *RecordFormat::WriteEpochMs(char *out, std::int64_t epochMs) {
+    if (epochMs < static_cast<std::int64_t>(kGroup)) // before 1970-01-02 03:46:40, and negative
+        return WriteNumber(out, epochMs);
+    const auto value = static_cast<std::uint64_t>(epochMs);
+    const std::uint64_t high = value / kGroup; // below 10^11: eleven digits at most
+    if (high != epochHigh_) [[unlikely]]
+        KeepEpochHigh(high);
+    std::memcpy(out, epochHighDigits_.data(), 16);
+    out += epochHighSize_;
+    WriteEightDigits(out, static_cast<std::uint32_t>(value - high * kGroup));
+    return out + 8;
+}
+
+inline char *RecordFormat::WriteParts(char *out, const Record &row, const Part *first, const Part *last) {
+    for (const Part *part = first; part != last; ++part) {
+        out = part->before.Write(out);
+        switch (part->field) {
+        case Field::Seq: out = WriteSeq(out, row.seq); break;
+        case Field::Stream: out = WriteNumber(out, row.stream); break;
+        case Field::EpochMs: out = WriteEpochMs(out, row.epochMs); break;
+        case Field::CsvStamp:
+            out = row.plainStamp ? WriteShort(out, row.stamp.data(), row.stamp.size()) : WriteCsvField(out, row.stamp);
+            break;
+        case Field::JsonStamp: out = WriteJsonString(out, row.stamp); break;
+        case Field::CsvLine: out = WriteCsvField(out, row.line); break;
+        case Field::JsonLine: {
+            std::uint64_t replaced = 0;
+            out = WriteJsonString(out, row.line, &replaced);
+            linesReplaced_ += replaced > 0 ? 1 : 0;
+            break;
+        }
+        }
     }
-    return room_;
+    return out;
 }
 
 char *RecordFormat::Write(char *out, const Record &row) {
@@ -185,41 +281,40 @@ char *RecordFormat::Write(char *out, const Record &row) {
         out = WriteNumber(out, row.stream);
         *out++ = ' ';
         out = WriteBytes(out, row.stamp);
-        return WriteBytes(out, ending_);
+        return end_.Write(out);
     }
-    const bool json = kind_ == OutputKind::Jsonl;
-    if (json)
-        *out++ = '{';
-    bool first = true;
-    for (const Column column : columns_) {
-        if (!first)
-            *out++ = ',';
-        first = false;
-        if (json)
-            out = WriteBytes(out, keys_[static_cast<std::size_t>(column)]);
-        switch (column) {
-        case Column::Seq: out = WriteNumber(out, row.seq); break;
-        case Column::Stream: out = WriteNumber(out, row.stream); break;
-        case Column::EpochMs: out = WriteNumber(out, row.epochMs); break;
-        case Column::Stamp:
-            out = json             ? WriteJsonString(out, row.stamp)
-                  : row.plainStamp ? WriteBytes(out, row.stamp)
-                                   : WriteCsvField(out, row.stamp);
-            break;
-        case Column::Line:
-            if (json) {
-                std::uint64_t replaced = 0;
-                out = WriteJsonString(out, row.line, &replaced);
-                linesReplaced_ += replaced > 0 ? 1 : 0;
-            } else {
-                out = WriteCsvField(out, row.line);
-            }
-            break;
-        }
-    }
-    if (json)
-        *out++ = '}';
-    return WriteBytes(out, ending_);
+    out = start_.Write(out);
+    out = WriteParts(out, row, parts_.data(), parts_.data() + parts_.size());
+    return end_.Write(out);
+}
+
+bool RecordFormat::StampInPlace(bool plainStamps) const {
+    if (kind_ == OutputKind::Text)
+        return true;
+    if (kind_ != OutputKind::Csv || !plainStamps || stampPart_ < 0)
+        return false;
+    return std::all_of(parts_.begin(), parts_.begin() + stampPart_,
+                       [](const Part &part) { return part.field == Field::Seq || part.field == Field::Stream; });
+}
+
+char *RecordFormat::WriteLargeStreamBeforeStamp(char *out, std::uint32_t stream) {
+    out = WriteNumber(out, stream);
+    *out = ' ';
+    return out + 1;
+}
+
+char *RecordFormat::WriteBeforeStamp(char *out, const Record &row) {
+    if (kind_ == OutputKind::Text)
+        return WriteStreamBeforeStamp(out, row.stream);
+    out = start_.Write(out);
+    out = WriteParts(out, row, parts_.data(), parts_.data() + stampPart_);
+    return parts_[static_cast<std::size_t>(stampPart_)].before.Write(out);
+}
+
+char *RecordFormat::WriteAfterStamp(char *out, const Record &row) {
+    if (kind_ != OutputKind::Text)
+        out = WriteParts(out, row, parts_.data() + stampPart_ + 1, parts_.data() + parts_.size());
+    return end_.Write(out);
 }
 
 } // namespace horalog

@@ -4,6 +4,7 @@
 // from seq, stream, stamp, epoch_ms and line, and the text line of a run of many streams (its
 // stream's number in front). A RecordFormat is made once for a run and writes each record
 // straight into the output's buffer.
+#include "engine/data/RecordDigits.h"
 #include "engine/time/DateTime.h"
 
 #include <QByteArray>
@@ -11,8 +12,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -70,18 +73,100 @@ public:
     // The most bytes Write writes for a stamp and a line of these sizes.
     qsizetype Room(qsizetype stampSize, qsizetype lineSize) const;
     // The same, kept for the sizes asked last: most records of a run have stamps of one size.
-    qsizetype RoomFor(qsizetype stampSize, qsizetype lineSize);
-    // Writes the record of row at out (which has Room() bytes) and returns its end.
+    qsizetype RoomFor(qsizetype stampSize, qsizetype lineSize) {
+        if (stampSize != roomStampSize_ || lineSize != roomLineSize_) [[unlikely]] {
+            room_ = Room(stampSize, lineSize);
+            roomStampSize_ = stampSize;
+            roomLineSize_ = lineSize;
+        }
+        return room_;
+    }
+    // Writes the record of row at out (which has Room() bytes) and returns its end. A run's
+    // records come one after another: a seq one more than the last record's and an epoch_ms
+    // in the same 10^8 milliseconds (about a day) as the last one's are written from the
+    // digits kept from that record.
     char *Write(char *out, const Record &row);
+    // Whether a stamp's text may be written in its place in the record (WriteBeforeStamp, the
+    // text, then WriteAfterStamp) instead of being copied there by Write, which saves reading
+    // back bytes just written: the kind is Text, or Csv with plainStamps (no stamp needs
+    // quotes) and only seq and stream, known before the stamp is made, before it. Always false
+    // for Jsonl, whose stamps are escaped.
+    bool StampInPlace(bool plainStamps) const;
+    // The record's bytes before the stamp's text at out (which has Room() bytes): where the
+    // text goes.
+    char *WriteBeforeStamp(char *out, const Record &row);
+    // The record's bytes after the stamp's text, which ends at out; returns the record's end.
+    char *WriteAfterStamp(char *out, const Record &row);
+    // The same for the text of streams (kind Text), inline: the stream's number and a blank
+    // before, the ending after.
+    static char *WriteStreamBeforeStamp(char *out, std::uint32_t stream) {
+        if (stream >= kGroup) [[unlikely]]
+            return WriteLargeStreamBeforeStamp(out, stream);
+        out = WriteSmallNumber(out, stream);
+        *out = ' ';
+        return out + 1;
+    }
+    char *WriteEndingAfterStamp(char *out) const { return end_.Write(out); }
     // With Jsonl: how many records had a line holding bytes that are not UTF-8, each such
     // sequence written as U+FFFD.
     std::uint64_t LinesReplaced() const { return linesReplaced_; }
 
 private:
+    // What a record writes for a column, the kind's choice made once.
+    enum class Field : std::uint8_t { Seq, Stream, EpochMs, CsvStamp, JsonStamp, CsvLine, JsonLine };
+    // Bytes written in whole blocks of 16, without a call: a column's comma and key, the
+    // record's start and end.
+    class Piece {
+    public:
+        Piece() = default;
+        explicit Piece(const QByteArray &bytes);
+        // The bytes a Write touches.
+        qsizetype Room() const { return std::max<qsizetype>(16, size_); }
+        char *Write(char *out) const {
+            if (size_ <= 16) [[likely]]
+                std::memcpy(out, block_.data(), 16);
+            else
+                std::memcpy(out, long_.constData(), static_cast<std::size_t>(size_));
+            return out + size_;
+        }
+
+    private:
+        std::array<char, 16> block_{}; // the bytes, when they fit
+        QByteArray long_;              // the bytes, when they do not (a long ending)
+        qsizetype size_ = 0;
+    };
+    struct Part {
+        Piece before; // the comma and the key
+        Field field;
+    };
+
+    static char *WriteLargeStreamBeforeStamp(char *out, std::uint32_t stream);
+    // The parts [first, last) with their commas and keys.
+    char *WriteParts(char *out, const Record &row, const Part *first, const Part *last);
+    char *WriteSeq(char *out, std::uint64_t seq);
+    char *WriteEpochMs(char *out, std::int64_t epochMs);
+    // The digits kept of a seq that does not follow the last one's, and of an epoch_ms's new
+    // part above 10^8: out of the way of the records that need neither.
+    [[gnu::cold]] void KeepSeq(std::uint64_t seq);
+    [[gnu::cold]] void KeepEpochHigh(std::uint64_t high);
+
     OutputKind kind_;
     Columns columns_;
     QByteArray ending_;
-    std::array<QByteArray, 5> keys_; // "name": of each column, by its value
+    std::vector<Part> parts_;
+    qsizetype stampPart_ = -1; // the stamp's part, -1 when it is not shown
+    Piece start_;              // "{" for JSON Lines
+    Piece end_;                // "}" and the ending, or the ending
+    // The seq after the last one written, as digits ending at seqDigits_[kKeptEnd], zeros in
+    // front.
+    static constexpr std::size_t kKeptEnd = 24;
+    std::uint64_t nextSeq_ = 0;
+    std::array<char, 2 * kKeptEnd> seqDigits_{};
+    qsizetype seqSize_ = 1;
+    // The last epoch_ms's part above 10^8 (0 for none kept) and its digits.
+    std::uint64_t epochHigh_ = 0;
+    std::array<char, 2 * kKeptEnd> epochHighDigits_{};
+    qsizetype epochHighSize_ = 0;
     std::uint64_t linesReplaced_ = 0;
     qsizetype roomStampSize_ = -1; // the sizes room_ is for
     qsizetype roomLineSize_ = -1;

@@ -4,8 +4,8 @@
 // merged in time order. Stream k draws from a generator of its own, seeded from the run's seed
 // and k alone (StreamSeed), so that its stamps are the same whichever streams run beside it:
 // a run of streams 0 to 499 and one of 500 to 999, merged, make the run of 0 to 999. The merge
-// holds one stamp ahead for each stream in a heap: memory grows with the streams, never with
-// the count.
+// holds one stamp ahead for each stream in a tree of losers: memory grows with the streams,
+// never with the count.
 #include "engine/data/StampInstant.h"
 #include "engine/program/Errors.h"
 #include "engine/time/DateTime.h"
@@ -19,6 +19,8 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -63,42 +65,56 @@ class MergedStreams {
 public:
     template <class Make>
     MergedStreams(StreamRange range, std::uint64_t perStream, TDateTime start, Make &&make)
-        : first_(range.first), perStream_(perStream) {
-        slots_.reserve(range.Size());
-        heap_.reserve(range.Size());
+        : first_(range.first), perStream_(perStream), size_(range.Size()), failures_(size_) {
+        slots_.reserve(size_);
         for (std::uint64_t k = range.first; k <= range.last; ++k)
-            slots_.push_back(Slot{make(static_cast<std::uint32_t>(k)), start, 0, nullptr, {}});
-        for (std::uint32_t index = 0; index < slots_.size(); ++index)
-            if (const std::optional<Entry> entry = Advance(index))
-                heap_.push_back(*entry);
-        std::make_heap(heap_.begin(), heap_.end(), [](const Entry &a, const Entry &b) { return Before(b, a); });
+            slots_.push_back(Slot{make(static_cast<std::uint32_t>(k)), start, 0, {}});
+        // The first tournament, played from the leaves up: each node keeps the loser of the
+        // match between its children's winners and hands the winner up.
+        std::vector<Key> winners(2 * std::size_t{size_});
+        for (std::uint32_t index = 0; index < size_; ++index)
+            winners[size_ + index] = KeyOf(Advance(index), index);
+        tree_.resize(size_);
+        for (std::size_t node = size_ - 1; node > 0; --node) {
+            winners[node] = std::min(winners[2 * node], winners[2 * node + 1]);
+            tree_[node] = std::max(winners[2 * node], winners[2 * node + 1]);
+        }
+        tree_[0] = winners[1];
     }
 
     // The next stamp of the merge into stamp; false when every stream is done. When a stream
     // failed (its source threw, as a stamp beyond 31 December 9999 does), that is thrown again
     // once the stamps of the other streams before it have been given.
     bool Next(TDateTime &stamp) {
-        if (heap_.empty())
+        const std::int64_t instant = InstantOf(tree_[0]);
+        const auto index = static_cast<std::uint32_t>(tree_[0]);
+        if (instant == kDone)
             return false;
-        const Entry top = heap_.front();
-        Slot &slot = slots_[top.index];
-        if (slot.failure) {
-            heap_.clear();
-            std::rethrow_exception(slot.failure);
+        if (instant == kFailed) [[unlikely]] {
+            tree_[0] = KeyOf(kDone, index); // nothing more after it
+            std::rethrow_exception(failures_[index]);
         }
+        const Slot &slot = slots_[index];
         stamp = slot.stamp;
         if constexpr (kZoned)
             reading_ = slot.reading;
-        current_ = first_ + top.index;
-        // The stream's next stamp takes the top's place (or the last entry does, when the
-        // stream is done) and sinks to where it belongs: one pass down the heap a stamp.
-        if (const std::optional<Entry> next = Advance(top.index)) {
-            heap_.front() = *next;
-        } else {
-            heap_.front() = heap_.back();
-            heap_.pop_back();
+        current_ = first_ + index;
+        // The stream's next stamp takes its place and plays its way up from the stream's
+        // leaf, one match a level against the loser kept there: the matches read the path's
+        // nodes alone, whose places do not wait on the matches. Which of the two goes on up is
+        // as likely as not at many levels: it is chosen without a branch, which would be
+        // guessed wrong at every other level.
+        Key moving = KeyOf(Advance(index), index);
+        for (std::size_t node = (std::size_t{size_} + index) / 2; node > 0; node /= 2) {
+            const Key kept = tree_[node];
+            const bool up = kept < moving;
+            tree_[node] = up ? moving : kept;
+            moving = up ? kept : moving;
         }
-        SiftDown();
+        tree_[0] = moving;
+        // The next call reads the winner's slot, one of many far apart: it is asked for now,
+        // to come while this stamp's line is written.
+        __builtin_prefetch(&slots_[static_cast<std::uint32_t>(moving)]);
         return true;
     }
     // The number of the stream whose stamp Next gave last.
@@ -112,68 +128,63 @@ private:
     static constexpr bool kZoned = requires(const Source &source) {
         { source.Reading() } -> std::convertible_to<ZoneReading>;
     };
+    struct NoReading {};
     struct Slot {
         Source source;
         TDateTime stamp; // the stream's next stamp, once Advance has made it
         std::uint64_t made;
-        std::exception_ptr failure;
-        ZoneReading reading{}; // in a zone, what a line shows of stamp's instant
+        // In a zone, what a line shows of stamp's instant.
+        [[no_unique_address]] std::conditional_t<kZoned, ZoneReading, NoReading> reading;
     };
-    struct Entry {
-        std::int64_t instant;
-        std::uint32_t index; // in slots_, the order of the streams
-    };
-    // The heap's order: the earliest instant on top, then the lowest stream.
-    static bool Before(const Entry &a, const Entry &b) {
-        return a.instant != b.instant ? a.instant < b.instant : a.index < b.index;
+    // A stream's next stamp as the merge orders it, in one number: its instant (the sign bit
+    // flipped, so that the unsigned order is the signed one) above the stream's index in
+    // slots_, so that equal instants go in the order of the streams. Every instant of a stamp
+    // lies far below these two, which put a failure after every stamp and a stream that is
+    // done after that.
+    static constexpr std::int64_t kDone = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int64_t kFailed = kDone - 1;
+    __extension__ typedef unsigned __int128 Key;
+    static constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    static Key KeyOf(std::int64_t instant, std::uint32_t index) {
+        return Key{static_cast<std::uint64_t>(instant) ^ kSign} << 64 | index;
+    }
+    static std::int64_t InstantOf(Key key) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(key >> 64) ^ kSign);
     }
 
-    // Moves the top entry down until no child comes before it.
-    void SiftDown() {
-        const std::size_t size = heap_.size();
-        if (size == 0)
-            return;
-        const Entry moving = heap_.front();
-        std::size_t at = 0;
-        for (std::size_t child = 1; child < size; child = 2 * at + 1) {
-            if (child + 1 < size && Before(heap_[child + 1], heap_[child]))
-                ++child;
-            if (!Before(heap_[child], moving))
-                break;
-            heap_[at] = heap_[child];
-            at = child;
-        }
-        heap_[at] = moving;
-    }
-
-    // Makes the stream's next stamp: its entry for the heap, or none when the stream is done.
-    std::optional<Entry> Advance(std::uint32_t index) {
+    // Makes the stream's next stamp: its instant, or kDone when the stream is done, kFailed
+    // when it failed.
+    std::int64_t Advance(std::uint32_t index) {
         Slot &slot = slots_[index];
         if (slot.made == perStream_)
-            return std::nullopt;
-        std::int64_t instant = std::numeric_limits<std::int64_t>::max(); // a failure comes last
+            return kDone;
         try {
             if (!slot.source(slot.stamp)) {
                 ended_ = true;
-                return std::nullopt;
+                return kDone;
             }
             ++slot.made;
             if constexpr (kZoned) {
                 slot.reading = slot.source.Reading();
-                instant = InstantMilliseconds(slot.stamp, &slot.reading);
+                return InstantMilliseconds(slot.stamp, &slot.reading);
             } else {
-                instant = EpochMilliseconds(slot.stamp);
+                return EpochMilliseconds(slot.stamp);
             }
         } catch (const Error &) {
-            slot.failure = std::current_exception();
+            failures_[index] = std::current_exception();
+            return kFailed;
         }
-        return Entry{instant, index};
     }
 
     std::uint32_t first_;
     std::uint64_t perStream_;
+    std::uint32_t size_;
     std::vector<Slot> slots_;
-    std::vector<Entry> heap_;
+    std::vector<std::exception_ptr> failures_; // by slot; touched only when a stream fails
+    // The tree of losers: node n (1 to size_ - 1) has the children 2n and 2n + 1, stream i's
+    // leaf is node size_ + i, and tree_[n] is the key that lost the match at n; tree_[0] is
+    // the winner of all, the stream whose stamp comes next.
+    std::vector<Key> tree_;
     std::uint32_t current_ = 0;
     bool ended_ = false;
     ZoneReading reading_;

@@ -23,12 +23,11 @@ QString IsoText(TDateTime stamp);
 // The forms ReadIsoStamp takes, as a message names them.
 QString IsoStampForms();
 
-// A date of years 1 to 9999 (yyyy-mm-dd) as its midnight, or a date and a time of day
-// (yyyy-mm-ddThh:mm:ss, the seconds optional, a blank or "t" also taking the place of "T")
-// as that stamp: the seconds of the day added to the date as the generator adds a gap, so
-// that a stamp told by IsoText reads back as the same value. A zone after the time (Z,
-// +hh:mm, -hhmm, +hh, as date -Iseconds writes it) is taken and ignored: the time is the
-// clock time as written. Nothing for anything else.
+// A text of the forms people write (IsoForm::Written: a date, or a date and a time of day,
+// the seconds optional, a zone after the time) as that stamp: the seconds of the day added to
+// the date as the generator adds a gap, so that a stamp told by IsoText reads back as the same
+// value. A zone is taken and ignored: the time is the clock time as written. Nothing for
+// anything else.
 std::optional<TDateTime> ReadIsoStamp(QStringView text);
 
 // The stamp ReadIsoStamp reads, and the offset the zone after its time gives (seconds east

@@ -5,10 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace horalog {
 
@@ -26,11 +27,11 @@ Translators &Loaded() {
     return translators;
 }
 
-// "de_DE.UTF-8@euro" -> "de_DE".
+// "de_DE.UTF-8@euro" -> "de_DE". Cut by hand: a regular expression would bring the pages of
+// its library into every start-up for this one split.
 QString WithoutEncoding(QString name) {
-    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        name.truncate(cut);
+    const auto cut = std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
+    name.truncate(cut - name.cbegin());
     return name;
 }
 
@@ -74,23 +75,30 @@ QStringList RequestedLanguages(const EnvironmentLookup &environment) {
 }
 
 QStringList TranslatedLanguages() {
+    // The files "horalog_*.qm", told apart as a name filter would (without regard to case) but
+    // not by one: a filter is a regular expression, compiled on every start-up.
+    const QLatin1StringView prefix("horalog_");
+    const QLatin1StringView suffix(".qm");
     QStringList languages;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("horalog_*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        languages << file.mid(8, file.size() - 8 - 3);
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files))
+        if (file.startsWith(prefix, Qt::CaseInsensitive) && file.endsWith(suffix, Qt::CaseInsensitive))
+            languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
     return languages;
 }
 
 QString ChosenLanguage(const QStringList &requested) {
-    const QStringList translated = TranslatedLanguages();
+    // Listed when first needed: a start-up in English lists nothing.
+    std::optional<QStringList> translated;
     for (const QString &name : requested) {
         const QString language = name.section(u'_', 0, 0);
         // The source texts are English: a request for English ends the search.
         if (language == u"en" || IsCLocale(name))
             return QString();
-        if (translated.contains(name))
+        if (!translated)
+            translated = TranslatedLanguages();
+        if (translated->contains(name))
             return name;
-        if (translated.contains(language))
+        if (translated->contains(language))
             return language;
     }
     return QString();

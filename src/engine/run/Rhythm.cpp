@@ -244,10 +244,7 @@ QString RhythmFault(const Rhythm &rhythm) {
 
 // ---- Numbers ----
 
-double UnitDraw(RandomSource &random) {
-    constexpr std::int32_t kSteps = std::numeric_limits<std::int32_t>::max();
-    return (random.Next(kSteps) + 0.5) / kSteps;
-}
+double UnitDraw(RandomSource &random) { return UnitOfStep(random.Next(kDrawSteps)); }
 
 double NormalCdf(double z) { return 0.5 * std::erfc(-z / std::numbers::sqrt2); }
 
@@ -294,6 +291,66 @@ GapDraw::GapDraw(const GeneratorInputs &inputs, const Rhythm &rhythm, const Work
         mean_ = 1; // both bounds 0: every gap is 0 whatever the mean
     boundedMass_ = -std::expm1(-(high_ - low_) / mean_);
     logMedian_ = gaps_.shape == GapShape::Lognormal ? std::log(gaps_.median * 60) : 0;
+    // The table costs a few evaluations of the gap for each of its seconds: it waits for a run
+    // that draws several times as many gaps.
+    if (gaps_.shape == GapShape::Exponential && !busy_ && high_ > low_)
+        stepsCountdown_ = TableCountdown();
+}
+
+std::int64_t GapDraw::TableCountdown() const {
+    return std::max<std::int64_t>(4096, 4 * static_cast<std::int64_t>(high_ - low_));
+}
+
+void GapDraw::TabulateSteps() {
+    const auto low = static_cast<std::int64_t>(low_);
+    // The gap reaches low + v from the step where the exact inverse gives it.
+    const auto guess = [this](std::int64_t v) {
+        const double u = -std::expm1(-static_cast<double>(v) / mean_) / boundedMass_;
+        return static_cast<std::int64_t>(std::clamp(u * kDrawSteps - 0.5, 0.0, double{kDrawSteps - 1}));
+    };
+    steps_ = DrawSteps(
+        low, static_cast<std::int64_t>(high_ - low_), [this](std::int32_t k) { return ExponentialGap(UnitOfStep(k)); },
+        guess);
+}
+
+DrawSteps GapDraw::SteadyRateSteps(double rate) const {
+    // GapAt's draw on one piece from 0 to the maximum gap, its start and its cumulative
+    // intensity 0: L(low) = rho * low, L(high) = rho * high, and the gap target / rho.
+    const double rho = rate / mean_;
+    const double lambdaLow = rho * low_;
+    const double mass = -std::expm1(-(rho * high_ - lambdaLow));
+    const auto gap = [&](std::int32_t k) { return Whole((lambdaLow - std::log1p(-UnitOfStep(k) * mass)) / rho); };
+    const auto guess = [&](std::int64_t v) {
+        const double u = -std::expm1(-rho * static_cast<double>(v)) / mass;
+        return static_cast<std::int64_t>(std::clamp(u * kDrawSteps - 0.5, 0.0, double{kDrawSteps - 1}));
+    };
+    return DrawSteps(static_cast<std::int64_t>(low_), static_cast<std::int64_t>(high_ - low_), gap, guess);
+}
+
+std::int64_t GapDraw::BusyGap(std::int64_t t, std::int32_t k) {
+    if (high_ > low_ && !time_->Zone()) {
+        // A gap up to the maximum in the stretch t lies in is a single piece of its rate.
+        const std::size_t index = FirstStretchEndingAfter(t);
+        if (index < stretches_.size() || MoreStretches()) {
+            const Stretch &stretch = stretches_[index];
+            if (stretch.end - std::max(t, stretch.start) >= static_cast<std::int64_t>(high_)) {
+                auto table = std::find_if(rateSteps_.begin(), rateSteps_.end(),
+                                          [&](const RateSteps &steps) { return steps.rate == stretch.rate; });
+                // A few rates have tables: a week of many rates would hold many.
+                if (table == rateSteps_.end() && rateSteps_.size() < 4)
+                    table = rateSteps_.insert(rateSteps_.end(), {stretch.rate, TableCountdown(), DrawSteps()});
+                if (table != rateSteps_.end()) {
+                    if (!table->steps.Empty())
+                        return table->steps.Gap(k);
+                    if (--table->countdown == 0)
+                        table->steps = SteadyRateSteps(table->rate);
+                }
+            }
+            WalkStretches(t, index);
+            return WalkedGap(UnitOfStep(k));
+        }
+    }
+    return GapAt(t, UnitOfStep(k));
 }
 
 std::int64_t GapDraw::Whole(double gap) const {
@@ -303,15 +360,92 @@ std::int64_t GapDraw::Whole(double gap) const {
 }
 
 void GapDraw::Walk(std::int64_t t) {
+    if (time_->Zone()) {
+        // The zone's rules are looked up as the run goes, and say how long an offset stays only
+        // as far as they were looked up: its pieces are made as they are asked for.
+        WalkInZone(t);
+        return;
+    }
+    WalkStretches(t, FirstStretchEndingAfter(t));
+}
+
+void GapDraw::WalkStretches(std::int64_t t, std::size_t index) {
     pieces_.clear();
     double offset = 0;
     double lambda = 0;
-    const auto add = [&](double length, double rate) {
-        const double rho = rate / mean_;
-        pieces_.push_back({offset, length, lambda, rho});
-        offset += length;
-        lambda += rho * length;
-    };
+    const auto add = [&](double length, double rate) { AddPiece(length, rate, offset, lambda); };
+    // The pieces are the stretches from t on, the last cut at the maximum gap: the same as made
+    // from t, as a stretch ends at the same instant whichever of its instants it is made from.
+    std::int64_t s = t;
+    for (;; ++index) {
+        if (index == stretches_.size() && !MoreStretches()) {
+            // No working time is left before the last date: the run ends there anyway.
+            add(high_ - offset, 1);
+            return;
+        }
+        const Stretch &stretch = stretches_[index];
+        s = std::max(s, stretch.start);
+        const std::int64_t length = std::min(stretch.end - s, static_cast<std::int64_t>(std::ceil(high_ - offset)));
+        add(static_cast<double>(length), stretch.rate);
+        s += length;
+        if (offset >= high_)
+            return;
+    }
+}
+
+std::size_t GapDraw::FirstStretchEndingAfter(std::int64_t t) {
+    // The walks of a run start from increasing instants, most in the stretch the last one
+    // started in, or in one after it that is made already.
+    if (stretchesMade_ && t >= stretchesFrom_) {
+        while (firstStretch_ < stretches_.size() && stretches_[firstStretch_].end <= t)
+            ++firstStretch_;
+        if (firstStretch_ < stretches_.size() || (stretchRange_ && nextStretch_ > t)) {
+            // Those let go end at or before t: a walk from before t makes them again.
+            stretchesFrom_ = t;
+            if (firstStretch_ >= 64) {
+                // Those behind every walk to come do not pile up.
+                stretches_.erase(stretches_.begin(), stretches_.begin() + static_cast<std::ptrdiff_t>(firstStretch_));
+                firstStretch_ = 0;
+            }
+            return firstStretch_;
+        }
+    }
+    // A walk before the stretches kept, or after them all: they are made again from t.
+    stretches_.clear();
+    firstStretch_ = 0;
+    stretchesMade_ = true;
+    stretchesFrom_ = t;
+    stretchRange_ = time_->FirstEndingAfter(t, kSecondsLimit);
+    if (stretchRange_)
+        nextStretch_ = std::max(t, WorkingTime::Start(*stretchRange_));
+    return firstStretch_;
+}
+
+bool GapDraw::MoreStretches() {
+    while (stretchRange_ && nextStretch_ >= WorkingTime::End(*stretchRange_)) {
+        stretchRange_ = time_->Following(*stretchRange_, kSecondsLimit);
+        if (stretchRange_)
+            nextStretch_ = std::max(nextStretch_, WorkingTime::Start(*stretchRange_));
+    }
+    if (!stretchRange_)
+        return false;
+    const std::int64_t s = nextStretch_;
+    const std::int32_t day = DayOfSeconds(s);
+    const std::int64_t second = s - std::int64_t{day} * kSecondsPerDay;
+    const int minute = WeekdayIndex(day) * kMinutesPerDay + static_cast<int>(second / 60);
+    // A rate the same all week ends no stretch: the range's end comes within two days.
+    const std::int64_t steady = std::int64_t{busy_->Steady(minute)} * 60 - second % 60;
+    const std::int64_t end = std::min(WorkingTime::End(*stretchRange_), s + steady);
+    stretches_.push_back({s, end, busy_->At(minute)});
+    nextStretch_ = end;
+    return true;
+}
+
+void GapDraw::WalkInZone(std::int64_t t) {
+    pieces_.clear();
+    double offset = 0;
+    double lambda = 0;
+    const auto add = [&](double length, double rate) { AddPiece(length, rate, offset, lambda); };
     std::int64_t s = t;
     const RunZone *zone = time_->Zone();
     for (std::optional<WorkingTime::Range> range = FirstRangeEndingAfter(t);;
@@ -325,12 +459,8 @@ void GapDraw::Walk(std::int64_t t) {
         while (s < WorkingTime::End(*range) && offset < high_) {
             // The rates' hours are the zone's clock, even where the stamps are shown in UTC: a
             // piece ends where the clocks change, as the rate at the new reading may differ.
-            std::int64_t clock = s;
-            std::int64_t zoneSteady = std::numeric_limits<std::int64_t>::max();
-            if (zone) {
-                clock = zone->rules->ReadingAt(s);
-                zoneSteady = zone->rules->SteadyUntil(s) - s;
-            }
+            const std::int64_t clock = zone->rules->ReadingAt(s);
+            const std::int64_t zoneSteady = zone->rules->SteadyUntil(s) - s;
             const std::int32_t day = DayOfSeconds(clock);
             const std::int64_t second = clock - std::int64_t{day} * kSecondsPerDay;
             const int minute = WeekdayIndex(day) * kMinutesPerDay + static_cast<int>(second / 60);
@@ -386,13 +516,23 @@ std::int64_t GapDraw::GapAt(std::int64_t t, double u) {
         return Whole(std::exp(logMedian_ + sigma * z));
     }
     if (!busy_)
-        return Whole(low_ - mean_ * std::log1p(-u * boundedMass_));
+        return ExponentialGap(u);
+    Walk(t);
+    return WalkedGap(u);
+}
+
+std::int64_t GapDraw::WalkedGap(double u) {
     // F(g) = 1 - exp(-L(g)) conditioned on [low, high], inverted: the target intensity, then
     // the piece that reaches it.
-    Walk(t);
     const double lambdaLow = LambdaAt(low_);
     const double lambdaHigh = pieces_.back().lambda + pieces_.back().rho * pieces_.back().length;
-    const double target = lambdaLow - std::log1p(-u * -std::expm1(-(lambdaHigh - lambdaLow)));
+    // Most gaps lie in one stretch of the same rate as the gap before: the same span, the same mass.
+    const double span = lambdaHigh - lambdaLow;
+    if (!(span == lastSpan_)) {
+        lastSpan_ = span;
+        lastMass_ = -std::expm1(-span);
+    }
+    const double target = lambdaLow - std::log1p(-u * lastMass_);
     auto piece =
         std::upper_bound(pieces_.begin(), pieces_.end(), target, [](double x, const Piece &p) { return x < p.lambda; });
     const Piece &p = *std::prev(piece);

@@ -5,6 +5,7 @@
 // rates by hour of the week that make a Poisson process busier or quieter. Every draw stays
 // inside the bounds by drawing from the distribution conditioned on them, never by clamping,
 // and takes one step of the run's RandomSource, so a run is made again from its seed.
+#include "engine/run/DrawSteps.h"
 #include "engine/run/Generator.h"
 #include "engine/run/Random.h"
 #include "engine/schedule/Schedule.h"
@@ -13,7 +14,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -89,6 +92,8 @@ QString RhythmFault(const Rhythm &rhythm);
 
 // A uniform number in (0, 1) from one step of random: (Next(2^31 - 1) + 0.5) / (2^31 - 1).
 double UnitDraw(RandomSource &random);
+// UnitDraw's number for the step's value k, 0 <= k < kDrawSteps.
+inline double UnitOfStep(std::int32_t k) { return (k + 0.5) / kDrawSteps; }
 
 // The standard normal distribution function and its inverse (p in (0, 1)).
 double NormalCdf(double z);
@@ -108,7 +113,16 @@ public:
 
     // The gap after a stamp at t (whole seconds, in working time), one step of random.
     std::int64_t Gap(std::int64_t t, RandomSource &random) {
-        return gaps_.shape == GapShape::Uniform ? RandomGapSeconds(inputs_, random) : GapAt(t, UnitDraw(random));
+        if (gaps_.shape == GapShape::Uniform)
+            return RandomGapSeconds(inputs_, random);
+        const std::int32_t k = random.Next(kDrawSteps);
+        if (busy_)
+            return BusyGap(t, k);
+        if (!steps_.Empty())
+            return steps_.Gap(k);
+        if (stepsCountdown_ > 0 && --stepsCountdown_ == 0)
+            TabulateSteps();
+        return GapAt(t, UnitOfStep(k));
     }
     // The gap whose continuous value has the probability u in (0, 1) (Probability's inverse), in
     // whole seconds. Not for the designed uniform shape, whose draw is RandomGapSeconds.
@@ -129,10 +143,47 @@ private:
         double lambda = 0; // the cumulative intensity at its start
         double rho = 0;    // the intensity, per second
     };
+    // A stretch of working time on which the rate stays: [start, end) within one working range,
+    // ending at the range's end or where the rate changes, whichever comes first.
+    struct Stretch {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        double rate = 0;
+    };
+    // Appends a piece of length seconds at rate to the walk's, which reach offset and lambda.
+    void AddPiece(double length, double rate, double &offset, double &lambda) {
+        const double rho = rate / mean_;
+        pieces_.push_back({offset, length, lambda, rho});
+        offset += length;
+        lambda += rho * length;
+    }
+    // The gap with rates after a stamp at t for the step k of random.
+    std::int64_t BusyGap(std::int64_t t, std::int32_t k);
     // The pieces from t up to the maximum gap (busy only).
     void Walk(std::int64_t t);
+    // Walk without a zone from t, whose first stretch is stretches_[index].
+    void WalkStretches(std::int64_t t, std::size_t index);
+    // GapAt's draw with rates on the pieces walked.
+    std::int64_t WalkedGap(double u);
+    // The same in a zone, where the clocks' changes end pieces too: made afresh from t.
+    void WalkInZone(std::int64_t t);
     // WorkingTime::FirstEndingAfter(t), kept from the walk before when it still holds.
     std::optional<WorkingTime::Range> FirstRangeEndingAfter(std::int64_t t);
+    // The index in stretches_ of the first stretch ending after t, the stretches made again from
+    // t when those kept cannot give it.
+    std::size_t FirstStretchEndingAfter(std::int64_t t);
+    // Appends the stretch after the last one; false when no working time is left.
+    bool MoreStretches();
+    // The exponential gap without rates of u in (0, 1).
+    std::int64_t ExponentialGap(double u) const { return Whole(low_ - mean_ * std::log1p(-u * boundedMass_)); }
+    // The gaps to draw directly before a table of them pays: each of its seconds costs a few
+    // evaluations.
+    std::int64_t TableCountdown() const;
+    // Fills steps_ from ExponentialGap.
+    void TabulateSteps();
+    // The table of the gaps that lie in one stretch of a rate: a single piece, whose draw
+    // depends on the rate and the step of random alone.
+    DrawSteps SteadyRateSteps(double rate) const;
     // L at a working offset within the walked pieces.
     double LambdaAt(double offset) const;
     // The cumulative intensity up to the bounds and up to gapSeconds.
@@ -154,6 +205,30 @@ private:
     // The range FirstRangeEndingAfter found last, and the instant it was found for.
     std::optional<WorkingTime::Range> first_;
     std::int64_t firstAfter_ = 0;
+    // Without a zone the stretches are the same whatever instant a walk starts from, so the
+    // walks of a run share them: those from firstStretch_ on, made from stretchesFrom_ up to
+    // nextStretch_ in stretchRange_ (none: no working time is left).
+    std::vector<Stretch> stretches_;
+    std::size_t firstStretch_ = 0;
+    bool stretchesMade_ = false;
+    std::int64_t stretchesFrom_ = 0;
+    std::int64_t nextStretch_ = 0;
+    std::optional<WorkingTime::Range> stretchRange_;
+    // The mass of [L(low), L(high)] the last walk's draw worked out, and the span it was for.
+    double lastSpan_ = std::numeric_limits<double>::quiet_NaN();
+    double lastMass_ = 0;
+    // Exponential gaps without rates, once enough of them were drawn to pay for the table:
+    // ExponentialGap of every step of random, looked up. The countdown is 0 for other shapes.
+    DrawSteps steps_;
+    std::int64_t stepsCountdown_ = 0;
+    // With rates and no zone: the tables of a few rates (SteadyRateSteps), each made once that
+    // many gaps were drawn in one stretch of it.
+    struct RateSteps {
+        double rate = 0;
+        std::int64_t countdown = 0;
+        DrawSteps steps;
+    };
+    std::vector<RateSteps> rateSteps_;
 };
 
 // The working time of a run with a rhythm and no schedule: every day, the window's hours (the

@@ -51,6 +51,12 @@ public:
         : steps_(inputs, tabulate), zone_(zone), base_(zone.rules->OffsetAt(start)), instant_(start) {
         const std::int64_t reading = start + base_;
         value_ = reading == StampSeconds(startReading) ? startReading : StampFromSeconds(reading);
+        if (zone_.utc) {
+            reading_.abbreviation = u"UTC";
+            if (base_ != 0)
+                utcDays_ = SecondsToDays(-base_);
+        }
+        Enter(start);
         Show();
     }
 
@@ -60,31 +66,36 @@ public:
         const GeneratorInputs &inputs = steps_.Inputs();
         TDateTime next = AddDays(value_, steps_.Days(RandomGapSeconds(inputs, random)));
         std::int64_t instant = StampSeconds(next) - base_;
+        if (!steady_.Holds(instant)) [[unlikely]]
+            Enter(instant);
+        // The zone's reading of the stamp, which the line shows unless the window moves it.
+        TDateTime reading = ZoneReadingOf(next);
         if (inputs.validateHourRange) {
-            const TDateTime reading = Shifted(next, zone_.rules->OffsetAt(instant) - base_);
             // The window's start, a reading, put at its first instant after the stamp.
             const auto placed = [&](Extended start) -> Extended {
                 const std::int64_t startReading = StampSeconds(static_cast<TDateTime>(start));
-                const std::int64_t at = zone_.rules->FirstInstantReaching(startReading, instant);
+                const std::int64_t at = zone_.rules->FirstInstantReaching(startReading, instant, steady_);
                 const std::int64_t shift = at + base_ - startReading;
                 return shift == 0 ? start : start + Extended(SecondsToDays(static_cast<std::int32_t>(shift)));
             };
             if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
                 next = *moved;
                 instant = StampSeconds(next) - base_;
+                if (!steady_.Holds(instant))
+                    Enter(instant);
+                reading = ZoneReadingOf(next);
             }
         }
         const TDateTime before = value_;
         const std::int64_t instantBefore = instant_;
         value_ = next;
         instant_ = instant;
-        Show();
+        Show(reading);
         // Shown in UTC, the zone's own reading must stay within the calendar too.
-        if (!(shown_ < kMaxDayNumber + 1.0) ||
-            (zone_.utc && !(Shifted(value_, zone_.rules->OffsetAt(instant_) - base_) < kMaxDayNumber + 1.0)))
-            [[unlikely]] {
+        if (!(shown_ < kMaxDayNumber + 1.0) || (zone_.utc && !(reading < kMaxDayNumber + 1.0))) [[unlikely]] {
             value_ = before;
             instant_ = instantBefore;
+            Enter(instant_);
             Show();
             StampSteps::ThrowPastLastDate();
         }
@@ -96,20 +107,30 @@ public:
     std::int64_t Instant() const { return instant_; }
 
 private:
-    void Show() {
-        reading_ = ShownReading(zone_, instant_);
-        shown_ = Shifted(value_, reading_.offset - base_);
-    }
-    // value, a count of days, moved by seconds; not at all for none, so that it stays bit for
-    // bit. The days of the last shift are kept: a shift changes only with the clocks.
-    TDateTime Shifted(TDateTime value, std::int64_t seconds) {
-        if (seconds == 0)
-            return value;
-        if (seconds != shift_) [[unlikely]] {
-            shiftDays_ = SecondsToDays(static_cast<std::int32_t>(seconds));
-            shift_ = seconds;
+    // Keeps at hand the stretch of instants, with the zone's offset, that holds instant.
+    void Enter(std::int64_t instant) {
+        steady_ = zone_.rules->SteadyAt(instant);
+        const int shift = steady_.offset - base_;
+        if (shift != shift_) {
+            shiftDays_ = shift == 0 ? 0 : SecondsToDays(shift);
+            shift_ = shift;
         }
-        return AddDays(value, shiftDays_);
+        if (!zone_.utc) {
+            reading_.offset = steady_.offset;
+            reading_.abbreviation = steady_.abbreviation;
+        }
+    }
+    // The zone's reading of value, an instant of the stretch kept: value moved by the shift of
+    // the zone's offset from base_, and not at all for none, so that it stays bit for bit.
+    TDateTime ZoneReadingOf(TDateTime value) const { return shift_ == 0 ? value : AddDays(value, shiftDays_); }
+    void Show() { Show(ZoneReadingOf(value_)); }
+    // reading: the zone's reading of value_.
+    void Show(TDateTime reading) {
+        reading_.epochSeconds = instant_ - kUnixEpochInstant;
+        if (!zone_.utc)
+            shown_ = reading;
+        else
+            shown_ = base_ == 0 ? value_ : AddDays(value_, utcDays_);
     }
 
     StampSteps steps_;
@@ -119,8 +140,10 @@ private:
     std::int64_t instant_; // the same, in seconds
     TDateTime shown_ = 0;  // the reading a line shows
     ZoneReading reading_;
-    std::int64_t shift_ = 0; // the last shift Shifted made, and its days
+    ZoneRules::Steady steady_; // the stretch that holds the last instant looked at
+    int shift_ = 0;            // its offset less base_, and that in days
     TDateTime shiftDays_ = 0;
+    TDateTime utcDays_ = 0; // -base_ in days, the move of value_ to UTC's reading
 };
 
 } // namespace horalog

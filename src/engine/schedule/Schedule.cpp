@@ -5,6 +5,7 @@
 #include "engine/program/Language.h"
 
 #include "engine/format/IsoStamp.h"
+#include "engine/time/IsoReading.h"
 #include "engine/time/WholeSeconds.h"
 
 #include <QStringList>

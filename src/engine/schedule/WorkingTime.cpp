@@ -150,6 +150,11 @@ QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart) {
 }
 
 std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
+    // Most stamps stay in the range of the last one.
+    if (range_ && seconds < rangeEnd_ - t_ && t_ + seconds < limit_) {
+        t_ += seconds;
+        return Stamp();
+    }
     // No working time after `after` (the start when atStart): every week of working days has a
     // range, so when more than a week is left before the last date, closed dates took it.
     const auto exhausted = [this](std::int64_t after, bool atStart) -> std::optional<TDateTime> {
@@ -180,8 +185,7 @@ std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
     t_ = t;
     range_ = range;
     rangeEnd_ = rangeEnd;
-    const std::int64_t shown = time_->ShownSeconds(t);
-    return tabulated_ ? StampFromSecondsTabulated(shown) : StampFromSeconds(shown);
+    return Stamp();
 }
 
 std::optional<TDateTime> NextScheduledStamp(const GeneratorInputs &inputs, ScheduleCursor &cursor,

@@ -125,6 +125,12 @@ public:
     ZoneReading Reading() const { return ShownReading(*time_->Zone(), t_); }
 
 private:
+    // The stamp a line shows of t_.
+    TDateTime Stamp() const {
+        const std::int64_t shown = time_->ShownSeconds(t_);
+        return tabulated_ ? StampFromSecondsTabulated(shown) : StampFromSeconds(shown);
+    }
+
     const WorkingTime *time_;
     std::int64_t limit_;
     bool limitIsEnd_;

@@ -8,21 +8,6 @@
 
 namespace horalog {
 
-namespace {
-
-// The number written by count digits at text[from], or -1 when any of them is no digit.
-int Digits(QStringView text, qsizetype from, qsizetype count) {
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        if (text[i] < u'0' || text[i] > u'9')
-            return -1;
-        value = value * 10 + (text[i].unicode() - u'0');
-    }
-    return value;
-}
-
-} // namespace
-
 std::int64_t StampSecondsIn(TDateTime stamp) {
     // The time of day is the distance from the truncated day, forward in either direction of
     // the count; taking the integer part off a double is exact.
@@ -75,29 +60,6 @@ const TDateTime *DayFractions() {
 TDateTime StampFromSecondsTabulated(std::int64_t seconds) {
     const std::int32_t day = DayOfSeconds(seconds);
     return StampOfDay(day, DayFractions()[seconds - std::int64_t{day} * kSecondsPerDay]);
-}
-
-std::optional<std::int64_t> ParseIsoStamp(QStringView text) {
-    const bool withTime = text.size() == 19;
-    if (text.size() != 10 && !withTime)
-        return std::nullopt;
-    if (text[4] != u'-' || text[7] != u'-')
-        return std::nullopt;
-    const std::optional<std::int32_t> day = EncodeDate(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
-    if (!day)
-        return std::nullopt;
-    std::int64_t seconds = std::int64_t{*day} * kSecondsPerDay;
-    if (withTime) {
-        if (text[10] != u'T' || text[13] != u':' || text[16] != u':')
-            return std::nullopt;
-        const int hour = Digits(text, 11, 2);
-        const int minute = Digits(text, 14, 2);
-        const int second = Digits(text, 17, 2);
-        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-            return std::nullopt;
-        seconds += (hour * 60 + minute) * 60 + second;
-    }
-    return seconds;
 }
 
 QString IsoStampText(std::int64_t seconds) {

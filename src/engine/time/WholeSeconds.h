@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Stamps counted in whole seconds since 1899-12-30 00:00, for arithmetic that must be exact
-// (working time): the conversions to and from the stored double, and the ISO texts
-// yyyy-mm-dd and yyyy-mm-ddThh:mm:ss that name such a stamp.
+// (working time): the conversions to and from the stored double, and the ISO text that names
+// such a stamp (read back by IsoReading.h).
 #include "engine/time/DateTime.h"
 
 #include <QString>
@@ -39,9 +39,6 @@ const TDateTime *DayFractions();
 // up in DayFractions.
 TDateTime StampFromSecondsTabulated(std::int64_t seconds);
 
-// "yyyy-mm-dd" (its midnight) or "yyyy-mm-ddThh:mm:ss", a date of years 1 to 9999 with
-// exactly those digits; nullopt for anything else.
-std::optional<std::int64_t> ParseIsoStamp(QStringView text);
 // The date alone at midnight, else the date, "T" and the time.
 QString IsoStampText(std::int64_t seconds);
 

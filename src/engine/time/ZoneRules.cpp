@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// A zone's periods, asked of the tz database through QTimeZone a few years at a time.
+// A zone's periods, asked of the tz database through QTimeZone a few years at a time, or taken
+// from a cycle of 400 years seen to repeat.
 #include "engine/time/ZoneRules.h"
 
 #include "engine/program/Language.h"
@@ -20,8 +21,16 @@ constexpr std::int64_t kFarAway = 8 * kChunk;
 // 2038-01-19 03:14:08 UTC, the first second beyond 32-bit epoch seconds, where the tables of
 // the tz files end and their rules take over.
 constexpr std::int64_t kPastThirtyTwoBits = (std::int64_t{1} << 31) + kUnixEpochInstant;
-// More than any offset a zone has had (local mean times reached almost 16 hours).
-constexpr std::int64_t kWidestOffset = std::int64_t{2} * 86400;
+
+// The instants kept at most as a run moves on: those of the last few chunks.
+constexpr std::int64_t kKept = 8 * kChunk;
+// 400 years of the Gregorian calendar: 146,097 days, a whole number of weeks, so that every
+// date falls on the same weekday and in the same place of its month and year 400 years on.
+constexpr std::int64_t kCycle = std::int64_t{146097} * 86400;
+// The first cycle starts with the first chunk from 2038 on that a run asks for, past the tables
+// of every zone but a few (those that reach further do not repeat from there, which the second
+// cycle shows).
+constexpr std::int64_t kCyclesFrom = kPastThirtyTwoBits;
 
 std::int64_t FloorToChunk(std::int64_t instant) {
     const std::int64_t rest = instant % kChunk;
@@ -86,6 +95,65 @@ int ZoneRules::AbbreviationIndex(const QString &abbreviation) const {
 }
 
 std::vector<ZoneRules::Period> ZoneRules::Periods(std::int64_t from, std::int64_t to) const {
+    if (!cycleFails_ && learnedTo_ != 0 && confirmedTo_ >= cycleStart_ + 2 * kCycle && from >= cycleStart_)
+        return CyclePeriods(from, to);
+    std::vector<Period> periods = AskedPeriods(from, to);
+    if (!cycleFails_)
+        Learn(from, to, periods);
+    return periods;
+}
+
+void ZoneRules::Learn(std::int64_t from, std::int64_t to, const std::vector<Period> &periods) const {
+    if (learnedTo_ == 0) {
+        if (from < kCyclesFrom)
+            return;
+        cycleStart_ = learnedTo_ = from;
+        confirmedTo_ = from + kCycle;
+    }
+    const std::int64_t cycleEnd = cycleStart_ + kCycle;
+    // Only a walk forward without a gap learns the first cycle.
+    if (from == learnedTo_ && from < cycleEnd) {
+        for (const Period &period : periods) {
+            if (period.start >= cycleEnd)
+                break;
+            if (cycle_.empty() || period.offset != cycle_.back().offset ||
+                period.abbreviation != cycle_.back().abbreviation)
+                cycle_.push_back(period);
+        }
+        learnedTo_ = std::min(to, cycleEnd);
+    }
+    // And goes on to check the second against it.
+    if (learnedTo_ == cycleEnd && from <= confirmedTo_ && confirmedTo_ < to) {
+        const std::vector<Period> repeated = CyclePeriods(from, to);
+        const auto same = [](const Period &a, const Period &b) {
+            return a.start == b.start && a.offset == b.offset && a.abbreviation == b.abbreviation;
+        };
+        if (std::equal(periods.begin(), periods.end(), repeated.begin(), repeated.end(), same))
+            confirmedTo_ = to;
+        else
+            cycleFails_ = true, cycle_ = {};
+    }
+}
+
+std::vector<ZoneRules::Period> ZoneRules::CyclePeriods(std::int64_t from, std::int64_t to) const {
+    // cycle_ holds the periods of the first cycle, the first from cycleStart_ on.
+    std::int64_t cycles = (from - cycleStart_) / kCycle;
+    auto period = std::upper_bound(cycle_.begin(), cycle_.end(), from - cycles * kCycle,
+                                   [](std::int64_t at, const Period &p) { return at < p.start; }) -
+                  1;
+    std::vector<Period> periods{{from, period->offset, period->abbreviation}};
+    for (;;) {
+        if (++period == cycle_.end())
+            period = cycle_.begin(), ++cycles;
+        const std::int64_t start = period->start + cycles * kCycle;
+        if (start >= to)
+            return periods;
+        if (period->offset != periods.back().offset || period->abbreviation != periods.back().abbreviation)
+            periods.push_back({start, period->offset, period->abbreviation});
+    }
+}
+
+std::vector<ZoneRules::Period> ZoneRules::AskedPeriods(std::int64_t from, std::int64_t to) const {
     std::vector<Period> periods;
     // offsetData() has no offset for a zone without changes (UTC, Etc/GMT+5); these two do.
     const QDateTime first = UtcOf(from);
@@ -122,11 +190,23 @@ void ZoneRules::Cover(std::int64_t instant) const {
     const auto same = [](const Period &a, const Period &b) {
         return a.offset == b.offset && a.abbreviation == b.abbreviation;
     };
+    const bool forward = instant >= coveredTo_;
     while (instant >= coveredTo_) {
         const std::vector<Period> more = Periods(coveredTo_, coveredTo_ + kChunk);
         const bool joins = same(periods_.back(), more.front());
         periods_.insert(periods_.end(), more.begin() + (joins ? 1 : 0), more.end());
         coveredTo_ += kChunk;
+    }
+    // A run that moves on keeps the last chunks only, so that one to 9999 holds no more.
+    if (forward && coveredTo_ - coveredFrom_ > 2 * kKept) {
+        const std::int64_t from = coveredTo_ - kKept;
+        const auto kept = std::upper_bound(periods_.begin(), periods_.end(), from,
+                                           [](std::int64_t at, const Period &period) { return at < period.start; }) -
+                          1;
+        periods_.erase(periods_.begin(), kept);
+        periods_.front().start = from;
+        coveredFrom_ = from;
+        hint_ = 0;
     }
     while (instant < coveredFrom_) {
         std::vector<Period> more = Periods(coveredFrom_ - kChunk, coveredFrom_);
@@ -160,7 +240,6 @@ std::optional<std::int64_t> ZoneRules::NextChange(std::int64_t after, std::int64
 }
 
 std::int64_t ZoneRules::FirstInstantReaching(std::int64_t reading, std::int64_t notBefore) const {
-    // No instant more than the widest offset before or after the reading shows it.
     const std::int64_t first = std::max(notBefore, reading - kWidestOffset);
     for (std::int64_t from = first; from < reading + kWidestOffset;) {
         const std::size_t index = PeriodOf(from);

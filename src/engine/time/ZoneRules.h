@@ -4,14 +4,16 @@
 // offset of an instant and the instant of a clock reading. Instants and readings are whole
 // seconds since 1899-12-30 00:00 (WholeSeconds.h): an instant counted in UTC, a reading as the
 // zone's clock shows it. The zone's periods (from one change of the clocks to the next) are
-// asked of the database a few years at a time and kept, and a run that moves forward finds
-// each instant in the period it looked at last or the one after, so the database is not asked
-// for every stamp.
+// asked of the database a few years at a time and the last few decades of them kept, and a run
+// that moves forward finds each instant in the period it looked at last or the one after, so
+// the database is not asked for every stamp. Past 2038 the changes of 400 years, once seen to
+// repeat, stand for the later ones.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -101,6 +103,23 @@ public:
         return {instant - kUnixEpochInstant, period.offset, abbreviations_[period.abbreviation]};
     }
 
+    // A stretch of instants [start, end) that holds a given one, over which the offset and the
+    // abbreviation stay: a run that keeps it at hand needs no lookup for the instants inside it.
+    // It ends at the next change, or where the periods known end (the offset may go on beyond).
+    struct Steady {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        int offset = 0;
+        QStringView abbreviation;
+        bool Holds(std::int64_t instant) const { return instant >= start && instant < end; }
+    };
+    Steady SteadyAt(std::int64_t instant) const {
+        const std::size_t index = PeriodOf(instant);
+        const Period &period = periods_[index];
+        return {period.start, index + 1 < periods_.size() ? periods_[index + 1].start : coveredTo_, period.offset,
+                abbreviations_[period.abbreviation]};
+    }
+
     // The first change of the clocks after an instant and before limit (the instant the new
     // offset starts); none when the offset stays until then.
     std::optional<std::int64_t> NextChange(std::int64_t after, std::int64_t limit) const;
@@ -111,6 +130,18 @@ public:
     // When the clock showed it before notBefore and does not again, notBefore.
     std::int64_t FirstInstantReaching(std::int64_t reading,
                                       std::int64_t notBefore = std::numeric_limits<std::int64_t>::min()) const;
+    // The same, for a notBefore inside known: where the reading falls in known too, it is that
+    // instant without a lookup.
+    std::int64_t FirstInstantReaching(std::int64_t reading, std::int64_t notBefore, const Steady &known) const {
+        const std::int64_t first = std::max(notBefore, reading - kWidestOffset);
+        const std::int64_t at = reading - known.offset;
+        if (known.start <= first && first <= at && at < known.end)
+            return at;
+        return FirstInstantReaching(reading, notBefore);
+    }
+    // More than any offset a zone has had (local mean times reached almost 16 hours): no
+    // instant further than this from a reading shows it.
+    static constexpr std::int64_t kWidestOffset = std::int64_t{2} * 86400;
 
 private:
     explicit ZoneRules(const QTimeZone &zone, const QString &name);
@@ -136,7 +167,11 @@ private:
     }
     std::size_t Search(std::int64_t instant) const;
     void Cover(std::int64_t instant) const;
+    // The periods of [from, to): the first starts at from, each later one at a change.
     std::vector<Period> Periods(std::int64_t from, std::int64_t to) const;
+    std::vector<Period> AskedPeriods(std::int64_t from, std::int64_t to) const;
+    std::vector<Period> CyclePeriods(std::int64_t from, std::int64_t to) const;
+    void Learn(std::int64_t from, std::int64_t to, const std::vector<Period> &periods) const;
     int AbbreviationIndex(const QString &abbreviation) const;
 
     QTimeZone zone_;
@@ -146,6 +181,15 @@ private:
     mutable std::int64_t coveredFrom_ = 0;
     mutable std::int64_t coveredTo_ = 0;
     mutable std::size_t hint_ = 0;
+    // Beyond its table a zone follows a rule that names the days of its changes by the
+    // calendar, which repeats every 400 years: the periods of the first 400 years from
+    // 2038 that a run walks through, kept once the next 400 it walks through have shown the
+    // same changes, stand for every later cycle.
+    mutable std::vector<Period> cycle_;
+    mutable std::int64_t cycleStart_ = 0;
+    mutable std::int64_t learnedTo_ = 0;   // cycle_ covers [cycleStart_, learnedTo_); 0: not begun
+    mutable std::int64_t confirmedTo_ = 0; // the changes repeated up to here
+    mutable bool cycleFails_ = false;      // they did not: the database is asked throughout
     // A deque keeps each text where it is as more are added.
     mutable std::deque<QString> abbreviations_;
 };

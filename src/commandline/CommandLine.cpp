@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The window program's command line (its options for the engine's option parser) and the
 // texts it prints for them.
-#include "CommandLine.h"
+#include "commandline/CommandLine.h"
 
 #include "engine/program/Language.h"
 
