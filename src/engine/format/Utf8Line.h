@@ -168,7 +168,8 @@ private:
         const char *const bytes = bytes_.constData();
         const DayRun &run = dayRuns_[simpleRun_];
         char *const first = out;
-        out = CopyBlocks(out, bytes + simpleFirst_.start, simpleFirst_.length);
+        if (simpleFirst_.length != 0) // none in the ISO line
+            out = CopyBlocks(out, bytes + simpleFirst_.start, simpleFirst_.length);
         out = CopyBlocks(out, run.written.constData(), run.length);
         char *const last = out;
         out = CopyBlocks(out, bytes + simpleLast_.start, simpleLast_.length);
