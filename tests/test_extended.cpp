@@ -404,6 +404,64 @@ TEST(Extended, SumsNearAMidpointAreRoundedTwice) {
     }
 }
 
+// The integer form of the sum (GridSteps and AddGridSteps) against the sum in both forms of
+// Extended, which it stands in for: stamps of every day from 0001 to 9999 (and doubles of every
+// size, either sign) plus gaps of every size, from whole seconds and from random bits; sums
+// built a few 64-bit steps either side of the midpoint between two doubles, and on it; sums
+// that reach the next power of two or land just below it; zeros, subnormals and infinities.
+TEST(Extended, SumInIntegersIsTheSumRoundedTwice) {
+    std::vector<std::pair<double, double>> sums;
+    std::mt19937_64 random(1101);
+    const auto any = [&](int lowExponent, int highExponent) {
+        const int e =
+            lowExponent + static_cast<int>(random() % static_cast<std::uint64_t>(highExponent - lowExponent + 1));
+        return std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, e);
+    };
+    for (int i = 0; i < 1'000'000; ++i) {
+        const auto day = static_cast<double>(static_cast<std::int64_t>(random() % 3652059) - 693593);
+        const double stamp = AddDays(day, SecondsToDays(static_cast<std::int32_t>(random() % 86400)));
+        sums.emplace_back(stamp, SecondsToDays(static_cast<std::int32_t>(random() % 200000)));
+        sums.emplace_back(stamp, any(-40, 2));
+        sums.emplace_back(any(-1022, 1023), any(-1022, 1023));
+    }
+    for (int i = 0; i < 200'000; ++i) {
+        // b puts the exact sum j 64-bit steps from the midpoint above a.
+        const double a = any(-30, 60);
+        const int j = static_cast<int>(random() % 41) - 20;
+        sums.emplace_back(a,
+                          std::ldexp(0x1p-53, std::ilogb(a)) + std::ldexp(static_cast<double>(j), std::ilogb(a) - 64));
+        // And somewhere among the doubles that make sums a binade lower than a's double spacing.
+        sums.emplace_back(a, std::ldexp(static_cast<double>(random() >> 11),
+                                        std::ilogb(a) - 64 - 53 + static_cast<int>(random() % 12)));
+    }
+    for (int p = 0; p <= 22; ++p) {
+        const double power = std::ldexp(1.0, p);
+        for (double below = std::nextafter(power, 0.0); below > power * (1 - 0x1p-45);
+             below = std::nextafter(below, 0.0))
+            for (double steps : {0.5, 1.0, 1.5, 2.0, 1024.0, 1024.5, 2047.0, 2048.0, 3072.0})
+                sums.emplace_back(below, std::ldexp(steps, p - 64));
+        sums.emplace_back(std::nextafter(power, 0.0), SecondsToDays(1));
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double b : {0.0, -0.0, std::numeric_limits<double>::denorm_min(), 1e-310, -1e-20, inf, 0x1p1000})
+        for (double a : {1.0, 55000.25, 0x1p1023, std::numeric_limits<double>::max(), inf, -55000.25, 0.0, 1e-310})
+            sums.emplace_back(a, b);
+    std::size_t inIntegers = 0;
+    for (const auto &[a, b] : sums) {
+        const double soft = static_cast<double>(SoftExtended(a) + b);
+        const double ours = SumRoundedTwiceInIntegers(a, b);
+        ASSERT_EQ(BitsOf(ours), BitsOf(soft)) << Hex(a) << " + " << Hex(b);
+        if (kLongDoubleIsExtended) {
+            ASSERT_EQ(BitsOf(ours), BitsOf(static_cast<double>(static_cast<long double>(a) + b)))
+                << Hex(a) << " + " << Hex(b);
+        }
+        double sum = 0;
+        inIntegers += AddGridSteps(a, GridSteps(std::bit_cast<std::uint64_t>(a) & 0xFFF0000000000000, b), sum);
+    }
+    // Most of the table goes the integer way, and the test would see it go wrong.
+    EXPECT_GT(inIntegers, sums.size() / 3);
+}
+
 // The native rounding is written out below 2^62 and left to the library above: the two agree
 // on halves, on the values either side of them and on random values of every size.
 TEST(Extended, NativeRoundingIsTheLibrarys) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -213,6 +217,121 @@ TEST(StampSteps, TabulatedGapsMakeNextStampsStamps) {
         }
         EXPECT_EQ(ours.Seed(), theirs.Seed());
     }
+}
+
+// The step as it was made before a run's gaps and window tests were done in integers: the gap's
+// days summed in Extended (AddDays) and the window's tests on the double's time of day (Moved).
+// The reference of the test below; false where the stamp would pass the last date.
+bool ReferenceStep(const GeneratorInputs &inputs, TDateTime &stamp, RandomSource &random) {
+    TDateTime next = AddDays(stamp, SecondsToDays(RandomGapSeconds(inputs, random)));
+    if (inputs.validateHourRange) {
+        if (const std::optional<TDateTime> moved =
+                StampSteps(inputs).Moved(next, random, [](Extended start) { return start; }))
+            next = *moved;
+    }
+    if (!(next < kMaxDayNumber + 1.0))
+        return false;
+    stamp = next;
+    return true;
+}
+
+// Tabulated runs on random settings against the reference step, bit for bit, with the error at
+// the last date: seeds, windows within a day, past midnight, of no hours, with hours a settings
+// file may hold out of 0-23; gaps of none, of odd minutes, equal, up to a day and beyond it,
+// below zero and the wrong way round; starts anywhere from 0001 to 9999 (before 1899-12-30 the
+// stamps are negative), in the first day, just below a power of two (the stamp then passes into
+// the next binade, whose steps are worked out again) and in the last days of 9999.
+TEST(StampSteps, TabulatedRunsMakeTheReferenceStampsOnRandomSettings) {
+    std::mt19937 random(2027);
+    const auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int crossings = 0;
+    for (int run = 0; run < 1500; ++run) {
+        GeneratorInputs in;
+        in.validateHourRange = uniform(0, 4) != 0;
+        const bool hostile = uniform(0, 9) == 0;
+        in.validStartHour = static_cast<std::int16_t>(hostile ? uniform(-30, 60) : uniform(0, 23));
+        in.validEndHour = static_cast<std::int16_t>(hostile ? uniform(-30, 60) : uniform(0, 23));
+        switch (uniform(0, 5)) {
+        case 0: in.minBetween = in.maxBetween = static_cast<std::int16_t>(uniform(0, 200)); break;
+        case 1:
+            in.minBetween = static_cast<std::int16_t>(uniform(0, 100));
+            in.maxBetween = static_cast<std::int16_t>(in.minBetween + uniform(1, 1440 - in.minBetween));
+            break;
+        case 2: // a range beyond a day, or below zero, or a minimum below zero
+            in.minBetween = static_cast<std::int16_t>(uniform(-20, 100));
+            in.maxBetween = static_cast<std::int16_t>(uniform(-30, 3000));
+            break;
+        default:
+            in.minBetween = static_cast<std::int16_t>(uniform(0, 60));
+            in.maxBetween = static_cast<std::int16_t>(in.minBetween + uniform(1, 180));
+        }
+        TDateTime start = 0;
+        switch (uniform(0, 4)) {
+        case 0: start = uniform(kMinDayNumber, kMaxDayNumber) + SecondsToDays(uniform(0, 86399)); break;
+        case 1: start = SecondsToDays(uniform(0, 86399)); break;
+        case 2: start = std::ldexp(1.0, uniform(0, 21)) - uniform(1, 40) + SecondsToDays(uniform(0, 86399)); break;
+        case 3: start = kMaxDayNumber - uniform(0, 60) + SecondsToDays(uniform(0, 86399)); break;
+        default: start = uniform(1, 80000) + SecondsToDays(uniform(0, 86399));
+        }
+        SCOPED_TRACE(testing::Message() << "run " << run << ": window " << in.validateHourRange << ' '
+                                        << in.validStartHour << '-' << in.validEndHour << ", gaps " << in.minBetween
+                                        << '-' << in.maxBetween << ", from " << start);
+        const auto seed = static_cast<std::uint32_t>(random());
+        const StampSteps tabulated(in, true);
+        RandomSource ours(seed), theirs(seed);
+        TDateTime stamp = start, expected = start;
+        for (int i = 0; i < 2000; ++i) {
+            const bool made = ReferenceStep(in, expected, theirs);
+            bool threw = false;
+            try {
+                tabulated.Next(stamp, ours);
+            } catch (const Error &) {
+                threw = true;
+            }
+            ASSERT_EQ(threw, !made) << "stamp " << i;
+            if (threw)
+                break;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(stamp), std::bit_cast<std::uint64_t>(expected)) << "stamp " << i;
+            crossings += std::ilogb(stamp) != std::ilogb(start) && stamp > 0 && start > 0;
+        }
+    }
+    // The table of settings reaches what it is there for.
+    EXPECT_GT(crossings, 0);
+}
+
+// The carry of a window past midnight rounds the same in every binade: in one binade the low
+// bits of the carried sum are the same for every stamp (the window's bounds decide them), so a
+// rounding fault shows only for some bounds and binades. Every window past midnight with hours
+// of 0-23, and many more bounds from the hours a settings file may hold (h / 24 beyond a day
+// leaves a time of day a little off the hour's), in the binades of the days from 2^11 (1905)
+// to 2^21 (7641), each from a stamp a little past the window's end, so that its gap of 37
+// minutes carries it; against the reference step.
+TEST(StampSteps, CarriesPastMidnightInEveryBinadeAsTheReference) {
+    int carried = 0;
+    for (int startHour = 0; startHour <= 1500; ++startHour) {
+        for (int endHour = startHour % 24 == 0 ? 0 : startHour % 7; endHour <= 1500;
+             endHour += startHour < 24 ? 1 : 37) {
+            const GeneratorInputs in = FixedGap(37, true, startHour, endHour);
+            const TDateTime end = TimeOfDay(static_cast<TDateTime>(endHour * C24));
+            const TDateTime start = TimeOfDay(static_cast<TDateTime>(startHour * C24));
+            if (!(end < start))
+                continue;
+            const StampSteps tabulated(in, true);
+            for (int k = 11; k <= 21; ++k) {
+                RandomSource ours(1), theirs(1);
+                TDateTime stamp = AddDays(std::ldexp(1.0, k) + 1, end), expected = stamp;
+                for (int i = 0; i < 2; ++i) {
+                    const TDateTime before = expected;
+                    ASSERT_TRUE(ReferenceStep(in, expected, theirs));
+                    tabulated.Next(stamp, ours);
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(stamp), std::bit_cast<std::uint64_t>(expected))
+                        << "window " << startHour << '-' << endHour << ", day 2^" << k << ", stamp " << i;
+                    carried += AddDays(before, SecondsToDays(37 * 60)) != expected;
+                }
+            }
+        }
+    }
+    EXPECT_GT(carried, 100000);
 }
 
 } // namespace

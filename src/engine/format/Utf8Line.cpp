@@ -21,18 +21,6 @@ namespace {
 
 using Op = CompiledPattern::Op;
 
-// Short pieces are copied in whole blocks: a fixed-size copy is a few instructions, where a
-// copy of any length is a call. Every source and destination has this much room beyond.
-constexpr std::uint32_t kBlock = 16;
-
-inline char *CopyBlocks(char *out, const char *from, std::uint32_t length) {
-    // Most pieces fit one block; the first is copied without asking.
-    std::memcpy(out, from, kBlock);
-    for (std::uint32_t i = kBlock; i < length; i += kBlock)
-        std::memcpy(out + i, from + i, kBlock);
-    return out + length;
-}
-
 // A number below 100 with at least width (1 or 2) digits.
 inline char *WriteSmall(char *out, unsigned value, unsigned width) {
     if (value >= 10 || width >= 2) {
@@ -339,6 +327,33 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
             lines_.simpleRun_ = static_cast<std::uint32_t>(lines_.dayRuns_.size());
             lines_.dayRuns_.push_back({{}, QByteArray(kBlock, '\0'), 0});
         }
+        // Where a template takes the hour, minute and second, each once, and nothing else.
+        const auto clockAt = [](const Step &step) {
+            std::optional<std::array<std::uint32_t, 3>> at;
+            if (step.pokes != 3)
+                return at;
+            std::array<int, 3> seen{};
+            std::array<std::uint32_t, 3> offsets{};
+            for (std::size_t i = 0; i < 3; ++i) {
+                const Field field = step.pokeField[i];
+                if (field != kHour && field != kMinute && field != kSecond)
+                    return at;
+                const auto which = static_cast<std::size_t>(field == kHour ? 0 : field == kMinute ? 1 : 2);
+                ++seen[which];
+                offsets[which] = step.pokeOffset[i];
+            }
+            if (seen == std::array<int, 3>{1, 1, 1})
+                at = offsets;
+            return at;
+        };
+        const auto firstClock = clockAt(lines_.simpleFirst_);
+        const auto lastClock = clockAt(lines_.simpleLast_);
+        if (lines_.decodes_ && lines_.simpleOffset_ < 0 &&
+            ((firstClock && lines_.simpleLast_.pokes == 0) || (lastClock && lines_.simpleFirst_.pokes == 0))) {
+            lines_.clockLine_ = true;
+            lines_.clockInFirst_ = firstClock.has_value();
+            lines_.clockAt_ = firstClock ? *firstClock : *lastClock;
+        }
     }
     lines_.bytes_.append(QByteArray(kBlock, '\0'));
     lines_.room_ = longestLine + kBlock;
@@ -499,14 +514,28 @@ Utf8LineFormat::Utf8LineFormat(const StrftimeFormat &format, const FormatSetting
 inline char *Utf8LineFormat::WriteTemplate(char *out, const Step &step) const {
     out = CopyBlocks(out, bytes_.constData() + step.start, step.length);
     char *const start = out - step.length;
-    for (std::size_t i = 0; i < step.pokes; ++i)
+    // Unrolled: a loop's count and loads cost as much as the pokes themselves.
+    static_assert(kPokesAStep == 4);
+    const auto poke = [&](std::size_t i) {
         std::memcpy(start + step.pokeOffset[i], pairs_[step.pokeField[i]].data(), 2);
+    };
+    switch (step.pokes) {
+    case 4: poke(3); [[fallthrough]];
+    case 3: poke(2); [[fallthrough]];
+    case 2: poke(1); [[fallthrough]];
+    case 1: poke(0); break;
+    default: break;
+    }
     return out;
+}
+
+inline void Utf8LineFormat::SetPair(Field field, int value) {
+    std::memcpy(pairs_[field].data(), kDigitPairs.data() + 2 * value, 2);
 }
 
 inline void Utf8LineFormat::SetNumber(Field field, int value) {
     numbers_[field] = value;
-    std::memcpy(pairs_[field].data(), kDigitPairs.data() + 2 * value, 2);
+    SetPair(field, value);
 }
 
 char *Utf8LineFormat::Run(const std::vector<Step> &steps, char *out) {
@@ -603,28 +632,48 @@ void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
     }
     if (daysOfYear_)
         numbers_[kDayOfYear] = dayNumber - *EncodeDate(date.year, 1, 1) + 1;
-    for (DayRun &run : dayRuns_)
-        run.length = static_cast<std::uint32_t>(Run(run.steps, run.written.data()) - run.written.data());
+    for (DayRun &run : dayRuns_) {
+        char *const written = run.written.data();
+        // Most days' runs are one template (the date and the text after it).
+        char *const end = run.steps.size() == 1 && run.steps[0].kind == Kind::Template
+                              ? WriteTemplate(written, run.steps[0])
+                              : Run(run.steps, written);
+        run.length = static_cast<std::uint32_t>(end - written);
+    }
     day_ = dayNumber;
 }
 
-char *Utf8LineFormat::Write(char *out, TDateTime value) {
+char *Utf8LineFormat::WriteSteps(char *out, TDateTime value) {
     if (throughUtf16_)
         return WriteThroughUtf16(out, value);
     if (decodes_) {
         const std::optional<DisplayedDay> shown = DisplayedDayOf(value);
         if (!shown) [[unlikely]]
             DecodeForFormatting(value); // throws the formatter's error, as both refuse the same values
-        shown_ = *shown;
+        // Field by field: the optional's two halves were just stored apart, and one load of both
+        // would wait for them to leave the store buffer.
+        shown_.dayNumber = shown->dayNumber;
+        shown_.millisecond = shown->millisecond;
         if (shown->dayNumber != day_) [[unlikely]]
             StartDay(shown->dayNumber);
         SetTimeOfDay(parts_, shown->millisecond);
-        SetNumber(kHour, parts_.hour);
-        SetNumber(kMinute, parts_.minute);
-        SetNumber(kSecond, parts_.second);
-        numbers_[kPm] = parts_.hour >= 12; // for the markers' names, never in digits
-        if (twelveHour_)
-            SetNumber(kHour12, parts_.hour % 12 == 0 ? 12 : parts_.hour % 12);
+        const auto hour12 = [this] { return parts_.hour % 12 == 0 ? 12 : parts_.hour % 12; };
+        if (simple_) {
+            // Its templates take the time's numbers in two digits alone: no step reads them as
+            // numbers, nor the markers' names.
+            SetPair(kHour, parts_.hour);
+            SetPair(kMinute, parts_.minute);
+            SetPair(kSecond, parts_.second);
+            if (twelveHour_)
+                SetPair(kHour12, hour12());
+        } else {
+            SetNumber(kHour, parts_.hour);
+            SetNumber(kMinute, parts_.minute);
+            SetNumber(kSecond, parts_.second);
+            numbers_[kPm] = parts_.hour >= 12; // for the markers' names, never in digits
+            if (twelveHour_)
+                SetNumber(kHour12, hour12());
+        }
     }
     if (simple_) {
         if (simpleFirst_.length != 0)

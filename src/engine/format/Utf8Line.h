@@ -7,6 +7,7 @@
 // only when the day changes; the rest is a few two-digit numbers a line. The bytes are those
 // of the UTF-16 line (ComposeStampLine) and the ending, encoded by a stateless UTF-8 encoder.
 #include "engine/format/DateFormatter.h"
+#include "engine/format/DigitPairs.h"
 #include "engine/time/DateTime.h"
 #include "engine/format/FormatSettings.h"
 #include "engine/format/StampFormat.h"
@@ -21,6 +22,8 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -41,7 +44,13 @@ public:
     // Writes the line of value and the ending at out, which has Room() bytes of room, and
     // returns the end of what it wrote. Throws as ComposeStampLine does, writing nothing
     // that counts.
-    char *Write(char *out, TDateTime value);
+    char *Write(char *out, TDateTime value) {
+        if (clockLine_) [[likely]] {
+            if (const std::optional<DisplayedDay> shown = DisplayedDayOf(value)) [[likely]]
+                return WriteClockLine(out, *shown);
+        }
+        return WriteSteps(out, value);
+    }
 
     // What a zoned run's lines show of each stamp's instant (the offset, the abbreviation, the
     // epoch seconds), read at each Write from where reading points; none without a zone.
@@ -128,8 +137,48 @@ private:
         std::uint32_t length = 0;
     };
 
+    // Short pieces are copied in whole blocks: a fixed-size copy is a few instructions, where a
+    // copy of any length is a call. Every source and destination has this much room beyond.
+    static constexpr std::uint32_t kBlock = 16;
+    static char *CopyBlocks(char *out, const char *from, std::uint32_t length) {
+        // Most pieces fit one block; the first is copied without asking.
+        std::memcpy(out, from, kBlock);
+        for (std::uint32_t i = kBlock; i < length; i += kBlock)
+            std::memcpy(out + i, from + i, kBlock);
+        return out + length;
+    }
+
+    char *WriteSteps(char *out, TDateTime value);
+    // The line of most runs (clockLine_), written as the steps write it: the simple line's two
+    // templates around the day's run, the hour, minute and second put into the one that takes
+    // numbers. shown is what value shows.
+    char *WriteClockLine(char *out, DisplayedDay shown) {
+        shown_.dayNumber = shown.dayNumber;
+        shown_.millisecond = shown.millisecond;
+        if (shown.dayNumber != day_) [[unlikely]]
+            StartDay(shown.dayNumber);
+        // The time kept in registers: no step of the clock line reads it from parts_.
+        DateTimeParts time;
+        SetTimeOfDay(time, shown.millisecond);
+        const auto clock = [this, &time](char *at) {
+            std::memcpy(at + clockAt_[0], kDigitPairs.data() + 2 * time.hour, 2);
+            std::memcpy(at + clockAt_[1], kDigitPairs.data() + 2 * time.minute, 2);
+            std::memcpy(at + clockAt_[2], kDigitPairs.data() + 2 * time.second, 2);
+        };
+        const char *const bytes = bytes_.constData();
+        const DayRun &run = dayRuns_[simpleRun_];
+        char *const first = out;
+        if (simpleFirst_.length != 0) // none in the ISO line
+            out = CopyBlocks(out, bytes + simpleFirst_.start, simpleFirst_.length);
+        out = CopyBlocks(out, run.written.constData(), run.length);
+        char *const last = out;
+        out = CopyBlocks(out, bytes + simpleLast_.start, simpleLast_.length);
+        clock(clockInFirst_ ? first : last);
+        return out;
+    }
     char *Run(const std::vector<Step> &steps, char *out);
     char *WriteTemplate(char *out, const Step &step) const;
+    void SetPair(Field field, int value); // its two digits alone
     void SetNumber(Field field, int value);
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
@@ -153,6 +202,11 @@ private:
     Step simpleLast_;
     int simpleOffset_ = -1; // the offset's step index (1 with the colon), -1 for none
     Step simpleAfterOffset_;
+    // A simple line without an offset, one of whose templates takes the hour, the minute and
+    // the second in two digits, each once, and the other no number: WriteClockLine writes it.
+    bool clockLine_ = false;
+    bool clockInFirst_ = false;              // which template takes them
+    std::array<std::uint32_t, 3> clockAt_{}; // where the hour, minute and second go in it
     qsizetype room_ = 0;
 
     QByteArray bytes_; // every literal's bytes, with room for block copies beyond the last

@@ -10,8 +10,10 @@
 
 #include <QString>
 
+#include <bit>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace horalog {
 
@@ -61,9 +63,11 @@ public:
 
     // Advances stamp as NextStamp does.
     void Next(TDateTime &stamp, RandomSource &random) const {
-        TDateTime next = AddDays(stamp, Days(RandomGapSeconds(inputs_, random)));
-        if (inputs_.validateHourRange) {
-            if (const std::optional<TDateTime> moved = Moved(next, random, [](Extended start) { return start; }))
+        TDateTime next = Advanced(stamp, RandomGapSeconds(inputs_, random));
+        if (inputs_.validateHourRange && MayMove(next)) {
+            if (TDateTime carried; CarriedInIntegers(next, carried))
+                next = carried;
+            else if (const std::optional<TDateTime> moved = Moved(next, random, [](Extended start) { return start; }))
                 next = *moved;
         }
         if (!(next < kMaxDayNumber + 1.0)) [[unlikely]]
@@ -94,6 +98,64 @@ public:
         return std::nullopt;
     }
 
+    // AddDays(stamp, Days(gap)). A tabulated run adds its gaps in integers (GridSteps,
+    // AddGridSteps): each gap's count of extended steps in the stamp's binade is worked out
+    // again only when the stamp passes a power of two, which a run does a few times at most.
+    TDateTime Advanced(TDateTime stamp, std::int32_t gap) const {
+        const auto index = static_cast<std::uint64_t>(std::int64_t{gap} - firstGap_);
+        if (index < gridCount_) {
+            const std::uint64_t binade = std::bit_cast<std::uint64_t>(stamp) & kBinadeBits;
+            if (binade != gridBinade_) [[unlikely]]
+                Regrid(binade);
+            if (TDateTime next; AddGridSteps(stamp, gridSteps_[index], next))
+                return next;
+        }
+        return AddDays(stamp, Days(gap));
+    }
+
+    // False when the window is known to leave next where it is (Moved would give nothing);
+    // true when it may move it. In the binade of the gaps' steps (Regrid), next is a whole count
+    // of its last places 2^(k - 52), and its time of day the count's low 52 - k bits, so the
+    // window's bounds are counts too: time > end_ is the count above floor(end_ * 2^(52 - k)),
+    // time < start_ the count below ceil(start_ * 2^(52 - k)), both exact.
+    bool MayMove(TDateTime next) const {
+        const auto bits = std::bit_cast<std::uint64_t>(next);
+        if ((bits & kBinadeBits) != gridBinade_ || timeMask_ == 0)
+            return true;
+        return (((bits & timeMask_) - windowLow_) < windowSpan_) == windowSpanMoves_;
+    }
+
+    // The carry of a window past midnight, (Extended(day) + start_) + (Extended(time) - end_)
+    // as Moved forms it, in the counts of MayMove's binade, into carried: false where MayMove
+    // said it may move because it could not tell, or the window is within a day, or the sums
+    // leave the binade. In steps u = 2^(k - 63) of the extended format: the day is a whole,
+    // even count, so day + start_ rounds to it plus GridSteps(start_) (carryStart_); time -
+    // end_ is exact in 64 bits (end_ is 0 or at least 2^-12, time a count of 2^(k - 52)), so
+    // the second sum is the count N = that + time - floor(end_ / u) less the fraction of
+    // end_ / u (carryEndFraction_, in 2^-64), rounded to nearest with ties to even; then the
+    // store rounds it to a double as AddGridSteps does.
+    bool CarriedInIntegers(TDateTime next, TDateTime &carried) const {
+        const auto bits = std::bit_cast<std::uint64_t>(next);
+        if (!windowSpanMoves_ || carryStart_ == kNoGridSteps || (bits & kBinadeBits) != gridBinade_ || timeMask_ == 0)
+            return false;
+        using U128 = unsigned __int128;
+        const std::uint64_t time = bits & timeMask_;
+        if (time - windowLow_ >= windowSpan_)
+            return false; // kept where it is
+        const std::uint64_t count = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        const U128 whole = (U128{count - time} << 11) + carryStart_ + (U128{time} << 11) - carryEndWhole_;
+        const std::uint64_t half = std::uint64_t{1} << 63;
+        const U128 rounded = whole - static_cast<unsigned>(carryEndFraction_ > half) -
+                             static_cast<unsigned>(carryEndFraction_ == half && (whole & 1) != 0);
+        if ((rounded >> 64) != 0)
+            return false; // the next binade
+        const auto steps = static_cast<std::uint64_t>(rounded);
+        const std::uint64_t kept =
+            (steps >> 11) + ((steps & 2047) > 1024 || ((steps & 2047) == 1024 && (steps >> 11) & 1));
+        carried = std::bit_cast<double>(gridBinade_ + kept - (std::uint64_t{1} << 52));
+        return true;
+    }
+
     // SecondsToDays(seconds), from the table where it holds them.
     TDateTime Days(std::int32_t seconds) const {
         return static_cast<std::uint32_t>(seconds) < tabulated_ ? days_[seconds] : SecondsToDays(seconds);
@@ -107,6 +169,29 @@ private:
     TDateTime end_;
     const TDateTime *days_ = nullptr; // DayFractions when tabulated
     std::uint32_t tabulated_ = 0;     // the seconds days_ holds
+
+    // The sign and exponent bits of a double: its binade.
+    static constexpr std::uint64_t kBinadeBits = 0xFFF0000000000000;
+    void Regrid(std::uint64_t binade) const;
+    // The gaps a draw gives, from firstGap_ on, as GridSteps in the binade gridBinade_: a cache
+    // that the run fills as its stamp moves on (none when untabulated, or when the gaps span more
+    // than a day).
+    std::int32_t firstGap_ = 0;
+    std::uint64_t gridCount_ = 0; // the gaps it holds, made on the first step that asks
+    mutable std::vector<std::uint64_t> gridSteps_;
+    mutable std::uint64_t gridBinade_ = ~std::uint64_t{0}; // no binade yet
+    // The window in gridBinade_'s counts (MayMove): the counts from windowLow_ on, windowSpan_ of
+    // them, are where the window moves a stamp (windowSpanMoves_) or where it keeps it; timeMask_
+    // takes the time of day's count from a stamp's bits, 0 when the binade has no such count.
+    mutable std::uint64_t timeMask_ = 0;
+    mutable std::uint64_t windowLow_ = 0;
+    mutable std::uint64_t windowSpan_ = 0;
+    mutable bool windowSpanMoves_ = false;
+    // start_ and end_ in the binade's extended steps (CarriedInIntegers): start_ rounded
+    // (kNoGridSteps where that does not hold), end_ as a whole count and its fraction in 2^-64.
+    mutable std::uint64_t carryStart_ = kNoGridSteps;
+    mutable std::uint64_t carryEndWhole_ = 0;
+    mutable std::uint64_t carryEndFraction_ = 0;
 };
 
 } // namespace horalog

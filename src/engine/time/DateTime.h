@@ -155,9 +155,12 @@ inline std::optional<DisplayedDay> DisplayedDayOf(TDateTime value) {
 inline void SetTimeOfDay(DateTimeParts &parts, std::int32_t millisecond) {
     const auto ms = static_cast<std::uint32_t>(millisecond);
     const std::uint32_t second = ms / 1000;
-    parts.hour = static_cast<int>(second / 3600);
-    parts.minute = static_cast<int>(second / 60 % 60);
-    parts.second = static_cast<int>(second % 60);
+    const std::uint32_t hour = second / 3600;
+    const std::uint32_t ofHour = second - hour * 3600; // one division a number
+    const std::uint32_t minute = ofHour / 60;
+    parts.hour = static_cast<int>(hour);
+    parts.minute = static_cast<int>(minute);
+    parts.second = static_cast<int>(ofHour - minute * 60);
     parts.millisecond = static_cast<int>(ms - second * 1000);
 }
 

@@ -286,6 +286,66 @@ inline double SumRoundedTwice(double a, double b) {
     return static_cast<double>(E(a) + b);
 }
 
+// The same sum in integers, for a run that adds small gaps to a stamp many times over: a
+// positive normal double a and a positive normal b below a / 2^12.
+//
+// Why it is equal. Let a lie in [2^k, 2^(k+1)); there the extended format's step is
+// u = 2^(k - 63) and a double's is 2^11 u, so a is q * 2^11 u with q its 53-bit significand,
+// an even count of steps. b is m * 2^(e - 52) with m its significand; counted in steps it is
+// m / 2^t with t = k - e - 11, and t >= 1 by the bound on b. While the exact sum stays below
+// 2^(k+1), rounding it to 64 bits rounds it to whole steps, and as a's count is even, the
+// tie goes to the even one of a + floor(m / 2^t) and the next: the count a gets is
+// GridSteps(a, b) = m / 2^t rounded to nearest, ties to even, whatever a is. The sum rounded
+// is then Y = q * 2^11 + GridSteps steps, and the store to a double rounds Y to a multiple of
+// 2^11 steps, again to nearest, ties to even (AddGridSteps). Y below 2^64 steps says the exact
+// sum stayed below 2^(k+1): rounding is monotone and 2^64 is a whole count. A sum that reaches
+// 2^(k+1), and every other a and b, is formed in Extended.
+inline constexpr std::uint64_t kNoGridSteps = ~std::uint64_t{0};
+
+// b as a count of the extended steps of the binade whose exponent field is aExponent (a's bits
+// with the fraction cleared), rounded to nearest, ties to even; kNoGridSteps when a or b is
+// out of the integer form's range (see above).
+inline std::uint64_t GridSteps(std::uint64_t aExponent, double b) {
+    const auto bits = std::bit_cast<std::uint64_t>(b);
+    const auto ea = static_cast<std::int64_t>(aExponent >> 52); // with the sign: negative a is out
+    const auto eb = static_cast<std::int64_t>(bits >> 52);      // with the sign: negative b is out
+    const std::int64_t t = ea - eb - 11;
+    if (ea < 1 || ea > 0x7FE || eb < 1 || t < 1 || t > 63)
+        return kNoGridSteps;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const std::uint64_t whole = m >> t;
+    const std::uint64_t rest = m & ((std::uint64_t{1} << t) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (t - 1);
+    return whole + (static_cast<std::uint64_t>(rest > half) | (static_cast<std::uint64_t>(rest == half) & whole & 1));
+}
+
+// a + steps extended steps of a's binade (GridSteps), rounded to a double, to nearest with
+// ties to even, into *sum; false when the sum reaches the next power of two (or steps is
+// kNoGridSteps), sum then untouched. a must be a positive normal double.
+inline bool AddGridSteps(double a, std::uint64_t steps, double &sum) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // q * 2^11 + steps below 2^64, q = 2^52 + fraction: steps below (2^52 - fraction) * 2^11.
+    if (steps >= ((std::uint64_t{1} << 52) - fraction) << 11)
+        return false;
+    // (q * 2^11 + steps) / 2^11 to nearest, ties to even: the parity is the kept count's, q's
+    // and the whole doubles' of steps together, which is the low bit of a's bits plus them.
+    const std::uint64_t odd = (bits + (steps >> 11)) & 1;
+    // A carry out of the fraction lands on the next power of two, which is the right double.
+    sum = std::bit_cast<double>(bits + ((steps + 1023 + odd) >> 11));
+    return true;
+}
+
+// SumRoundedTwice<Extended>(a, b) through GridSteps and AddGridSteps where they hold, else
+// formed in Extended.
+inline double SumRoundedTwiceInIntegers(double a, double b) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    double sum;
+    if (AddGridSteps(a, GridSteps(bits & 0xFFF0000000000000, b), sum))
+        return sum;
+    return SumRoundedTwice<Extended>(a, b);
+}
+
 // significand * 2^(exponent - 63), negated when negative, in either form (exact in both).
 // The constants are written this way so that none depends on how a compiler reads a long
 // double literal.
