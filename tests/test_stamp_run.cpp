@@ -6,6 +6,7 @@
 #include "ParsedValues.h"
 #include "engine/program/Errors.h"
 #include "engine/format/IsoStamp.h"
+#include "engine/run/RhythmRun.h"
 #include "engine/run/StampRun.h"
 #include "engine/format/Utf8Line.h"
 #include "engine/time/WholeSeconds.h"
@@ -498,3 +499,83 @@ TEST(LinesAsText, StampedLinesAsText) {
 }
 
 } // namespace
+
+// A run in working time gives each line the day and second it knows instead of the line
+// decoding the stamp: both must be what the stamp shows, on every second of the days where the
+// stamp's spacing changes (each power of two of days up to the last day).
+TEST(ShownOfSeconds, WhatTheStampOfEverySecondShows) {
+    std::vector<std::int32_t> days = {0, 1, kMaxDayNumber - 1, kMaxDayNumber, *EncodeDate(2050, 1, 1)};
+    for (std::int32_t power = 2; power <= kMaxDayNumber; power *= 2) {
+        days.push_back(power - 1);
+        days.push_back(power);
+    }
+    for (const std::int32_t day : days) {
+        int wrong = 0;
+        for (std::int64_t second = 0; second < kSecondsPerDay && wrong < 3; ++second) {
+            const std::int64_t seconds = std::int64_t{day} * kSecondsPerDay + second;
+            const DisplayedDay shown = ShownOfSeconds(seconds);
+            for (const TDateTime stamp : {StampFromSeconds(seconds), StampFromSecondsTabulated(seconds)}) {
+                const std::optional<DisplayedDay> decoded = DisplayedDayOf(stamp);
+                if (!decoded || decoded->dayNumber != shown.dayNumber || decoded->millisecond != shown.millisecond) {
+                    ++wrong;
+                    ADD_FAILURE() << "day " << day << " second " << second << ": shown " << shown.dayNumber << " "
+                                  << shown.millisecond;
+                }
+            }
+        }
+    }
+}
+
+// The stamps of a run and the bytes of its lines, one line a stamp.
+struct StampsAndLines {
+    char *Reserve(qsizetype room) {
+        buffer.assign(static_cast<std::size_t>(room), '\0');
+        return buffer.data();
+    }
+    bool Commit(char *end, TDateTime stamp) {
+        lines.emplace_back(buffer.data(), end);
+        stamps.push_back(stamp);
+        return true;
+    }
+    std::vector<char> buffer;
+    std::vector<std::string> lines;
+    std::vector<TDateTime> stamps;
+};
+
+// Runs in working time write each line from the day and second they know (before 1899-12-30
+// from the stamp): every line is the one the line format makes of its stamp alone, for the
+// clock line (the ISO-like one) and for lines the steps write (a weekday's name, milliseconds),
+// with the designed gaps and with a rhythm's, from before 1899-12-30 up to the last date.
+TEST(MakeScheduledStamps, EachLineIsTheLineOfItsStamp) {
+    const StampFormat named{StampPattern(QStringLiteral("ddd yyyy-mm-dd")),
+                            StampPattern(QStringLiteral("hh:nn:ss.zzz")),
+                            LineTemplate{QString(), QStringLiteral(" "), QString(), kDateElement, kTimeElement}};
+    const Schedule schedule = Scheduled("mon-fri", "09:00-12:00,13:00-17:00");
+    Rhythm rhythm;
+    rhythm.gaps = Accepted(ParseGaps(u"exponential"));
+    rhythm.busy = Accepted(ParseBusy(u"mon-fri 09:00-12:00 x3; sat,sun x0.5"));
+    for (const StampFormat &format : {IsoLike(), named}) {
+        for (const char *start : {"2050-01-07T16:00:00", "1899-12-20T10:00:00", "9999-12-20T10:00:00"}) {
+            for (const bool withRhythm : {false, true}) {
+                Utf8LineFormat lines(format, FormatSettings::UsEnglish(), u"\n");
+                TDateTime stamp = At(start);
+                RandomSource random(7);
+                StampsAndLines out;
+                try {
+                    if (withRhythm)
+                        MakeRhythmStamps(Gaps(1, 700), &schedule, rhythm, lines, 3000, stamp, random, out);
+                    else
+                        MakeScheduledStamps(Gaps(1, 700), schedule, lines, 3000, stamp, random, out);
+                } catch (const Error &) {
+                    // Near the last date the run stops there; the lines before it count.
+                }
+                ASSERT_GT(out.lines.size(), 2u) << start;
+                Utf8LineFormat alone(format, FormatSettings::UsEnglish(), u"\n");
+                std::vector<char> buffer(static_cast<std::size_t>(alone.Room()));
+                for (std::size_t i = 0; i < out.lines.size(); ++i)
+                    ASSERT_EQ(out.lines[i], std::string(buffer.data(), alone.Write(buffer.data(), out.stamps[i])))
+                        << start << " line " << i << (withRhythm ? " with the rhythm" : "");
+            }
+        }
+    }
+}

@@ -51,6 +51,13 @@ public:
         }
         return WriteSteps(out, value);
     }
+    // The same, for a caller that knows what value shows (DisplayedDayOf(value) is shown): a
+    // run of whole seconds knows each stamp's day and second without decoding the double.
+    char *Write(char *out, TDateTime value, DisplayedDay shown) {
+        if (clockLine_) [[likely]]
+            return WriteClockLine(out, shown);
+        return WriteSteps(out, value);
+    }
 
     // What a zoned run's lines show of each stamp's instant (the offset, the abbreviation, the
     // epoch seconds), read at each Write from where reading points; none without a zone.

@@ -15,6 +15,7 @@
 #include "engine/format/Utf8Line.h"
 #include "engine/schedule/WorkingTime.h"
 #include "engine/run/ZonedSteps.h"
+#include "engine/time/WholeSeconds.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -69,6 +70,13 @@ inline constexpr char16_t kStampSeparator[] = u" ";
 // Runs of more stamps than this have the generator tabulate the days of its gaps.
 inline constexpr std::uint64_t kTabulatedRun = 1024;
 
+// A source of stamps that also says what the line of the stamp it made last shows, where it
+// knows that without decoding the stamp (nullopt where it does not).
+template <class StampSource>
+concept ShowingSource = requires(const StampSource &source) {
+    { source.Shown() } -> std::same_as<std::optional<DisplayedDay>>;
+};
+
 // The step of every run: next(stamp) moves stamp on to the next stamp (false when there is
 // none, stamp left as it was; made then stays as it was) and the line of the new stamp, made by
 // lines, goes into out. False when there was no stamp or out refused the line.
@@ -77,7 +85,14 @@ inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource 
     if (!next(stamp))
         return false;
     ++made;
-    char *const end = lines.Write(out.Reserve(lines.Room()), stamp);
+    char *end;
+    if constexpr (ShowingSource<StampSource>) {
+        const std::optional<DisplayedDay> shown = next.Shown();
+        end = shown ? lines.Write(out.Reserve(lines.Room()), stamp, *shown)
+                    : lines.Write(out.Reserve(lines.Room()), stamp);
+    } else {
+        end = lines.Write(out.Reserve(lines.Room()), stamp);
+    }
     if constexpr (StampTakingOutput<Out>)
         return out.Commit(end, stamp);
     else
@@ -262,6 +277,50 @@ bool NextWorkingStamp(ScheduleCursor &cursor, Gap &gap, RandomSource &random, TD
     return true;
 }
 
+// What the line of the stamp of a whole second from 1899-12-30 on shows (StampFromSeconds, or
+// StampFromSecondsTabulated, of seconds): that second of its day. Up to the last day (below
+// 2^22 days) the stamp lies within 2^-31 days (40 microseconds) of the exact second: its
+// fraction within a few 2^-54 of it, the sum's rounding to 64 bits within 2^-43 and to a double
+// within 2^-32. The line rounds to the nearest millisecond, which is the second itself.
+inline DisplayedDay ShownOfSeconds(std::int64_t seconds) {
+    const std::int32_t day = DayOfSeconds(seconds);
+    return {day, static_cast<std::int32_t>(seconds - std::int64_t{day} * kSecondsPerDay) * 1000};
+}
+
+// A run in working time's source of stamps (RunInWorkingTime): each gap drawn by gap after the
+// cursor and added in working time (NextWorkingStamp), with the instant of the last stamp and
+// whether the end came. Without a zone a stamp is its instant's whole second, whose line it
+// shows (Shown).
+template <class Gap>
+class WorkingStamps {
+public:
+    WorkingStamps(ScheduleCursor &cursor, Gap &gap, RandomSource &random, ZoneReading *reading, bool zoned,
+                  std::int64_t &lastInstant, bool &ended)
+        : cursor_(cursor), gap_(gap), random_(random), reading_(reading), zoned_(zoned), lastInstant_(lastInstant),
+          ended_(ended) {}
+
+    bool operator()(TDateTime &value) {
+        ended_ = !NextWorkingStamp(cursor_, gap_, random_, value, reading_);
+        if (!ended_)
+            lastInstant_ = cursor_.Seconds();
+        return !ended_;
+    }
+    std::optional<DisplayedDay> Shown() const {
+        if (zoned_ || lastInstant_ < 0)
+            return std::nullopt;
+        return ShownOfSeconds(lastInstant_);
+    }
+
+private:
+    ScheduleCursor &cursor_;
+    Gap &gap_;
+    RandomSource &random_;
+    ZoneReading *reading_;
+    bool zoned_;
+    std::int64_t &lastInstant_;
+    bool &ended_;
+};
+
 // The gap of the designed draw, as a run in working time takes it (NextWorkingStamp).
 inline auto DesignedGaps(const GeneratorInputs &inputs) {
     return [&inputs](std::int64_t, RandomSource &random) { return RandomGapSeconds(inputs, random); };
@@ -282,12 +341,7 @@ ScheduledRunResult RunInWorkingTime(const WorkingTime &time, std::optional<TDate
     std::int64_t lastInstant = zoned ? zoned->start : 0;
     const LastInstantKept kept(zoned, [&lastInstant] { return lastInstant; });
     bool ended = false;
-    const auto next = [&](TDateTime &value) {
-        ended = !NextWorkingStamp(cursor, gap, random, value, reading);
-        if (!ended)
-            lastInstant = cursor.Seconds();
-        return !ended;
-    };
+    WorkingStamps next(cursor, gap, random, reading, zoned != nullptr, lastInstant, ended);
     const std::uint64_t made = write(next);
     return {made, QString(), ended};
 }
