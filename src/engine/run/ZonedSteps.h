@@ -64,13 +64,15 @@ public:
     // when the reading would pass 31 December 9999.
     void Next(RandomSource &random) {
         const GeneratorInputs &inputs = steps_.Inputs();
-        TDateTime next = AddDays(value_, steps_.Days(RandomGapSeconds(inputs, random)));
+        // The same sum as the run without a zone makes (in integers where it can), so that the
+        // stamps stay bit for bit those of that run while the offset stays.
+        TDateTime next = steps_.Advanced(value_, RandomGapSeconds(inputs, random));
         std::int64_t instant = StampSeconds(next) - base_;
         if (!steady_.Holds(instant)) [[unlikely]]
             Enter(instant);
         // The zone's reading of the stamp, which the line shows unless the window moves it.
         TDateTime reading = ZoneReadingOf(next);
-        if (inputs.validateHourRange) {
+        if (inputs.validateHourRange && steps_.MayMove(reading)) {
             // The window's start, a reading, put at its first instant after the stamp.
             const auto placed = [&](Extended start) -> Extended {
                 const std::int64_t startReading = StampSeconds(static_cast<TDateTime>(start));
