@@ -11,9 +11,11 @@
 // occurs twice, so the instants never go backwards.
 #include "engine/run/Generator.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Extended.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/time/ZoneRules.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -116,6 +118,7 @@ private:
         if (shift != shift_) {
             shiftDays_ = shift == 0 ? 0 : SecondsToDays(shift);
             shift_ = shift;
+            shiftBinade_ = ~std::uint64_t{0};
         }
         if (!zone_.utc) {
             reading_.offset = steady_.offset;
@@ -123,8 +126,21 @@ private:
         }
     }
     // The zone's reading of value, an instant of the stretch kept: value moved by the shift of
-    // the zone's offset from base_, and not at all for none, so that it stays bit for bit.
-    TDateTime ZoneReadingOf(TDateTime value) const { return shift_ == 0 ? value : AddDays(value, shiftDays_); }
+    // the zone's offset from base_, and not at all for none, so that it stays bit for bit. The
+    // shift is AddDays's sum, made in integers (SumRoundedTwiceInIntegers) with the shift's
+    // count of steps in value's binade kept until the binade or the shift changes.
+    TDateTime ZoneReadingOf(TDateTime value) {
+        if (shift_ == 0)
+            return value;
+        const std::uint64_t binade = std::bit_cast<std::uint64_t>(value) & 0xFFF0000000000000;
+        if (binade != shiftBinade_) [[unlikely]] {
+            shiftBinade_ = binade;
+            shiftSteps_ = GridSteps(binade, shiftDays_);
+        }
+        if (TDateTime reading; AddGridSteps(value, shiftSteps_, reading)) [[likely]]
+            return reading;
+        return AddDays(value, shiftDays_);
+    }
     void Show() { Show(ZoneReadingOf(value_)); }
     // reading: the zone's reading of value_.
     void Show(TDateTime reading) {
@@ -145,6 +161,8 @@ private:
     ZoneRules::Steady steady_; // the stretch that holds the last instant looked at
     int shift_ = 0;            // its offset less base_, and that in days
     TDateTime shiftDays_ = 0;
+    std::uint64_t shiftBinade_ = ~std::uint64_t{0}; // the binade shiftSteps_ counts in, none yet
+    std::uint64_t shiftSteps_ = kNoGridSteps;       // shiftDays_ as GridSteps there
     TDateTime utcDays_ = 0; // -base_ in days, the move of value_ to UTC's reading
 };
 

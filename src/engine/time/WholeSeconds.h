@@ -33,6 +33,16 @@ std::int64_t StampSecondsIn(TDateTime stamp);
 // counts its time of day forward from its truncated day, as the calendar shows it. Inline: a
 // zoned run counts every stamp's instant with it.
 inline std::int64_t StampSeconds(TDateTime stamp) {
+    const auto stampBits = std::bit_cast<std::uint64_t>(stamp);
+    // From 1 to 2^31 days, the stamp is its significand M times 2^(e - 52), and its seconds
+    // M * 675 * 2^(e - 45) with M * 675 below 2^63: the whole days are whole seconds, so
+    // rounding the whole product, halves up, rounds the time of day as below does. No wait
+    // for the day's rounding and the fraction's subtraction.
+    if (const auto e = static_cast<int>(stampBits >> 52) - 1023; static_cast<unsigned>(e) < 31) [[likely]] {
+        const std::uint64_t product = ((stampBits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) * 675;
+        const int shift = 45 - e; // 15 to 45
+        return static_cast<std::int64_t>(((product >> (shift - 1)) + 1) >> 1);
+    }
     if (!(std::fabs(stamp) < 0x1p31)) [[unlikely]]
         return StampSecondsIn(stamp);
     // The fraction is exact as a double, and its significand times 675 (86,400 is 675 * 2^7)
