@@ -82,7 +82,17 @@ public:
                 const std::int64_t shift = at + base_ - startReading;
                 return shift == 0 ? start : start + Extended(SecondsToDays(static_cast<std::int32_t>(shift)));
             };
-            if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
+            // At base_'s offset, with the stretch holding the carried stamp and so the window's
+            // start before it, the start is put where it reads (placed gives it back), and the
+            // carry past midnight is the step's own, which it makes in integers.
+            TDateTime carried;
+            std::int64_t carriedInstant = 0;
+            if (shift_ == 0 && steps_.CarriedInIntegers(next, carried) &&
+                steady_.Holds(carriedInstant = StampSeconds(carried) - base_)) {
+                next = carried;
+                instant = carriedInstant;
+                reading = next;
+            } else if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
                 next = *moved;
                 instant = StampSeconds(next) - base_;
                 if (!steady_.Holds(instant))
