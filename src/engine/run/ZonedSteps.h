@@ -173,7 +173,7 @@ private:
     TDateTime shiftDays_ = 0;
     std::uint64_t shiftBinade_ = ~std::uint64_t{0}; // the binade shiftSteps_ counts in, none yet
     std::uint64_t shiftSteps_ = kNoGridSteps;       // shiftDays_ as GridSteps there
-    TDateTime utcDays_ = 0; // -base_ in days, the move of value_ to UTC's reading
+    TDateTime utcDays_ = 0;                         // -base_ in days, the move of value_ to UTC's reading
 };
 
 } // namespace horalog
