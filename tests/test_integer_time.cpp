@@ -223,6 +223,11 @@ TEST(StampSeconds, AsTheLongDoubleProductOverTheCalendar) {
                                static_cast<double>(kMinDayNumber), 0x1p31, -0x1p31})
         for (int k = -4; k <= 4; ++k)
             check(Step(stamp, k));
+    // Either side of each power of two of days, where the count's shift changes.
+    for (int e = 0; e <= 31; ++e)
+        for (const double stamp : {std::ldexp(1.0, e), -std::ldexp(1.0, e)})
+            for (int k = -4; k <= 4; ++k)
+                check(Step(stamp, k));
     EXPECT_EQ(differences, 0) << first;
     EXPECT_EQ(madeBack, 1'000'000); // the seconds a stamp was made of come back
 }

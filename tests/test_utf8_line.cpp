@@ -565,33 +565,38 @@ TEST(Utf8Line, RunsMakeTheStampByStampLinesOnRandomSettings) {
 
 // A zone's offset is written as the strftime line writes it whatever the offset (east and
 // west, of whole hours, of minutes, of seconds that it leaves out, below a minute either way),
-// as it changes from line to line, and not at all without a zone.
+// as it changes from line to line, and not at all without a zone. With the clock's numbers
+// before it and none after it, the line is written inline (the ISO line in a zone, with an
+// ending or, as in the records, none); with a number after it, by the steps.
 TEST(Utf8Line, ZoneOffsetsAsTheUtf16StrftimeLine) {
     const std::vector<int> offsets = {3600, 7200, 0, -12600, -2670, 20700, 50400, -3599, 59, -59, -43200};
-    const std::vector<QString> formats = {"%FT%T%:z", "%z", "%-z", "%_z", "%:z%z", "x%zy%:z", "%FT%T%:z %Z", "%s%:z"};
+    const std::vector<QString> formats = {"%FT%T%:z", "%z",          "%-z",   "%_z",  "%:z%z",
+                                          "x%zy%:z",  "%FT%T%:z %Z", "%s%:z", "%T%z", "%d.%m.%Y %T %:z.",
+                                          "%T%:z %d", "%H:%M:%S%z%S"};
     const FormatSettings settings = FormatSettings::FromLocale(QLocale::c());
     std::mt19937 random(2050);
-    for (const QString &text : formats) {
-        SCOPED_TRACE(text.toStdString());
-        QString fault;
-        const std::optional<StrftimeFormat> format = StrftimeFormat::Compile(text, fault);
-        ASSERT_TRUE(format.has_value()) << fault.toStdString();
-        Utf8LineFormat lines(*format, settings, u"\n");
-        ZoneReading reading{0, 0, u"CET"};
-        for (int i = 0; i < 200; ++i) {
-            const bool zoned = i % 50 != 49;
-            reading.offset = offsets[random() % offsets.size()];
-            reading.epochSeconds = static_cast<std::int64_t>(random() % 4000000000u);
-            const TDateTime value = At(2050, 3, 27, (random() % 86400) / 86400.0);
-            lines.SetZone(zoned ? &reading : nullptr);
-            RenderBuffer line;
-            format->AppendLine(line, value, settings, zoned ? &reading : nullptr);
-            const QByteArray expected = (RenderedText(line) + u'\n').toUtf8();
-            const Outcome written = Written(lines, value);
-            ASSERT_EQ(written.bytes, expected.toStdString())
-                << "offset " << reading.offset << (zoned ? "" : ", no zone");
+    for (const QString &text : formats)
+        for (const QString ending : {QStringLiteral("\n"), QString()}) {
+            SCOPED_TRACE(text.toStdString() + (ending.isEmpty() ? ", no ending" : ""));
+            QString fault;
+            const std::optional<StrftimeFormat> format = StrftimeFormat::Compile(text, fault);
+            ASSERT_TRUE(format.has_value()) << fault.toStdString();
+            Utf8LineFormat lines(*format, settings, ending);
+            ZoneReading reading{0, 0, u"CET"};
+            for (int i = 0; i < 200; ++i) {
+                const bool zoned = i % 50 != 49;
+                reading.offset = offsets[random() % offsets.size()];
+                reading.epochSeconds = static_cast<std::int64_t>(random() % 4000000000u);
+                const TDateTime value = At(2050, 3, 27, (random() % 86400) / 86400.0);
+                lines.SetZone(zoned ? &reading : nullptr);
+                RenderBuffer line;
+                format->AppendLine(line, value, settings, zoned ? &reading : nullptr);
+                const QByteArray expected = (RenderedText(line) + ending).toUtf8();
+                const Outcome written = Written(lines, value);
+                ASSERT_EQ(written.bytes, expected.toStdString())
+                    << "offset " << reading.offset << (zoned ? "" : ", no zone");
+            }
         }
-    }
 }
 
 // A format said never to hold some bytes holds none of them in any line, on random formats of

@@ -348,7 +348,7 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
         };
         const auto firstClock = clockAt(lines_.simpleFirst_);
         const auto lastClock = clockAt(lines_.simpleLast_);
-        if (lines_.decodes_ && lines_.simpleOffset_ < 0 &&
+        if (lines_.decodes_ && lines_.simpleAfterOffset_.pokes == 0 &&
             ((firstClock && lines_.simpleLast_.pokes == 0) || (lastClock && lines_.simpleFirst_.pokes == 0))) {
             lines_.clockLine_ = true;
             lines_.clockInFirst_ = firstClock.has_value();
@@ -585,19 +585,13 @@ bool Utf8LineFormat::NeverHolds(QByteArrayView bytes) const {
     return std::none_of(bytes.begin(), bytes.end(), [&](char c) { return bytes_.contains(c); });
 }
 
-char *Utf8LineFormat::WriteOffset(char *out, bool colon) {
-    if (!zone_)
-        return out; // as the UTF-16 line, which shows no offset without a zone
-    if (zone_->offset != offsetShown_) [[unlikely]] {
-        // +hh:mm as every line shows it, and +hhmm without its colon.
-        const OffsetText text = ColonOffsetText(zone_->offset);
-        const auto byte = [&text](std::size_t i) { return static_cast<char>(text[i]); };
-        offsetBytes_[0] = {byte(0), byte(1), byte(2), byte(3), byte(4), byte(5)};
-        offsetBytes_[1] = {byte(0), byte(1), byte(2), byte(4), byte(5)};
-        offsetShown_ = zone_->offset;
-    }
-    std::memcpy(out, offsetBytes_[colon ? 0 : 1].data(), kOffsetRoom);
-    return out + (colon ? 6 : 5);
+void Utf8LineFormat::SetOffsetBytes() {
+    // +hh:mm as every line shows it, and +hhmm without its colon.
+    const OffsetText text = ColonOffsetText(zone_->offset);
+    const auto byte = [&text](std::size_t i) { return static_cast<char>(text[i]); };
+    offsetBytes_[0] = {byte(0), byte(1), byte(2), byte(3), byte(4), byte(5)};
+    offsetBytes_[1] = {byte(0), byte(1), byte(2), byte(4), byte(5)};
+    offsetShown_ = zone_->offset;
 }
 
 char *Utf8LineFormat::WriteZone(char *out, ZonePart part) {

@@ -158,7 +158,8 @@ private:
     char *WriteSteps(char *out, TDateTime value);
     // The line of most runs (clockLine_), written as the steps write it: the simple line's two
     // templates around the day's run, the hour, minute and second put into the one that takes
-    // numbers. shown is what value shows.
+    // numbers, then the zone's offset and the template after it where the line has one. shown
+    // is what value shows.
     char *WriteClockLine(char *out, DisplayedDay shown) {
         shown_.dayNumber = shown.dayNumber;
         shown_.millisecond = shown.millisecond;
@@ -181,7 +182,10 @@ private:
         char *const last = out;
         out = CopyBlocks(out, bytes + simpleLast_.start, simpleLast_.length);
         clock(clockInFirst_ ? first : last);
-        return out;
+        if (simpleOffset_ < 0)
+            return out;
+        out = WriteOffset(out, simpleOffset_ != 0);
+        return CopyBlocks(out, bytes + simpleAfterOffset_.start, simpleAfterOffset_.length);
     }
     char *Run(const std::vector<Step> &steps, char *out);
     char *WriteTemplate(char *out, const Step &step) const;
@@ -189,7 +193,15 @@ private:
     void SetNumber(Field field, int value);
     void StartDay(std::int32_t dayNumber);
     char *WriteThroughUtf16(char *out, TDateTime value);
-    char *WriteOffset(char *out, bool colon);
+    char *WriteOffset(char *out, bool colon) {
+        if (!zone_)
+            return out; // as the UTF-16 line, which shows no offset without a zone
+        if (zone_->offset != offsetShown_) [[unlikely]]
+            SetOffsetBytes();
+        std::memcpy(out, offsetBytes_[colon ? 0 : 1].data(), kOffsetRoom);
+        return out + (colon ? 6 : 5);
+    }
+    void SetOffsetBytes(); // offsetBytes_ of the zone's offset, which changes only with the clocks
     char *WriteZone(char *out, ZonePart part);
 
     std::variant<StampFormat, StrftimeFormat> format_;
@@ -209,8 +221,9 @@ private:
     Step simpleLast_;
     int simpleOffset_ = -1; // the offset's step index (1 with the colon), -1 for none
     Step simpleAfterOffset_;
-    // A simple line without an offset, one of whose templates takes the hour, the minute and
-    // the second in two digits, each once, and the other no number: WriteClockLine writes it.
+    // A simple line one of whose two templates takes the hour, the minute and the second in two
+    // digits, each once, and the other no number, nor the one after an offset where it has
+    // one: WriteClockLine writes it.
     bool clockLine_ = false;
     bool clockInFirst_ = false;              // which template takes them
     std::array<std::uint32_t, 3> clockAt_{}; // where the hour, minute and second go in it

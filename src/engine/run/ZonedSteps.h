@@ -11,9 +11,11 @@
 // occurs twice, so the instants never go backwards.
 #include "engine/run/Generator.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Extended.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/time/ZoneRules.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -64,13 +66,15 @@ public:
     // when the reading would pass 31 December 9999.
     void Next(RandomSource &random) {
         const GeneratorInputs &inputs = steps_.Inputs();
-        TDateTime next = AddDays(value_, steps_.Days(RandomGapSeconds(inputs, random)));
+        // The same sum as the run without a zone makes (in integers where it can), so that the
+        // stamps stay bit for bit those of that run while the offset stays.
+        TDateTime next = steps_.Advanced(value_, RandomGapSeconds(inputs, random));
         std::int64_t instant = StampSeconds(next) - base_;
         if (!steady_.Holds(instant)) [[unlikely]]
             Enter(instant);
         // The zone's reading of the stamp, which the line shows unless the window moves it.
         TDateTime reading = ZoneReadingOf(next);
-        if (inputs.validateHourRange) {
+        if (inputs.validateHourRange && steps_.MayMove(reading)) {
             // The window's start, a reading, put at its first instant after the stamp.
             const auto placed = [&](Extended start) -> Extended {
                 const std::int64_t startReading = StampSeconds(static_cast<TDateTime>(start));
@@ -78,7 +82,17 @@ public:
                 const std::int64_t shift = at + base_ - startReading;
                 return shift == 0 ? start : start + Extended(SecondsToDays(static_cast<std::int32_t>(shift)));
             };
-            if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
+            // At base_'s offset, with the stretch holding the carried stamp and so the window's
+            // start before it, the start is put where it reads (placed gives it back), and the
+            // carry past midnight is the step's own, which it makes in integers.
+            TDateTime carried;
+            std::int64_t carriedInstant = 0;
+            if (shift_ == 0 && steps_.CarriedInIntegers(next, carried) &&
+                steady_.Holds(carriedInstant = StampSeconds(carried) - base_)) {
+                next = carried;
+                instant = carriedInstant;
+                reading = next;
+            } else if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
                 next = *moved;
                 instant = StampSeconds(next) - base_;
                 if (!steady_.Holds(instant))
@@ -114,6 +128,7 @@ private:
         if (shift != shift_) {
             shiftDays_ = shift == 0 ? 0 : SecondsToDays(shift);
             shift_ = shift;
+            shiftBinade_ = ~std::uint64_t{0};
         }
         if (!zone_.utc) {
             reading_.offset = steady_.offset;
@@ -121,8 +136,21 @@ private:
         }
     }
     // The zone's reading of value, an instant of the stretch kept: value moved by the shift of
-    // the zone's offset from base_, and not at all for none, so that it stays bit for bit.
-    TDateTime ZoneReadingOf(TDateTime value) const { return shift_ == 0 ? value : AddDays(value, shiftDays_); }
+    // the zone's offset from base_, and not at all for none, so that it stays bit for bit. The
+    // shift is AddDays's sum, made in integers (SumRoundedTwiceInIntegers) with the shift's
+    // count of steps in value's binade kept until the binade or the shift changes.
+    TDateTime ZoneReadingOf(TDateTime value) {
+        if (shift_ == 0)
+            return value;
+        const std::uint64_t binade = std::bit_cast<std::uint64_t>(value) & 0xFFF0000000000000;
+        if (binade != shiftBinade_) [[unlikely]] {
+            shiftBinade_ = binade;
+            shiftSteps_ = GridSteps(binade, shiftDays_);
+        }
+        if (TDateTime reading; AddGridSteps(value, shiftSteps_, reading)) [[likely]]
+            return reading;
+        return AddDays(value, shiftDays_);
+    }
     void Show() { Show(ZoneReadingOf(value_)); }
     // reading: the zone's reading of value_.
     void Show(TDateTime reading) {
@@ -143,7 +171,9 @@ private:
     ZoneRules::Steady steady_; // the stretch that holds the last instant looked at
     int shift_ = 0;            // its offset less base_, and that in days
     TDateTime shiftDays_ = 0;
-    TDateTime utcDays_ = 0; // -base_ in days, the move of value_ to UTC's reading
+    std::uint64_t shiftBinade_ = ~std::uint64_t{0}; // the binade shiftSteps_ counts in, none yet
+    std::uint64_t shiftSteps_ = kNoGridSteps;       // shiftDays_ as GridSteps there
+    TDateTime utcDays_ = 0;                         // -base_ in days, the move of value_ to UTC's reading
 };
 
 } // namespace horalog

@@ -16,24 +16,6 @@ std::int64_t StampSecondsIn(TDateTime stamp) {
     return day * kSecondsPerDay + std::llround(fraction * kSecondsPerDay);
 }
 
-std::int64_t StampSeconds(TDateTime stamp) {
-    if (!(std::fabs(stamp) < 0x1p31)) [[unlikely]]
-        return StampSecondsIn(stamp);
-    // The fraction is exact as a double, and its significand times 675 (86,400 is 675 * 2^7)
-    // has at most 63 bits: the product above is exact, and only its rounding to the second,
-    // halves up, is left, which the shift does.
-    const double day = DatePart(stamp);
-    const auto bits = std::bit_cast<std::uint64_t>(std::fabs(stamp - day));
-    const auto biased = static_cast<int>(bits >> 52);
-    const int shift = 1068 - biased; // the fraction is below 1: 46 places at least
-    std::int64_t second = 0;
-    if (shift < 64) {
-        const std::uint64_t product = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) * 675;
-        second = static_cast<std::int64_t>(((product >> (shift - 1)) + 1) >> 1);
-    }
-    return static_cast<std::int64_t>(day) * kSecondsPerDay + second;
-}
-
 namespace {
 
 // The stamp of the second timeOfDay of day, its fraction of the day given.
