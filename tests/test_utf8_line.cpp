@@ -576,7 +576,7 @@ TEST(Utf8Line, ZoneOffsetsAsTheUtf16StrftimeLine) {
     const FormatSettings settings = FormatSettings::FromLocale(QLocale::c());
     std::mt19937 random(2050);
     for (const QString &text : formats)
-        for (const QString ending : {QStringLiteral("\n"), QString()}) {
+        for (const QString &ending : {QStringLiteral("\n"), QString()}) {
             SCOPED_TRACE(text.toStdString() + (ending.isEmpty() ? ", no ending" : ""));
             QString fault;
             const std::optional<StrftimeFormat> format = StrftimeFormat::Compile(text, fault);
