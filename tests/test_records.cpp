@@ -309,6 +309,12 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
         {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, true, true},
         {OutputKind::Csv, {Column::Stream, Column::Seq, Column::Stamp}, true, true},
         {OutputKind::Csv, {Column::Stamp, Column::Stream, Column::EpochMs, Column::Seq}, true, true},
+        // seq alone before the stamp and epoch_ms alone after it are written inline: each
+        // without the other, and with the stamp first.
+        {OutputKind::Csv, {Column::Seq, Column::Stamp}, true, true},
+        {OutputKind::Csv, {Column::Stream, Column::Stamp, Column::EpochMs}, true, true},
+        {OutputKind::Csv, {Column::Stamp, Column::EpochMs}, true, true},
+        {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs, Column::Stream}, true, true},
         {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, false, false},
         {OutputKind::Csv, {Column::EpochMs, Column::Stamp}, true, false},
         {OutputKind::Csv, {Column::Line, Column::Stamp}, true, false},
@@ -323,11 +329,17 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
         if (!c.inPlace)
             continue;
         for (const QByteArray &stamp : {QByteArray("2050-01-03T22:14:05"), QByteArray("x"), QByteArray(40, '7')}) {
-            for (std::uint64_t seq = 9; seq <= 11; ++seq) {
+            // The seqs cross a digit more, and the epoch_ms values the day's kept digits: the
+            // first 10^8, below it, before 1970 and a part above 10^8 not the last record's.
+            const std::pair<std::uint64_t, std::int64_t> rows[] = {
+                {9, 2'524'608'000'009}, {10, 2'524'608'000'010},    {11, 2'524'608'000'011},
+                {99, 100'000'000},      {100, 99'999'999},          {101, -86'400'001},
+                {102, 0},               {103, 2'524'708'000'000},   {104, 253'402'300'799'999}};
+            for (const auto &[seq, epochMs] : rows) {
                 Record row;
                 row.seq = seq;
                 row.stream = 17;
-                row.epochMs = 2'524'608'000'000 + static_cast<std::int64_t>(seq);
+                row.epochMs = epochMs;
                 row.plainStamp = c.plain;
                 const qsizetype room = around.Room(stamp.size(), 0);
                 QByteArray out(room + 32, '\x5A');

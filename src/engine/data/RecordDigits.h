@@ -4,12 +4,16 @@
 // record writers (Records.cpp), and inline where a record's first number is written around a
 // stamp in its place (the stream of each line of many streams).
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace horalog {
 
 inline constexpr std::uint64_t kGroup = 100000000; // 10^8: the numbers of eight digits
+// The room of a 64-bit number: its 20 digits, and the 4 bytes more that the records' copies of
+// whole numbers touch.
+inline constexpr std::ptrdiff_t kNumberRoom = 24;
 
 // The eight decimal digits of value, below 10^8, one a byte, the first in the lowest byte (the
 // values 0 to 9, not yet characters). The four pairs of digits are worked out side by side in

@@ -20,9 +20,6 @@ namespace horalog {
 namespace {
 
 constexpr std::array kColumnOrder{Column::Seq, Column::Stream, Column::Stamp, Column::EpochMs, Column::Line};
-// The room of a 64-bit number: its 20 digits, and the 4 bytes more that WriteNumber's copy
-// touches.
-constexpr qsizetype kNumberRoom = 24;
 
 // The number of decimal digits of value (1 for 0): from its bits, then one fewer below that
 // power of ten.
@@ -171,6 +168,10 @@ RecordFormat::RecordFormat(OutputKind kind, Columns columns, QByteArrayView endi
     }
     start_ = Piece(json ? "{" : "");
     end_ = Piece((json ? "}" : "") + ending_);
+    seqBeforeStamp_ = kind_ == OutputKind::Csv && stampPart_ == 1 && parts_.front().field == Field::Seq;
+    epochMsAfterStamp_ = kind_ != OutputKind::Text && stampPart_ >= 0 &&
+                         stampPart_ + 2 == static_cast<qsizetype>(parts_.size()) &&
+                         parts_.back().field == Field::EpochMs;
     KeepSeq(1);
 }
 
@@ -217,41 +218,12 @@ void RecordFormat::KeepSeq(std::uint64_t seq) {
     nextSeq_ = seq;
 }
 
-inline char *RecordFormat::WriteSeq(char *out, std::uint64_t seq) {
-    // 0 is never kept: it is what the seq after the largest would wrongly take.
-    if (seq != nextSeq_ || seq == 0) [[unlikely]]
-        KeepSeq(seq);
-    char *const end = seqDigits_.data() + kKeptEnd;
-    std::memcpy(out, end - seqSize_, kNumberRoom);
-    const qsizetype size = seqSize_;
-    // The digits of the next seq are made now, a record before they are read: read at once,
-    // the bytes just stored one at a time would hold up the wide copy above.
-    char *digit = end - 1;
-    for (; *digit == '9'; --digit) // the nines at the end become zeros, and the digit before
-        *digit = '0';              // them grows (a zero in front of the number, when all are)
-    ++*digit;
-    seqSize_ = std::max<qsizetype>(seqSize_, end - digit);
-    ++nextSeq_;
-    return out + size;
-}
-
 void RecordFormat::KeepEpochHigh(std::uint64_t high) {
     epochHigh_ = high;
     epochHighSize_ = WriteNumber(epochHighDigits_.data(), high) - epochHighDigits_.data();
 }
 
-inline char *RecordFormat::WriteEpochMs(char *out, std::int64_t epochMs) {
-    if (epochMs < static_cast<std::int64_t>(kGroup)) // before 1970-01-02 03:46:40, and negative
-        return WriteNumber(out, epochMs);
-    const auto value = static_cast<std::uint64_t>(epochMs);
-    const std::uint64_t high = value / kGroup; // below 10^11: eleven digits at most
-    if (high != epochHigh_) [[unlikely]]
-        KeepEpochHigh(high);
-    std::memcpy(out, epochHighDigits_.data(), 16);
-    out += epochHighSize_;
-    WriteEightDigits(out, static_cast<std::uint32_t>(value - high * kGroup));
-    return out + 8;
-}
+char *RecordFormat::WriteSmallEpochMs(char *out, std::int64_t epochMs) { return WriteNumber(out, epochMs); }
 
 inline char *RecordFormat::WriteParts(char *out, const Record &row, const Part *first, const Part *last) {
     for (const Part *part = first; part != last; ++part) {
@@ -303,7 +275,7 @@ char *RecordFormat::WriteLargeStreamBeforeStamp(char *out, std::uint32_t stream)
     return out + 1;
 }
 
-char *RecordFormat::WriteBeforeStamp(char *out, const Record &row) {
+char *RecordFormat::WriteBeforeStampParts(char *out, const Record &row) {
     if (kind_ == OutputKind::Text)
         return WriteStreamBeforeStamp(out, row.stream);
     out = start_.Write(out);
@@ -311,7 +283,7 @@ char *RecordFormat::WriteBeforeStamp(char *out, const Record &row) {
     return parts_[static_cast<std::size_t>(stampPart_)].before.Write(out);
 }
 
-char *RecordFormat::WriteAfterStamp(char *out, const Record &row) {
+char *RecordFormat::WriteAfterStampParts(char *out, const Record &row) {
     if (kind_ != OutputKind::Text)
         out = WriteParts(out, row, parts_.data() + stampPart_ + 1, parts_.data() + parts_.size());
     return end_.Write(out);

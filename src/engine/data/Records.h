@@ -93,10 +93,20 @@ public:
     // for Jsonl, whose stamps are escaped.
     bool StampInPlace(bool plainStamps) const;
     // The record's bytes before the stamp's text at out (which has Room() bytes): where the
-    // text goes.
-    char *WriteBeforeStamp(char *out, const Record &row);
+    // text goes. The CSV's own columns (seq, then the stamp) are written inline in the run's
+    // loop, the others through the parts.
+    char *WriteBeforeStamp(char *out, const Record &row) {
+        if (seqBeforeStamp_) [[likely]]
+            return parts_[1].before.Write(WriteSeq(out, row.seq));
+        return WriteBeforeStampParts(out, row);
+    }
     // The record's bytes after the stamp's text, which ends at out; returns the record's end.
-    char *WriteAfterStamp(char *out, const Record &row);
+    // epoch_ms alone after the stamp, as by default, is written inline.
+    char *WriteAfterStamp(char *out, const Record &row) {
+        if (epochMsAfterStamp_) [[likely]]
+            return end_.Write(WriteEpochMs(parts_.back().before.Write(out), row.epochMs));
+        return WriteAfterStampParts(out, row);
+    }
     // The same for the text of streams (kind Text), inline: the stream's number and a blank
     // before, the ending after.
     static char *WriteStreamBeforeStamp(char *out, std::uint32_t stream) {
@@ -143,8 +153,38 @@ private:
     static char *WriteLargeStreamBeforeStamp(char *out, std::uint32_t stream);
     // The parts [first, last) with their commas and keys.
     char *WriteParts(char *out, const Record &row, const Part *first, const Part *last);
-    char *WriteSeq(char *out, std::uint64_t seq);
-    char *WriteEpochMs(char *out, std::int64_t epochMs);
+    char *WriteBeforeStampParts(char *out, const Record &row);
+    char *WriteAfterStampParts(char *out, const Record &row);
+    char *WriteSeq(char *out, std::uint64_t seq) {
+        // 0 is never kept: it is what the seq after the largest would wrongly take.
+        if (seq != nextSeq_ || seq == 0) [[unlikely]]
+            KeepSeq(seq);
+        char *const end = seqDigits_.data() + kKeptEnd;
+        std::memcpy(out, end - seqSize_, kNumberRoom);
+        const qsizetype size = seqSize_;
+        // The digits of the next seq are made now, a record before they are read: read at once,
+        // the bytes just stored one at a time would hold up the wide copy above.
+        char *digit = end - 1;
+        for (; *digit == '9'; --digit) // the nines at the end become zeros, and the digit before
+            *digit = '0';              // them grows (a zero in front of the number, when all are)
+        ++*digit;
+        seqSize_ = std::max<qsizetype>(seqSize_, end - digit);
+        ++nextSeq_;
+        return out + size;
+    }
+    char *WriteEpochMs(char *out, std::int64_t epochMs) {
+        if (epochMs < static_cast<std::int64_t>(kGroup)) [[unlikely]] // before 1970-01-02 03:46:40, and negative
+            return WriteSmallEpochMs(out, epochMs);
+        const auto value = static_cast<std::uint64_t>(epochMs);
+        const std::uint64_t high = value / kGroup; // below 10^11: eleven digits at most
+        if (high != epochHigh_) [[unlikely]]
+            KeepEpochHigh(high);
+        std::memcpy(out, epochHighDigits_.data(), 16);
+        out += epochHighSize_;
+        WriteEightDigits(out, static_cast<std::uint32_t>(value - high * kGroup));
+        return out + 8;
+    }
+    static char *WriteSmallEpochMs(char *out, std::int64_t epochMs);
     // The digits kept of a seq that does not follow the last one's, and of an epoch_ms's new
     // part above 10^8: out of the way of the records that need neither.
     [[gnu::cold]] void KeepSeq(std::uint64_t seq);
@@ -157,6 +197,10 @@ private:
     qsizetype stampPart_ = -1; // the stamp's part, -1 when it is not shown
     Piece start_;              // "{" for JSON Lines
     Piece end_;                // "}" and the ending, or the ending
+    // The columns of most runs around a stamp in its place: seq alone before it (CSV), and
+    // epoch_ms alone after it.
+    bool seqBeforeStamp_ = false;
+    bool epochMsAfterStamp_ = false;
     // The seq after the last one written, as digits ending at seqDigits_[kKeptEnd], zeros in
     // front.
     static constexpr std::size_t kKeptEnd = 24;
