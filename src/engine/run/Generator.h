@@ -5,6 +5,7 @@
 // hours. The sums are formed in 80-bit extended precision and stored once as a double, so
 // that every stamp is the same bit for bit.
 #include "engine/time/DateTime.h"
+#include "engine/time/Extended.h"
 #include "engine/run/Random.h"
 #include "engine/time/WholeSeconds.h"
 
@@ -170,8 +171,6 @@ private:
     const TDateTime *days_ = nullptr; // DayFractions when tabulated
     std::uint32_t tabulated_ = 0;     // the seconds days_ holds
 
-    // The sign and exponent bits of a double: its binade.
-    static constexpr std::uint64_t kBinadeBits = 0xFFF0000000000000;
     void Regrid(std::uint64_t binade) const;
     // The gaps a draw gives, from firstGap_ on, as GridSteps in the binade gridBinade_: a cache
     // that the run fills as its stamp moves on (none when untabulated, or when the gaps span more

@@ -142,7 +142,7 @@ private:
     TDateTime ZoneReadingOf(TDateTime value) {
         if (shift_ == 0)
             return value;
-        const std::uint64_t binade = std::bit_cast<std::uint64_t>(value) & 0xFFF0000000000000;
+        const std::uint64_t binade = std::bit_cast<std::uint64_t>(value) & kBinadeBits;
         if (binade != shiftBinade_) [[unlikely]] {
             shiftBinade_ = binade;
             shiftSteps_ = GridSteps(binade, shiftDays_);

@@ -301,6 +301,8 @@ inline double SumRoundedTwice(double a, double b) {
 // sum stayed below 2^(k+1): rounding is monotone and 2^64 is a whole count. A sum that reaches
 // 2^(k+1), and every other a and b, is formed in Extended.
 inline constexpr std::uint64_t kNoGridSteps = ~std::uint64_t{0};
+// The sign and exponent bits of a double: its binade, whose steps GridSteps counts in.
+inline constexpr std::uint64_t kBinadeBits = 0xFFF0000000000000;
 
 // b as a count of the extended steps of the binade whose exponent field is aExponent (a's bits
 // with the fraction cleared), rounded to nearest, ties to even; kNoGridSteps when a or b is
@@ -341,7 +343,7 @@ inline bool AddGridSteps(double a, std::uint64_t steps, double &sum) {
 inline double SumRoundedTwiceInIntegers(double a, double b) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     double sum;
-    if (AddGridSteps(a, GridSteps(bits & 0xFFF0000000000000, b), sum))
+    if (AddGridSteps(a, GridSteps(bits & kBinadeBits, b), sum))
         return sum;
     return SumRoundedTwice<Extended>(a, b);
 }
