@@ -305,8 +305,7 @@ void GapDraw::TabulateSteps() {
     const auto low = static_cast<std::int64_t>(low_);
     // The gap reaches low + v from the step where the exact inverse gives it.
     const auto guess = [this](std::int64_t v) {
-        const double u = -std::expm1(-static_cast<double>(v) / mean_) / boundedMass_;
-        return static_cast<std::int64_t>(std::clamp(u * kDrawSteps - 0.5, 0.0, double{kDrawSteps - 1}));
+        return StepOfUnit(-std::expm1(-static_cast<double>(v) / mean_) / boundedMass_);
     };
     steps_ = DrawSteps(
         low, static_cast<std::int64_t>(high_ - low_), [this](std::int32_t k) { return ExponentialGap(UnitOfStep(k)); },
@@ -320,10 +319,7 @@ DrawSteps GapDraw::SteadyRateSteps(double rate) const {
     const double lambdaLow = rho * low_;
     const double mass = -std::expm1(-(rho * high_ - lambdaLow));
     const auto gap = [&](std::int32_t k) { return Whole((lambdaLow - std::log1p(-UnitOfStep(k) * mass)) / rho); };
-    const auto guess = [&](std::int64_t v) {
-        const double u = -std::expm1(-rho * static_cast<double>(v)) / mass;
-        return static_cast<std::int64_t>(std::clamp(u * kDrawSteps - 0.5, 0.0, double{kDrawSteps - 1}));
-    };
+    const auto guess = [&](std::int64_t v) { return StepOfUnit(-std::expm1(-rho * static_cast<double>(v)) / mass); };
     return DrawSteps(static_cast<std::int64_t>(low_), static_cast<std::int64_t>(high_ - low_), gap, guess);
 }
 

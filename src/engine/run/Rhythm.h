@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -94,6 +95,11 @@ QString RhythmFault(const Rhythm &rhythm);
 double UnitDraw(RandomSource &random);
 // UnitDraw's number for the step's value k, 0 <= k < kDrawSteps.
 inline double UnitOfStep(std::int32_t k) { return (k + 0.5) / kDrawSteps; }
+// The step whose UnitOfStep is u, rounded down and kept among the steps: where DrawSteps's
+// search for the step of a gap's unit begins.
+inline std::int64_t StepOfUnit(double u) {
+    return static_cast<std::int64_t>(std::clamp(u * kDrawSteps - 0.5, 0.0, double{kDrawSteps - 1}));
+}
 
 // The standard normal distribution function and its inverse (p in (0, 1)).
 double NormalCdf(double z);
