@@ -2,7 +2,10 @@
 // Start-up benchmark driver: runs each program many times, every run from a fresh folder
 // holding only a copy of the program (so no settings file is found, and any file a run
 // leaves behind is caught), and reports the median wall time from launch to exit and the
-// median peak resident set size, each as a ratio against the first program.
+// median peak resident set size, each as a ratio against the first program; and the processor
+// time the run took (user and system, as wait4 reports it), whose median ratio to the first
+// program's run of the same round is given too: on a loaded machine a run waits for the
+// processor, which moves its wall time but hardly its processor time.
 //
 // Usage: startup_runner RUNS LABEL=PROGRAM [LABEL=PROGRAM ...]
 // Runs alternate between the programs so that a drift of the machine touches all alike.
@@ -38,13 +41,17 @@ struct Program {
     fs::path path;
     std::vector<double> wallMs;
     std::vector<long> maxRssKiB;
+    std::vector<double> cpuMs;
     bool outputShown = false;
 };
 
 struct RunResult {
     double wallMs = 0;
     long maxRssKiB = 0;
+    double cpuMs = 0;
 };
+
+double Milliseconds(const timeval &time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; }
 
 [[noreturn]] void Fail(const std::string &message) {
     std::fprintf(stderr, "startup_runner: %s\n", message.c_str());
@@ -109,7 +116,8 @@ RunResult RunOnce(Program &program, const fs::path &logPath) {
     if (!leftBehind.empty())
         Fail(program.label + " left a file behind in its folder: " + leftBehind.front());
 
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss,
+            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
 }
 
 template <class T>
@@ -135,7 +143,7 @@ int main(int argc, char **argv) {
         const std::size_t eq = arg.find('=');
         if (eq == std::string::npos)
             Fail("expected LABEL=PROGRAM, got " + arg);
-        Program p{arg.substr(0, eq), fs::absolute(arg.substr(eq + 1)), {}, {}};
+        Program p{arg.substr(0, eq), fs::absolute(arg.substr(eq + 1)), {}, {}, {}};
         if (!fs::is_regular_file(p.path))
             Fail("no program at " + p.path.string());
         programs.push_back(std::move(p));
@@ -160,18 +168,25 @@ int main(int argc, char **argv) {
             const RunResult r = RunOnce(p, logPath);
             p.wallMs.push_back(r.wallMs);
             p.maxRssKiB.push_back(r.maxRssKiB);
+            p.cpuMs.push_back(r.cpuMs);
         }
     }
     fs::remove_all(logTemplate);
 
     const double baseWall = Median(programs.front().wallMs);
     const double baseRss = Median(programs.front().maxRssKiB);
-    std::printf("  %-28s %10s %10s %10s %12s %10s\n", "program", "wall ms", "min ms", "ratio", "max RSS KiB", "ratio");
+    const Program &base = programs.front();
+    std::printf("  %-28s %10s %10s %10s %12s %10s %10s %10s\n", "program", "wall ms", "min ms", "ratio", "max RSS KiB",
+                "ratio", "CPU ms", "pair ratio");
     for (const Program &p : programs) {
         const double wall = Median(p.wallMs);
         const double rss = Median(p.maxRssKiB);
-        std::printf("  %-28s %10.1f %10.1f %10.3f %12.0f %10.3f\n", p.label.c_str(), wall,
-                    *std::min_element(p.wallMs.begin(), p.wallMs.end()), wall / baseWall, rss, rss / baseRss);
+        std::vector<double> cpuRatios;
+        for (std::size_t round = 0; round < p.cpuMs.size(); ++round)
+            cpuRatios.push_back(p.cpuMs[round] / base.cpuMs[round]);
+        std::printf("  %-28s %10.1f %10.1f %10.3f %12.0f %10.3f %10.1f %10.3f\n", p.label.c_str(), wall,
+                    *std::min_element(p.wallMs.begin(), p.wallMs.end()), wall / baseWall, rss, rss / baseRss,
+                    Median(p.cpuMs), Median(cpuRatios));
     }
     std::printf("  (medians of %d runs each, after %d warm-up runs; ratio against %s)\n", runs, kWarmupRuns,
                 programs.front().label.c_str());

@@ -3,11 +3,14 @@
 // libical, and what hostile files cost (a rule with no end, a rule libical would search for
 // ever, a file too large, special files): a clear message, quickly, never a hang.
 #include "HostileFiles.h"
-#include "ical/ClosedDatesFile.h"
+#include "ical/CalendarModule.h"
+#include "ical/ICalendar.h"
+#include "engine/program/Version.h"
 #include "engine/io/TextCodec.h"
 #include "engine/time/WholeSeconds.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -139,15 +142,16 @@ protected:
 };
 
 TEST_F(ClosedDatesFile, TextOrCalendarByItsFirstLine) {
-    EXPECT_EQ(
-        Dates(ReadClosedDatesFile(Write("holidays.txt", "# 2050\n2050-12-25..2050-12-26\n2050-01-01\n"), kHorizon)),
-        "2050-01-01,2050-12-25..2050-12-26");
+    EXPECT_EQ(Dates(ReadClosedDatesFile(Write("holidays.txt", "# 2050\n2050-12-25..2050-12-26\n2050-01-01\n"), kHorizon,
+                                        ParseICalendar)),
+              "2050-01-01,2050-12-25..2050-12-26");
     EXPECT_EQ(Dates(ReadClosedDatesFile(
-                  Write("holidays.ics", "\xEF\xBB\xBF" + Calendar(Event("DTSTART;VALUE=DATE:20500501\n"))), kHorizon)),
+                  Write("holidays.ics", "\xEF\xBB\xBF" + Calendar(Event("DTSTART;VALUE=DATE:20500501\n"))), kHorizon,
+                  ParseICalendar)),
               "2050-05-01")
         << "a calendar behind a byte order mark";
     const QString bad = Write("bad.txt", "2050-12-25\n2050-12-32\n");
-    EXPECT_EQ(Dates(ReadClosedDatesFile(bad, kHorizon)),
+    EXPECT_EQ(Dates(ReadClosedDatesFile(bad, kHorizon, ParseICalendar)),
               "fault: '" + bad.toStdString() +
                   "': line 2: '2050-12-32' is not a date nor a range of dates; give yyyy-mm-dd or "
                   "yyyy-mm-dd..yyyy-mm-dd joined by commas");
@@ -175,9 +179,9 @@ TEST_F(ClosedDatesFile, EveryEncodingOfTheFileIsRead) {
         {"calendar-1252.ics", Calendar(Event("SUMMARY:F\xEAte\nDTSTART;VALUE=DATE:20500501\n")), "2050-05-01"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(Dates(ReadClosedDatesFile(Write(c.name, c.bytes), kHorizon)), c.dates) << c.name;
+        EXPECT_EQ(Dates(ReadClosedDatesFile(Write(c.name, c.bytes), kHorizon, ParseICalendar)), c.dates) << c.name;
         const Parsed<ClosedDatesImport> import =
-            ReadClosedDatesImport(dir.filePath(QString::fromLatin1(c.name)), kHorizon);
+            ReadClosedDatesImport(dir.filePath(QString::fromLatin1(c.name)), kHorizon, ParseICalendar);
         ASSERT_TRUE(std::holds_alternative<ClosedDatesImport>(import)) << c.name;
         EXPECT_EQ(ClosedDatesText(std::get<ClosedDatesImport>(import).dates).toStdString(), c.dates) << c.name;
     }
@@ -191,7 +195,7 @@ TEST_F(ClosedDatesFile, EveryEncodingOfTheFileIsRead) {
     };
     for (const auto &c : bad) {
         const QString path = Write(c.name, c.bytes);
-        EXPECT_EQ(Dates(ReadClosedDatesFile(path, kHorizon)),
+        EXPECT_EQ(Dates(ReadClosedDatesFile(path, kHorizon, ParseICalendar)),
                   "fault: '" + path.toStdString() +
                       "': line 2: '2050-12-2\xC3\xA9' is not a date nor a range of dates; give yyyy-mm-dd or "
                       "yyyy-mm-dd..yyyy-mm-dd joined by commas")
@@ -201,14 +205,14 @@ TEST_F(ClosedDatesFile, EveryEncodingOfTheFileIsRead) {
 
 TEST_F(ClosedDatesFile, WhatIsNoFileOfDatesIsRefusedUnread) {
     const QString missing = dir.filePath(QStringLiteral("missing.ics"));
-    EXPECT_EQ(Dates(ReadClosedDatesFile(missing, kHorizon)),
+    EXPECT_EQ(Dates(ReadClosedDatesFile(missing, kHorizon, ParseICalendar)),
               "fault: '" + missing.toStdString() + "': there is no such file");
     // A million events do not fit under the size limit.
     QByteArray events;
     while (events.size() <= kMaxClosedDatesFileSize)
         events += Event("DTSTART;VALUE=DATE:20500101\n");
     const QString large = Write("large.ics", Calendar(events));
-    EXPECT_EQ(Dates(ReadClosedDatesFile(large, kHorizon)),
+    EXPECT_EQ(Dates(ReadClosedDatesFile(large, kHorizon, ParseICalendar)),
               "fault: '" + large.toStdString() + "': it holds more than 1048576 bytes");
     int number = 0;
     for (const test::SpecialFile &special : test::SpecialFiles(kMaxClosedDatesFileSize)) {
@@ -216,12 +220,33 @@ TEST_F(ClosedDatesFile, WhatIsNoFileOfDatesIsRefusedUnread) {
         ASSERT_TRUE(special.make(path)) << special.name;
         const test::FifoReleaser releaser(path);
         const qint64 bytesRead = test::BytesReadSoFar();
-        const std::string dates = Dates(ReadClosedDatesFile(path, kHorizon));
+        const std::string dates = Dates(ReadClosedDatesFile(path, kHorizon, ParseICalendar));
         EXPECT_EQ(dates.rfind("fault: '" + path.toStdString() + "': it ", 0), 0u) << special.name << ": " << dates;
         // The counter's own reading of /proc takes a few hundred bytes; /dev/zero would give far more.
         EXPECT_LT(test::BytesReadSoFar() - bytesRead, 4096) << special.name << " was read";
         EXPECT_EQ(releaser.released(), 0) << special.name << " was opened for reading";
     }
+}
+
+// The window reads calendars through the calendar module: its entry hands its reader to a
+// program of its own version alone, and that reader reads as the command line's does.
+TEST(CalendarModule, HandsItsReaderToItsOwnVersionAlone) {
+    QLibrary module(QStringLiteral(HORALOG_CALENDAR_MODULE_PATH));
+    const auto entry = reinterpret_cast<CalendarModuleEntry>(module.resolve(kCalendarModuleEntry));
+    ASSERT_NE(entry, nullptr) << module.errorString().toStdString();
+    EXPECT_EQ(entry(nullptr), nullptr);
+    EXPECT_EQ(entry("0.9"), nullptr);
+    EXPECT_EQ(entry((std::string(kVersion) + ".1").c_str()), nullptr);
+    const CalendarReader reader = entry(kVersion);
+    ASSERT_NE(reader, nullptr);
+    const QString yearly = DecodeFileText(Calendar(Event("DTSTART;VALUE=DATE:20500101\nRRULE:FREQ=YEARLY;COUNT=2\n")));
+    const Parsed<ClosedDatesImport> read = reader(yearly, kHorizon);
+    ASSERT_TRUE(std::holds_alternative<ClosedDatesImport>(read)) << Dates(DatesOf(read));
+    EXPECT_EQ(ClosedDatesText(std::get<ClosedDatesImport>(read).dates).toStdString(), "2050-01-01,2051-01-01");
+    EXPECT_TRUE(std::get<ClosedDatesImport>(read).repeats);
+    const QString noStart = DecodeFileText(Calendar(Event("SUMMARY:no start\n")));
+    EXPECT_EQ(Dates(DatesOf(reader(noStart, kHorizon))), Dates(DatesOf(ParseICalendar(noStart, kHorizon))));
+    EXPECT_EQ(Dates(DatesOf(reader(noStart, kHorizon))).rfind("fault: an event has no start date", 0), 0u);
 }
 
 } // namespace

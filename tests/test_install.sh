@@ -22,6 +22,12 @@ program="$prefix/opt/horalog/horalog"
 for help in horalog.DOC horalog_de.DOC horalog_fr.DOC horalog_es.DOC horalog_ja.DOC; do
   [ -f "$prefix/opt/horalog/$help" ] || fail "no help document $help beside the program"
 done
+# The calendar module where the window loads it on its first iCalendar file: libical is the
+# module's to load, not the window's at every start.
+module="$prefix/opt/horalog/modules/horalog-calendar.so"
+[ -f "$module" ] || fail "no calendar module at $module"
+readelf -d "$module" | grep -q 'NEEDED.*\[libical\.so' || fail "the calendar module does not link libical"
+readelf -d "$program" | grep -q 'NEEDED.*\[libical' && fail "the window program links libical at start"
 version=$(QT_QPA_PLATFORM=offscreen "$program" --version | head -n 1)
 [ "$version" = "horalog (Horalog) $expected" ] || fail "the installed program says '$version'"
 

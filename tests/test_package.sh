@@ -32,10 +32,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6core6 libqt6widgets6 libstdc++6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# libical is the calendar module's, which dpkg-shlibdeps reads as it reads the programs.
+grep -q '\blibical[0-9]' <<<"$depends" || fail "Depends lacks libical: $depends"
 
 # Its contents, under /usr.
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }')
 for path in ./usr/bin/horalog ./usr/bin/horalog-cli ./usr/lib/horalog/horalog ./usr/lib/horalog/horalog-cli \
+  ./usr/lib/horalog/modules/horalog-calendar.so \
   ./usr/lib/horalog/horalog.DOC ./usr/lib/horalog/horalog_de.DOC ./usr/lib/horalog/horalog_fr.DOC \
   ./usr/lib/horalog/horalog_es.DOC ./usr/lib/horalog/horalog_ja.DOC ./usr/share/applications/horalog.desktop \
   ./usr/share/icons/hicolor/48x48/apps/horalog.png ./usr/share/icons/hicolor/scalable/apps/horalog.svg \

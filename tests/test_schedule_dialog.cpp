@@ -9,6 +9,7 @@
 #include "TestSeams.h"
 #include "engine/format/FormatSettings.h"
 #include "engine/schedule/WorkingTime.h"
+#include "ical/CalendarModuleLoader.h"
 #include "ScheduleDialogControls.h"
 #include "uDlgSchedule.h"
 
@@ -217,6 +218,43 @@ TEST_F(ScheduleDialog, ClosedDatesImportedFromTextAndICalendarFiles) {
     EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-04-01..2050-04-02"}));
     EXPECT_EQ(dialog->Schedule().closedFile, QFileInfo(calendar).absoluteFilePath());
     EXPECT_EQ(seams.messages.size(), 2);
+}
+
+// Without the calendar module (a broken install), a calendar is refused with one message that
+// names the module and no library behind it, and nothing is lost; text files are still read, and
+// once the module is there the same calendar is read.
+TEST_F(ScheduleDialog, ACalendarWithoutTheCalendarModuleIsRefusedAndLosesNothing) {
+    QTemporaryDir dir;
+    const QString calendar = dir.filePath(QStringLiteral("christmas.ics"));
+    PutFile(calendar, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+                      "DTSTART;VALUE=DATE:20501225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString text = dir.filePath(QStringLiteral("closed.txt"));
+    PutFile(text, "2050-01-06\n");
+    Show(Settings(true, "mon-fri", "09:00-17:00", "2050-05-01"));
+    QString chosen;
+    dialog->chooseImportFile = [&](QWidget *) { return chosen; };
+
+    const QTemporaryDir withoutModule;
+    SetCalendarModuleProgramFolder(withoutModule.path());
+    chosen = calendar;
+    Ui(dialog).bImportClosed->click();
+    ASSERT_EQ(seams.messages.size(), 1);
+    const QString &message = seams.messages[0];
+    EXPECT_TRUE(message.startsWith(u'\'' + calendar + QStringLiteral("': iCalendar files cannot be read")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(CalendarModulePath())) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("libical"), Qt::CaseInsensitive)) << message.toStdString();
+    EXPECT_EQ(ClosedList(), QStringList({"2050-05-01"})) << "a refused calendar adds and removes nothing";
+    EXPECT_TRUE(dialog->Schedule().closedFile.isEmpty());
+    chosen = text;
+    Ui(dialog).bImportClosed->click();
+    EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-05-01"}));
+
+    SetCalendarModuleProgramFolder(QStringLiteral(HORALOG_PROGRAM_BUILD_FOLDER));
+    chosen = calendar;
+    Ui(dialog).bImportClosed->click();
+    EXPECT_EQ(ClosedList(), QStringList({"2050-01-06", "2050-05-01", "2050-12-25"}));
+    EXPECT_EQ(seams.messages.size(), 1);
 }
 
 // As the user edits: the working time from the start date to the end, and whether the wanted

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+97"/>
+        <location filename="../src/gui/Application.cpp" line="+101"/>
         <source>Not enough memory to complete the command</source>
         <translation>Nicht genug Speicher, um den Befehl auszuführen</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
+        <location filename="../src/ical/ICalendar.cpp" line="+91"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>ein Termin hat kein Anfangsdatum (DTSTART) in den Jahren 1 bis 9999</translation>
     </message>
@@ -47,9 +47,14 @@
         <translation>das Verfolgen seiner sich wiederholenden Termine dauert länger als %1 Sekunden; ihnen ein Ende geben (UNTIL oder COUNT) oder Regeln, zu denen Tage passen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>es ist keine lesbare iCalendar-Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/ical/CalendarModuleLoader.cpp" line="+59"/>
+        <source>iCalendar files cannot be read: the program&apos;s calendar module &apos;%1&apos; is missing or cannot be loaded (reinstall the program); files of dates as text can still be read</source>
+        <translation>iCalendar-Dateien können nicht gelesen werden: das Kalendermodul des Programms &apos;%1&apos; fehlt oder kann nicht geladen werden (das Programm neu installieren); Textdateien mit Daten können weiterhin gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -288,7 +293,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+92"/>
+        <location filename="../src/engine/data/Records.cpp" line="+99"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv oder jsonl</translation>
     </message>
@@ -412,7 +417,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Raten nach Stunde der Woche machen einen Poisson-Prozess lebhafter oder ruhiger, daher passen sie nur zu exponentiellen Abständen, nicht zu %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+364"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>das Verteilen der Zeitstempel bis zu einem Ende legt die Summe ihrer Abstände fest, die die Ziehungen eines Rhythmus nicht einhalten können; den Rhythmus (andere Abstände als uniform, Raten) oder das Verteilen angeben, nicht beides</translation>
     </message>
@@ -876,7 +881,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Stamps</name>
     <message>
-        <location filename="../src/engine/run/Generator.cpp" line="+12"/>
+        <location filename="../src/engine/run/Generator.cpp" line="+15"/>
         <source>The stamps would pass 31 December 9999, the last date Horalog can show; pick an earlier start date or fewer stamps</source>
         <translation>Die Zeitstempel würden den 31. Dezember 9999 überschreiten, das letzte Datum, das Horalog zeigen kann; ein früheres Startdatum oder weniger Zeitstempel wählen</translation>
     </message>
@@ -1315,12 +1320,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>jeder Abstand ist 0 Minuten: die Zeitstempel rücken nie vor</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all</source>
         <translation>Spitze %1 %2:00-%3:00 mit %4, insgesamt %5 Zeitstempel pro Woche</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Picture of the week</source>
         <translation>Bild der Woche</translation>
     </message>
@@ -1731,7 +1736,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Über Horalog</translation>
     </message>
     <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+40"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1; die Zeitstempel werden ohne Zone erzeugt</translation>
     </message>
@@ -1756,7 +1761,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>%1; der Zeitplan ist aus, bis er unter Einstellungen &gt; Zeitplan geändert wird</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>Der Zeitplan endet am %1: Erzeugen hat diesmal %2 von %3 Zeitstempeln geliefert.</translation>
     </message>
@@ -1777,7 +1782,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+86"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>„%1“ ist keine Zeitzone der tz-Datenbank</translation>
     </message>

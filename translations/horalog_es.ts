@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+97"/>
+        <location filename="../src/gui/Application.cpp" line="+101"/>
         <source>Not enough memory to complete the command</source>
         <translation>No hay memoria suficiente para completar la orden</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
+        <location filename="../src/ical/ICalendar.cpp" line="+91"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>un evento no tiene fecha de inicio (DTSTART) entre los años 1 y 9999</translation>
     </message>
@@ -47,9 +47,14 @@
         <translation>seguir sus eventos repetitivos lleva más de %1 segundos; deles un fin (UNTIL o COUNT), o reglas que coincidan con días</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>no es un archivo iCalendar que se pueda leer</translation>
+    </message>
+    <message>
+        <location filename="../src/ical/CalendarModuleLoader.cpp" line="+59"/>
+        <source>iCalendar files cannot be read: the program&apos;s calendar module &apos;%1&apos; is missing or cannot be loaded (reinstall the program); files of dates as text can still be read</source>
+        <translation>no se pueden leer archivos iCalendar: el módulo de calendario del programa &apos;%1&apos; falta o no se puede cargar (reinstale el programa); los archivos de fechas en texto se pueden seguir leyendo</translation>
     </message>
 </context>
 <context>
@@ -288,7 +293,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+92"/>
+        <location filename="../src/engine/data/Records.cpp" line="+99"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv o jsonl</translation>
     </message>
@@ -412,7 +417,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>las tasas por hora de la semana hacen un proceso de Poisson más o menos concurrido, por lo que solo se combinan con intervalos exponential, no con %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+364"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>repartir las marcas de tiempo hasta un fin fija la suma de sus intervalos, que los sorteos de un ritmo no pueden respetar; indique el ritmo (intervalos distintos de uniform, tasas) o el reparto, no ambos</translation>
     </message>
@@ -876,7 +881,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>Stamps</name>
     <message>
-        <location filename="../src/engine/run/Generator.cpp" line="+12"/>
+        <location filename="../src/engine/run/Generator.cpp" line="+15"/>
         <source>The stamps would pass 31 December 9999, the last date Horalog can show; pick an earlier start date or fewer stamps</source>
         <translation>Las marcas de tiempo pasarían del 31 de diciembre de 9999, la última fecha que Horalog puede mostrar; elija una fecha de inicio anterior o menos marcas de tiempo</translation>
     </message>
@@ -1315,12 +1320,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>todos los intervalos son de 0 minutos: las marcas de tiempo nunca avanzan</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all</source>
         <translation>máximo el %1 %2:00-%3:00, %4 marcas por semana; %5 en total</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Picture of the week</source>
         <translation>Imagen de la semana</translation>
     </message>
@@ -1731,7 +1736,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+40"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1; las marcas de tiempo se crean sin zona</translation>
     </message>
@@ -1756,7 +1761,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>%1; el horario queda desactivado hasta que se cambie en Preferencias &gt; Horario</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>El horario termina el %1: este «Generar» ha creado %2 de sus %3 marcas de tiempo.</translation>
     </message>
@@ -1777,7 +1782,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+86"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>&apos;%1&apos; no es una zona horaria de la base de datos tz</translation>
     </message>

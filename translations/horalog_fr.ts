@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+97"/>
+        <location filename="../src/gui/Application.cpp" line="+101"/>
         <source>Not enough memory to complete the command</source>
         <translation>Mémoire insuffisante pour terminer la commande</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
+        <location filename="../src/ical/ICalendar.cpp" line="+91"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>un événement n&apos;a pas de date de début (DTSTART) entre les années 1 et 9999</translation>
     </message>
@@ -47,9 +47,14 @@
         <translation>ses événements répétés demandent plus de %1 secondes à suivre&#xa0;; donnez-leur une fin (UNTIL ou COUNT), ou des règles auxquelles des jours correspondent</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>ce n&apos;est pas un fichier iCalendar lisible</translation>
+    </message>
+    <message>
+        <location filename="../src/ical/CalendarModuleLoader.cpp" line="+59"/>
+        <source>iCalendar files cannot be read: the program&apos;s calendar module &apos;%1&apos; is missing or cannot be loaded (reinstall the program); files of dates as text can still be read</source>
+        <translation>les fichiers iCalendar ne peuvent pas être lus : le module de calendrier du programme &apos;%1&apos; est absent ou ne peut pas être chargé (réinstallez le programme) ; les fichiers de dates en texte peuvent toujours être lus</translation>
     </message>
 </context>
 <context>
@@ -288,7 +293,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+92"/>
+        <location filename="../src/engine/data/Records.cpp" line="+99"/>
         <source>text, csv or jsonl</source>
         <translation>text, csv ou jsonl</translation>
     </message>
@@ -412,7 +417,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>les taux par heure de la semaine rendent un processus de Poisson plus ou moins chargé, ils ne se combinent donc qu&apos;avec des écarts exponentiels, pas avec %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+364"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>répartir les horodatages jusqu&apos;à une fin fixe la somme de leurs écarts, ce que les tirages d&apos;un rythme ne peuvent pas respecter&#xa0;; donnez le rythme (écarts autres qu&apos;uniformes, taux) ou la répartition, pas les deux</translation>
     </message>
@@ -876,7 +881,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Stamps</name>
     <message>
-        <location filename="../src/engine/run/Generator.cpp" line="+12"/>
+        <location filename="../src/engine/run/Generator.cpp" line="+15"/>
         <source>The stamps would pass 31 December 9999, the last date Horalog can show; pick an earlier start date or fewer stamps</source>
         <translation>Les horodatages dépasseraient le 31 décembre 9999, la dernière date que Horalog peut afficher&#xa0;; choisissez une date de début plus ancienne ou moins d&apos;horodatages</translation>
     </message>
@@ -1315,12 +1320,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>chaque écart vaut 0 minute&#xa0;: les horodatages n&apos;avancent jamais</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all</source>
         <translation>heure de pointe %1 %2:00-%3:00 (%4 horodatages), %5 horodatages en tout</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Picture of the week</source>
         <translation>Aperçu de la semaine</translation>
     </message>
@@ -1731,7 +1736,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+40"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1&#xa0;; les horodatages sont créés sans fuseau</translation>
     </message>
@@ -1756,7 +1761,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>%1&#xa0;; l&apos;horaire est désactivé jusqu&apos;à ce qu&apos;il soit modifié dans Configuration &gt; Horaire</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>L&apos;horaire se termine à %1&#xa0;: ce clic sur Générer a créé %2 de ses %3 horodatages.</translation>
     </message>
@@ -1777,7 +1782,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+86"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fuseau horaire de la base tz</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/gui/Application.cpp" line="+97"/>
+        <location filename="../src/gui/Application.cpp" line="+101"/>
         <source>Not enough memory to complete the command</source>
         <translation>コマンドを完了するのに十分なメモリがありません</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>ClosedDates</name>
     <message>
-        <location filename="../src/ical/ClosedDatesFile.cpp" line="+92"/>
+        <location filename="../src/ical/ICalendar.cpp" line="+91"/>
         <source>an event has no start date (DTSTART) within years 1 to 9999</source>
         <translation>開始日 (DTSTART) が 1 年から 9999 年の範囲にないイベントがあります</translation>
     </message>
@@ -47,9 +47,14 @@
         <translation>繰り返しイベントをたどるのに %1 秒を超えます。イベントに終わり (UNTIL または COUNT) を指定するか、日に一致する規則にしてください</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
         <source>it is not an iCalendar file that can be read</source>
         <translation>読み取れる iCalendar ファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../src/ical/CalendarModuleLoader.cpp" line="+59"/>
+        <source>iCalendar files cannot be read: the program&apos;s calendar module &apos;%1&apos; is missing or cannot be loaded (reinstall the program); files of dates as text can still be read</source>
+        <translation>iCalendar ファイルを読めません: プログラムのカレンダーモジュール &apos;%1&apos; が見つからないか読み込めません（プログラムを再インストールしてください）。テキスト形式の日付ファイルは引き続き読めます</translation>
     </message>
 </context>
 <context>
@@ -288,7 +293,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Records</name>
     <message>
-        <location filename="../src/engine/data/Records.cpp" line="+92"/>
+        <location filename="../src/engine/data/Records.cpp" line="+99"/>
         <source>text, csv or jsonl</source>
         <translation>text、csv または jsonl</translation>
     </message>
@@ -412,7 +417,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>曜日・時間ごとの頻度はポアソン過程を増減させるものなので、指数分布の間隔 (exponential) とだけ組み合わせられます。%1 とは組み合わせられません</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+364"/>
         <source>spreading the stamps up to an end fixes the sum of their gaps, which the draws of a rhythm cannot keep; give the rhythm (gaps other than uniform, rates) or the spread, not both</source>
         <translation>タイムスタンプを終了日時まで均等配置すると間隔の合計が固定されますが、リズムによる抽選ではそれを保てません。リズム (uniform 以外の間隔、頻度) と均等配置のどちらか一方を指定してください</translation>
     </message>
@@ -876,7 +881,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Stamps</name>
     <message>
-        <location filename="../src/engine/run/Generator.cpp" line="+12"/>
+        <location filename="../src/engine/run/Generator.cpp" line="+15"/>
         <source>The stamps would pass 31 December 9999, the last date Horalog can show; pick an earlier start date or fewer stamps</source>
         <translation>タイムスタンプが、Horalog が表示できる最後の日付である 9999 年 12 月 31 日を超えてしまいます。より早い開始日を選ぶか、タイムスタンプを減らしてください</translation>
     </message>
@@ -1315,12 +1320,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>すべての間隔が 0 分です: タイムスタンプは進みません</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>busiest: %1 %2:00-%3:00, %4 stamps a week; %5 stamps a week in all</source>
         <translation>最も多い時間帯: %1 %2:00-%3:00、週 %4 個。合計は週 %5 個</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Picture of the week</source>
         <translation>1 週間の図</translation>
     </message>
@@ -1731,7 +1736,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Horalog について(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../src/gui/uHoralogSettings.cpp" line="+39"/>
+        <location filename="../src/gui/uHoralogSettings.cpp" line="+40"/>
         <source>%1; the stamps are made without a zone</source>
         <translation>%1。タイムスタンプはタイムゾーンなしで作られます</translation>
     </message>
@@ -1756,7 +1761,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1。設定 &gt; スケジュール で変更するまで、スケジュールは無効です</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The schedule ends at %1: this Generate made %2 of its %3 stamps.</source>
         <translation>スケジュールは %1 で終了します: 今回の生成では %3 個中 %2 個のタイムスタンプを作りました。</translation>
     </message>
@@ -1777,7 +1782,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Zones</name>
     <message>
-        <location filename="../src/engine/time/ZoneRules.cpp" line="+77"/>
+        <location filename="../src/engine/time/ZoneRules.cpp" line="+86"/>
         <source>&apos;%1&apos; is not a time zone of the tz database</source>
         <translation>&apos;%1&apos; は tz データベースのタイムゾーンではありません</translation>
     </message>

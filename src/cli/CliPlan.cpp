@@ -11,7 +11,7 @@
 #include "engine/settings/ProfileFile.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/time/WholeSeconds.h"
-#include "ical/ClosedDatesFile.h"
+#include "ical/ICalendar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,7 +144,7 @@ namespace {
 
 // Adds the closed dates of the file at path to closed; else the fault, after what named it.
 QString AddClosedFile(const QString &path, DateSpan horizon, const QString &namedBy, ClosedDates &closed) {
-    const Parsed<ClosedDates> dates = ReadClosedDatesFile(path, horizon);
+    const Parsed<ClosedDates> dates = ReadClosedDatesFile(path, horizon, ParseICalendar);
     if (const QString *fault = std::get_if<QString>(&dates))
         return QStringLiteral("%1: %2").arg(namedBy, *fault);
     closed.Add(std::get<ClosedDates>(dates));

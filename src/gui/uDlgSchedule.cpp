@@ -9,7 +9,7 @@
 #include "engine/schedule/Spread.h"
 #include "engine/time/WholeSeconds.h"
 #include "engine/schedule/WorkingTime.h"
-#include "ical/ClosedDatesFile.h"
+#include "ical/CalendarModuleLoader.h"
 #include "Application.h"
 #include "CalendarKeys.h"
 #include "DialogFrame.h"
@@ -313,7 +313,8 @@ void TDlgSchedule::ReadClosedFile() {
     if (file.isEmpty())
         return;
     const DateSpan horizon = CalendarHorizon(context_.start, shown_.schedule.until);
-    Parsed<ClosedDates> read = ReadClosedDatesFile(ClosedFilePath(context_.settingsPath, file), horizon);
+    Parsed<ClosedDates> read =
+        ReadClosedDatesFile(ClosedFilePath(context_.settingsPath, file), horizon, ReadICalendarThroughModule);
     if (const QString *fault = std::get_if<QString>(&read)) {
         closedFileFault_ = *fault;
         widgets_.lClosedFile->setText(*fault);
@@ -479,7 +480,8 @@ void TDlgSchedule::ImportClosedDates(const QString &path) {
     std::optional<TDateTime> until;
     if (widgets_.cbUntil->isChecked())
         until = FromQDateTime(widgets_.dtUntil->dateTime());
-    Parsed<ClosedDatesImport> read = ReadClosedDatesImport(path, CalendarHorizon(context_.start, until));
+    Parsed<ClosedDatesImport> read =
+        ReadClosedDatesImport(path, CalendarHorizon(context_.start, until), ReadICalendarThroughModule);
     if (const QString *fault = std::get_if<QString>(&read))
         throw Error(*fault);
     const ClosedDatesImport &import = std::get<ClosedDatesImport>(read);
@@ -512,7 +514,8 @@ void TDlgSchedule::bChangeClosedFileClick() {
     if (path.isEmpty())
         return;
     // A file that cannot be read is not linked.
-    const Parsed<ClosedDatesImport> read = ReadClosedDatesImport(path, CalendarHorizon(context_.start, std::nullopt));
+    const Parsed<ClosedDatesImport> read =
+        ReadClosedDatesImport(path, CalendarHorizon(context_.start, std::nullopt), ReadICalendarThroughModule);
     if (const QString *fault = std::get_if<QString>(&read))
         throw Error(*fault);
     LinkClosedFile(QFileInfo(path).absoluteFilePath());

@@ -6,7 +6,7 @@
 #include "engine/format/FormatSettings.h"
 #include "engine/io/ProgramPaths.h"
 #include "engine/schedule/ScheduleReport.h"
-#include "ical/ClosedDatesFile.h"
+#include "ical/CalendarModuleLoader.h"
 #include "Application.h"
 #include "uDlgSchedule.h"
 
@@ -128,8 +128,8 @@ std::optional<Schedule> THoralog::ScheduleForRun(const GeneratorInputs &window) 
     if (!schedule_.closedFile.isEmpty()) {
         // The dates a run from the running stamp can reach, as horalog-cli reads them.
         const DateSpan horizon = CalendarHorizon(CurrentStamp, schedule_.schedule.until);
-        Parsed<ClosedDates> read =
-            ReadClosedDatesFile(ClosedFilePath(SettingsFilePath(), schedule_.closedFile), horizon);
+        Parsed<ClosedDates> read = ReadClosedDatesFile(ClosedFilePath(SettingsFilePath(), schedule_.closedFile),
+                                                       horizon, ReadICalendarThroughModule);
         if (const QString *fault = std::get_if<QString>(&read))
             throw Error(*fault);
         fromFile = std::get<ClosedDates>(std::move(read));

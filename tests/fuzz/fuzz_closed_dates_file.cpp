@@ -12,7 +12,7 @@
 // limit of processor time, and a second more for libical's parsing around it.
 #include "FuzzSupport.h"
 
-#include "ical/ClosedDatesFile.h"
+#include "ical/ICalendar.h"
 
 #include <ctime>
 
@@ -57,7 +57,8 @@ void CheckSpans(const ClosedDates &closed) {
           "the dates' text reads back as the same dates", text);
     QString lines = text;
     lines.replace(u',', u'\n');
-    const Parsed<ClosedDates> fromFile = ParseClosedDatesFile(lines.toUtf8(), {kMinDayNumber, kMaxDayNumber});
+    const Parsed<ClosedDates> fromFile =
+        ParseClosedDatesFile(lines.toUtf8(), {kMinDayNumber, kMaxDayNumber}, ParseICalendar);
     Check(std::holds_alternative<ClosedDates>(fromFile) && std::get<ClosedDates>(fromFile) == closed,
           "the dates a line each read back from a file as the same dates", lines);
 }
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool calendar = IsICalendar(bytes);
 
     const std::int64_t started = ThreadMilliseconds();
-    const Parsed<ClosedDates> closed = ParseClosedDatesFile(bytes, horizon);
+    const Parsed<ClosedDates> closed = ParseClosedDatesFile(bytes, horizon, ParseICalendar);
     const std::int64_t took = ThreadMilliseconds() - started;
     if (calendar)
         Check(took <= kMaxCalendarMilliseconds + 1000, "a calendar is read within its time limit",

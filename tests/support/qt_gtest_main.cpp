@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "ProgramFolder.h"
 #include "engine/format/FormatSettings.h"
+#include "ical/CalendarModuleLoader.h"
 #include "uHoralog.h"
 
 #include <gtest/gtest.h>
@@ -22,5 +23,7 @@ int main(int argc, char **argv) {
     horalog::SetBeepHook([] {});
     // No test reads or writes a settings or help file beside the real test program.
     const ProgramFolder programFolder;
+    // The windows read calendars through the build's calendar module, not one beside the test.
+    horalog::SetCalendarModuleProgramFolder(QStringLiteral(HORALOG_PROGRAM_BUILD_FOLDER));
     return RUN_ALL_TESTS();
 }
