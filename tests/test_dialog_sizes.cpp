@@ -83,6 +83,11 @@ QSize OpenedSize(const QDialog &dialog) {
     return (fixed ? dialog.size() : dialog.size().expandedTo(dialog.sizeHint())) + kFrame;
 }
 
+void ExpectFitsTheScreen(const QSize &opened, const char *what) {
+    EXPECT_LE(opened.width(), kScreen.width()) << what << "wide " << opened.width();
+    EXPECT_LE(opened.height(), kScreen.height()) << what << "high " << opened.height();
+}
+
 // Whether edit, given text, scrolls it: drawn with the cursor at the end, as after typing it,
 // the start of the text has moved out of sight (the cursor put back at the start is left of
 // where the start of an empty edit's is).
@@ -136,12 +141,25 @@ QStringList CutOff(const QWidget &root) {
     return cut;
 }
 
-TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
+// A linked closed-dates file with a long name for the schedule dialog to show; English and the
+// locale put back afterwards.
+class DialogSizes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        PutFile(closedFile, "2050-05-01\n");
+    }
+    void TearDown() override {
+        LoadTranslation(QString());
+        QLocale::setDefault(saved);
+    }
+
     ProgramFolder folder;
-    ASSERT_TRUE(folder.isValid());
     const QString closedFile = folder.FilePath(QStringLiteral("a-rather-long-name-for-public-holidays.ics"));
-    PutFile(closedFile, "2050-05-01\n");
     const QLocale saved;
+};
+
+TEST_F(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
     for (const QLocale &locale : kLocales) {
         SCOPED_TRACE(locale.name().toStdString());
         SeamRecorder seams;
@@ -167,9 +185,7 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
             SCOPED_TRACE(name);
             const std::unique_ptr<QDialog> dialog = make();
             dialog->show();
-            const QSize opened = OpenedSize(*dialog);
-            EXPECT_LE(opened.width(), kScreen.width()) << "wide " << opened.width();
-            EXPECT_LE(opened.height(), kScreen.height()) << "high " << opened.height();
+            ExpectFitsTheScreen(OpenedSize(*dialog), "");
             // Each page of a dialog with tabs, shown in turn.
             QTabWidget *tabs = dialog->findChild<QTabWidget *>();
             for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
@@ -185,20 +201,16 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
         const std::unique_ptr<THoralog> window = CreateHoralogWindows();
         window->show();
         QCoreApplication::processEvents();
-        const QSize opened = window->size() + kFrame;
-        EXPECT_LE(opened.width(), kScreen.width()) << "main window wide " << opened.width();
-        EXPECT_LE(opened.height(), kScreen.height()) << "main window high " << opened.height();
+        ExpectFitsTheScreen(window->size() + kFrame, "main window ");
         const QStringList cut = CutOff(*window);
         EXPECT_TRUE(cut.isEmpty()) << "main window: " << cut.join(QStringLiteral("; ")).toStdString();
     }
-    LoadTranslation(QString());
-    QLocale::setDefault(saved);
 }
 
 // Each day's hours show a working day with a break whole, in every language, in a dialog that
 // still fits the screen: the edit is as wide as the text in its font within its frame, and the
 // text typed into it does not scroll.
-TEST(DialogSizes, EachDaysHoursShowADayWithABreakWhole) {
+TEST_F(DialogSizes, EachDaysHoursShowADayWithABreakWhole) {
     const QString twoRanges = QStringLiteral("09:00-12:00,13:00-17:00");
     // The probe sees scrolling where there is some: in an edit as wide as one range needs.
     {
@@ -209,11 +221,6 @@ TEST(DialogSizes, EachDaysHoursShowADayWithABreakWhole) {
         ASSERT_TRUE(ScrollsText(narrow, twoRanges));
         ASSERT_FALSE(ScrollsText(narrow, QStringLiteral("09:00")));
     }
-    ProgramFolder folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString closedFile = folder.FilePath(QStringLiteral("a-rather-long-name-for-public-holidays.ics"));
-    PutFile(closedFile, "2050-05-01\n");
-    const QLocale saved;
     for (const QLocale &locale : kLocales) {
         SCOPED_TRACE(locale.name().toStdString());
         SeamRecorder seams;
@@ -221,9 +228,7 @@ TEST(DialogSizes, EachDaysHoursShowADayWithABreakWhole) {
         const std::unique_ptr<TDlgSchedule> dialog = LongestScheduleDialog(closedFile);
         dialog->show();
         QCoreApplication::processEvents();
-        const QSize opened = OpenedSize(*dialog);
-        EXPECT_LE(opened.width(), kScreen.width()) << "wide " << opened.width();
-        EXPECT_LE(opened.height(), kScreen.height()) << "high " << opened.height();
+        ExpectFitsTheScreen(OpenedSize(*dialog), "");
         for (QLineEdit *hours : Ui(dialog).eHours) {
             SCOPED_TRACE(hours->accessibleName().toStdString());
             const int frame = 2 * hours->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, hours);
@@ -231,8 +236,6 @@ TEST(DialogSizes, EachDaysHoursShowADayWithABreakWhole) {
             EXPECT_FALSE(ScrollsText(*hours, twoRanges));
         }
     }
-    LoadTranslation(QString());
-    QLocale::setDefault(saved);
 }
 
 } // namespace
