@@ -13,6 +13,7 @@
 #include "uAbout.h"
 #include "FormatDialogControls.h"
 #include "uDlgRhythm.h"
+#include "ScheduleDialogControls.h"
 #include "uDlgSchedule.h"
 #include "uDlgStampText.h"
 #include "uHoralog.h"
@@ -24,6 +25,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QLocale>
 #include <QStyle>
@@ -53,6 +55,54 @@ ScheduleSettings LongestSchedule(const QString &closedFile) {
     s.schedule.spread = true;
     s.closedFile = closedFile;
     return s;
+}
+
+// The languages the dialogs are measured in: each with its translation and its locale's formats.
+const QLocale kLocales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                            QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Japanese, QLocale::Japan)};
+
+// The window speaks the locale's language, as it would started there.
+void SpeakAs(const QLocale &locale) {
+    LoadTranslation(locale.language() == QLocale::English ? QString() : locale.name().section(u'_', 0, 0));
+    QLocale::setDefault(locale);
+    SetCurrentFormatSettings(FormatSettings::FromLocale(locale));
+}
+
+std::unique_ptr<TDlgSchedule> LongestScheduleDialog(const QString &closedFile) {
+    auto dialog = std::make_unique<TDlgSchedule>();
+    GeneratorInputs gaps;
+    dialog->ShowSchedule(LongestSchedule(closedFile),
+                         ScheduleContext{Day(2050, 1, 3) + 0.5, gaps, 100, QString(), true});
+    return dialog;
+}
+
+// The size a dialog opens at, with the window manager's frame.
+QSize OpenedSize(const QDialog &dialog) {
+    // A dialog of fixed size opens at that size; another at least at the size it asks for.
+    const bool fixed = dialog.minimumSize() == dialog.maximumSize();
+    return (fixed ? dialog.size() : dialog.size().expandedTo(dialog.sizeHint())) + kFrame;
+}
+
+void ExpectFitsTheScreen(const QSize &opened, const char *what) {
+    EXPECT_LE(opened.width(), kScreen.width()) << what << "wide " << opened.width();
+    EXPECT_LE(opened.height(), kScreen.height()) << what << "high " << opened.height();
+}
+
+// Whether edit, given text, scrolls it: drawn with the cursor at the end, as after typing it,
+// the start of the text has moved out of sight (the cursor put back at the start is left of
+// where the start of an empty edit's is).
+bool ScrollsText(QLineEdit &edit, const QString &text) {
+    const QString kept = edit.text();
+    edit.clear();
+    edit.grab();
+    const int start = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    edit.setText(text);
+    edit.setCursorPosition(int(text.size()));
+    edit.grab(); // drawing scrolls the text to the cursor
+    edit.setCursorPosition(0);
+    const bool scrolled = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < start;
+    edit.setText(kept);
+    return scrolled;
 }
 
 // The captions under root that their widgets cut off: a button, group box or label narrower or
@@ -91,30 +141,31 @@ QStringList CutOff(const QWidget &root) {
     return cut;
 }
 
-TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
+// A linked closed-dates file with a long name for the schedule dialog to show; English and the
+// locale put back afterwards.
+class DialogSizes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        PutFile(closedFile, "2050-05-01\n");
+    }
+    void TearDown() override {
+        LoadTranslation(QString());
+        QLocale::setDefault(saved);
+    }
+
     ProgramFolder folder;
-    ASSERT_TRUE(folder.isValid());
     const QString closedFile = folder.FilePath(QStringLiteral("a-rather-long-name-for-public-holidays.ics"));
-    PutFile(closedFile, "2050-05-01\n");
     const QLocale saved;
-    for (const QLocale &locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
-          QLocale(QLocale::Japanese, QLocale::Japan)}) {
+};
+
+TEST_F(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
+    for (const QLocale &locale : kLocales) {
         SCOPED_TRACE(locale.name().toStdString());
         SeamRecorder seams;
-        // The window speaks the locale's language, as it would started there.
-        LoadTranslation(locale.language() == QLocale::English ? QString() : locale.name().section(u'_', 0, 0));
-        QLocale::setDefault(locale);
-        SetCurrentFormatSettings(FormatSettings::FromLocale(locale));
+        SpeakAs(locale);
         const std::pair<const char *, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
-            {"schedule",
-             [&] {
-                 auto dialog = std::make_unique<TDlgSchedule>();
-                 GeneratorInputs gaps;
-                 dialog->ShowSchedule(LongestSchedule(closedFile),
-                                      ScheduleContext{Day(2050, 1, 3) + 0.5, gaps, 100, QString(), true});
-                 return std::unique_ptr<QDialog>(std::move(dialog));
-             }},
+            {"schedule", [&] { return std::unique_ptr<QDialog>(LongestScheduleDialog(closedFile)); }},
             {"stamp text", [] { return std::make_unique<TDlgStampText>(nullptr); }},
             {"rhythm", [] { return std::make_unique<TDlgRhythm>(nullptr); }},
             // On its Time Zone page, with one of the longest names and the examples across a change.
@@ -134,11 +185,7 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
             SCOPED_TRACE(name);
             const std::unique_ptr<QDialog> dialog = make();
             dialog->show();
-            // A dialog of fixed size opens at that size; another at least at the size it asks for.
-            const bool fixed = dialog->minimumSize() == dialog->maximumSize();
-            const QSize opened = (fixed ? dialog->size() : dialog->size().expandedTo(dialog->sizeHint())) + kFrame;
-            EXPECT_LE(opened.width(), kScreen.width()) << "wide " << opened.width();
-            EXPECT_LE(opened.height(), kScreen.height()) << "high " << opened.height();
+            ExpectFitsTheScreen(OpenedSize(*dialog), "");
             // Each page of a dialog with tabs, shown in turn.
             QTabWidget *tabs = dialog->findChild<QTabWidget *>();
             for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
@@ -154,14 +201,41 @@ TEST(DialogSizes, EveryDialogFitsTheScreenAtTwiceTheScale) {
         const std::unique_ptr<THoralog> window = CreateHoralogWindows();
         window->show();
         QCoreApplication::processEvents();
-        const QSize opened = window->size() + kFrame;
-        EXPECT_LE(opened.width(), kScreen.width()) << "main window wide " << opened.width();
-        EXPECT_LE(opened.height(), kScreen.height()) << "main window high " << opened.height();
+        ExpectFitsTheScreen(window->size() + kFrame, "main window ");
         const QStringList cut = CutOff(*window);
         EXPECT_TRUE(cut.isEmpty()) << "main window: " << cut.join(QStringLiteral("; ")).toStdString();
     }
-    LoadTranslation(QString());
-    QLocale::setDefault(saved);
+}
+
+// Each day's hours show a working day with a break whole, in every language, in a dialog that
+// still fits the screen: the edit is as wide as the text in its font within its frame, and the
+// text typed into it does not scroll.
+TEST_F(DialogSizes, EachDaysHoursShowADayWithABreakWhole) {
+    const QString twoRanges = QStringLiteral("09:00-12:00,13:00-17:00");
+    // The probe sees scrolling where there is some: in an edit as wide as one range needs.
+    {
+        QLineEdit narrow;
+        narrow.setFixedWidth(narrow.fontMetrics().horizontalAdvance(QStringLiteral("09:00-17:00")) +
+                             narrow.fontMetrics().averageCharWidth() * 2);
+        narrow.show();
+        ASSERT_TRUE(ScrollsText(narrow, twoRanges));
+        ASSERT_FALSE(ScrollsText(narrow, QStringLiteral("09:00")));
+    }
+    for (const QLocale &locale : kLocales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        SeamRecorder seams;
+        SpeakAs(locale);
+        const std::unique_ptr<TDlgSchedule> dialog = LongestScheduleDialog(closedFile);
+        dialog->show();
+        QCoreApplication::processEvents();
+        ExpectFitsTheScreen(OpenedSize(*dialog), "");
+        for (QLineEdit *hours : Ui(dialog).eHours) {
+            SCOPED_TRACE(hours->accessibleName().toStdString());
+            const int frame = 2 * hours->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, hours);
+            EXPECT_GE(hours->width(), hours->fontMetrics().horizontalAdvance(twoRanges) + frame);
+            EXPECT_FALSE(ScrollsText(*hours, twoRanges));
+        }
+    }
 }
 
 } // namespace

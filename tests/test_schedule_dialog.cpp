@@ -14,6 +14,7 @@
 #include "uDlgSchedule.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,15 @@ using namespace horalog;
 namespace {
 
 class ScheduleDialog : public ScheduleDialogTest {};
+
+// The widget Tab moves on to from widget: the next in the focus chain that takes the focus by
+// Tab (a group box on the way does not).
+QWidget *NextTabStop(QWidget *widget) {
+    do
+        widget = widget->nextInFocusChain();
+    while (!(widget->focusPolicy() & Qt::TabFocus));
+    return widget;
+}
 
 // The days stand in the locale's week order, named as the locale names them, and Tab walks
 // down them in that order: each day, then its hours.
@@ -79,9 +90,9 @@ TEST_F(ScheduleDialog, DaysFollowTheLocalesWeek) {
         for (const auto &[row, day] : byRow) {
             const int weekday = static_cast<int>(std::find(Ui(dialog).cbDays.begin(), Ui(dialog).cbDays.end(), day) -
                                                  Ui(dialog).cbDays.begin());
-            focus = focus->nextInFocusChain();
+            focus = NextTabStop(focus);
             EXPECT_EQ(focus, day);
-            focus = focus->nextInFocusChain();
+            focus = NextTabStop(focus);
             EXPECT_EQ(focus, Ui(dialog).eHours[weekday]);
             EXPECT_EQ(Ui(dialog).eHours[weekday]->accessibleName(), day->text() + QStringLiteral(" hours"));
         }
@@ -344,19 +355,23 @@ void CloseEveryOtherDay(TDlgSchedule &dialog, int count) {
 }
 
 // OK puts a schedule in force only when it can be used and saved; the dialog stays open
-// otherwise.
+// otherwise, on the page of what is at fault, with the focus there, whichever page was shown.
 TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
+    const auto firstDay = [](TDlgSchedule &d) -> QWidget * {
+        return Ui(d).cbDays[static_cast<int>(CurrentFormatSettings().locale.firstDayOfWeek()) - 1];
+    };
     const struct {
         const char *why;
         std::function<void(TDlgSchedule &)> edit;
-        const char *message; // empty: accepted
+        const char *message;                                   // empty: accepted
+        std::function<QWidget *(TDlgSchedule &)> at = nullptr; // the control at fault
     } cases[] = {
         {"no working day",
          [](TDlgSchedule &d) {
              for (QCheckBox *day : Ui(d).cbDays)
                  day->setChecked(false);
          },
-         "the schedule has no working time: no working day has hours."},
+         "the schedule has no working time: no working day has hours.", firstDay},
         {"a closed Monday leaves the other Mondays",
          [](TDlgSchedule &d) {
              for (QCheckBox *day : Ui(d).cbDays)
@@ -368,13 +383,15 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
          ""},
         {"hours that cannot be read", [](TDlgSchedule &d) { Ui(d).eHours[3]->setText(QStringLiteral("9 to 5")); },
          "Thursday: '9 to 5' is not a range of hours; give from-to as 09:00-17:00, several joined by commas "
-         "(09:00-12:00,13:00-17:30)"}, // no full stop after a closing bracket
+         "(09:00-12:00,13:00-17:30)", // no full stop after a closing bracket
+         [](TDlgSchedule &d) -> QWidget * { return Ui(d).eHours[3]; }},
         // Every other day, so that no two dates join: n dates take n * 11 - 1 characters.
         {"93 closed dates fit in one value of the settings file", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 93); },
          ""},
         {"94 do not", [](TDlgSchedule &d) { CloseEveryOtherDay(d, 94); },
          "[Schedule] Closed: the closed dates take more than 1023 characters; keep them in a file named by "
-         "ClosedFile."},
+         "ClosedFile.",
+         [](TDlgSchedule &d) -> QWidget * { return Ui(d).lbClosed; }},
         {"a schedule turned off may lack working time",
          [](TDlgSchedule &d) {
              for (QCheckBox *day : Ui(d).cbDays)
@@ -390,6 +407,11 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         c.edit(*dialog);
+        // The other page in front, so that the fault's page has to be brought.
+        QWidget *at = c.at ? c.at(*dialog) : nullptr;
+        if (at)
+            Ui(dialog).pcSchedule->setCurrentWidget(
+                Ui(dialog).tsWorkingTime->isAncestorOf(at) ? Ui(dialog).gbClosed : Ui(dialog).tsWorkingTime);
         Ui(dialog).bOK->click();
         if (*c.message == '\0') {
             EXPECT_TRUE(seams.messages.isEmpty()) << seams.messages.join(u'\n').toStdString();
@@ -398,6 +420,11 @@ TEST_F(ScheduleDialog, OkRefusesWhatCannotBeUsed) {
         } else {
             EXPECT_EQ(seams.messages, QStringList{QString::fromUtf8(c.message)});
             EXPECT_TRUE(dialog->isVisible());
+            ASSERT_NE(at, nullptr);
+            EXPECT_TRUE(Ui(dialog).pcSchedule->currentWidget()->isAncestorOf(at));
+            EXPECT_TRUE(at->isVisible());
+            EXPECT_EQ(dialog->focusWidget(), at)
+                << (dialog->focusWidget() ? dialog->focusWidget()->objectName().toStdString() : "none");
         }
     }
 }
@@ -408,7 +435,11 @@ TEST_F(ScheduleDialog, KeyboardAlone) {
     Show(Settings(true, "mon-fri", "09:00-17:00"));
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    // It opens at its first control, not at the tabs.
+    EXPECT_EQ(QApplication::focusWidget(), Ui(dialog).cbEnabled);
+    // A tab's mnemonic brings its page, with the focus on the page's first control.
     QTest::keyClick(dialog.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(Ui(dialog).pcSchedule->currentWidget(), Ui(dialog).gbClosed);
     QWidget *focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(Ui(dialog).calClosed->isAncestorOf(focus)) << focus->metaObject()->className();
@@ -417,11 +448,55 @@ TEST_F(ScheduleDialog, KeyboardAlone) {
     EXPECT_EQ(ClosedList(), QStringList{"2050-01-04"});
     EXPECT_TRUE(dialog->isVisible()) << "Enter in the calendar closes a date, not the dialog";
 
+    // The mnemonics of the page not shown wait for it: Alt+E does not tick the end unseen.
+    QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_FALSE(Ui(dialog).cbUntil->isChecked());
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(Ui(dialog).pcSchedule->currentWidget(), Ui(dialog).tsWorkingTime);
+    EXPECT_EQ(QApplication::focusWidget(), Ui(dialog).cbEnabled);
+
     // The mnemonic of a check box focuses and clicks it (once its press is drawn).
     QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
     QTest::qWait(300);
     EXPECT_EQ(QApplication::focusWidget(), Ui(dialog).cbUntil);
     EXPECT_TRUE(Ui(dialog).cbUntil->isChecked());
+
+    // Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp back (two pages:
+    // each way is the other page), from every kind of control, also from those that take PgDn
+    // and PgUp for their own (the calendar, the list, the end's edit).
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } turns[] = {
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_PageDown, Qt::ControlModifier},
+        {Qt::Key_PageUp, Qt::ControlModifier},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    QWidget *calendarView = Ui(dialog).calClosed->findChild<QAbstractItemView *>();
+    ASSERT_NE(calendarView, nullptr);
+    for (QWidget *from :
+         {static_cast<QWidget *>(Ui(dialog).cbUntil), static_cast<QWidget *>(Ui(dialog).dtUntil),
+          static_cast<QWidget *>(Ui(dialog).eHours[0]), calendarView, static_cast<QWidget *>(Ui(dialog).lbClosed),
+          static_cast<QWidget *>(Ui(dialog).bImportClosed)}) {
+        for (const auto &turn : turns) {
+            SCOPED_TRACE(from->objectName().toStdString() + " " +
+                         QKeySequence(turn.key | turn.modifiers).toString().toStdString());
+            const QWidget *fromPage =
+                Ui(dialog).tsWorkingTime->isAncestorOf(from) ? Ui(dialog).tsWorkingTime : Ui(dialog).gbClosed;
+            QWidget *toPage = fromPage == Ui(dialog).gbClosed ? Ui(dialog).tsWorkingTime : Ui(dialog).gbClosed;
+            Ui(dialog).pcSchedule->setCurrentWidget(const_cast<QWidget *>(fromPage));
+            from->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), from);
+            QTest::keyClick(from, turn.key, turn.modifiers);
+            EXPECT_EQ(Ui(dialog).pcSchedule->currentWidget(), toPage);
+            EXPECT_TRUE(toPage->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+    EXPECT_EQ(ClosedList(), QStringList{"2050-01-04"}) << "no turn of a page edits what it leaves";
+    EXPECT_EQ(Ui(dialog).calClosed->monthShown(), 1);
+    Ui(dialog).pcSchedule->setCurrentWidget(Ui(dialog).tsWorkingTime);
+    Ui(dialog).cbUntil->setFocus();
     QTest::keyClick(Ui(dialog).cbUntil, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Ui(dialog).dtUntil);
 
@@ -458,7 +533,9 @@ TEST_F(ScheduleDialog, EveryControlIsNamedForAScreenReader) {
     // calendar and of the end's edit are Qt's own).
     int checked = 0;
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {
-        const bool own = !qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
+        // A widget whose focus goes to another (the pages' tabs) is named by that one.
+        const bool own = !qobject_cast<QLabel *>(widget) && !widget->focusProxy() &&
+                         !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
                          !Ui(dialog).calClosed->isAncestorOf(widget) &&
                          widget->objectName() != QStringLiteral("qt_scrollarea_viewport");
         if (own && widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(dialog.get())) {

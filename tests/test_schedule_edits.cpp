@@ -162,7 +162,7 @@ TEST_F(ScheduleEdits, ICalendarImportsKeepWhatTheFileSays) {
     EXPECT_EQ(ClosedList().size(), 2) << "no fixed dates copied from a rule";
     const ScheduleSettings settings = dialog->Schedule();
     EXPECT_EQ(settings.closedFile, QFileInfo(yearly).absoluteFilePath());
-    EXPECT_TRUE(Ui(dialog).pClosedFile->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(Ui(dialog).pClosedFile->isVisibleTo(Ui(dialog).gbClosed));
     ASSERT_EQ(seams.messages.size(), 1);
     EXPECT_TRUE(seams.messages[0].startsWith(QStringLiteral("The events of %1 repeat").arg(settings.closedFile)));
 
@@ -200,7 +200,7 @@ TEST_F(ScheduleEdits, TheLinkedClosedFileCanBeChangedAndRemoved) {
     EXPECT_EQ(Ui(dialog).lClosedFile->text(), QStringLiteral("Also closed: the dates in second.txt"));
     Ui(dialog).bUnlinkClosedFile->click();
     EXPECT_EQ(dialog->Schedule().closedFile, QString());
-    EXPECT_FALSE(Ui(dialog).pClosedFile->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(Ui(dialog).pClosedFile->isVisibleTo(Ui(dialog).gbClosed));
     EXPECT_EQ(Ui(dialog).lWorkingTime->text(),
               QStringLiteral("Working time from the start date, 2050-01-03, to 2050-01-08: 40 h."));
     // A file that cannot be read is not linked.
@@ -235,6 +235,7 @@ TEST_F(ScheduleEdits, ClosedDatesChosenTogetherAndMarkedInTheCalendar) {
 
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    Ui(dialog).pcSchedule->setCurrentWidget(Ui(dialog).gbClosed); // the list's page, in front
     Ui(dialog).lbClosed->setFocus();
     Ui(dialog).lbClosed->selectAll();
     QTest::keyClick(Ui(dialog).lbClosed, Qt::Key_Delete);

@@ -1378,7 +1378,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+95"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -1393,12 +1393,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Schließtage (*.ics *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+61"/>
         <source>&amp;Use a schedule</source>
         <translation>Zeitplan &amp;verwenden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+22"/>
         <source>&amp;End before:</source>
         <translation>&amp;Ende vor:</translation>
     </message>
@@ -1413,7 +1413,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Zeitstempel bis zum Ende &amp;gleichmäßig verteilen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-48"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1423,12 +1423,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+63"/>
         <source>Working &amp;days</source>
         <translation>&amp;Arbeitstage</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-48"/>
         <source>Own &amp;hours</source>
         <translation>Eigene St&amp;unden</translation>
     </message>
@@ -1438,7 +1438,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Eigene Stunden (sonst die gültigen Stunden)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+60"/>
         <source>%1 hours</source>
         <translation>Stunden am %1</translation>
     </message>
@@ -1448,12 +1448,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>HH:MM-HH:MM, mehrere durch Kommas getrennt</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-112"/>
         <source>&amp;Closed dates</source>
         <translation>&amp;Schließtage</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-1"/>
+        <source>&amp;Working time</source>
+        <translation>Arbeits&amp;zeit</translation>
+    </message>
+    <message>
+        <location line="+136"/>
         <source>Date to close</source>
         <translation>Zu schließendes Datum</translation>
     </message>
@@ -1513,7 +1518,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ebenfalls geschlossen: die Daten in %1</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+175"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>Der Zeitplan übernimmt die Schließtage aus %1. Stattdessen aus %2 übernehmen?</translation>
     </message>

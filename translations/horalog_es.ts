@@ -1378,7 +1378,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+95"/>
         <source>Schedule</source>
         <translation>Horario</translation>
     </message>
@@ -1393,12 +1393,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Fechas de cierre (*.ics *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+61"/>
         <source>&amp;Use a schedule</source>
         <translation>&amp;Usar un horario</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+22"/>
         <source>&amp;End before:</source>
         <translation>&amp;Terminar antes de:</translation>
     </message>
@@ -1413,7 +1413,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Re&amp;partir las marcas de tiempo hasta el fin</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-48"/>
         <source>&amp;OK</source>
         <translation>Ac&amp;eptar</translation>
     </message>
@@ -1423,12 +1423,12 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+63"/>
         <source>Working &amp;days</source>
         <translation>&amp;Días laborables</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-48"/>
         <source>Own &amp;hours</source>
         <translation>&amp;Horas propias</translation>
     </message>
@@ -1438,7 +1438,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Horas propias (si no, las horas válidas)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+60"/>
         <source>%1 hours</source>
         <translation>%1: horas</translation>
     </message>
@@ -1448,12 +1448,17 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>HH:MM-HH:MM, varios separados por comas</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-112"/>
         <source>&amp;Closed dates</source>
         <translation>Fechas de &amp;cierre</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-1"/>
+        <source>&amp;Working time</source>
+        <translation>Tiempo la&amp;borable</translation>
+    </message>
+    <message>
+        <location line="+136"/>
         <source>Date to close</source>
         <translation>Fecha que cerrar</translation>
     </message>
@@ -1513,7 +1518,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>También cerradas: las fechas de %1</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+175"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>El horario toma las fechas de cierre de %1. ¿Tomarlas de %2 en su lugar?</translation>
     </message>

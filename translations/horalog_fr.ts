@@ -1378,7 +1378,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+95"/>
         <source>Schedule</source>
         <translation>Horaire</translation>
     </message>
@@ -1393,12 +1393,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Dates de fermeture (*.ics *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+61"/>
         <source>&amp;Use a schedule</source>
         <translation>&amp;Utiliser un horaire</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+22"/>
         <source>&amp;End before:</source>
         <translation>Fin a&amp;vant le&#xa0;:</translation>
     </message>
@@ -1413,7 +1413,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Ré&amp;partir les horodatages jusqu&apos;à la fin</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-48"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1423,12 +1423,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+63"/>
         <source>Working &amp;days</source>
         <translation>&amp;Jours ouvrés</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-48"/>
         <source>Own &amp;hours</source>
         <translation>&amp;Heures personnalisées</translation>
     </message>
@@ -1438,7 +1438,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Heures personnalisées (sinon les heures valides)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+60"/>
         <source>%1 hours</source>
         <translation>Heures du %1</translation>
     </message>
@@ -1448,12 +1448,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>HH:MM-HH:MM, plusieurs séparées par des virgules</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-112"/>
         <source>&amp;Closed dates</source>
         <translation>&amp;Dates de fermeture</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-1"/>
+        <source>&amp;Working time</source>
+        <translation>Te&amp;mps de travail</translation>
+    </message>
+    <message>
+        <location line="+136"/>
         <source>Date to close</source>
         <translation>Date à fermer</translation>
     </message>
@@ -1513,7 +1518,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Également fermées&#xa0;: les dates de %1</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+175"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>L&apos;horaire prend ses dates de fermeture dans %1. Les prendre plutôt dans %2&#xa0;?</translation>
     </message>

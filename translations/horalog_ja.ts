@@ -1378,7 +1378,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>TDlgSchedule</name>
     <message>
-        <location filename="../src/gui/uDlgSchedule.cpp" line="+71"/>
+        <location filename="../src/gui/uDlgSchedule.cpp" line="+95"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -1393,12 +1393,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>休業日 (*.ics *.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+61"/>
         <source>&amp;Use a schedule</source>
         <translation>スケジュールを使用する(&amp;U)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+22"/>
         <source>&amp;End before:</source>
         <translation>終了日時(&amp;E):</translation>
     </message>
@@ -1413,7 +1413,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>タイムスタンプを終了日時まで均等配置する(&amp;P)</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-48"/>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
@@ -1423,12 +1423,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>キャンセル(&amp;N)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+63"/>
         <source>Working &amp;days</source>
         <translation>稼働日(&amp;D)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-48"/>
         <source>Own &amp;hours</source>
         <translation>個別の時間(&amp;H)</translation>
     </message>
@@ -1438,7 +1438,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>個別の稼働時間 (指定しなければ有効時間帯)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+60"/>
         <source>%1 hours</source>
         <translation>%1の稼働時間</translation>
     </message>
@@ -1448,12 +1448,17 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>HH:MM-HH:MM (複数はカンマ区切り)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-112"/>
         <source>&amp;Closed dates</source>
         <translation>休業日(&amp;C)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-1"/>
+        <source>&amp;Working time</source>
+        <translation>稼働時間(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+136"/>
         <source>Date to close</source>
         <translation>休業日にする日付</translation>
     </message>
@@ -1513,7 +1518,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1 の日付も休業日</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+175"/>
         <source>The schedule takes closed dates from %1. Take them from %2 instead?</source>
         <translation>スケジュールは休業日を %1 から読み込んでいます。代わりに %2 から読み込みますか?</translation>
     </message>

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QStringList>
@@ -46,8 +48,30 @@ namespace {
 // The designed client size; the dialog grows beyond it when its captions need more.
 constexpr QSize kClientSize(560, 380);
 
+// A working day with a break for lunch: what each day's hours field shows whole.
+const QString kTwoRanges = QStringLiteral("09:00-12:00,13:00-17:00");
+
 // Closed dates in the calendar: struck through on a pale red.
 const QColor kClosedDateBackground(0xff, 0xd0, 0xd0);
+
+// The width at which edit shows text without scrolling: the text in the edit's font, the
+// edit's own margins and its cursor, inside the frame its style draws.
+int WidthToShow(const QLineEdit &edit, const QString &text) {
+    // The margin QLineEdit keeps on either side of its text.
+    constexpr int kEditMargin = 2;
+    const QFontMetrics metrics(edit.font());
+    const QMargins margins = edit.textMargins() + edit.contentsMargins();
+    const int cursor = edit.style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, &edit);
+    const int contents =
+        metrics.horizontalAdvance(text) + 2 * kEditMargin + margins.left() + margins.right() + cursor + 1;
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.features = QStyleOptionFrame::None;
+    return edit.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, metrics.height()), &edit)
+        .width();
+}
 
 QLocale DisplayLocale() { return CurrentFormatSettings().locale; }
 
@@ -75,39 +99,32 @@ TDlgSchedule::TDlgSchedule(QWidget *parent) : QDialog(parent) {
     };
     CreateControls();
     MakeFixedDialog(*this, sizeHint().expandedTo(kClientSize));
+    // The dialog opens at its first control rather than at the tabs.
+    widgets_.cbEnabled->setFocus();
 }
 
 void TDlgSchedule::CreateControls() {
     auto *outer = new QVBoxLayout(this);
-    widgets_.cbEnabled = new QCheckBox(TDlgSchedule::tr("&Use a schedule"));
-    widgets_.cbEnabled->setObjectName(QStringLiteral("cbEnabled"));
-    outer->addWidget(widgets_.cbEnabled);
-
-    auto *groups = new QHBoxLayout;
-    groups->addWidget(CreateDaysGroup());
-    groups->addWidget(CreateClosedGroup(), 1);
-    outer->addLayout(groups, 1);
-
-    auto *end = new QHBoxLayout;
-    widgets_.cbUntil = new QCheckBox(TDlgSchedule::tr("&End before:"));
-    widgets_.cbUntil->setObjectName(QStringLiteral("cbUntil"));
-    widgets_.dtUntil = new QDateTimeEdit;
-    widgets_.dtUntil->setObjectName(QStringLiteral("dtUntil"));
-    widgets_.dtUntil->setTimeSpec(Qt::UTC); // every stamp exists: no clock change skips an hour
-    widgets_.dtUntil->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    widgets_.dtUntil->setDateTimeRange(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                                       QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
-    widgets_.dtUntil->setCalendarPopup(true);
-    widgets_.dtUntil->installEventFilter(new CalendarKeys(widgets_.dtUntil));
-    widgets_.dtUntil->setAccessibleName(TDlgSchedule::tr("End before"));
-    widgets_.cbSpread = new QCheckBox(TDlgSchedule::tr("S&pread the stamps up to the end"));
-    widgets_.cbSpread->setObjectName(QStringLiteral("cbSpread"));
-    end->addWidget(widgets_.cbUntil);
-    end->addWidget(widgets_.dtUntil);
-    end->addSpacing(12);
-    end->addWidget(widgets_.cbSpread);
-    end->addStretch(1);
-    outer->addLayout(end);
+    // Two pages, so that the days' hours can be as wide as two ranges need; what the schedule
+    // gives and OK/Cancel stay in sight below them, whichever is shown.
+    widgets_.pcSchedule = new QTabWidget;
+    widgets_.pcSchedule->setObjectName(QStringLiteral("pcSchedule"));
+    widgets_.pcSchedule->addTab(CreateWorkingTimePage(), TDlgSchedule::tr("&Working time"));
+    widgets_.pcSchedule->addTab(CreateClosedPage(), TDlgSchedule::tr("&Closed dates"));
+    outer->addWidget(widgets_.pcSchedule, 1);
+    // Ctrl+Tab and Ctrl+PgDn turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp back, from any
+    // control: the tabs see these keys only when no control takes them, and the calendar, the
+    // list and the end's edit take PgDn and PgUp (the end's edit Tab as well) for their own.
+    for (const auto &[keys, step] : {std::pair(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1),
+                                     std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1),
+                                     std::pair(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1),
+                                     std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1)}) {
+        auto *turn = new QShortcut(keys, this);
+        ConnectGuarded(turn, &QShortcut::activated, this, [this, step = step] {
+            const int pages = widgets_.pcSchedule->count();
+            widgets_.pcSchedule->setCurrentIndex((widgets_.pcSchedule->currentIndex() + step + pages) % pages);
+        });
+    }
 
     for (QLabel **label : {&widgets_.lWorkingTime, &widgets_.lFit}) {
         *label = new QLabel;
@@ -131,23 +148,70 @@ void TDlgSchedule::CreateControls() {
     widgets_.bCancel->setObjectName(QStringLiteral("bCancel"));
     outer->addWidget(buttons);
 
+    ConnectGuarded(widgets_.bOK, &QPushButton::clicked, this, &TDlgSchedule::bOKClick);
+    ConnectGuarded(widgets_.bCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget *TDlgSchedule::CreateWorkingTimePage() {
+    widgets_.tsWorkingTime = new QWidget;
+    widgets_.tsWorkingTime->setObjectName(QStringLiteral("tsWorkingTime"));
+    auto *page = new QVBoxLayout(widgets_.tsWorkingTime);
+    widgets_.cbEnabled = new QCheckBox(TDlgSchedule::tr("&Use a schedule"));
+    widgets_.cbEnabled->setObjectName(QStringLiteral("cbEnabled"));
+    // Off, the days' edits show the valid hours in use, greyed.
+    widgets_.cbOwnHours = new QCheckBox(TDlgSchedule::tr("Own &hours"));
+    widgets_.cbOwnHours->setObjectName(QStringLiteral("cbOwnHours"));
+    widgets_.cbOwnHours->setAccessibleName(TDlgSchedule::tr("Own hours (else the valid hours)"));
+    // "Own hours" above the hours it gives, beside "Use a schedule": a row less keeps the page
+    // low enough for a CJK font at twice the scale.
+    auto *top = new QHBoxLayout;
+    top->addWidget(widgets_.cbEnabled);
+    top->addStretch(1);
+    top->addWidget(widgets_.cbOwnHours);
+    page->addLayout(top);
+    page->addWidget(CreateDaysGroup(), 1);
+    // Tab runs down the week as it is shown: a day, then its hours.
+    QWidget *previous = widgets_.cbOwnHours;
+    for (int weekday : WeekOrder(DisplayLocale())) {
+        setTabOrder(previous, widgets_.cbDays[weekday]);
+        setTabOrder(widgets_.cbDays[weekday], widgets_.eHours[weekday]);
+        previous = widgets_.eHours[weekday];
+    }
+
+    widgets_.cbUntil = new QCheckBox(TDlgSchedule::tr("&End before:"));
+    widgets_.cbUntil->setObjectName(QStringLiteral("cbUntil"));
+    widgets_.dtUntil = new QDateTimeEdit;
+    widgets_.dtUntil->setObjectName(QStringLiteral("dtUntil"));
+    widgets_.dtUntil->setTimeSpec(Qt::UTC); // every stamp exists: no clock change skips an hour
+    widgets_.dtUntil->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    widgets_.dtUntil->setDateTimeRange(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                                       QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    widgets_.dtUntil->setCalendarPopup(true);
+    widgets_.dtUntil->installEventFilter(new CalendarKeys(widgets_.dtUntil));
+    widgets_.dtUntil->setAccessibleName(TDlgSchedule::tr("End before"));
+    widgets_.cbSpread = new QCheckBox(TDlgSchedule::tr("S&pread the stamps up to the end"));
+    widgets_.cbSpread->setObjectName(QStringLiteral("cbSpread"));
+    auto *end = new QHBoxLayout;
+    end->addWidget(widgets_.cbUntil);
+    end->addWidget(widgets_.dtUntil);
+    end->addSpacing(12);
+    end->addWidget(widgets_.cbSpread);
+    end->addStretch(1);
+    page->addLayout(end);
+
     ConnectGuarded(widgets_.cbEnabled, &QCheckBox::toggled, this, &TDlgSchedule::cbEnabledClick);
     ConnectGuarded(widgets_.cbUntil, &QCheckBox::toggled, this, &TDlgSchedule::cbUntilClick);
     ConnectGuarded(widgets_.dtUntil, &QDateTimeEdit::dateTimeChanged, this, &TDlgSchedule::UpdateWorkingTime);
     ConnectGuarded(widgets_.cbSpread, &QCheckBox::toggled, this, &TDlgSchedule::UpdateWorkingTime);
-    ConnectGuarded(widgets_.bOK, &QPushButton::clicked, this, &TDlgSchedule::bOKClick);
-    ConnectGuarded(widgets_.bCancel, &QPushButton::clicked, this, &QDialog::reject);
+    return widgets_.tsWorkingTime;
 }
 
 QGroupBox *TDlgSchedule::CreateDaysGroup() {
     widgets_.gbDays = new QGroupBox(TDlgSchedule::tr("Working &days"));
     widgets_.gbDays->setObjectName(QStringLiteral("gbDays"));
     auto *grid = new QGridLayout(widgets_.gbDays);
-    // Short, so that the week stays narrow; greyed, the edits show the valid hours in use.
-    widgets_.cbOwnHours = new QCheckBox(TDlgSchedule::tr("Own &hours"));
-    widgets_.cbOwnHours->setObjectName(QStringLiteral("cbOwnHours"));
-    widgets_.cbOwnHours->setAccessibleName(TDlgSchedule::tr("Own hours (else the valid hours)"));
-    grid->addWidget(widgets_.cbOwnHours, 0, 0, 1, 2);
+    // Close rows, so that the page stays low enough for a CJK font at twice the scale.
+    grid->setVerticalSpacing(2);
     const QLocale locale = DisplayLocale();
     const std::array<int, kDaysPerWeek> order = WeekOrder(locale);
     for (int position = 0; position < kDaysPerWeek; ++position) {
@@ -160,30 +224,21 @@ QGroupBox *TDlgSchedule::CreateDaysGroup() {
         hours->setAccessibleName(TDlgSchedule::tr("%1 hours").arg(name));
         hours->setAccessibleDescription(TDlgSchedule::tr("HH:MM-HH:MM, several joined by commas"));
         hours->setPlaceholderText(QStringLiteral("09:00-17:00"));
-        // Room for one range; the week stays narrow, and longer text scrolls.
-        hours->setMinimumWidth(hours->fontMetrics().horizontalAdvance(QStringLiteral("09:00-17:00")) +
-                               hours->fontMetrics().averageCharWidth() * 2);
-        hours->setMaximumWidth(hours->minimumWidth());
+        // Room for a day with a break, the usual case; longer text scrolls.
+        hours->setMinimumWidth(WidthToShow(*hours, kTwoRanges));
         widgets_.cbDays[weekday] = day;
         widgets_.eHours[weekday] = hours;
-        grid->addWidget(day, position + 1, 0);
-        grid->addWidget(hours, position + 1, 1);
+        grid->addWidget(day, position, 0);
+        grid->addWidget(hours, position, 1);
         ConnectGuarded(day, &QCheckBox::toggled, this, &TDlgSchedule::DayClick);
         ConnectGuarded(hours, &QLineEdit::textEdited, this, &TDlgSchedule::UpdateWorkingTime);
-    }
-    // Tab runs down the week as it is shown: a day, then its hours.
-    QWidget *previous = widgets_.cbOwnHours;
-    for (int weekday : order) {
-        setTabOrder(previous, widgets_.cbDays[weekday]);
-        setTabOrder(widgets_.cbDays[weekday], widgets_.eHours[weekday]);
-        previous = widgets_.eHours[weekday];
     }
     ConnectGuarded(widgets_.cbOwnHours, &QCheckBox::toggled, this, &TDlgSchedule::cbOwnHoursClick);
     return widgets_.gbDays;
 }
 
-QGroupBox *TDlgSchedule::CreateClosedGroup() {
-    widgets_.gbClosed = new QGroupBox(TDlgSchedule::tr("&Closed dates"));
+QWidget *TDlgSchedule::CreateClosedPage() {
+    widgets_.gbClosed = new QWidget;
     widgets_.gbClosed->setObjectName(QStringLiteral("gbClosed"));
     auto *grid = new QGridLayout(widgets_.gbClosed);
     widgets_.calClosed = new QCalendarWidget;
@@ -338,7 +393,7 @@ ScheduleSettings TDlgSchedule::Schedule() const {
         for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
             if (!schedule.days[weekday])
                 continue;
-            Parsed<std::vector<DailyRange>> read = ParseDayRanges(widgets_.eHours[weekday]->text());
+            Parsed<std::vector<DailyRange>> read = DayHours(weekday);
             if (const QString *fault = std::get_if<QString>(&read))
                 throw Error(QStringLiteral("%1: %2").arg(LocaleDayName(locale, weekday, QLocale::LongFormat), *fault));
             schedule.hours[weekday] = std::get<std::vector<DailyRange>>(std::move(read));
@@ -360,12 +415,16 @@ ScheduleSettings TDlgSchedule::Schedule() const {
     return settings;
 }
 
+Parsed<std::vector<DailyRange>> TDlgSchedule::DayHours(int weekday) const {
+    return ParseDayRanges(widgets_.eHours[weekday]->text());
+}
+
 void TDlgSchedule::cbEnabledClick() {
     // Off, the schedule keeps its parts for the next time it is turned on.
     const bool on = widgets_.cbEnabled->isChecked();
-    for (QWidget *part : {static_cast<QWidget *>(widgets_.gbDays), static_cast<QWidget *>(widgets_.gbClosed),
-                          static_cast<QWidget *>(widgets_.cbUntil), static_cast<QWidget *>(widgets_.lWorkingTime),
-                          static_cast<QWidget *>(widgets_.lFit)})
+    for (QWidget *part : {static_cast<QWidget *>(widgets_.cbOwnHours), static_cast<QWidget *>(widgets_.gbDays),
+                          static_cast<QWidget *>(widgets_.gbClosed), static_cast<QWidget *>(widgets_.cbUntil),
+                          static_cast<QWidget *>(widgets_.lWorkingTime), static_cast<QWidget *>(widgets_.lFit)})
         part->setEnabled(on);
     cbUntilClick();
 }
@@ -564,16 +623,43 @@ void TDlgSchedule::GrowToFit() {
         setFixedSize(size().expandedTo(least));
 }
 
+void TDlgSchedule::Refuse(QWidget *control, const QString &fault) {
+    // The fault is told with what it is about in sight, whichever page the user was on.
+    for (int page = 0; page < widgets_.pcSchedule->count(); ++page)
+        if (widgets_.pcSchedule->widget(page)->isAncestorOf(control))
+            widgets_.pcSchedule->setCurrentIndex(page);
+    control->setFocus();
+    throw Error(fault);
+}
+
 void TDlgSchedule::bOKClick() {
     // A schedule that is on must have working time; one that is off is kept as it stands. Either
     // must fit in the settings file, which saves it.
-    const ScheduleSettings settings = Schedule();
+    ScheduleSettings settings;
+    try {
+        settings = Schedule();
+    } catch (const Error &e) {
+        // Hours that cannot be read, or ranges of two days that run into each other: the first
+        // working day whose field is at fault, else the first working day's.
+        QWidget *at = widgets_.gbDays;
+        for (int weekday = 0; weekday < kDaysPerWeek; ++weekday) {
+            if (!widgets_.cbDays[weekday]->isChecked())
+                continue;
+            if (std::holds_alternative<QString>(DayHours(weekday))) {
+                at = widgets_.eHours[weekday];
+                break;
+            }
+            if (at == widgets_.gbDays)
+                at = widgets_.eHours[weekday];
+        }
+        Refuse(at, e.message());
+    }
     if (const QString fault = ClosedValueFault(settings.schedule.closed); !fault.isEmpty())
-        throw Error(fault);
+        Refuse(widgets_.lbClosed, fault);
     if (settings.enabled) {
         const Parsed<horalog::Schedule> effective = EffectiveSchedule(settings, context_.generator, fromClosedFile_);
         if (const QString *fault = std::get_if<QString>(&effective))
-            throw Error(*fault);
+            Refuse(widgets_.cbDays[WeekOrder(DisplayLocale())[0]], *fault);
     }
     accept();
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -25,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 
 // What a schedule is measured against: the main window's inputs when the dialog opens.
 struct ScheduleContext {
@@ -46,13 +48,16 @@ public:
     // The controls. The dialog keeps them to itself; tests reach them through one friend
     // (tests/support/ScheduleDialogControls.h).
     struct Widgets {
+        // Two pages, the working time and the closed dates; the fit and OK/Cancel below them.
+        QTabWidget *pcSchedule = nullptr;
+        QWidget *tsWorkingTime = nullptr;
         QCheckBox *cbEnabled = nullptr;
         QGroupBox *gbDays = nullptr;
         // By weekday, Monday first; laid out in the locale's week order.
         std::array<QCheckBox *, horalog::kDaysPerWeek> cbDays{};
         std::array<QLineEdit *, horalog::kDaysPerWeek> eHours{};
         QCheckBox *cbOwnHours = nullptr;
-        QGroupBox *gbClosed = nullptr;
+        QWidget *gbClosed = nullptr; // the Closed dates page
         QCalendarWidget *calClosed = nullptr;
         QPushButton *bAddClosed = nullptr;
         QListWidget *lbClosed = nullptr;
@@ -108,8 +113,13 @@ private:
 
     void CreateControls();
     void GrowToFit();
+    QWidget *CreateWorkingTimePage();
     QGroupBox *CreateDaysGroup();
-    QGroupBox *CreateClosedGroup();
+    QWidget *CreateClosedPage();
+    // A day's hours as its field holds them, or why they cannot be read (the day unnamed).
+    horalog::Parsed<std::vector<horalog::DailyRange>> DayHours(int weekday) const;
+    // Brings control's page to the front with the focus on control, then refuses OK with fault.
+    [[noreturn]] void Refuse(QWidget *control, const QString &fault);
     void ShowClosedDates();
     // Marks the closed dates (the list's and the ClosedFile's) in the calendar around its page.
     void MarkClosedDates();
