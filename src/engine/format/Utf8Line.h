@@ -142,6 +142,11 @@ private:
         std::vector<Step> steps;
         QByteArray written; // the day's bytes, with room for block copies beyond them
         std::uint32_t length = 0;
+        // The one template that writes the day's bytes for the years from wholeFrom on, where
+        // there is one (its length 0 where not): a year of four digits fills whatever room its
+        // %Y asks for, so from 1000 on the year is a century and a year of century poked in.
+        Step whole;
+        int wholeFrom = 1;
     };
 
     // Short pieces are copied in whole blocks: a fixed-size copy is a few instructions, where a
