@@ -589,12 +589,24 @@ TEST(Utf8Line, RunsMakeTheStampByStampLinesOnRandomSettings) {
 // west, of whole hours, of minutes, of seconds that it leaves out, below a minute either way),
 // as it changes from line to line, and not at all without a zone. With the clock's numbers
 // before it and none after it, the line is written inline (the ISO line in a zone, with an
-// ending or, as in the records, none); with a number after it, by the steps.
+// ending or, as in the records, none; the offset with the text after it kept while it stays,
+// unless the two are long); with a number after it, by the steps.
 TEST(Utf8Line, ZoneOffsetsAsTheUtf16StrftimeLine) {
     const std::vector<int> offsets = {3600, 7200, 0, -12600, -2670, 20700, 50400, -3599, 59, -59, -43200};
-    const std::vector<QString> formats = {"%FT%T%:z", "%z",          "%-z",   "%_z",  "%:z%z",
-                                          "x%zy%:z",  "%FT%T%:z %Z", "%s%:z", "%T%z", "%d.%m.%Y %T %:z.",
-                                          "%T%:z %d", "%H:%M:%S%z%S"};
+    const std::vector<QString> formats = {"%FT%T%:z",
+                                          "%z",
+                                          "%-z",
+                                          "%_z",
+                                          "%:z%z",
+                                          "x%zy%:z",
+                                          "%FT%T%:z %Z",
+                                          "%s%:z",
+                                          "%T%z",
+                                          "%d.%m.%Y %T %:z.",
+                                          "%T%:z %d",
+                                          "%H:%M:%S%z%S",
+                                          "%T%:z, ten bytes", // a block from the offset on, a byte more with the ending
+                                          "%T%:z, a text longer than a block"};
     const FormatSettings settings = FormatSettings::FromLocale(QLocale::c());
     std::mt19937 random(2050);
     for (const QString &text : formats)

@@ -618,6 +618,18 @@ void Utf8LineFormat::SetOffsetBytes() {
     offsetShown_ = zone_->offset;
 }
 
+char *Utf8LineFormat::WriteTail(char *out) {
+    char *const end = CopyBlocks(WriteOffset(out, simpleOffset_ != 0), bytes_.constData() + simpleAfterOffset_.start,
+                                 simpleAfterOffset_.length);
+    const auto length = static_cast<std::uint32_t>(end - out);
+    if (zone_ && length <= kBlock) {
+        std::memcpy(tail_.data(), out, length);
+        tailLength_ = length;
+        tailOffset_ = zone_->offset;
+    }
+    return end;
+}
+
 char *Utf8LineFormat::WriteZone(char *out, ZonePart part) {
     if (!zone_)
         return out;

@@ -189,9 +189,12 @@ private:
         clock(clockInFirst_ ? first : last);
         if (simpleOffset_ < 0)
             return out;
-        out = WriteOffset(out, simpleOffset_ != 0);
-        return CopyBlocks(out, bytes + simpleAfterOffset_.start, simpleAfterOffset_.length);
+        // The offset and what follows it are the same bytes while the offset stays.
+        if (zone_ && zone_->offset == tailOffset_) [[likely]]
+            return CopyBlocks(out, tail_.data(), tailLength_);
+        return WriteTail(out);
     }
+    char *WriteTail(char *out); // the offset and the template after it, kept as tail_ where it fits
     char *Run(const std::vector<Step> &steps, char *out);
     char *WriteTemplate(char *out, const Step &step) const;
     void SetPair(Field field, int value); // its two digits alone
@@ -249,6 +252,10 @@ private:
     // The offset the zone showed last, as +hh:mm and +hhmm: it changes only with the clocks.
     int offsetShown_ = INT_MIN;
     std::array<std::array<char, kOffsetRoom>, 2> offsetBytes_{};
+    // The clock line's bytes from its offset on, for the offset tailOffset_ (INT_MIN for none).
+    std::array<char, kBlock> tail_{};
+    std::uint32_t tailLength_ = 0;
+    int tailOffset_ = INT_MIN;
     RenderBuffer utf16_;
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
