@@ -433,6 +433,28 @@ TEST(Utf8Line, SameBytesAsTheUtf16StrftimeLineOnRandomFormats) {
     }
 }
 
+// From 1000 on a year has four digits, whatever room its %Y asks for, and the day may be
+// written as one template; below it, the year is as short as it is. The same bytes as the
+// UTF-16 line across 999 to 1000 and back, and at both ends of the calendar: days of one
+// template (the year's flags, the year first, last or alone), and days that are more numbers
+// than a template takes, or a number that two digits do not hold.
+TEST(Utf8Line, YearsEitherSideOf1000AsTheUtf16StrftimeLine) {
+    const std::vector<QString> formats = {"%Y-%m-%dT%H:%M:%S%:z", "%F %T", "%-Y/%m/%d %H", "%_Y%m%d",        "%0Y.%d",
+                                          "%d.%m.%Y %T",          "%Y",    "%m/%d/%Y|",    "%Y %y %C %m %d", "%Y-%j"};
+    const std::vector<TDateTime> values = {At(999, 12, 31, 0.75), At(1000, 1, 1, 0.25), At(1000, 1, 2),
+                                           At(999, 12, 30, 0.5),  At(1, 1, 1),          At(1000, 1, 1),
+                                           At(9999, 12, 31, 0.5), At(999, 12, 31),      At(1999, 1, 1),
+                                           At(10, 5, 6),          At(100, 2, 28)};
+    const FormatSettings settings = FormatSettings::FromLocale(QLocale::c());
+    for (const QString &text : formats) {
+        SCOPED_TRACE(text.toStdString());
+        QString fault;
+        const std::optional<StrftimeFormat> format = StrftimeFormat::Compile(text, fault);
+        ASSERT_TRUE(format.has_value()) << fault.toStdString();
+        ExpectSameLines(*format, settings, QStringLiteral("\n"), values);
+    }
+}
+
 // The bytes of a run and the text the window's list takes from it.
 struct RunBytes {
     char *Reserve(qsizetype room) {
@@ -567,12 +589,24 @@ TEST(Utf8Line, RunsMakeTheStampByStampLinesOnRandomSettings) {
 // west, of whole hours, of minutes, of seconds that it leaves out, below a minute either way),
 // as it changes from line to line, and not at all without a zone. With the clock's numbers
 // before it and none after it, the line is written inline (the ISO line in a zone, with an
-// ending or, as in the records, none); with a number after it, by the steps.
+// ending or, as in the records, none; the offset with the text after it kept while it stays,
+// unless the two are long); with a number after it, by the steps.
 TEST(Utf8Line, ZoneOffsetsAsTheUtf16StrftimeLine) {
     const std::vector<int> offsets = {3600, 7200, 0, -12600, -2670, 20700, 50400, -3599, 59, -59, -43200};
-    const std::vector<QString> formats = {"%FT%T%:z", "%z",          "%-z",   "%_z",  "%:z%z",
-                                          "x%zy%:z",  "%FT%T%:z %Z", "%s%:z", "%T%z", "%d.%m.%Y %T %:z.",
-                                          "%T%:z %d", "%H:%M:%S%z%S"};
+    const std::vector<QString> formats = {"%FT%T%:z",
+                                          "%z",
+                                          "%-z",
+                                          "%_z",
+                                          "%:z%z",
+                                          "x%zy%:z",
+                                          "%FT%T%:z %Z",
+                                          "%s%:z",
+                                          "%T%z",
+                                          "%d.%m.%Y %T %:z.",
+                                          "%T%:z %d",
+                                          "%H:%M:%S%z%S",
+                                          "%T%:z, ten bytes", // a block from the offset on, a byte more with the ending
+                                          "%T%:z, a text longer than a block"};
     const FormatSettings settings = FormatSettings::FromLocale(QLocale::c());
     std::mt19937 random(2050);
     for (const QString &text : formats)

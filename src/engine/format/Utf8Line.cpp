@@ -159,6 +159,10 @@ private:
     }
     // Numbers below 100, which two digits hold.
     static bool Small(Field field) { return field != kYear && field != kDayOfYear; }
+    // The year's number in at most four digits, which a year from 1000 on fills.
+    static bool YearUnit(const Unit &unit) {
+        return unit.type == Type::Number && unit.field == kYear && unit.width <= 4;
+    }
 
     Text AddBytes(const QByteArray &encoded) {
         const Text piece{static_cast<std::uint32_t>(lines_.bytes_.size()), static_cast<std::uint32_t>(encoded.size())};
@@ -288,6 +292,24 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
         DayRun dayRun;
         const qsizetype longest = Compile(run, dayRun.steps);
         dayRun.written = QByteArray(longest + kBlock, '\0');
+        if (dayRun.steps.size() == 1 && dayRun.steps[0].kind == Kind::Template) {
+            dayRun.whole = dayRun.steps[0];
+        } else if (std::any_of(run.begin(), run.end(), [](const Unit &unit) { return YearUnit(unit); })) {
+            // From 1000 on, the year as four digits in a template, no longer than the steps write.
+            std::vector<Unit> fourDigits = run;
+            for (Unit &unit : fourDigits)
+                if (YearUnit(unit)) {
+                    unit.field = kCentury;
+                    unit.width = 4;
+                    unit.pad = '0';
+                }
+            std::vector<Step> steps;
+            Compile(fourDigits, steps);
+            if (steps.size() == 1 && steps[0].kind == Kind::Template) {
+                dayRun.whole = steps[0];
+                dayRun.wholeFrom = 1000;
+            }
+        }
         lineUnits.push_back({.type = Type::DayRun, .element = static_cast<std::int32_t>(lines_.dayRuns_.size())});
         lines_.dayRuns_.push_back(std::move(dayRun));
         run.clear();
@@ -325,7 +347,9 @@ void Utf8LineFormat::Builder::Finish(qsizetype utf16Longest) {
             lines_.simpleRun_ = dayRun->index;
         } else {
             lines_.simpleRun_ = static_cast<std::uint32_t>(lines_.dayRuns_.size());
-            lines_.dayRuns_.push_back({{}, QByteArray(kBlock, '\0'), 0});
+            DayRun none;
+            none.written = QByteArray(kBlock, '\0');
+            lines_.dayRuns_.push_back(std::move(none));
         }
         // Where a template takes the hour, minute and second, each once, and nothing else.
         const auto clockAt = [](const Step &step) {
@@ -594,6 +618,18 @@ void Utf8LineFormat::SetOffsetBytes() {
     offsetShown_ = zone_->offset;
 }
 
+char *Utf8LineFormat::WriteTail(char *out) {
+    char *const end = CopyBlocks(WriteOffset(out, simpleOffset_ != 0), bytes_.constData() + simpleAfterOffset_.start,
+                                 simpleAfterOffset_.length);
+    const auto length = static_cast<std::uint32_t>(end - out);
+    if (zone_ && length <= kBlock) {
+        std::memcpy(tail_.data(), out, length);
+        tailLength_ = length;
+        tailOffset_ = zone_->offset;
+    }
+    return end;
+}
+
 char *Utf8LineFormat::WriteZone(char *out, ZonePart part) {
     if (!zone_)
         return out;
@@ -629,9 +665,8 @@ void Utf8LineFormat::StartDay(std::int32_t dayNumber) {
     for (DayRun &run : dayRuns_) {
         char *const written = run.written.data();
         // Most days' runs are one template (the date and the text after it).
-        char *const end = run.steps.size() == 1 && run.steps[0].kind == Kind::Template
-                              ? WriteTemplate(written, run.steps[0])
-                              : Run(run.steps, written);
+        char *const end = run.whole.length != 0 && date.year >= run.wholeFrom ? WriteTemplate(written, run.whole)
+                                                                              : Run(run.steps, written);
         run.length = static_cast<std::uint32_t>(end - written);
     }
     day_ = dayNumber;

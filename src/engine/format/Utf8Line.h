@@ -142,6 +142,11 @@ private:
         std::vector<Step> steps;
         QByteArray written; // the day's bytes, with room for block copies beyond them
         std::uint32_t length = 0;
+        // The one template that writes the day's bytes for the years from wholeFrom on, where
+        // there is one (its length 0 where not): a year of four digits fills whatever room its
+        // %Y asks for, so from 1000 on the year is a century and a year of century poked in.
+        Step whole;
+        int wholeFrom = 1;
     };
 
     // Short pieces are copied in whole blocks: a fixed-size copy is a few instructions, where a
@@ -184,9 +189,12 @@ private:
         clock(clockInFirst_ ? first : last);
         if (simpleOffset_ < 0)
             return out;
-        out = WriteOffset(out, simpleOffset_ != 0);
-        return CopyBlocks(out, bytes + simpleAfterOffset_.start, simpleAfterOffset_.length);
+        // The offset and what follows it are the same bytes while the offset stays.
+        if (zone_ && zone_->offset == tailOffset_) [[likely]]
+            return CopyBlocks(out, tail_.data(), tailLength_);
+        return WriteTail(out);
     }
+    char *WriteTail(char *out); // the offset and the template after it, kept as tail_ where it fits
     char *Run(const std::vector<Step> &steps, char *out);
     char *WriteTemplate(char *out, const Step &step) const;
     void SetPair(Field field, int value); // its two digits alone
@@ -244,6 +252,10 @@ private:
     // The offset the zone showed last, as +hh:mm and +hhmm: it changes only with the clocks.
     int offsetShown_ = INT_MIN;
     std::array<std::array<char, kOffsetRoom>, 2> offsetBytes_{};
+    // The clock line's bytes from its offset on, for the offset tailOffset_ (INT_MIN for none).
+    std::array<char, kBlock> tail_{};
+    std::uint32_t tailLength_ = 0;
+    int tailOffset_ = INT_MIN;
     RenderBuffer utf16_;
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
