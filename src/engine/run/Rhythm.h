@@ -221,7 +221,8 @@ private:
     const WorkingTime *time_;
     double low_; // the bounds in seconds
     double high_;
-    std::int64_t highSeconds_; // high_, a whole number of seconds
+    // high_ as the whole number of seconds it is.
+    std::int64_t highSeconds_;
     double mean_; // exponential: seconds
     // Without rates: the mass of [low, high] under the unbounded exponential, 1 - exp(-(high -
     // low) / mean), the same for every gap, so worked out once.
