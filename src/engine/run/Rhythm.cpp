@@ -285,7 +285,7 @@ double NormalQuantile(double p) {
 
 GapDraw::GapDraw(const GeneratorInputs &inputs, const Rhythm &rhythm, const WorkingTime &time)
     : inputs_(inputs), gaps_(rhythm.gaps), busy_(rhythm.busy), time_(&time), low_(inputs.minBetween * 60.0),
-      high_(inputs.maxBetween * 60.0) {
+      high_(inputs.maxBetween * 60.0), highSeconds_(std::int64_t{inputs.maxBetween} * 60) {
     mean_ = gaps_.mean > 0 ? gaps_.mean * 60 : (low_ + high_) / 2;
     if (!(mean_ > 0))
         mean_ = 1; // both bounds 0: every gap is 0 whatever the mean
@@ -328,18 +328,15 @@ std::int64_t GapDraw::BusyGap(std::int64_t t, std::int32_t k) {
         // A gap up to the maximum in the stretch t lies in is a single piece of its rate.
         const std::size_t index = FirstStretchEndingAfter(t);
         if (index < stretches_.size() || MoreStretches()) {
-            const Stretch &stretch = stretches_[index];
-            if (stretch.end - std::max(t, stretch.start) >= static_cast<std::int64_t>(high_)) {
-                auto table = std::find_if(rateSteps_.begin(), rateSteps_.end(),
-                                          [&](const RateSteps &steps) { return steps.rate == stretch.rate; });
-                // A few rates have tables: a week of many rates would hold many.
-                if (table == rateSteps_.end() && rateSteps_.size() < 4)
-                    table = rateSteps_.insert(rateSteps_.end(), {stretch.rate, TableCountdown(), DrawSteps()});
-                if (table != rateSteps_.end()) {
-                    if (!table->steps.Empty())
-                        return table->steps.Gap(k);
-                    if (--table->countdown == 0)
-                        table->steps = SteadyRateSteps(table->rate);
+            Stretch &stretch = stretches_[index];
+            if (stretch.end - std::max(t, stretch.start) >= highSeconds_) {
+                const int steps = RateTable(stretch);
+                if (steps != kNoTable) {
+                    RateSteps &table = rateSteps_[static_cast<std::size_t>(steps)];
+                    if (!table.steps.Empty())
+                        return table.steps.Gap(k);
+                    if (--table.countdown == 0)
+                        table.steps = SteadyRateSteps(table.rate);
                 }
             }
             WalkStretches(t, index);
@@ -347,6 +344,19 @@ std::int64_t GapDraw::BusyGap(std::int64_t t, std::int32_t k) {
         }
     }
     return GapAt(t, UnitOfStep(k));
+}
+
+int GapDraw::RateTable(Stretch &stretch) {
+    // Found once a stretch: the tables are only added to, so the answer holds for its gaps.
+    if (stretch.table == kTableUnknown) {
+        auto table = std::find_if(rateSteps_.begin(), rateSteps_.end(),
+                                  [&](const RateSteps &steps) { return steps.rate == stretch.rate; });
+        // A few rates have tables: a week of many rates would hold many.
+        if (table == rateSteps_.end() && rateSteps_.size() < 4)
+            table = rateSteps_.insert(rateSteps_.end(), {stretch.rate, TableCountdown(), DrawSteps()});
+        stretch.table = table == rateSteps_.end() ? kNoTable : static_cast<int>(table - rateSteps_.begin());
+    }
+    return stretch.table;
 }
 
 std::int64_t GapDraw::Whole(double gap) const {
@@ -367,29 +377,32 @@ void GapDraw::Walk(std::int64_t t) {
 
 void GapDraw::WalkStretches(std::int64_t t, std::size_t index) {
     pieces_.clear();
+    // The offset in whole seconds as well: the bounds are whole seconds, so the rest of the
+    // maximum gap is high_ - offset exactly.
+    std::int64_t reached = 0;
     double offset = 0;
     double lambda = 0;
-    const auto add = [&](double length, double rate) { AddPiece(length, rate, offset, lambda); };
     // The pieces are the stretches from t on, the last cut at the maximum gap: the same as made
     // from t, as a stretch ends at the same instant whichever of its instants it is made from.
     std::int64_t s = t;
     for (;; ++index) {
         if (index == stretches_.size() && !MoreStretches()) {
             // No working time is left before the last date: the run ends there anyway.
-            add(high_ - offset, 1);
+            AddPiece(high_ - offset, 1 / mean_, offset, lambda);
             return;
         }
         const Stretch &stretch = stretches_[index];
         s = std::max(s, stretch.start);
-        const std::int64_t length = std::min(stretch.end - s, static_cast<std::int64_t>(std::ceil(high_ - offset)));
-        add(static_cast<double>(length), stretch.rate);
+        const std::int64_t length = std::min(stretch.end - s, highSeconds_ - reached);
+        AddPiece(static_cast<double>(length), stretch.rho, offset, lambda);
         s += length;
-        if (offset >= high_)
+        reached += length;
+        if (reached >= highSeconds_)
             return;
     }
 }
 
-std::size_t GapDraw::FirstStretchEndingAfter(std::int64_t t) {
+std::size_t GapDraw::StretchEndingAfter(std::int64_t t) {
     // The walks of a run start from increasing instants, most in the stretch the last one
     // started in, or in one after it that is made already.
     if (stretchesMade_ && t >= stretchesFrom_) {
@@ -432,7 +445,8 @@ bool GapDraw::MoreStretches() {
     // A rate the same all week ends no stretch: the range's end comes within two days.
     const std::int64_t steady = std::int64_t{busy_->Steady(minute)} * 60 - second % 60;
     const std::int64_t end = std::min(WorkingTime::End(*stretchRange_), s + steady);
-    stretches_.push_back({s, end, busy_->At(minute)});
+    const double rate = busy_->At(minute);
+    stretches_.push_back({s, end, rate, rate / mean_});
     nextStretch_ = end;
     return true;
 }
@@ -441,7 +455,7 @@ void GapDraw::WalkInZone(std::int64_t t) {
     pieces_.clear();
     double offset = 0;
     double lambda = 0;
-    const auto add = [&](double length, double rate) { AddPiece(length, rate, offset, lambda); };
+    const auto add = [&](double length, double rate) { AddPiece(length, rate / mean_, offset, lambda); };
     std::int64_t s = t;
     const RunZone *zone = time_->Zone();
     for (std::optional<WorkingTime::Range> range = FirstRangeEndingAfter(t);;
@@ -483,10 +497,11 @@ std::optional<WorkingTime::Range> GapDraw::FirstRangeEndingAfter(std::int64_t t)
 }
 
 double GapDraw::LambdaAt(double offset) const {
-    const auto piece =
-        std::upper_bound(pieces_.begin(), pieces_.end(), offset, [](double x, const Piece &p) { return x < p.start; });
-    const Piece &p = *std::prev(piece);
-    return p.lambda + p.rho * (offset - p.start);
+    // The last piece starting at or before offset; a walk has a few pieces, so from the end.
+    const Piece *p = &pieces_.back();
+    while (p->start > offset)
+        --p;
+    return p->lambda + p->rho * (offset - p->start);
 }
 
 std::int64_t GapDraw::GapAt(std::int64_t t, double u) {
@@ -529,10 +544,11 @@ std::int64_t GapDraw::WalkedGap(double u) {
         lastMass_ = -std::expm1(-span);
     }
     const double target = lambdaLow - std::log1p(-u * lastMass_);
-    auto piece =
-        std::upper_bound(pieces_.begin(), pieces_.end(), target, [](double x, const Piece &p) { return x < p.lambda; });
-    const Piece &p = *std::prev(piece);
-    return Whole(p.start + (target - p.lambda) / p.rho);
+    // The last piece whose intensity at its start is at most the target (the first starts at 0).
+    const Piece *p = &pieces_.back();
+    while (p != pieces_.data() && p->lambda > target)
+        --p;
+    return Whole(p->start + (target - p->lambda) / p->rho);
 }
 
 double GapDraw::Lambda(std::int64_t t, double gapSeconds) {

@@ -155,10 +155,16 @@ private:
         std::int64_t start = 0;
         std::int64_t end = 0;
         double rate = 0;
+        double rho = 0; // rate / mean, the intensity of its pieces
+        // The index in rateSteps_ of its rate's table, once a gap in it asked: kNoTable when the
+        // tables have no room for its rate.
+        int table = kTableUnknown;
     };
-    // Appends a piece of length seconds at rate to the walk's, which reach offset and lambda.
-    void AddPiece(double length, double rate, double &offset, double &lambda) {
-        const double rho = rate / mean_;
+    static constexpr int kTableUnknown = -2;
+    static constexpr int kNoTable = -1;
+    // Appends a piece of length seconds at the intensity rho (a rate / mean_) to the walk's,
+    // which reach offset and lambda.
+    void AddPiece(double length, double rho, double &offset, double &lambda) {
         pieces_.push_back({offset, length, lambda, rho});
         offset += length;
         lambda += rho * length;
@@ -177,7 +183,20 @@ private:
     std::optional<WorkingTime::Range> FirstRangeEndingAfter(std::int64_t t);
     // The index in stretches_ of the first stretch ending after t, the stretches made again from
     // t when those kept cannot give it.
-    std::size_t FirstStretchEndingAfter(std::int64_t t);
+    std::size_t FirstStretchEndingAfter(std::int64_t t) {
+        // Most walks start in the stretch the walk before started in, where the search below
+        // lets none go.
+        if (stretchesMade_ && t >= stretchesFrom_ && firstStretch_ < stretches_.size() &&
+            stretches_[firstStretch_].end > t) {
+            stretchesFrom_ = t;
+            return firstStretch_;
+        }
+        return StretchEndingAfter(t);
+    }
+    // FirstStretchEndingAfter when t lies past the stretch it gave last, or before the kept ones.
+    std::size_t StretchEndingAfter(std::int64_t t);
+    // The index in rateSteps_ of the table for the rate of a stretch, or kNoTable.
+    int RateTable(Stretch &stretch);
     // Appends the stretch after the last one; false when no working time is left.
     bool MoreStretches();
     // The exponential gap without rates of u in (0, 1).
@@ -202,6 +221,8 @@ private:
     const WorkingTime *time_;
     double low_; // the bounds in seconds
     double high_;
+    // high_ as the whole number of seconds it is.
+    std::int64_t highSeconds_;
     double mean_; // exponential: seconds
     // Without rates: the mass of [low, high] under the unbounded exponential, 1 - exp(-(high -
     // low) / mean), the same for every gap, so worked out once.
