@@ -79,9 +79,45 @@ std::vector<Row> Merged(const std::vector<std::vector<Laid>> &streams, std::uint
         return LaidInZone{&streams[k - first], 0, {}};
     });
     std::vector<Row> rows;
-    for (TDateTime stamp = 0; merged.Next(stamp);)
+    for (TDateTime stamp = 0; merged.Next(stamp);) {
         rows.emplace_back(merged.Current(), stamp, merged.Reading().offset);
+        // What the merge says the stamp's line shows is what the line would decode.
+        const std::optional<DisplayedDay> shown = merged.Shown();
+        const std::optional<DisplayedDay> decoded = DisplayedDayOf(stamp);
+        EXPECT_EQ(shown.has_value(), decoded.has_value()) << stamp;
+        if (shown && decoded) {
+            EXPECT_EQ(shown->dayNumber, decoded->dayNumber) << stamp;
+            EXPECT_EQ(shown->millisecond, decoded->millisecond) << stamp;
+        }
+    }
     return rows;
+}
+
+// The day and millisecond counted back from a stamp's epoch milliseconds are what a line of the
+// stamp shows, before and after 1899-12-30 (where a time of day counts forward from the day's
+// midnight) and 1970-01-01, and at both ends of the years.
+TEST(StreamMerge, ShownDayOfTheEpochMilliseconds) {
+    const TDateTime stamps[] = {kMinDayNumber,
+                                kMinDayNumber + 0.5,
+                                -700.25,
+                                -1.0,
+                                -0.75,
+                                -0.0000001,
+                                0.0,
+                                0.25,
+                                kUnixEpochDay - 0.6 / kMsPerDay, // 1969-12-31 23:59:59.999, -1 ms
+                                25568.9999999,
+                                25569.0,
+                                25569.5000000058,
+                                54789.123456789,
+                                kMaxDayNumber + 86'399'999.4 / kMsPerDay};
+    for (const TDateTime stamp : stamps) {
+        const std::optional<DisplayedDay> decoded = DisplayedDayOf(stamp);
+        ASSERT_TRUE(decoded) << stamp;
+        const DisplayedDay shown = ShownDayOfEpochMilliseconds(EpochMilliseconds(stamp));
+        EXPECT_EQ(shown.dayNumber, decoded->dayNumber) << stamp;
+        EXPECT_EQ(shown.millisecond, decoded->millisecond) << stamp;
+    }
 }
 
 // The first and the last millisecond the calendar shows, and one outside it.

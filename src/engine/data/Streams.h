@@ -85,6 +85,13 @@ public:
     bool Ended() const { return ended_; }
     // In a zone, what a line shows of the instant of the stamp Next gave last.
     const ZoneReading &Reading() const { return reading_; }
+    // What the line of the stamp Next gave last shows (DisplayedDayOf), known from the instant
+    // its order was found by; nothing for a stamp outside the years.
+    std::optional<DisplayedDay> Shown() const {
+        if (shownMs_ == std::numeric_limits<std::int64_t>::min()) [[unlikely]]
+            return std::nullopt;
+        return ShownDayOfEpochMilliseconds(shownMs_);
+    }
 
 private:
     static constexpr bool kZoned = requires(const Source &source) {
@@ -153,6 +160,17 @@ private:
             return field != kFailedField;
         }
     }
+    // The instant of a stamp's key (the lowest int64 for one outside the years).
+    template <class Key>
+    static std::int64_t InstantOf(Key key) {
+        if constexpr (std::is_same_v<Key, WideKey>) {
+            return static_cast<std::int64_t>(static_cast<std::uint64_t>(key >> 64) ^ kSign);
+        } else {
+            const std::uint64_t field = key >> kIndexBits;
+            return field == 0 ? std::numeric_limits<std::int64_t>::min()
+                              : static_cast<std::int64_t>(field - 1) + kLowestInstant;
+        }
+    }
     template <class Key>
     static std::uint32_t IndexOf(Key key) {
         if constexpr (std::is_same_v<Key, WideKey>)
@@ -188,8 +206,13 @@ private:
         }
         const Slot &slot = slots_[index];
         stamp = slot.stamp;
-        if constexpr (kZoned)
+        // The instant is the stamp's shown milliseconds less the zone's offset.
+        shownMs_ = InstantOf(winner);
+        if constexpr (kZoned) {
             reading_ = slot.reading;
+            if (shownMs_ != std::numeric_limits<std::int64_t>::min()) [[likely]]
+                shownMs_ += std::int64_t{reading_.offset} * 1000;
+        }
         current_ = first_ + index;
         // The stream's next stamp takes its place and plays its way up from the stream's
         // leaf, one match a level against the loser kept there: the matches read the path's
@@ -247,6 +270,7 @@ private:
     std::vector<std::uint64_t> narrow_;
     std::vector<WideKey> wide_;
     std::uint32_t current_ = 0;
+    std::int64_t shownMs_ = 0; // what the line of the stamp Next gave last shows, in epoch ms
     bool ended_ = false;
     ZoneReading reading_;
 };
