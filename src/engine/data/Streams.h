@@ -149,7 +149,7 @@ private:
     template <class Key>
     static std::optional<bool> EndOf(Key key) {
         if constexpr (std::is_same_v<Key, WideKey>) {
-            const auto instant = static_cast<std::int64_t>(static_cast<std::uint64_t>(key >> 64) ^ kSign);
+            const std::int64_t instant = InstantOf(key);
             if (instant < kFailed) [[likely]]
                 return std::nullopt;
             return instant == kDone;
