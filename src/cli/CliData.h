@@ -74,14 +74,23 @@ ScheduledRunResult RunSource(const StampRun &run, std::uint32_t seed, TDateTime 
     const auto merge = [&](auto make) -> ScheduledRunResult {
         using Source = decltype(make(0u));
         MergedStreams<Source> merged(run.only, run.count, start, make);
-        const auto next = [&](TDateTime &stamp) {
-            if (!merged.Next(stamp))
-                return false;
-            stream = merged.Current();
-            if (zoned)
-                reading = merged.Reading();
-            return true;
-        };
+        // The merge knows what each stamp's line shows from its instant, which the line then
+        // need not decode again.
+        struct Next {
+            MergedStreams<Source> &merged;
+            std::uint32_t &stream;
+            ZoneReading &reading;
+            bool zoned;
+            bool operator()(TDateTime &stamp) {
+                if (!merged.Next(stamp))
+                    return false;
+                stream = merged.Current();
+                if (zoned)
+                    reading = merged.Reading();
+                return true;
+            }
+            std::optional<DisplayedDay> Shown() const { return merged.Shown(); }
+        } next{merged, stream, reading, zoned != nullptr};
         const std::uint64_t made = write(next, std::numeric_limits<std::uint64_t>::max());
         return {made, QString(), merged.Ended()};
     };

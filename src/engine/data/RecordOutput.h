@@ -71,9 +71,13 @@ public:
     bool Commit(char *end, TDateTime stamp) {
         if (inPlace_) {
             ++seq_;
+            // The text of streams ends with the stamp's text: nothing after it counts the
+            // instant or looks at the stamp.
+            if constexpr (textOfStreams)
+                return CommitBelow(format_.WriteEndingAfterStamp(end));
             row_.epochMs = shown_ ? InstantMilliseconds(*shown_, zone_) : InstantMilliseconds(stamp, zone_);
             row_.stamp = QByteArrayView(stampStart_, end - stampStart_);
-            return CommitBelow(textOfStreams ? format_.WriteEndingAfterStamp(end) : format_.WriteAfterStamp(end, row_));
+            return CommitBelow(format_.WriteAfterStamp(end, row_));
         }
         row_.seq = ++seq_;
         row_.stream = stream_ ? *stream_ : 0;

@@ -18,6 +18,18 @@ inline std::int64_t EpochMilliseconds(DisplayedDay shown) {
     return (std::int64_t{shown.dayNumber} - kUnixEpochDay) * kMsPerDay + shown.millisecond;
 }
 
+// The shown day and millisecond that EpochMilliseconds counted as ms: its inverse, every
+// millisecond of a day counted forward from the day's midnight.
+inline DisplayedDay ShownDayOfEpochMilliseconds(std::int64_t ms) {
+    std::int64_t days = ms / kMsPerDay;
+    std::int64_t rest = ms % kMsPerDay;
+    if (rest < 0) {
+        rest += kMsPerDay;
+        --days;
+    }
+    return DisplayedDay{static_cast<std::int32_t>(days + kUnixEpochDay), static_cast<std::int32_t>(rest)};
+}
+
 // The stamp as it is shown (to the millisecond, DisplayedDayOf) counted in milliseconds since
 // 1970-01-01 00:00:00 UTC. Every stamp a run makes lies in years 1 to 9999; anything else
 // gives the lowest int64.

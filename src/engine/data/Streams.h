@@ -69,60 +69,29 @@ public:
         slots_.reserve(size_);
         for (std::uint64_t k = range.first; k <= range.last; ++k)
             slots_.push_back(Slot{make(static_cast<std::uint32_t>(k)), start, 0, {}});
-        // The first tournament, played from the leaves up: each node keeps the loser of the
-        // match between its children's winners and hands the winner up.
-        std::vector<Key> winners(2 * std::size_t{size_});
-        for (std::uint32_t index = 0; index < size_; ++index)
-            winners[size_ + index] = KeyOf(Advance(index), index);
-        tree_.resize(size_);
-        for (std::size_t node = size_ - 1; node > 0; --node) {
-            winners[node] = std::min(winners[2 * node], winners[2 * node + 1]);
-            tree_[node] = std::max(winners[2 * node], winners[2 * node + 1]);
-        }
-        tree_[0] = winners[1];
+        if (size_ <= kNarrowStreams)
+            Build(narrow_);
+        else
+            Build(wide_);
     }
 
     // The next stamp of the merge into stamp; false when every stream is done. When a stream
     // failed (its source threw, as a stamp beyond 31 December 9999 does), that is thrown again
     // once the stamps of the other streams before it have been given.
-    bool Next(TDateTime &stamp) {
-        const std::int64_t instant = InstantOf(tree_[0]);
-        const auto index = static_cast<std::uint32_t>(tree_[0]);
-        if (instant == kDone)
-            return false;
-        if (instant == kFailed) [[unlikely]] {
-            tree_[0] = KeyOf(kDone, index); // nothing more after it
-            std::rethrow_exception(failures_[index]);
-        }
-        const Slot &slot = slots_[index];
-        stamp = slot.stamp;
-        if constexpr (kZoned)
-            reading_ = slot.reading;
-        current_ = first_ + index;
-        // The stream's next stamp takes its place and plays its way up from the stream's
-        // leaf, one match a level against the loser kept there: the matches read the path's
-        // nodes alone, whose places do not wait on the matches. Which of the two goes on up is
-        // as likely as not at many levels: it is chosen without a branch, which would be
-        // guessed wrong at every other level.
-        Key moving = KeyOf(Advance(index), index);
-        for (std::size_t node = (std::size_t{size_} + index) / 2; node > 0; node /= 2) {
-            const Key kept = tree_[node];
-            const bool up = kept < moving;
-            tree_[node] = up ? moving : kept;
-            moving = up ? kept : moving;
-        }
-        tree_[0] = moving;
-        // The next call reads the winner's slot, one of many far apart: it is asked for now,
-        // to come while this stamp's line is written.
-        __builtin_prefetch(&slots_[static_cast<std::uint32_t>(moving)]);
-        return true;
-    }
+    bool Next(TDateTime &stamp) { return narrow_.empty() ? Play(wide_, stamp) : Play(narrow_, stamp); }
     // The number of the stream whose stamp Next gave last.
     std::uint32_t Current() const { return current_; }
     // Whether a stream ran dry before making perStream stamps (a schedule's end).
     bool Ended() const { return ended_; }
     // In a zone, what a line shows of the instant of the stamp Next gave last.
     const ZoneReading &Reading() const { return reading_; }
+    // What the line of the stamp Next gave last shows (DisplayedDayOf), known from the instant
+    // its order was found by; nothing for a stamp outside the years.
+    std::optional<DisplayedDay> Shown() const {
+        if (shownMs_ == std::numeric_limits<std::int64_t>::min()) [[unlikely]]
+            return std::nullopt;
+        return ShownDayOfEpochMilliseconds(shownMs_);
+    }
 
 private:
     static constexpr bool kZoned = requires(const Source &source) {
@@ -136,20 +105,133 @@ private:
         // In a zone, what a line shows of stamp's instant.
         [[no_unique_address]] std::conditional_t<kZoned, ZoneReading, NoReading> reading;
     };
-    // A stream's next stamp as the merge orders it, in one number: its instant (the sign bit
-    // flipped, so that the unsigned order is the signed one) above the stream's index in
-    // slots_, so that equal instants go in the order of the streams. Every instant of a stamp
-    // lies far below these two, which put a failure after every stamp and a stream that is
-    // done after that.
+    // A stream's next stamp as the merge orders it, in one number: its instant above the stream's
+    // index in slots_, so that one comparison orders by instant and equal instants in the order
+    // of the streams. Every instant of a stamp lies far below these two, which put a failure
+    // after every stamp and a stream that is done after that.
     static constexpr std::int64_t kDone = std::numeric_limits<std::int64_t>::max();
     static constexpr std::int64_t kFailed = kDone - 1;
-    __extension__ typedef unsigned __int128 Key;
+    // The wide key, for any number of streams: the instant (the sign bit flipped, so that the
+    // unsigned order is the signed one) in the high 64 bits.
+    __extension__ typedef unsigned __int128 WideKey;
     static constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    // The narrow key, one machine word, for up to kNarrowStreams streams: half the tree's
+    // bytes and one compare and two moves a level. A stamp's instant is a shown millisecond of
+    // the years 1 to 9999 less a zone's offset (an int of seconds), or the lowest int64 for
+    // anything outside the years (EpochMilliseconds): counted from below the lowest of them,
+    // every one fits in kInstantBits with the failure and the end above them, in their order.
+    static constexpr int kIndexBits = 15;
+    static constexpr int kInstantBits = 64 - kIndexBits;
+    static constexpr std::uint32_t kNarrowStreams = std::uint32_t{1} << kIndexBits;
+    static constexpr std::int64_t kWidestOffsetMs = (std::int64_t{1} << 31) * 1000;
+    static constexpr std::int64_t kLowestInstant =
+        (std::int64_t{kMinDayNumber} - kUnixEpochDay) * kMsPerDay - kWidestOffsetMs;
+    static constexpr std::int64_t kHighestInstant =
+        (std::int64_t{kMaxDayNumber} + 1 - kUnixEpochDay) * kMsPerDay + kWidestOffsetMs;
+    // 0 is an instant outside the years; a stamp's instant is 1 and up.
+    static constexpr std::uint64_t kFailedField = static_cast<std::uint64_t>(kHighestInstant - kLowestInstant) + 2;
+    static_assert(kFailedField + 1 < std::uint64_t{1} << kInstantBits);
+
+    template <class Key>
     static Key KeyOf(std::int64_t instant, std::uint32_t index) {
-        return Key{static_cast<std::uint64_t>(instant) ^ kSign} << 64 | index;
+        if constexpr (std::is_same_v<Key, WideKey>) {
+            return WideKey{static_cast<std::uint64_t>(instant) ^ kSign} << 64 | index;
+        } else {
+            const std::uint64_t field =
+                instant >= kFailed         ? kFailedField + static_cast<std::uint64_t>(instant - kFailed)
+                : instant < kLowestInstant ? 0
+                                           : static_cast<std::uint64_t>(instant - kLowestInstant) + 1;
+            return field << kIndexBits | index;
+        }
     }
+    // Whether the key is that of a failure (false) or of a stream that is done (true); empty
+    // for a stamp.
+    template <class Key>
+    static std::optional<bool> EndOf(Key key) {
+        if constexpr (std::is_same_v<Key, WideKey>) {
+            const std::int64_t instant = InstantOf(key);
+            if (instant < kFailed) [[likely]]
+                return std::nullopt;
+            return instant == kDone;
+        } else {
+            const std::uint64_t field = key >> kIndexBits;
+            if (field < kFailedField) [[likely]]
+                return std::nullopt;
+            return field != kFailedField;
+        }
+    }
+    // The instant of a stamp's key (the lowest int64 for one outside the years).
+    template <class Key>
     static std::int64_t InstantOf(Key key) {
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(key >> 64) ^ kSign);
+        if constexpr (std::is_same_v<Key, WideKey>) {
+            return static_cast<std::int64_t>(static_cast<std::uint64_t>(key >> 64) ^ kSign);
+        } else {
+            const std::uint64_t field = key >> kIndexBits;
+            return field == 0 ? std::numeric_limits<std::int64_t>::min()
+                              : static_cast<std::int64_t>(field - 1) + kLowestInstant;
+        }
+    }
+    template <class Key>
+    static std::uint32_t IndexOf(Key key) {
+        if constexpr (std::is_same_v<Key, WideKey>)
+            return static_cast<std::uint32_t>(key);
+        else
+            return static_cast<std::uint32_t>(key) & (kNarrowStreams - 1);
+    }
+
+    // The first tournament, played from the leaves up: each node keeps the loser of the match
+    // between its children's winners and hands the winner up.
+    template <class Key>
+    void Build(std::vector<Key> &tree) {
+        std::vector<Key> winners(2 * std::size_t{size_});
+        for (std::uint32_t index = 0; index < size_; ++index)
+            winners[size_ + index] = KeyOf<Key>(Advance(index), index);
+        tree.resize(size_);
+        for (std::size_t node = size_ - 1; node > 0; --node) {
+            winners[node] = std::min(winners[2 * node], winners[2 * node + 1]);
+            tree[node] = std::max(winners[2 * node], winners[2 * node + 1]);
+        }
+        tree[0] = winners[1];
+    }
+
+    template <class Key>
+    bool Play(std::vector<Key> &tree, TDateTime &stamp) {
+        const Key winner = tree[0];
+        const auto index = IndexOf(winner);
+        if (const std::optional<bool> end = EndOf(winner)) [[unlikely]] {
+            if (*end)
+                return false;
+            tree[0] = KeyOf<Key>(kDone, index); // nothing more after it
+            std::rethrow_exception(failures_[index]);
+        }
+        const Slot &slot = slots_[index];
+        stamp = slot.stamp;
+        // The instant is the stamp's shown milliseconds less the zone's offset.
+        shownMs_ = InstantOf(winner);
+        if constexpr (kZoned) {
+            reading_ = slot.reading;
+            if (shownMs_ != std::numeric_limits<std::int64_t>::min()) [[likely]]
+                shownMs_ += std::int64_t{reading_.offset} * 1000;
+        }
+        current_ = first_ + index;
+        // The stream's next stamp takes its place and plays its way up from the stream's
+        // leaf, one match a level against the loser kept there: the matches read the path's
+        // nodes alone, whose places do not wait on the matches. Which of the two goes on up is
+        // as likely as not at many levels: it is chosen without a branch, which would be
+        // guessed wrong at every other level.
+        Key moving = KeyOf<Key>(Advance(index), index);
+        Key *const nodes = tree.data();
+        for (std::size_t node = (std::size_t{size_} + index) / 2; node > 0; node /= 2) {
+            const Key kept = nodes[node];
+            const bool up = kept < moving;
+            nodes[node] = up ? moving : kept;
+            moving = up ? kept : moving;
+        }
+        nodes[0] = moving;
+        // The next call reads the winner's slot, one of many far apart: it is asked for now,
+        // to come while this stamp's line is written.
+        __builtin_prefetch(&slots_[IndexOf(moving)]);
+        return true;
     }
 
     // Makes the stream's next stamp: its instant, or kDone when the stream is done, kFailed
@@ -181,11 +263,14 @@ private:
     std::uint32_t size_;
     std::vector<Slot> slots_;
     std::vector<std::exception_ptr> failures_; // by slot; touched only when a stream fails
-    // The tree of losers: node n (1 to size_ - 1) has the children 2n and 2n + 1, stream i's
-    // leaf is node size_ + i, and tree_[n] is the key that lost the match at n; tree_[0] is
-    // the winner of all, the stream whose stamp comes next.
-    std::vector<Key> tree_;
+    // The tree of losers, in narrow keys when the streams are few enough, else in wide ones:
+    // node n (1 to size_ - 1) has the children 2n and 2n + 1, stream i's leaf is node
+    // size_ + i, and tree[n] is the key that lost the match at n; tree[0] is the winner of
+    // all, the stream whose stamp comes next.
+    std::vector<std::uint64_t> narrow_;
+    std::vector<WideKey> wide_;
     std::uint32_t current_ = 0;
+    std::int64_t shownMs_ = 0; // what the line of the stamp Next gave last shows, in epoch ms
     bool ended_ = false;
     ZoneReading reading_;
 };
