@@ -239,9 +239,9 @@ TEST(Records, NumbersOfEveryLengthAsToChars) {
 }
 
 // A run's records one after another, as a format keeps the digits of the last seq and of the
-// last epoch_ms's part above 10^8: runs of seq that carry into a new digit, jumps back and to
-// the ends, and epoch_ms across multiples of 10^8, back, negative and at the ends, each record
-// as std::to_chars writes its numbers.
+// last epoch_ms's part above 10^10: runs of seq that carry into a new digit, jumps back and to
+// the ends, and epoch_ms across multiples of 10^8 and 10^10, back, negative and at the ends,
+// each record as std::to_chars writes its numbers.
 TEST(Records, RunsOfRecordsAsToChars) {
     std::vector<std::uint64_t> seqs;
     for (const auto &[from, to] :
@@ -256,6 +256,8 @@ TEST(Records, RunsOfRecordsAsToChars) {
                                                               {0, 1}})
         for (std::uint64_t seq = from; seq != to + 1; ++seq)
             seqs.push_back(seq);
+    // After the multiples of 10^8, the parts above 10^10 whose digits are kept: the first, the
+    // next, back, and the last two, whose bounds as unsigned numbers negative values meet.
     const std::vector<std::int64_t> epochs = {99'999'999,
                                               100'000'000,
                                               100'000'001,
@@ -273,7 +275,22 @@ TEST(Records, RunsOfRecordsAsToChars) {
                                               253'402'300'799'999,
                                               INT64_MAX,
                                               INT64_MIN,
-                                              7};
+                                              7,
+                                              9'999'999'999,
+                                              10'000'000'000,
+                                              10'000'000'001,
+                                              19'999'999'999,
+                                              20'000'000'000,
+                                              12'345'678'901,
+                                              2'529'999'999'999,
+                                              2'530'000'000'000,
+                                              9'223'372'029'999'999'999,
+                                              -1,
+                                              9'223'372'030'000'000'000,
+                                              INT64_MIN,
+                                              INT64_MIN + 1,
+                                              9'223'372'029'999'999'998,
+                                              -9'223'372'029'999'999'999};
     const auto text = [](auto value) {
         char digits[24];
         return std::string(digits, std::to_chars(digits, digits + 24, value).ptr);
