@@ -346,12 +346,21 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
         if (!c.inPlace)
             continue;
         for (const QByteArray &stamp : {QByteArray("2050-01-03T22:14:05"), QByteArray("x"), QByteArray(40, '7')}) {
-            // The seqs cross a digit more, and the epoch_ms values the day's kept digits: the
-            // first 10^8, below it, before 1970 and a part above 10^8 not the last record's.
-            const std::pair<std::uint64_t, std::int64_t> rows[] = {
-                {9, 2'524'608'000'009}, {10, 2'524'608'000'010},    {11, 2'524'608'000'011},
-                {99, 100'000'000},      {100, 99'999'999},          {101, -86'400'001},
-                {102, 0},               {103, 2'524'708'000'000},   {104, 253'402'300'799'999}};
+            // The seqs cross a digit more, and the epoch_ms values the kept digits: the first
+            // 10^8, below it, before 1970, a part above 10^10 not the last record's, and the
+            // next part.
+            const std::pair<std::uint64_t, std::int64_t> rows[] = {{9, 2'524'608'000'009},
+                                                                   {10, 2'524'608'000'010},
+                                                                   {11, 2'524'608'000'011},
+                                                                   {99, 100'000'000},
+                                                                   {100, 99'999'999},
+                                                                   {101, -86'400'001},
+                                                                   {102, 0},
+                                                                   {103, 2'524'708'000'000},
+                                                                   {104, 253'402'300'799'999},
+                                                                   {105, 2'529'999'999'999},
+                                                                   {106, 2'530'000'000'000},
+                                                                   {107, 2'530'000'000'001}};
             for (const auto &[seq, epochMs] : rows) {
                 Record row;
                 row.seq = seq;
