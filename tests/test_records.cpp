@@ -314,16 +314,18 @@ TEST(Records, RunsOfRecordsAsToChars) {
 }
 
 // A record written around a stamp written in its place holds the bytes Write writes, where the
-// columns allow it: only seq and stream before the stamp, and a stamp that needs no quotes.
+// columns allow it: only seq and stream before the stamp, and a stamp that needs no quotes. So
+// does the record of the loop of seq, stamp and epoch_ms, for those columns alone.
 TEST(Records, StampInPlaceWhereTheColumnsAllow) {
     struct Case {
         OutputKind kind;
         Columns columns;
         bool plain;
         bool inPlace;
+        bool seqStampEpochMs = false;
     };
     const Case cases[] = {
-        {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, true, true},
+        {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, true, true, true},
         {OutputKind::Csv, {Column::Stream, Column::Seq, Column::Stamp}, true, true},
         {OutputKind::Csv, {Column::Stamp, Column::Stream, Column::EpochMs, Column::Seq}, true, true},
         // seq alone before the stamp and epoch_ms alone after it are written inline: each
@@ -337,12 +339,15 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
         {OutputKind::Csv, {Column::Line, Column::Stamp}, true, false},
         {OutputKind::Csv, {Column::Seq, Column::EpochMs}, true, false},
         {OutputKind::Jsonl, {Column::Seq, Column::Stamp}, true, false},
+        {OutputKind::Jsonl, {Column::Seq, Column::Stamp, Column::EpochMs}, true, false},
         {OutputKind::Text, DefaultColumns(true, false), false, true},
     };
     for (const Case &c : cases) {
         RecordFormat whole(c.kind, c.columns);
         RecordFormat around(c.kind, c.columns);
+        RecordFormat ownLoop(c.kind, c.columns);
         ASSERT_EQ(around.StampInPlace(c.plain), c.inPlace) << &c - cases;
+        ASSERT_EQ(around.SeqStampEpochMs(c.plain), c.seqStampEpochMs) << &c - cases;
         if (!c.inPlace)
             continue;
         for (const QByteArray &stamp : {QByteArray("2050-01-03T22:14:05"), QByteArray("x"), QByteArray(40, '7')}) {
@@ -376,6 +381,15 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
                 EXPECT_EQ(QByteArray(out.constData(), end - out.constData()), Written(whole, row))
                     << &c - cases << " " << stamp.toStdString() << " " << seq;
                 EXPECT_EQ(out.mid(room), QByteArray(32, '\x5A')) << "past the room, " << &c - cases;
+                if (!c.seqStampEpochMs)
+                    continue;
+                QByteArray own(room + 32, '\x5A');
+                at = ownLoop.WriteSeqBeforeStamp(own.data(), seq);
+                std::memcpy(at, stamp.constData(), static_cast<std::size_t>(stamp.size()));
+                end = ownLoop.WriteEpochMsAfterStamp(at + stamp.size(), epochMs);
+                EXPECT_EQ(QByteArray(own.constData(), end - own.constData()), Written(whole, row))
+                    << "own loop, " << stamp.toStdString() << " " << seq;
+                EXPECT_EQ(own.mid(room), QByteArray(32, '\x5A')) << "past the room, own loop";
             }
         }
     }
