@@ -383,8 +383,12 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
                 EXPECT_EQ(out.mid(room), QByteArray(32, '\x5A')) << "past the room, " << &c - cases;
                 if (!c.seqStampEpochMs)
                     continue;
+                // The loop writes the seq after the last record's: the record before it, written
+                // apart, leaves seq the next.
                 QByteArray own(room + 32, '\x5A');
-                at = ownLoop.WriteSeqBeforeStamp(own.data(), seq);
+                ownLoop.WriteSeqBeforeStamp(own.data(), seq - 1);
+                own.fill('\x5A');
+                at = ownLoop.WriteNextSeqBeforeStamp(own.data());
                 std::memcpy(at, stamp.constData(), static_cast<std::size_t>(stamp.size()));
                 end = ownLoop.WriteEpochMsAfterStamp(at + stamp.size(), epochMs);
                 EXPECT_EQ(QByteArray(own.constData(), end - own.constData()), Written(whole, row))

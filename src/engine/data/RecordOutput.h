@@ -58,7 +58,7 @@ public:
 
     char *Reserve(qsizetype room) {
         if constexpr (loop == RecordLoop::SeqStampEpochMs)
-            return format_.WriteSeqBeforeStamp(out_.Reserve(format_.RoomFor(room, 0)), seq_ + 1);
+            return format_.WriteNextSeqBeforeStamp(out_.Reserve(format_.RoomFor(room, 0)));
         if (inPlace_) {
             // The record goes straight into the output, the stamp's text in its place: the
             // numbers before it are known already (the stream's was set with the stamp).
@@ -78,7 +78,6 @@ public:
     // waits for its line.
     bool Commit(char *end, TDateTime stamp) {
         if constexpr (loop == RecordLoop::SeqStampEpochMs) {
-            ++seq_;
             return CommitBelow(format_.WriteEpochMsAfterStamp(end, Instant(stamp)));
         }
         if (inPlace_) {

@@ -123,6 +123,12 @@ public:
         *out = kFieldSeparator;
         return out + 1;
     }
+    // The same for the seq after the last one written (1 for the first record).
+    char *WriteNextSeqBeforeStamp(char *out) {
+        out = WriteNextSeq(out);
+        *out = kFieldSeparator;
+        return out + 1;
+    }
     // The CSV record's bytes after the stamp, which ends at out, when epoch_ms alone comes
     // after it: the comma, epoch_ms and the record's end; returns the record's end.
     char *WriteEpochMsAfterStamp(char *out, std::int64_t epochMs) {
@@ -183,6 +189,9 @@ private:
         // 0 is never kept: it is what the seq after the largest would wrongly take.
         if (seq != nextSeq_ || seq == 0) [[unlikely]]
             KeepSeq(seq);
+        return WriteNextSeq(out);
+    }
+    char *WriteNextSeq(char *out) {
         char *const end = seqDigits_.data() + kKeptEnd;
         std::memcpy(out, end - seqSize_, kNumberRoom);
         const qsizetype size = seqSize_;
