@@ -23,7 +23,8 @@ namespace horalog {
 enum class RecordLoop : std::uint8_t {
     Columns,         // through the format's columns
     TextOfStreams,   // the format's kind is Text: a stream's number, a blank and the stamp, inline
-    SeqStampEpochMs, // the format's SeqStampEpochMs holds: the numbers around the stamp, inline
+    SeqStampEpochMs, // the format's SeqStampEpochMs holds: the numbers around the stamp, inline,
+                     // each record's seq the one after the format's last (a format new to the run)
 };
 
 template <LineOutput Out, RecordLoop loop = RecordLoop::Columns>
