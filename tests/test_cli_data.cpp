@@ -72,6 +72,45 @@ TEST(CliData, CsvRecordsOfTheRun) {
               "5,2024-03-01T01:04:59,1709255099000\r\n");
 }
 
+// Runs of the default columns as long as their seq carries into a fourth digit, each record
+// the run's text line with its number and its instant: without a zone the clock reading
+// counted as UTC, across 1970 (a negative epoch_ms, then below 10^8 and 10^10) and across
+// 2286-11-20T17:46:40 (epoch_ms of 14 digits); in a zone the reading less the offset its
+// line shows, across Berlin's change of March 2050 and at Kathmandu's +05:45.
+TEST(CliData, CsvRecordsAreTheLinesNumberedWithTheirInstants) {
+    const std::pair<const char *, const char *> runs[] = {{"1969-12-31T12:00:00", nullptr},
+                                                          {"1970-04-26T08:00:00", nullptr},
+                                                          {"2286-11-20T08:00:00", nullptr},
+                                                          {"2050-03-20", "Europe/Berlin"},
+                                                          {"2050-03-20", "Asia/Kathmandu"}};
+    for (const auto &[start, zone] : runs) {
+        QStringList run = {QStringLiteral("--settings"), Designed(),
+                           QStringLiteral("--seed"),     QStringLiteral("3"),
+                           QStringLiteral("--iso"),      QStringLiteral("--no-window"),
+                           QStringLiteral("--min"),      QStringLiteral("1"),
+                           QStringLiteral("--max"),      QStringLiteral("30"),
+                           QStringLiteral("--start"),    QString::fromLatin1(start),
+                           QStringLiteral("-n"),         QStringLiteral("1100")};
+        if (zone)
+            run << QStringLiteral("--zone") << QString::fromLatin1(zone);
+        const QList<QByteArray> lines = Succeeded(run).out.split('\n');
+        ASSERT_EQ(lines.size(), 1101) << start;
+        QByteArray expected = "seq,stamp,epoch_ms\r\n";
+        QSet<int> offsets;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QDateTime instant =
+                QDateTime::fromString(QString::fromLatin1(zone ? lines[i] : lines[i] + 'Z'), Qt::ISODate);
+            ASSERT_TRUE(instant.isValid()) << lines[i].toStdString();
+            offsets.insert(instant.offsetFromUtc());
+            expected += QByteArray::number(i + 1) + ',' + lines[i] + ',' +
+                        QByteArray::number(instant.toMSecsSinceEpoch()) + "\r\n";
+        }
+        EXPECT_EQ(offsets.size(), zone && QByteArrayView(zone) == "Europe/Berlin" ? 2 : 1) << start;
+        EXPECT_EQ(Succeeded(run + QStringList{QStringLiteral("--output"), QStringLiteral("csv")}).out, expected)
+            << start;
+    }
+}
+
 // JSON Lines in the order --columns gives; a stamp whose text needs escaping is escaped, and
 // one the CSV must quote is quoted.
 TEST(CliData, PickedColumnsAndFormattedStamps) {

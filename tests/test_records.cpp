@@ -239,9 +239,9 @@ TEST(Records, NumbersOfEveryLengthAsToChars) {
 }
 
 // A run's records one after another, as a format keeps the digits of the last seq and of the
-// last epoch_ms's part above 10^8: runs of seq that carry into a new digit, jumps back and to
-// the ends, and epoch_ms across multiples of 10^8, back, negative and at the ends, each record
-// as std::to_chars writes its numbers.
+// last epoch_ms's part above 10^10: runs of seq that carry into a new digit, jumps back and to
+// the ends, and epoch_ms across multiples of 10^8 and 10^10, back, negative and at the ends,
+// each record as std::to_chars writes its numbers.
 TEST(Records, RunsOfRecordsAsToChars) {
     std::vector<std::uint64_t> seqs;
     for (const auto &[from, to] :
@@ -256,6 +256,8 @@ TEST(Records, RunsOfRecordsAsToChars) {
                                                               {0, 1}})
         for (std::uint64_t seq = from; seq != to + 1; ++seq)
             seqs.push_back(seq);
+    // After the multiples of 10^8, the parts above 10^10 whose digits are kept: the first, the
+    // next, back, and the last two, whose bounds as unsigned numbers negative values meet.
     const std::vector<std::int64_t> epochs = {99'999'999,
                                               100'000'000,
                                               100'000'001,
@@ -273,7 +275,22 @@ TEST(Records, RunsOfRecordsAsToChars) {
                                               253'402'300'799'999,
                                               INT64_MAX,
                                               INT64_MIN,
-                                              7};
+                                              7,
+                                              9'999'999'999,
+                                              10'000'000'000,
+                                              10'000'000'001,
+                                              19'999'999'999,
+                                              20'000'000'000,
+                                              12'345'678'901,
+                                              2'529'999'999'999,
+                                              2'530'000'000'000,
+                                              9'223'372'029'999'999'999,
+                                              -1,
+                                              9'223'372'030'000'000'000,
+                                              INT64_MIN,
+                                              INT64_MIN + 1,
+                                              9'223'372'029'999'999'998,
+                                              -9'223'372'029'999'999'999};
     const auto text = [](auto value) {
         char digits[24];
         return std::string(digits, std::to_chars(digits, digits + 24, value).ptr);
@@ -297,16 +314,18 @@ TEST(Records, RunsOfRecordsAsToChars) {
 }
 
 // A record written around a stamp written in its place holds the bytes Write writes, where the
-// columns allow it: only seq and stream before the stamp, and a stamp that needs no quotes.
+// columns allow it: only seq and stream before the stamp, and a stamp that needs no quotes. So
+// does the record of the loop of seq, stamp and epoch_ms, for those columns alone.
 TEST(Records, StampInPlaceWhereTheColumnsAllow) {
     struct Case {
         OutputKind kind;
         Columns columns;
         bool plain;
         bool inPlace;
+        bool seqStampEpochMs = false;
     };
     const Case cases[] = {
-        {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, true, true},
+        {OutputKind::Csv, {Column::Seq, Column::Stamp, Column::EpochMs}, true, true, true},
         {OutputKind::Csv, {Column::Stream, Column::Seq, Column::Stamp}, true, true},
         {OutputKind::Csv, {Column::Stamp, Column::Stream, Column::EpochMs, Column::Seq}, true, true},
         // seq alone before the stamp and epoch_ms alone after it are written inline: each
@@ -320,21 +339,33 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
         {OutputKind::Csv, {Column::Line, Column::Stamp}, true, false},
         {OutputKind::Csv, {Column::Seq, Column::EpochMs}, true, false},
         {OutputKind::Jsonl, {Column::Seq, Column::Stamp}, true, false},
+        {OutputKind::Jsonl, {Column::Seq, Column::Stamp, Column::EpochMs}, true, false},
         {OutputKind::Text, DefaultColumns(true, false), false, true},
     };
     for (const Case &c : cases) {
         RecordFormat whole(c.kind, c.columns);
         RecordFormat around(c.kind, c.columns);
+        RecordFormat ownLoop(c.kind, c.columns);
         ASSERT_EQ(around.StampInPlace(c.plain), c.inPlace) << &c - cases;
+        ASSERT_EQ(around.SeqStampEpochMs(c.plain), c.seqStampEpochMs) << &c - cases;
         if (!c.inPlace)
             continue;
         for (const QByteArray &stamp : {QByteArray("2050-01-03T22:14:05"), QByteArray("x"), QByteArray(40, '7')}) {
-            // The seqs cross a digit more, and the epoch_ms values the day's kept digits: the
-            // first 10^8, below it, before 1970 and a part above 10^8 not the last record's.
-            const std::pair<std::uint64_t, std::int64_t> rows[] = {
-                {9, 2'524'608'000'009}, {10, 2'524'608'000'010},    {11, 2'524'608'000'011},
-                {99, 100'000'000},      {100, 99'999'999},          {101, -86'400'001},
-                {102, 0},               {103, 2'524'708'000'000},   {104, 253'402'300'799'999}};
+            // The seqs cross a digit more, and the epoch_ms values the kept digits: the first
+            // 10^8, below it, before 1970, a part above 10^10 not the last record's, and the
+            // next part.
+            const std::pair<std::uint64_t, std::int64_t> rows[] = {{9, 2'524'608'000'009},
+                                                                   {10, 2'524'608'000'010},
+                                                                   {11, 2'524'608'000'011},
+                                                                   {99, 100'000'000},
+                                                                   {100, 99'999'999},
+                                                                   {101, -86'400'001},
+                                                                   {102, 0},
+                                                                   {103, 2'524'708'000'000},
+                                                                   {104, 253'402'300'799'999},
+                                                                   {105, 2'529'999'999'999},
+                                                                   {106, 2'530'000'000'000},
+                                                                   {107, 2'530'000'000'001}};
             for (const auto &[seq, epochMs] : rows) {
                 Record row;
                 row.seq = seq;
@@ -350,6 +381,19 @@ TEST(Records, StampInPlaceWhereTheColumnsAllow) {
                 EXPECT_EQ(QByteArray(out.constData(), end - out.constData()), Written(whole, row))
                     << &c - cases << " " << stamp.toStdString() << " " << seq;
                 EXPECT_EQ(out.mid(room), QByteArray(32, '\x5A')) << "past the room, " << &c - cases;
+                if (!c.seqStampEpochMs)
+                    continue;
+                // The loop writes the seq after the last record's: the record before it, written
+                // apart, leaves seq the next.
+                QByteArray own(room + 32, '\x5A');
+                ownLoop.WriteSeqBeforeStamp(own.data(), seq - 1);
+                own.fill('\x5A');
+                at = ownLoop.WriteNextSeqBeforeStamp(own.data());
+                std::memcpy(at, stamp.constData(), static_cast<std::size_t>(stamp.size()));
+                end = ownLoop.WriteEpochMsAfterStamp(at + stamp.size(), epochMs);
+                EXPECT_EQ(QByteArray(own.constData(), end - own.constData()), Written(whole, row))
+                    << "own loop, " << stamp.toStdString() << " " << seq;
+                EXPECT_EQ(own.mid(room), QByteArray(32, '\x5A')) << "past the room, own loop";
             }
         }
     }

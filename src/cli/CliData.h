@@ -210,9 +210,10 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
         return result;
     }
     RecordFormat format(run.output, run.columns, run.crlf ? "\r\n" : "\n");
-    const auto written = [&]<bool textOfStreams>() {
-        RecordOutput<Out, textOfStreams> rows(format, out, run.streams > 0 ? &stream : nullptr,
-                                              run.zone ? &reading : nullptr, lines->NeverHolds(",\"\r\n"), &*lines);
+    const bool plainStamps = lines->NeverHolds(",\"\r\n");
+    const auto written = [&]<RecordLoop loop>() {
+        RecordOutput<Out, loop> rows(format, out, run.streams > 0 ? &stream : nullptr, run.zone ? &reading : nullptr,
+                                     plainStamps, &*lines);
         if (!rows.Start())
             return;
         result.made = RunSource(run, seed, run.start, stream, reading, write(rows));
@@ -220,9 +221,11 @@ RecordsResult WriteRun(const StampRun &run, std::uint32_t seed, In &in, Out &out
         result.linesReplaced = format.LinesReplaced();
     };
     if (run.output == OutputKind::Text)
-        written.template operator()<true>();
+        written.template operator()<RecordLoop::TextOfStreams>();
+    else if (format.SeqStampEpochMs(plainStamps))
+        written.template operator()<RecordLoop::SeqStampEpochMs>();
     else
-        written.template operator()<false>();
+        written.template operator()<RecordLoop::Columns>();
     return result;
 }
 

@@ -18,9 +18,16 @@
 
 namespace horalog {
 
-// textOfStreams: the format's kind is Text, whose records (a stream's number, a blank, the
-// stamp) are written inline; a loop of its own, which leaves the loop of CSV and JSON as it is.
-template <LineOutput Out, bool textOfStreams = false>
+// How a run's loop writes each record. Each form has a loop of its own, which leaves the
+// others' loops as they are.
+enum class RecordLoop : std::uint8_t {
+    Columns,         // through the format's columns
+    TextOfStreams,   // the format's kind is Text: a stream's number, a blank and the stamp, inline
+    SeqStampEpochMs, // the format's SeqStampEpochMs holds: the numbers around the stamp, inline,
+                     // each record's seq the one after the format's last (a format new to the run)
+};
+
+template <LineOutput Out, RecordLoop loop = RecordLoop::Columns>
 class RecordOutput {
 public:
     // stream: where the run keeps the number of the stream whose stamp comes next (null
@@ -51,6 +58,8 @@ public:
     }
 
     char *Reserve(qsizetype room) {
+        if constexpr (loop == RecordLoop::SeqStampEpochMs)
+            return format_.WriteNextSeqBeforeStamp(out_.Reserve(format_.RoomFor(room, 0)));
         if (inPlace_) {
             // The record goes straight into the output, the stamp's text in its place: the
             // numbers before it are known already (the stream's was set with the stamp).
@@ -58,8 +67,8 @@ public:
             row_.stream = stream_ ? *stream_ : 0;
             char *const at = out_.Reserve(format_.RoomFor(room, 0));
             // The text of streams is written inline: a number and a blank.
-            stampStart_ = textOfStreams ? RecordFormat::WriteStreamBeforeStamp(at, row_.stream)
-                                        : format_.WriteBeforeStamp(at, row_);
+            stampStart_ = loop == RecordLoop::TextOfStreams ? RecordFormat::WriteStreamBeforeStamp(at, row_.stream)
+                                                            : format_.WriteBeforeStamp(at, row_);
             return stampStart_;
         }
         if (static_cast<qsizetype>(stampText_.size()) < room) [[unlikely]]
@@ -69,20 +78,23 @@ public:
     // The stamp's text ends at end. Without lines the record is written at once; else it
     // waits for its line.
     bool Commit(char *end, TDateTime stamp) {
+        if constexpr (loop == RecordLoop::SeqStampEpochMs) {
+            return CommitBelow(format_.WriteEpochMsAfterStamp(end, Instant(stamp)));
+        }
         if (inPlace_) {
             ++seq_;
             // The text of streams ends with the stamp's text: nothing after it counts the
             // instant or looks at the stamp.
-            if constexpr (textOfStreams)
+            if constexpr (loop == RecordLoop::TextOfStreams)
                 return CommitBelow(format_.WriteEndingAfterStamp(end));
-            row_.epochMs = shown_ ? InstantMilliseconds(*shown_, zone_) : InstantMilliseconds(stamp, zone_);
+            row_.epochMs = Instant(stamp);
             row_.stamp = QByteArrayView(stampStart_, end - stampStart_);
             return CommitBelow(format_.WriteAfterStamp(end, row_));
         }
         row_.seq = ++seq_;
         row_.stream = stream_ ? *stream_ : 0;
         row_.stamp = QByteArrayView(stampText_.data(), end - stampText_.data());
-        row_.epochMs = shown_ ? InstantMilliseconds(*shown_, zone_) : InstantMilliseconds(stamp, zone_);
+        row_.epochMs = Instant(stamp);
         pending_ = true;
         return withLines_ || WriteRow();
     }
@@ -100,6 +112,10 @@ public:
     bool Finish() { return !pending_ || WriteRow(); }
 
 private:
+    // The instant of the stamp just written, from what its line showed where the line says.
+    std::int64_t Instant(TDateTime stamp) const {
+        return shown_ ? InstantMilliseconds(*shown_, zone_) : InstantMilliseconds(stamp, zone_);
+    }
     bool CommitBelow(char *end) {
         if constexpr (StampTakingOutput<Out>)
             return out_.Commit(end, 0);

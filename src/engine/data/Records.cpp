@@ -14,6 +14,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace horalog {
 
@@ -76,6 +77,16 @@ inline char *WriteShort(char *out, const char *data, qsizetype size) {
         std::memcpy(out, data, static_cast<std::size_t>(size));
     }
     return out + size;
+}
+
+// value's digits ending at kept[end], zeros in front; returns how many there are.
+template <std::size_t size>
+qsizetype KeepDigits(std::array<char, size> &kept, std::size_t end, std::uint64_t value) {
+    char digits[kNumberRoom];
+    const qsizetype count = WriteNumber(digits, value) - digits;
+    std::fill(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(end), '0');
+    std::memcpy(kept.data() + end - count, digits, static_cast<std::size_t>(count));
+    return count;
 }
 
 char *WriteBytes(char *out, QByteArrayView bytes) {
@@ -148,10 +159,11 @@ RecordFormat::Piece::Piece(const QByteArray &bytes) : size_(bytes.size()) {
 }
 
 RecordFormat::RecordFormat(OutputKind kind, Columns columns, QByteArrayView ending)
-    : kind_(kind), columns_(std::move(columns)), ending_(kind == OutputKind::Csv ? "\r\n" : ending.toByteArray()) {
+    : kind_(kind), columns_(std::move(columns)),
+      ending_(kind == OutputKind::Csv ? QByteArray(kCsvEnding) : ending.toByteArray()) {
     const bool json = kind_ == OutputKind::Jsonl;
     for (const Column column : columns_) {
-        QByteArray before = parts_.empty() ? QByteArray() : QByteArray(",");
+        QByteArray before = parts_.empty() ? QByteArray() : QByteArray(1, kFieldSeparator);
         if (json)
             before += '"' + ColumnName(column).toLatin1() + "\":";
         Field field = Field::Seq;
@@ -169,10 +181,11 @@ RecordFormat::RecordFormat(OutputKind kind, Columns columns, QByteArrayView endi
     start_ = Piece(json ? "{" : "");
     end_ = Piece((json ? "}" : "") + ending_);
     seqBeforeStamp_ = kind_ == OutputKind::Csv && stampPart_ == 1 && parts_.front().field == Field::Seq;
-    epochMsAfterStamp_ = kind_ != OutputKind::Text && stampPart_ >= 0 &&
+    epochMsAfterStamp_ = kind_ == OutputKind::Csv && stampPart_ >= 0 &&
                          stampPart_ + 2 == static_cast<qsizetype>(parts_.size()) &&
                          parts_.back().field == Field::EpochMs;
     KeepSeq(1);
+    KeepEpochPart(1);
 }
 
 bool RecordFormat::Shows(Column column) const {
@@ -211,19 +224,24 @@ qsizetype RecordFormat::Room(qsizetype stampSize, qsizetype lineSize) const {
 }
 
 void RecordFormat::KeepSeq(std::uint64_t seq) {
-    char digits[kNumberRoom];
-    seqSize_ = WriteNumber(digits, seq) - digits;
-    std::fill(seqDigits_.begin(), seqDigits_.begin() + kKeptEnd, '0');
-    std::memcpy(seqDigits_.data() + kKeptEnd - seqSize_, digits, static_cast<std::size_t>(seqSize_));
+    seqSize_ = KeepDigits(seqDigits_, kKeptEnd, seq);
     nextSeq_ = seq;
 }
 
-void RecordFormat::KeepEpochHigh(std::uint64_t high) {
-    epochHigh_ = high;
-    epochHighSize_ = WriteNumber(epochHighDigits_.data(), high) - epochHighDigits_.data();
+char *RecordFormat::WriteEpochMsOutsideKept(char *out, std::int64_t epochMs) {
+    // The last part, cut short by the largest int64, is never kept: as unsigned numbers the
+    // negative values would fall in it.
+    const std::uint64_t part = epochMs < 0 ? 0 : static_cast<std::uint64_t>(epochMs) / kEpochPart;
+    if (part == 0 || part == std::numeric_limits<std::int64_t>::max() / kEpochPart)
+        return WriteNumber(out, epochMs);
+    KeepEpochPart(part);
+    return WriteEpochMs(out, epochMs); // within the kept part now
 }
 
-char *RecordFormat::WriteSmallEpochMs(char *out, std::int64_t epochMs) { return WriteNumber(out, epochMs); }
+void RecordFormat::KeepEpochPart(std::uint64_t part) {
+    epochPartSize_ = KeepDigits(epochPartDigits_, kKeptEnd, part);
+    epochBase_ = part * kEpochPart;
+}
 
 inline char *RecordFormat::WriteParts(char *out, const Record &row, const Part *first, const Part *last) {
     for (const Part *part = first; part != last; ++part) {
@@ -258,6 +276,10 @@ char *RecordFormat::Write(char *out, const Record &row) {
     out = start_.Write(out);
     out = WriteParts(out, row, parts_.data(), parts_.data() + parts_.size());
     return end_.Write(out);
+}
+
+bool RecordFormat::SeqStampEpochMs(bool plainStamps) const {
+    return plainStamps && seqBeforeStamp_ && epochMsAfterStamp_ && parts_.size() == 3;
 }
 
 bool RecordFormat::StampInPlace(bool plainStamps) const {

@@ -5,6 +5,7 @@
 // stream's number in front). A RecordFormat is made once for a run and writes each record
 // straight into the output's buffer.
 #include "engine/data/RecordDigits.h"
+#include "engine/format/DigitPairs.h"
 #include "engine/time/DateTime.h"
 
 #include <QByteArray>
@@ -23,6 +24,10 @@
 namespace horalog {
 
 enum class OutputKind : std::uint8_t { Text, Csv, Jsonl };
+
+// What joins a record's fields, and what ends every CSV record whatever the run's ending.
+inline constexpr char kFieldSeparator = ',';
+inline constexpr char kCsvEnding[] = "\r\n";
 
 // "text", "csv", "jsonl"; nullopt for any other name.
 std::optional<OutputKind> OutputNamed(QStringView name);
@@ -83,7 +88,7 @@ public:
     }
     // Writes the record of row at out (which has Room() bytes) and returns its end. A run's
     // records come one after another: a seq one more than the last record's and an epoch_ms
-    // in the same 10^8 milliseconds (about a day) as the last one's are written from the
+    // in the same 10^10 milliseconds (about 115 days) as the last one's are written from the
     // digits kept from that record.
     char *Write(char *out, const Record &row);
     // Whether a stamp's text may be written in its place in the record (WriteBeforeStamp, the
@@ -92,20 +97,45 @@ public:
     // quotes) and only seq and stream, known before the stamp is made, before it. Always false
     // for Jsonl, whose stamps are escaped.
     bool StampInPlace(bool plainStamps) const;
+    // Whether the records are CSV of seq, stamp and epoch_ms, as by default, with plainStamps:
+    // then each may be written around its stamp by WriteSeqBeforeStamp and
+    // WriteEpochMsAfterStamp alone, which the run's loop calls without asking the columns.
+    bool SeqStampEpochMs(bool plainStamps) const;
     // The record's bytes before the stamp's text at out (which has Room() bytes): where the
     // text goes. The CSV's own columns (seq, then the stamp) are written inline in the run's
     // loop, the others through the parts.
     char *WriteBeforeStamp(char *out, const Record &row) {
         if (seqBeforeStamp_) [[likely]]
-            return parts_[1].before.Write(WriteSeq(out, row.seq));
+            return WriteSeqBeforeStamp(out, row.seq);
         return WriteBeforeStampParts(out, row);
     }
     // The record's bytes after the stamp's text, which ends at out; returns the record's end.
     // epoch_ms alone after the stamp, as by default, is written inline.
     char *WriteAfterStamp(char *out, const Record &row) {
         if (epochMsAfterStamp_) [[likely]]
-            return end_.Write(WriteEpochMs(parts_.back().before.Write(out), row.epochMs));
+            return WriteEpochMsAfterStamp(out, row.epochMs);
         return WriteAfterStampParts(out, row);
+    }
+    // The CSV record's bytes before the stamp when seq alone comes before it: the seq and the
+    // comma.
+    char *WriteSeqBeforeStamp(char *out, std::uint64_t seq) {
+        out = WriteSeq(out, seq);
+        *out = kFieldSeparator;
+        return out + 1;
+    }
+    // The same for the seq after the last one written (1 for the first record).
+    char *WriteNextSeqBeforeStamp(char *out) {
+        out = WriteNextSeq(out);
+        *out = kFieldSeparator;
+        return out + 1;
+    }
+    // The CSV record's bytes after the stamp, which ends at out, when epoch_ms alone comes
+    // after it: the comma, epoch_ms and the record's end; returns the record's end.
+    char *WriteEpochMsAfterStamp(char *out, std::int64_t epochMs) {
+        *out = kFieldSeparator;
+        out = WriteEpochMs(out + 1, epochMs);
+        std::memcpy(out, kCsvEnding, 2);
+        return out + 2;
     }
     // The same for the text of streams (kind Text), inline: the stream's number and a blank
     // before, the ending after.
@@ -159,6 +189,9 @@ private:
         // 0 is never kept: it is what the seq after the largest would wrongly take.
         if (seq != nextSeq_ || seq == 0) [[unlikely]]
             KeepSeq(seq);
+        return WriteNextSeq(out);
+    }
+    char *WriteNextSeq(char *out) {
         char *const end = seqDigits_.data() + kKeptEnd;
         std::memcpy(out, end - seqSize_, kNumberRoom);
         const qsizetype size = seqSize_;
@@ -172,23 +205,30 @@ private:
         ++nextSeq_;
         return out + size;
     }
+    // epoch_ms is written as its part above 10^10 milliseconds (about 115 days), whose digits
+    // are kept, and the ten digits below: the kept part changes so seldom that its test is
+    // always guessed right, where one of 10^8 (about 28 hours) was wrong on a run's every few
+    // records.
+    static constexpr std::uint64_t kEpochPart = 100 * kGroup;
     char *WriteEpochMs(char *out, std::int64_t epochMs) {
-        if (epochMs < static_cast<std::int64_t>(kGroup)) [[unlikely]] // before 1970-01-02 03:46:40, and negative
-            return WriteSmallEpochMs(out, epochMs);
-        const auto value = static_cast<std::uint64_t>(epochMs);
-        const std::uint64_t high = value / kGroup; // below 10^11: eleven digits at most
-        if (high != epochHigh_) [[unlikely]]
-            KeepEpochHigh(high);
-        std::memcpy(out, epochHighDigits_.data(), 16);
-        out += epochHighSize_;
-        WriteEightDigits(out, static_cast<std::uint32_t>(value - high * kGroup));
-        return out + 8;
+        // What lies below the kept part or above it goes the long way; so does every value below
+        // 10^10 (before 1970-04-26 17:46:40, and negative), as the kept part is never 0.
+        const std::uint64_t low = static_cast<std::uint64_t>(epochMs) - epochBase_;
+        if (low >= kEpochPart) [[unlikely]]
+            return WriteEpochMsOutsideKept(out, epochMs);
+        char *const end = epochPartDigits_.data() + kKeptEnd;
+        std::memcpy(out, end - epochPartSize_, 16); // below 10^9: nine digits at most
+        out += epochPartSize_;
+        const auto pair = static_cast<std::uint32_t>(low / kGroup);
+        std::memcpy(out, kDigitPairs.data() + 2 * pair, 2);
+        WriteEightDigits(out + 2, static_cast<std::uint32_t>(low - pair * kGroup));
+        return out + 10;
     }
-    static char *WriteSmallEpochMs(char *out, std::int64_t epochMs);
-    // The digits kept of a seq that does not follow the last one's, and of an epoch_ms's new
-    // part above 10^8: out of the way of the records that need neither.
+    // The digits kept of a seq that does not follow the last one's, and of an epoch_ms outside
+    // the kept part: out of the way of the records that need neither.
     [[gnu::cold]] void KeepSeq(std::uint64_t seq);
-    [[gnu::cold]] void KeepEpochHigh(std::uint64_t high);
+    [[gnu::cold]] char *WriteEpochMsOutsideKept(char *out, std::int64_t epochMs);
+    void KeepEpochPart(std::uint64_t part);
 
     OutputKind kind_;
     Columns columns_;
@@ -207,10 +247,11 @@ private:
     std::uint64_t nextSeq_ = 0;
     std::array<char, 2 * kKeptEnd> seqDigits_{};
     qsizetype seqSize_ = 1;
-    // The last epoch_ms's part above 10^8 (0 for none kept) and its digits.
-    std::uint64_t epochHigh_ = 0;
-    std::array<char, 2 * kKeptEnd> epochHighDigits_{};
-    qsizetype epochHighSize_ = 0;
+    // The milliseconds of the kept part of epoch_ms above 10^10 (at least one 10^10), and the
+    // part's digits ending at epochPartDigits_[kKeptEnd], zeros in front.
+    std::uint64_t epochBase_ = 0;
+    std::array<char, 2 * kKeptEnd> epochPartDigits_{};
+    qsizetype epochPartSize_ = 0;
     std::uint64_t linesReplaced_ = 0;
     qsizetype roomStampSize_ = -1; // the sizes room_ is for
     qsizetype roomLineSize_ = -1;
