@@ -334,4 +334,60 @@ TEST(StampSteps, CarriesPastMidnightInEveryBinadeAsTheReference) {
     EXPECT_GT(carried, 100000);
 }
 
+// The carry past midnight of a zoned run whose clock is shifted from the offset its stamps count
+// in: the window's start is moved back by the shift before the overshoot is added, and the
+// integer carry takes the shift as a count of steps. As without a shift, the low bits of the
+// carried sum are the same for every reading of one binade, and whole minutes of shift leave
+// them far from a tie, so the shifts are many odd seconds up to three hours either way (as a
+// zone's local mean time from a run's offset), besides the whole and half hours;
+// in every binade from 2^11 to 2^21, on its first days and on its last (where a moved start
+// leaves it and the carry must decline), each from a reading a second past the window's end;
+// against the window's move in extended precision with the same start.
+TEST(StampSteps, CarriesAShiftedStartPastMidnightInEveryBinadeAsTheReference) {
+    int carried = 0, leftBinade = 0;
+    std::vector<int> shifts = {3600, -3600, 1800, -1800, 2700, 7200, -7200};
+    for (int shift = 1; shift <= 3 * 3600; shift += 137) {
+        shifts.push_back(shift);
+        shifts.push_back(-shift);
+    }
+    for (int startHour = 1; startHour <= 1500; startHour += startHour < 24 ? 1 : 97) {
+        for (int endHour = startHour % 24 == 0 ? 0 : startHour % 5; endHour <= 1500;
+             endHour += startHour < 24 ? 1 : 41) {
+            const GeneratorInputs in = FixedGap(37, true, startHour, endHour);
+            const TDateTime end = TimeOfDay(static_cast<TDateTime>(endHour * C24));
+            const TDateTime start = TimeOfDay(static_cast<TDateTime>(startHour * C24));
+            if (!(end < start))
+                continue;
+            const StampSteps steps(in, true);
+            for (int k = 11; k <= 21; ++k) {
+                for (const double day : {std::ldexp(1.0, k), std::ldexp(1.0, k) + 1, std::ldexp(1.0, k + 1) - 1}) {
+                    const TDateTime reading = AddDays(AddDays(day, end), SecondsToDays(1));
+                    steps.Advanced(reading, 37 * 60); // the steps of reading's binade
+                    for (const int shift : shifts) {
+                        const TDateTime back = SecondsToDays(-shift);
+                        RandomSource random(1);
+                        const std::optional<TDateTime> expected =
+                            steps.Moved(reading, random, [&](Extended at) { return at + Extended(back); });
+                        const std::uint64_t binade = std::bit_cast<std::uint64_t>(reading) & kBinadeBits;
+                        const std::int64_t startShift = StampSteps::CarryShiftSteps(binade, back);
+                        leftBinade += expected && (std::bit_cast<std::uint64_t>(*expected) & kBinadeBits) != binade;
+                        TDateTime got = 0;
+                        if (startShift == StampSteps::kNoCarryShift ||
+                            !steps.CarriedInIntegers(reading, got, startShift))
+                            continue;
+                        ASSERT_TRUE(expected.has_value())
+                            << "window " << startHour << '-' << endHour << ", day " << day << ", shift " << shift;
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(*expected))
+                            << "window " << startHour << '-' << endHour << ", day " << day << ", shift " << shift
+                            << ", a second past the end";
+                        ++carried;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(carried, 50000);
+    EXPECT_GT(leftBinade, 100); // the carries that must be declined were asked for
+}
+
 } // namespace
