@@ -334,6 +334,40 @@ TEST(StampSteps, CarriesPastMidnightInEveryBinadeAsTheReference) {
     EXPECT_GT(carried, 100000);
 }
 
+// A shift as a count of a binade's steps: to the nearest count, either sign, and none where it
+// lies halfway between two counts (a whole count plus it would round by that count's parity) or
+// too far below a step or above a double's spacing for the integer form. u is 2^-52 in the
+// binade of 2^11.
+TEST(StampSteps, CarryShiftStepsRoundToTheNearestCountAndDeclineHalfways) {
+    const std::uint64_t binade = std::bit_cast<std::uint64_t>(0x1p11) & kBinadeBits;
+    const struct {
+        double days;
+        std::int64_t steps;
+    } cases[] = {
+        {0x1.4p-52, 1},
+        {0x1.cp-52, 2},
+        {-0x1.cp-52, -2},
+        {0x1.8p-52, StampSteps::kNoCarryShift},
+        {-0x1.8p-52, StampSteps::kNoCarryShift},
+        {0x1.4p-51, StampSteps::kNoCarryShift},
+        {0x1p-40, 4096},
+        {-0x1p-40, -4096},
+        {0x1.fp-63, 0},
+        {0x1p-64, StampSteps::kNoCarryShift},
+        {0.5, std::int64_t{1} << 51},
+        {-0.5, -(std::int64_t{1} << 51)},
+        {1.0, StampSteps::kNoCarryShift},
+        {0.0, StampSteps::kNoCarryShift},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StampSteps::CarryShiftSteps(binade, c.days), c.steps) << c.days;
+    // An hour in the binade of 2^15 (2039 to 2079): the double 1/24 in steps of 2^-48.
+    const std::uint64_t binade15 = std::bit_cast<std::uint64_t>(0x1p15) & kBinadeBits;
+    const double hour = SecondsToDays(3600);
+    EXPECT_EQ(StampSteps::CarryShiftSteps(binade15, -hour),
+              -static_cast<std::int64_t>(std::nearbyintl(std::ldexp(static_cast<long double>(hour), 48))));
+}
+
 // The carry past midnight of a zoned run whose clock is shifted from the offset its stamps count
 // in: the window's start is moved back by the shift before the overshoot is added, and the
 // integer carry takes the shift as a count of steps. As without a shift, the low bits of the
