@@ -334,4 +334,94 @@ TEST(StampSteps, CarriesPastMidnightInEveryBinadeAsTheReference) {
     EXPECT_GT(carried, 100000);
 }
 
+// A shift as a count of a binade's steps: to the nearest count, either sign, and none where it
+// lies halfway between two counts (a whole count plus it would round by that count's parity) or
+// too far below a step or above a double's spacing for the integer form. u is 2^-52 in the
+// binade of 2^11.
+TEST(StampSteps, CarryShiftStepsRoundToTheNearestCountAndDeclineHalfways) {
+    const std::uint64_t binade = std::bit_cast<std::uint64_t>(0x1p11) & kBinadeBits;
+    const struct {
+        double days;
+        std::int64_t steps;
+    } cases[] = {
+        {0x1.4p-52, 1},
+        {0x1.cp-52, 2},
+        {-0x1.cp-52, -2},
+        {0x1.8p-52, StampSteps::kNoCarryShift},
+        {-0x1.8p-52, StampSteps::kNoCarryShift},
+        {0x1.4p-51, StampSteps::kNoCarryShift},
+        {0x1p-40, 4096},
+        {-0x1p-40, -4096},
+        {0x1.fp-63, 0},
+        {0x1p-64, StampSteps::kNoCarryShift},
+        {0.5, std::int64_t{1} << 51},
+        {-0.5, -(std::int64_t{1} << 51)},
+        {1.0, StampSteps::kNoCarryShift},
+        {0.0, StampSteps::kNoCarryShift},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StampSteps::CarryShiftSteps(binade, c.days), c.steps) << c.days;
+    // An hour in the binade of 2^15 (2039 to 2079): the double 1/24 in steps of 2^-48.
+    const std::uint64_t binade15 = std::bit_cast<std::uint64_t>(0x1p15) & kBinadeBits;
+    const double hour = SecondsToDays(3600);
+    EXPECT_EQ(StampSteps::CarryShiftSteps(binade15, -hour),
+              -static_cast<std::int64_t>(std::nearbyintl(std::ldexp(static_cast<long double>(hour), 48))));
+}
+
+// The carry past midnight of a zoned run whose clock is shifted from the offset its stamps count
+// in: the window's start is moved back by the shift before the overshoot is added, and the
+// integer carry takes the shift as a count of steps. As without a shift, the low bits of the
+// carried sum are the same for every reading of one binade, and whole minutes of shift leave
+// them far from a tie, so the shifts are many odd seconds up to three hours either way (as a
+// zone's local mean time from a run's offset), besides the whole and half hours;
+// in every binade from 2^11 to 2^21, on its first days and on its last (where a moved start
+// leaves it and the carry must decline), each from a reading a second past the window's end;
+// against the window's move in extended precision with the same start.
+TEST(StampSteps, CarriesAShiftedStartPastMidnightInEveryBinadeAsTheReference) {
+    int carried = 0, leftBinade = 0;
+    std::vector<int> shifts = {3600, -3600, 1800, -1800, 2700, 7200, -7200};
+    for (int shift = 1; shift <= 3 * 3600; shift += 137) {
+        shifts.push_back(shift);
+        shifts.push_back(-shift);
+    }
+    for (int startHour = 1; startHour <= 1500; startHour += startHour < 24 ? 1 : 97) {
+        for (int endHour = startHour % 24 == 0 ? 0 : startHour % 5; endHour <= 1500;
+             endHour += startHour < 24 ? 1 : 41) {
+            const GeneratorInputs in = FixedGap(37, true, startHour, endHour);
+            const TDateTime end = TimeOfDay(static_cast<TDateTime>(endHour * C24));
+            const TDateTime start = TimeOfDay(static_cast<TDateTime>(startHour * C24));
+            if (!(end < start))
+                continue;
+            const StampSteps steps(in, true);
+            for (int k = 11; k <= 21; ++k) {
+                for (const double day : {std::ldexp(1.0, k), std::ldexp(1.0, k) + 1, std::ldexp(1.0, k + 1) - 1}) {
+                    const TDateTime reading = AddDays(AddDays(day, end), SecondsToDays(1));
+                    steps.Advanced(reading, 37 * 60); // the steps of reading's binade
+                    for (const int shift : shifts) {
+                        const TDateTime back = SecondsToDays(-shift);
+                        RandomSource random(1);
+                        const std::optional<TDateTime> expected =
+                            steps.Moved(reading, random, [&](Extended at) { return at + Extended(back); });
+                        const std::uint64_t binade = std::bit_cast<std::uint64_t>(reading) & kBinadeBits;
+                        const std::int64_t startShift = StampSteps::CarryShiftSteps(binade, back);
+                        leftBinade += expected && (std::bit_cast<std::uint64_t>(*expected) & kBinadeBits) != binade;
+                        TDateTime got = 0;
+                        if (startShift == StampSteps::kNoCarryShift ||
+                            !steps.CarriedInIntegers(reading, got, startShift))
+                            continue;
+                        ASSERT_TRUE(expected.has_value())
+                            << "window " << startHour << '-' << endHour << ", day " << day << ", shift " << shift;
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(*expected))
+                            << "window " << startHour << '-' << endHour << ", day " << day << ", shift " << shift
+                            << ", a second past the end";
+                        ++carried;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(carried, 50000);
+    EXPECT_GT(leftBinade, 100); // the carries that must be declined were asked for
+}
+
 } // namespace

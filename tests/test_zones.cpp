@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <random>
 #include <string>
@@ -248,6 +249,38 @@ TEST(Zones, AZoneOfOneOffsetGivesTheStampsOfTheRunWithoutAZoneBitForBit) {
 // window's start on the hour before the change, the change inside a window past midnight, and
 // no window. Each stamp's offset is QTimeZone's for its instant, its reading is that instant's
 // (so no reading the clocks jump over), and the instants increase.
+// A run of many stamps (tabulated) adds its gaps and carries past midnight in integers, where a
+// step on its own sums in extended precision; the two give the same stamps bit for bit. Windows
+// past midnight, in summer and in winter from either start (the clock's shift from the run's
+// offset of both signs), across the changes, and from local mean times of odd seconds.
+TEST(Zones, TabulatedRunsMakeTheStampsOfTheExtendedSums) {
+    const char *zones[] = {"Europe/Berlin", "America/Sao_Paulo", "Australia/Lord_Howe", "Asia/Kathmandu",
+                           "Europe/Dublin", "Africa/Casablanca", "America/New_York"};
+    const Date starts[] = {{1900, 1, 1}, {2037, 6, 1}, {2050, 1, 1}};
+    const GeneratorInputs inputs[] = {Inputs(30, 120, {{22, 4}}), Inputs(0, 240, {{23, 5}}),
+                                      Inputs(100, 700, {{20, 6}})};
+    for (const char *name : zones) {
+        const ZoneRules zone = Zone(name);
+        const RunZone runZone{&zone, false};
+        for (const Date &date : starts) {
+            const TDateTime start = *EncodeDate(date);
+            for (const GeneratorInputs &input : inputs) {
+                ZonedSteps run(input, runZone, start, StartInstant(zone, start), true);
+                ZonedSteps step(input, runZone, start, StartInstant(zone, start));
+                RandomSource runRandom(date.year), stepRandom(date.year);
+                for (int i = 0; i < 20000; ++i) {
+                    run.Next(runRandom);
+                    step.Next(stepRandom);
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(run.Shown()), std::bit_cast<std::uint64_t>(step.Shown()))
+                        << name << " from " << date.year << ", window " << input.validStartHour << '-'
+                        << input.validEndHour << ", stamp " << i << ": " << Text(step.Shown(), step.Reading().offset);
+                    ASSERT_EQ(run.Instant(), step.Instant()) << name << ", stamp " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(Zones, EveryChangeOfEveryZoneFrom1970To2037) {
     const auto began = std::chrono::steady_clock::now();
     const QDateTime from(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC);

@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -135,7 +136,12 @@ public:
     // the second sum is the count N = that + time - floor(end_ / u) less the fraction of
     // end_ / u (carryEndFraction_, in 2^-64), rounded to nearest with ties to even; then the
     // store rounds it to a double as AddGridSteps does.
-    bool CarriedInIntegers(TDateTime next, TDateTime &carried) const {
+    //
+    // startShift moves the start by that many steps first, as a zone's shift of its offset
+    // moves it (CarryShiftSteps): while day + start_ and the moved start both lie inside the
+    // binade, the exact sum of a whole count and the shift rounds to that count plus the
+    // shift's nearest count, and the second sum is formed from it as above.
+    bool CarriedInIntegers(TDateTime next, TDateTime &carried, std::int64_t startShift = 0) const {
         const auto bits = std::bit_cast<std::uint64_t>(next);
         if (!windowSpanMoves_ || carryStart_ == kNoGridSteps || (bits & kBinadeBits) != gridBinade_ || timeMask_ == 0)
             return false;
@@ -144,7 +150,15 @@ public:
         if (time - windowLow_ >= windowSpan_)
             return false; // kept where it is
         const std::uint64_t count = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-        const U128 whole = (U128{count - time} << 11) + carryStart_ + (U128{time} << 11) - carryEndWhole_;
+        U128 start = (U128{count - time} << 11) + carryStart_;
+        if (startShift != 0) {
+            // The moved start strictly inside the binade: then the exact sum it rounds from is
+            // inside it too, as it lies within half a step of the count.
+            start += static_cast<U128>(static_cast<__int128>(startShift));
+            if (start <= U128{1} << 63 || (start >> 64) != 0)
+                return false;
+        }
+        const U128 whole = start + (U128{time} << 11) - carryEndWhole_;
         const std::uint64_t half = std::uint64_t{1} << 63;
         const U128 rounded = whole - static_cast<unsigned>(carryEndFraction_ > half) -
                              static_cast<unsigned>(carryEndFraction_ == half && (whole & 1) != 0);
@@ -156,6 +170,27 @@ public:
         carried = std::bit_cast<double>(gridBinade_ + kept - (std::uint64_t{1} << 52));
         return true;
     }
+
+    // days, of either sign, as the count of extended steps of the binade binade (its exponent
+    // field, as GridSteps takes it) that adding it to a whole count of those steps moves the
+    // count by, the sum staying in the binade: days / u rounded to nearest, which no count's
+    // parity decides unless days / u is halfway between two counts; kNoCarryShift then, and
+    // where days / u is not a count of 2^-63 steps or more (the integer form's range).
+    static std::int64_t CarryShiftSteps(std::uint64_t binade, double days) {
+        const auto bits = std::bit_cast<std::uint64_t>(days) & ~(std::uint64_t{1} << 63);
+        const auto eb = static_cast<std::int64_t>(bits >> 52);
+        const std::int64_t t = static_cast<std::int64_t>(binade >> 52) - eb - 11;
+        if (days == 0.0 || eb < 1 || eb > 0x7FE || t < 1 || t > 63)
+            return kNoCarryShift;
+        const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        const std::uint64_t rest = m & ((std::uint64_t{1} << t) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (t - 1);
+        if (rest == half)
+            return kNoCarryShift;
+        const auto steps = static_cast<std::int64_t>((m >> t) + (rest > half));
+        return days < 0.0 ? -steps : steps;
+    }
+    static constexpr std::int64_t kNoCarryShift = std::numeric_limits<std::int64_t>::min();
 
     // SecondsToDays(seconds), from the table where it holds them.
     TDateTime Days(std::int32_t seconds) const {

@@ -82,16 +82,18 @@ public:
                 const std::int64_t shift = at + base_ - startReading;
                 return shift == 0 ? start : start + Extended(SecondsToDays(static_cast<std::int32_t>(shift)));
             };
-            // At base_'s offset, with the stretch holding the carried stamp and so the window's
-            // start before it, the start is put where it reads (placed gives it back), and the
-            // carry past midnight is the step's own, which it makes in integers.
+            // With the stretch holding the carried stamp and so the window's start before it,
+            // the start is put at its reading moved by the stretch's shift back to base_'s
+            // (placed adds SecondsToDays(-shift_), nothing at base_'s offset), and the carry
+            // past midnight is the step's own from the moved start, which it makes in integers.
             TDateTime carried;
             std::int64_t carriedInstant = 0;
-            if (shift_ == 0 && steps_.CarriedInIntegers(next, carried) &&
+            if (const std::int64_t startShift = CarryShift(reading);
+                startShift != StampSteps::kNoCarryShift && steps_.CarriedInIntegers(reading, carried, startShift) &&
                 steady_.Holds(carriedInstant = StampSeconds(carried) - base_)) {
                 next = carried;
                 instant = carriedInstant;
-                reading = next;
+                reading = ZoneReadingOf(next);
             } else if (const std::optional<TDateTime> moved = steps_.Moved(reading, random, placed)) {
                 next = *moved;
                 instant = StampSeconds(next) - base_;
@@ -129,6 +131,7 @@ private:
             shiftDays_ = shift == 0 ? 0 : SecondsToDays(shift);
             shift_ = shift;
             shiftBinade_ = ~std::uint64_t{0};
+            carryBinade_ = ~std::uint64_t{0};
         }
         if (!zone_.utc) {
             reading_.offset = steady_.offset;
@@ -150,6 +153,20 @@ private:
         if (TDateTime reading; AddGridSteps(value, shiftSteps_, reading)) [[likely]]
             return reading;
         return AddDays(value, shiftDays_);
+    }
+    // SecondsToDays(-shift_), the move of a window's start from the zone's reading to base_'s,
+    // as StampSteps::CarryShiftSteps in reading's binade, kept until the binade or the shift
+    // changes.
+    std::int64_t CarryShift(TDateTime reading) {
+        const std::uint64_t binade = std::bit_cast<std::uint64_t>(reading) & kBinadeBits;
+        if (binade != carryBinade_) [[unlikely]]
+            Recarry(binade);
+        return carryShift_;
+    }
+    // Out of line, so that the step stays small enough to be inlined where it runs.
+    [[gnu::noinline, gnu::cold]] void Recarry(std::uint64_t binade) {
+        carryBinade_ = binade;
+        carryShift_ = shift_ == 0 ? 0 : StampSteps::CarryShiftSteps(binade, SecondsToDays(-shift_));
     }
     void Show() { Show(ZoneReadingOf(value_)); }
     // reading: the zone's reading of value_.
@@ -173,6 +190,8 @@ private:
     TDateTime shiftDays_ = 0;
     std::uint64_t shiftBinade_ = ~std::uint64_t{0}; // the binade shiftSteps_ counts in, none yet
     std::uint64_t shiftSteps_ = kNoGridSteps;       // shiftDays_ as GridSteps there
+    std::uint64_t carryBinade_ = ~std::uint64_t{0}; // the binade carryShift_ counts in, none yet
+    std::int64_t carryShift_ = 0;                   // CarryShift's steps there
     TDateTime utcDays_ = 0;                         // -base_ in days, the move of value_ to UTC's reading
 };
 
