@@ -278,7 +278,7 @@ bool NextWorkingStamp(ScheduleCursor &cursor, Gap &gap, RandomSource &random, TD
 }
 
 // What the line of the stamp of a whole second from 1899-12-30 on shows (StampFromSeconds, or
-// StampFromSecondsTabulated, of seconds): that second of its day. Up to the last day (below
+// StampFromSecondsInIntegers, of seconds): that second of its day. Up to the last day (below
 // 2^22 days) the stamp lies within 2^-31 days (40 microseconds) of the exact second: its
 // fraction within a few 2^-54 of it, the sum's rounding to 64 bits within 2^-43 and to a double
 // within 2^-32. The line rounds to the nearest millisecond, which is the second itself.

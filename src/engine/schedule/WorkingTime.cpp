@@ -129,10 +129,18 @@ ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::op
             limitIsEnd_ = true;
         }
     }
-    range_ = time_->FirstEndingAfter(t_, limit_);
-    if (range_) {
+    SetRange(time_->FirstEndingAfter(t_, limit_));
+    if (range_)
         t_ = std::max(t_, time_->Start(*range_));
+}
+
+void ScheduleCursor::SetRange(std::optional<WorkingTime::Range> range) {
+    range_ = range;
+    if (range_) {
         rangeEnd_ = time_->End(*range_);
+        stayBelow_ = std::min(rangeEnd_, limit_);
+    } else {
+        stayBelow_ = std::numeric_limits<std::int64_t>::min();
     }
 }
 
@@ -149,12 +157,7 @@ QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart) {
         .arg(IsoStampText(after), cause);
 }
 
-std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
-    // Most stamps stay in the range of the last one.
-    if (range_ && seconds < rangeEnd_ - t_ && t_ + seconds < limit_) {
-        t_ += seconds;
-        return Stamp();
-    }
+std::optional<TDateTime> ScheduleCursor::AdvanceAcross(std::int64_t seconds) {
     // No working time after `after` (the start when atStart): every week of working days has a
     // range, so when more than a week is left before the last date, closed dates took it.
     const auto exhausted = [this](std::int64_t after, bool atStart) -> std::optional<TDateTime> {
@@ -183,8 +186,7 @@ std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
     if (t >= limit_)
         return exhausted(limit_, false);
     t_ = t;
-    range_ = range;
-    rangeEnd_ = rangeEnd;
+    SetRange(range);
     return Stamp();
 }
 
