@@ -340,8 +340,8 @@ TEST(WholeSeconds, EveryWholeSecondConvertsExactlyBothWays) {
 // the day depends on its binade and the time of day alone), and of the days below and after
 // those it works on, where it takes StampFromSeconds itself.
 TEST(WholeSeconds, TheStampInIntegersIsStampFromSeconds) {
-    std::vector<std::int64_t> days = {kMinDayNumber, -2, -1, 0, kMaxDayNumber, kMaxDayNumber + 1,
-                                      kIntegerStampsFrom - 1, kIntegerStampsBefore};
+    std::vector<std::int64_t> days = {
+        kMinDayNumber, -2, -1, 0, kMaxDayNumber, kMaxDayNumber + 1, kIntegerStampsFrom - 1, kIntegerStampsBefore};
     for (std::int64_t power = 1; power < kIntegerStampsBefore; power *= 2) {
         days.push_back(power);
         days.push_back(2 * power - 1);
