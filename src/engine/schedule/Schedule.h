@@ -70,13 +70,15 @@ public:
 
     void Add(const ClosedDates &other);
     bool Contains(std::int32_t day) const;
-    // day when it is open, else the first open day after the closed span that holds it.
-    std::int32_t FirstOpenFrom(std::int32_t day) const;
+    // day when it is open, else the first open day after the closed span that holds it. Without
+    // closed dates (most schedules) no search, as every step across a working range asks.
+    std::int32_t FirstOpenFrom(std::int32_t day) const { return spans_.empty() ? day : FirstOpenAfterSpans(day); }
     const std::vector<DateSpan> &Spans() const { return spans_; }
 
     friend bool operator==(const ClosedDates &, const ClosedDates &) = default;
 
 private:
+    std::int32_t FirstOpenAfterSpans(std::int32_t day) const;
     std::vector<DateSpan> spans_;
 };
 

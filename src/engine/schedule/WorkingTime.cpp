@@ -46,7 +46,10 @@ WorkingTime::WorkingTime(const Schedule &schedule, const RunZone *zone) : closed
     }
 }
 
-std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day, std::int32_t lastDay) const {
+// WorkingDayFrom, IfBefore and SetRange are taken into every step across a range (the cursor's
+// and a walk's), where a call of each cost about as much as its work.
+[[gnu::always_inline]] inline std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day,
+                                                                                      std::int32_t lastDay) const {
     // Each turn skips a whole run of closed dates, or moves to a working weekday.
     while (day <= lastDay) {
         day = closed_.FirstOpenFrom(day);
@@ -62,8 +65,8 @@ std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day, std::i
     return std::nullopt;
 }
 
-std::optional<WorkingTime::Range> WorkingTime::IfBefore(std::int32_t day, int weekday, int index,
-                                                        std::int64_t limit) const {
+[[gnu::always_inline]] inline std::optional<WorkingTime::Range>
+WorkingTime::IfBefore(std::int32_t day, int weekday, int index, std::int64_t limit) const {
     const std::int64_t midnight = std::int64_t{day} * kSecondsPerDay;
     const Seconds &seconds = ranges_[weekday][static_cast<std::size_t>(index)];
     const std::int64_t start = At(midnight + seconds.start);
@@ -134,7 +137,7 @@ ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::op
         t_ = std::max(t_, time_->Start(*range_));
 }
 
-void ScheduleCursor::SetRange(std::optional<WorkingTime::Range> range) {
+[[gnu::always_inline]] inline void ScheduleCursor::SetRange(std::optional<WorkingTime::Range> range) {
     range_ = range;
     if (range_) {
         rangeEnd_ = time_->End(*range_);
