@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,18 @@ TEST(WholeSeconds, EveryWholeSecondConvertsExactlyBothWays) {
     EXPECT_EQ(WeekdayIndex(*EncodeDate(2050, 1, 3)), 0) << "2050-01-03 is a Monday";
     EXPECT_EQ(WeekdayIndex(*EncodeDate(2050, 1, 2)), 6) << "Sunday is the last";
     EXPECT_EQ(WeekdayIndex(*EncodeDate(1, 1, 1)), 0) << "0001-01-01 was a Monday";
+}
+
+// Every day of the calendar, and days far outside it that a walk's bounds may name, has the
+// weekday the calendar gives it (DayOfWeek counts from Sunday).
+TEST(WholeSeconds, EveryDayHasItsCalendarsWeekday) {
+    std::vector<std::int32_t> days = {
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() + 1,
+        std::numeric_limits<std::int32_t>::max() - 1, std::numeric_limits<std::int32_t>::max()};
+    for (std::int32_t day = kMinDayNumber - 14; day <= kMaxDayNumber + 14; ++day)
+        days.push_back(day);
+    for (const std::int32_t day : days)
+        ASSERT_EQ(WeekdayIndex(day), (DayOfWeek(day) + 5) % 7) << day;
 }
 
 // The stamp in integers is StampFromSeconds bit for bit on every second of the first and the

@@ -23,8 +23,10 @@ inline constexpr int kDaysPerWeek = 7;
 // Weekdays are counted from Monday (0) to Sunday (6), the order of the Days mask. Inline: the
 // working time and the rates' walk ask it several times for every gap.
 inline int WeekdayIndex(std::int32_t dayNumber) {
-    // Day 0, 1899-12-30, was a Saturday.
-    return static_cast<int>(((std::int64_t{dayNumber} + 5) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek);
+    // Day 0, 1899-12-30, was a Saturday. Moved on by whole weeks to above zero for any day, so
+    // one unsigned remainder does, which every step across a working range takes.
+    constexpr std::int64_t kWeeksAhead = std::int64_t{kDaysPerWeek} << 31;
+    return static_cast<int>(static_cast<std::uint64_t>(std::int64_t{dayNumber} + 5 + kWeeksAhead) % kDaysPerWeek);
 }
 
 // A daily range of hours in minutes after midnight: start 0 to 1439, end 0 to 1440. A range
