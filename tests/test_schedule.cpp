@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -314,7 +316,7 @@ TEST(WholeSeconds, EveryWholeSecondConvertsExactlyBothWays) {
         for (std::int64_t seconds = from; seconds < from + 2 * kSecondsPerDay; ++seconds) {
             const TDateTime stamp = StampFromSeconds(seconds);
             ASSERT_EQ(StampSeconds(stamp), seconds);
-            ASSERT_EQ(StampFromSecondsTabulated(seconds), stamp) << "the table gives the same bits";
+            ASSERT_EQ(StampFromSecondsInIntegers(seconds), stamp) << "the integers give the same bits";
             const std::optional<DateTimeParts> parts = DecodeDateTime(stamp);
             ASSERT_TRUE(parts);
             ASSERT_EQ(parts->millisecond, 0);
@@ -332,6 +334,39 @@ TEST(WholeSeconds, EveryWholeSecondConvertsExactlyBothWays) {
     EXPECT_EQ(WeekdayIndex(*EncodeDate(2050, 1, 3)), 0) << "2050-01-03 is a Monday";
     EXPECT_EQ(WeekdayIndex(*EncodeDate(2050, 1, 2)), 6) << "Sunday is the last";
     EXPECT_EQ(WeekdayIndex(*EncodeDate(1, 1, 1)), 0) << "0001-01-01 was a Monday";
+}
+
+// Every day of the calendar, and days far outside it that a walk's bounds may name, has the
+// weekday the calendar gives it (DayOfWeek counts from Sunday).
+TEST(WholeSeconds, EveryDayHasItsCalendarsWeekday) {
+    std::vector<std::int32_t> days = {
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() + 1,
+        std::numeric_limits<std::int32_t>::max() - 1, std::numeric_limits<std::int32_t>::max()};
+    for (std::int32_t day = kMinDayNumber - 14; day <= kMaxDayNumber + 14; ++day)
+        days.push_back(day);
+    for (const std::int32_t day : days)
+        ASSERT_EQ(WeekdayIndex(day), (DayOfWeek(day) + 5) % 7) << day;
+}
+
+// The stamp in integers is StampFromSeconds bit for bit on every second of the first and the
+// last day of each binade of days (which covers every day between them, as the rounding above
+// the day depends on its binade and the time of day alone), and of the days below and after
+// those it works on, where it takes StampFromSeconds itself.
+TEST(WholeSeconds, TheStampInIntegersIsStampFromSeconds) {
+    std::vector<std::int64_t> days = {
+        kMinDayNumber, -2, -1, 0, kMaxDayNumber, kMaxDayNumber + 1, kIntegerStampsFrom - 1, kIntegerStampsBefore};
+    for (std::int64_t power = 1; power < kIntegerStampsBefore; power *= 2) {
+        days.push_back(power);
+        days.push_back(2 * power - 1);
+    }
+    for (const std::int64_t day : days) {
+        for (std::int64_t second = 0; second < kSecondsPerDay; ++second) {
+            const std::int64_t seconds = day * kSecondsPerDay + second;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(StampFromSecondsInIntegers(seconds)),
+                      std::bit_cast<std::uint64_t>(StampFromSeconds(seconds)))
+                << "day " << day << " second " << second;
+        }
+    }
 }
 
 // ---- Working time, with fixed gaps -------------------------------------------------------

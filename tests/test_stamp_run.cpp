@@ -514,7 +514,7 @@ TEST(ShownOfSeconds, WhatTheStampOfEverySecondShows) {
         for (std::int64_t second = 0; second < kSecondsPerDay && wrong < 3; ++second) {
             const std::int64_t seconds = std::int64_t{day} * kSecondsPerDay + second;
             const DisplayedDay shown = ShownOfSeconds(seconds);
-            for (const TDateTime stamp : {StampFromSeconds(seconds), StampFromSecondsTabulated(seconds)}) {
+            for (const TDateTime stamp : {StampFromSeconds(seconds), StampFromSecondsInIntegers(seconds)}) {
                 const std::optional<DisplayedDay> decoded = DisplayedDayOf(stamp);
                 if (!decoded || decoded->dayNumber != shown.dayNumber || decoded->millisecond != shown.millisecond) {
                     ++wrong;

@@ -77,6 +77,15 @@ concept ShowingSource = requires(const StampSource &source) {
     { source.Shown() } -> std::same_as<std::optional<DisplayedDay>>;
 };
 
+// Hands out the line of stamp that ends at end, with the stamp where out takes it.
+template <LineOutput Out>
+inline bool CommitLine(Out &out, char *end, TDateTime stamp) {
+    if constexpr (StampTakingOutput<Out>)
+        return out.Commit(end, stamp);
+    else
+        return out.Commit(end);
+}
+
 // The step of every run: next(stamp) moves stamp on to the next stamp (false when there is
 // none, stamp left as it was; made then stays as it was) and the line of the new stamp, made by
 // lines, goes into out. False when there was no stamp or out refused the line.
@@ -85,18 +94,22 @@ inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource 
     if (!next(stamp))
         return false;
     ++made;
-    char *end;
-    if constexpr (ShowingSource<StampSource>) {
-        const std::optional<DisplayedDay> shown = next.Shown();
-        end = shown ? lines.Write(out.Reserve(lines.Room()), stamp, *shown)
-                    : lines.Write(out.Reserve(lines.Room()), stamp);
-    } else {
-        end = lines.Write(out.Reserve(lines.Room()), stamp);
-    }
-    if constexpr (StampTakingOutput<Out>)
-        return out.Commit(end, stamp);
-    else
-        return out.Commit(end);
+    return CommitLine(out, lines.Write(out.Reserve(lines.Room()), stamp), stamp);
+}
+
+// The same step for a source that says what its line shows (the more constrained, so chosen for
+// one). Its step, a working-time cursor's and a draw's, is most of the run's loop, which the
+// compiler would call rather than take in: it is inlined whatever its size.
+template <LineOutput Out, ShowingSource StampSource>
+[[gnu::always_inline]] inline bool WriteStampLine(Utf8LineFormat &lines, TDateTime &stamp, StampSource &next, Out &out,
+                                                  std::uint64_t &made) {
+    if (!next(stamp))
+        return false;
+    ++made;
+    const std::optional<DisplayedDay> shown = next.Shown();
+    char *const end =
+        shown ? lines.Write(out.Reserve(lines.Room()), stamp, *shown) : lines.Write(out.Reserve(lines.Room()), stamp);
+    return CommitLine(out, end, stamp);
 }
 
 // The loop itself: up to count times, next(stamp) moves stamp on to the next stamp (false when
@@ -278,7 +291,7 @@ bool NextWorkingStamp(ScheduleCursor &cursor, Gap &gap, RandomSource &random, TD
 }
 
 // What the line of the stamp of a whole second from 1899-12-30 on shows (StampFromSeconds, or
-// StampFromSecondsTabulated, of seconds): that second of its day. Up to the last day (below
+// StampFromSecondsInIntegers, of seconds): that second of its day. Up to the last day (below
 // 2^22 days) the stamp lies within 2^-31 days (40 microseconds) of the exact second: its
 // fraction within a few 2^-54 of it, the sum's rounding to 64 bits within 2^-43 and to a double
 // within 2^-32. The line rounds to the nearest millisecond, which is the second itself.

@@ -191,7 +191,7 @@ void ClosedDates::Add(const ClosedDates &other) {
 
 bool ClosedDates::Contains(std::int32_t day) const { return FirstOpenFrom(day) != day; }
 
-std::int32_t ClosedDates::FirstOpenFrom(std::int32_t day) const {
+std::int32_t ClosedDates::FirstOpenAfterSpans(std::int32_t day) const {
     // The first span that ends on or after day holds it, if it has started by then.
     const auto span = std::lower_bound(spans_.begin(), spans_.end(), day,
                                        [](const DateSpan &s, std::int32_t d) { return s.last < d; });

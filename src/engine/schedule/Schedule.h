@@ -23,8 +23,10 @@ inline constexpr int kDaysPerWeek = 7;
 // Weekdays are counted from Monday (0) to Sunday (6), the order of the Days mask. Inline: the
 // working time and the rates' walk ask it several times for every gap.
 inline int WeekdayIndex(std::int32_t dayNumber) {
-    // Day 0, 1899-12-30, was a Saturday.
-    return static_cast<int>(((std::int64_t{dayNumber} + 5) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek);
+    // Day 0, 1899-12-30, was a Saturday. Moved on by whole weeks to above zero for any day, so
+    // one unsigned remainder does, which every step across a working range takes.
+    constexpr std::int64_t kWeeksAhead = std::int64_t{kDaysPerWeek} << 31;
+    return static_cast<int>(static_cast<std::uint64_t>(std::int64_t{dayNumber} + 5 + kWeeksAhead) % kDaysPerWeek);
 }
 
 // A daily range of hours in minutes after midnight: start 0 to 1439, end 0 to 1440. A range
@@ -70,13 +72,15 @@ public:
 
     void Add(const ClosedDates &other);
     bool Contains(std::int32_t day) const;
-    // day when it is open, else the first open day after the closed span that holds it.
-    std::int32_t FirstOpenFrom(std::int32_t day) const;
+    // day when it is open, else the first open day after the closed span that holds it. Without
+    // closed dates (most schedules) no search, as every step across a working range asks.
+    std::int32_t FirstOpenFrom(std::int32_t day) const { return spans_.empty() ? day : FirstOpenAfterSpans(day); }
     const std::vector<DateSpan> &Spans() const { return spans_; }
 
     friend bool operator==(const ClosedDates &, const ClosedDates &) = default;
 
 private:
+    std::int32_t FirstOpenAfterSpans(std::int32_t day) const;
     std::vector<DateSpan> spans_;
 };
 

@@ -46,7 +46,10 @@ WorkingTime::WorkingTime(const Schedule &schedule, const RunZone *zone) : closed
     }
 }
 
-std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day, std::int32_t lastDay) const {
+// WorkingDayFrom, IfBefore and SetRange are taken into every step across a range (the cursor's
+// and a walk's), where a call of each cost about as much as its work.
+[[gnu::always_inline]] inline std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day,
+                                                                                      std::int32_t lastDay) const {
     // Each turn skips a whole run of closed dates, or moves to a working weekday.
     while (day <= lastDay) {
         day = closed_.FirstOpenFrom(day);
@@ -62,8 +65,8 @@ std::optional<std::int32_t> WorkingTime::WorkingDayFrom(std::int32_t day, std::i
     return std::nullopt;
 }
 
-std::optional<WorkingTime::Range> WorkingTime::IfBefore(std::int32_t day, int weekday, int index,
-                                                        std::int64_t limit) const {
+[[gnu::always_inline]] inline std::optional<WorkingTime::Range>
+WorkingTime::IfBefore(std::int32_t day, int weekday, int index, std::int64_t limit) const {
     const std::int64_t midnight = std::int64_t{day} * kSecondsPerDay;
     const Seconds &seconds = ranges_[weekday][static_cast<std::size_t>(index)];
     const std::int64_t start = At(midnight + seconds.start);
@@ -129,10 +132,18 @@ ScheduleCursor::ScheduleCursor(const WorkingTime &time, TDateTime start, std::op
             limitIsEnd_ = true;
         }
     }
-    range_ = time_->FirstEndingAfter(t_, limit_);
-    if (range_) {
+    SetRange(time_->FirstEndingAfter(t_, limit_));
+    if (range_)
         t_ = std::max(t_, time_->Start(*range_));
+}
+
+[[gnu::always_inline]] inline void ScheduleCursor::SetRange(std::optional<WorkingTime::Range> range) {
+    range_ = range;
+    if (range_) {
         rangeEnd_ = time_->End(*range_);
+        stayBelow_ = std::min(rangeEnd_, limit_);
+    } else {
+        stayBelow_ = std::numeric_limits<std::int64_t>::min();
     }
 }
 
@@ -149,12 +160,7 @@ QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart) {
         .arg(IsoStampText(after), cause);
 }
 
-std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
-    // Most stamps stay in the range of the last one.
-    if (range_ && seconds < rangeEnd_ - t_ && t_ + seconds < limit_) {
-        t_ += seconds;
-        return Stamp();
-    }
+std::optional<TDateTime> ScheduleCursor::AdvanceAcross(std::int64_t seconds) {
     // No working time after `after` (the start when atStart): every week of working days has a
     // range, so when more than a week is left before the last date, closed dates took it.
     const auto exhausted = [this](std::int64_t after, bool atStart) -> std::optional<TDateTime> {
@@ -183,8 +189,7 @@ std::optional<TDateTime> ScheduleCursor::Advance(std::int64_t seconds) {
     if (t >= limit_)
         return exhausted(limit_, false);
     t_ = t;
-    range_ = range;
-    rangeEnd_ = rangeEnd;
+    SetRange(range);
     return Stamp();
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -105,7 +106,7 @@ QString NoWorkingTimeLeftMessage(std::int64_t after, bool atStart);
 // next range. The stamps end before `end` when there is one, and before 10000-01-01.
 class ScheduleCursor {
 public:
-    // tabulated: the stamps are made through StampFromSecondsTabulated, which pays for a run of
+    // tabulated: the stamps are made through StampFromSecondsInIntegers, which pays for a run of
     // many stamps.
     // With a zone the stamps are its readings (WorkingTime::ShownSeconds), and start and end
     // stand for their first instants unless startInstant and endInstant name others.
@@ -118,7 +119,14 @@ public:
     // cursor stays). Throws Error(LastDateMessage()) when it would pass 31 December 9999 before
     // any end, or Error(NoWorkingTimeLeftMessage()) when closed dates leave no working time
     // before it.
-    std::optional<TDateTime> Advance(std::int64_t seconds);
+    std::optional<TDateTime> Advance(std::int64_t seconds) {
+        // Most stamps stay in the range of the last one, before the end.
+        if (t_ + seconds < stayBelow_) [[likely]] {
+            t_ += seconds;
+            return Stamp();
+        }
+        return AdvanceAcross(seconds);
+    }
     // The running instant, in seconds.
     std::int64_t Seconds() const { return t_; }
     // What a line shows of the last stamp's instant, with a zone.
@@ -128,8 +136,12 @@ private:
     // The stamp a line shows of t_.
     TDateTime Stamp() const {
         const std::int64_t shown = time_->ShownSeconds(t_);
-        return tabulated_ ? StampFromSecondsTabulated(shown) : StampFromSeconds(shown);
+        return tabulated_ ? StampFromSecondsInIntegers(shown) : StampFromSeconds(shown);
     }
+    // Advance's step that leaves the range, or reaches the end.
+    std::optional<TDateTime> AdvanceAcross(std::int64_t seconds);
+    // Keeps range_, rangeEnd_ and stayBelow_ together.
+    void SetRange(std::optional<WorkingTime::Range> range);
 
     const WorkingTime *time_;
     std::int64_t limit_;
@@ -138,6 +150,9 @@ private:
     std::int64_t t_;
     std::optional<WorkingTime::Range> range_; // the range that holds t_; none when exhausted
     std::int64_t rangeEnd_ = 0;
+    // The first instant a step cannot stay at: the range's end or the limit, whichever is first
+    // (the lowest instant without a range, so every step then takes AdvanceAcross).
+    std::int64_t stayBelow_ = std::numeric_limits<std::int64_t>::min();
 };
 
 // One stamp of a scheduled run: a gap drawn as NextStamp draws it (RandomGapSeconds), added in

@@ -39,11 +39,6 @@ const TDateTime *DayFractions() {
     return fractions.data();
 }
 
-TDateTime StampFromSecondsTabulated(std::int64_t seconds) {
-    const std::int32_t day = DayOfSeconds(seconds);
-    return StampOfDay(day, DayFractions()[seconds - std::int64_t{day} * kSecondsPerDay]);
-}
-
 QString IsoStampText(std::int64_t seconds) {
     const std::int32_t day = DayOfSeconds(seconds);
     const Date date = DecodeDate(day);

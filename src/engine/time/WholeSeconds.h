@@ -65,9 +65,33 @@ TDateTime StampFromSeconds(std::int64_t seconds);
 // SecondsToDays of every second of a day, 0 to 86,399, worked out once for the process on first
 // use (86,400 doubles), for runs that ask for them again and again.
 const TDateTime *DayFractions();
-// The same stamp as StampFromSeconds, for runs of many stamps: its fraction of the day looked
-// up in DayFractions.
-TDateTime StampFromSecondsTabulated(std::int64_t seconds);
+// The days on which StampFromSecondsInIntegers works in integers: from 2^10 (1902-10-20) to
+// before 2^22 (beyond the last day).
+inline constexpr std::int64_t kIntegerStampsFrom = std::int64_t{1} << 10;
+inline constexpr std::int64_t kIntegerStampsBefore = std::int64_t{1} << 22;
+
+// The same stamp as StampFromSeconds, for runs of many stamps: in integers on the days above,
+// nothing looked up. On a day d in [2^k, 2^(k+1)) a stamp's last place is 2^(k - 52) days, and
+// the second lies at seconds / 86,400 days, 86,400 being 675 * 2^7: counted in last places, at
+// x / 675 with x = seconds * 2^(45 - k) (below 2^63). StampFromSeconds adds SecondsToDays of the
+// time of day, within 2^-54 + 2^-61 days of the exact fraction, to d in extended precision (to a
+// step of 2^-11 last places) and stores the sum: at most 2^-12 + 2^(-2 - k) + 2^(-9 - k) last
+// places from x / 675, below 2^-11 from k = 10 on. That quotient is a whole number (when 675
+// divides the seconds) or lies at least 1/1350 of a place from a half, so both roundings land
+// where it rounds to nearest, as here. d's own places are even in both roundings, so what the
+// sum rounds to above d depends on k and the time of day alone: the test that holds the two
+// equal on every second of a day of each binade covers every day.
+inline TDateTime StampFromSecondsInIntegers(std::int64_t seconds) {
+    if (static_cast<std::uint64_t>(seconds - kIntegerStampsFrom * kSecondsPerDay) >=
+        static_cast<std::uint64_t>((kIntegerStampsBefore - kIntegerStampsFrom) * kSecondsPerDay)) [[unlikely]]
+        return StampFromSeconds(seconds);
+    const auto s = static_cast<std::uint64_t>(seconds);
+    // The day's binade k: seconds has its leading bit b, so the day lies in [2^(b - 17), 2^(b - 15)).
+    const int b = std::bit_width(s) - 1;
+    const int k = s >= (std::uint64_t{675} << (b - 9)) ? b - 16 : b - 17;
+    // The significand with its leading bit, which adds 1 to the exponent field.
+    return std::bit_cast<double>((static_cast<std::uint64_t>(k + 1022) << 52) + ((s << (45 - k)) + 337) / 675);
+}
 
 // The date alone at midnight, else the date, "T" and the time.
 QString IsoStampText(std::int64_t seconds);
