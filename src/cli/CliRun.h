@@ -131,9 +131,18 @@ public:
     explicit LineWriter(int fd, qsizetype capacity = kLineWriterBuffer, RecordEnds ends = RecordEnds::LineFeed);
     // Where a line of at most room bytes goes: the buffer is written out first when it has not
     // that much room left, and grows for a line longer than it.
-    char *Reserve(qsizetype room);
+    // Both are called once a line, so they are inline: the call cost as much as their work.
+    char *Reserve(qsizetype room) {
+        if (capacity_ - used_ < room) [[unlikely]]
+            MakeRoom(room);
+        return buffer_.get() + used_;
+    }
     // Takes the bytes written from Reserve's place to end. False once the output has failed.
-    bool Commit(char *end);
+    bool Commit(char *end) {
+        // After a failure the lines are still made into the buffer, and dropped.
+        used_ = failure_ == 0 ? end - buffer_.get() : 0;
+        return failure_ == 0;
+    }
     // Takes size bytes from data, through the buffer however long they are. False once the
     // output has failed.
     bool Copy(const char *data, qsizetype size);
@@ -143,6 +152,8 @@ public:
     int Failure() const { return failure_; }
 
 private:
+    // Writes out what is gathered, and grows the buffer for a line longer than it.
+    void MakeRoom(qsizetype room);
     bool WriteAll(const char *data, qsizetype size);
     // Past the last whole record of the CSV records that start at data (data when there is none).
     static const char *CsvRecordsEnd(const char *data, qsizetype size);

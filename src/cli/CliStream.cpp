@@ -37,22 +37,13 @@ LineWriter::LineWriter(int fd, qsizetype capacity, RecordEnds ends)
     : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(static_cast<std::size_t>(capacity))), ends_(ends) {
 }
 
-char *LineWriter::Reserve(qsizetype room) {
-    if (capacity_ - used_ < room) {
-        Flush();
-        if (capacity_ < room) {
-            // A line longer than the buffer (very long texts): the buffer grows to hold it.
-            capacity_ = room;
-            buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity_));
-        }
+void LineWriter::MakeRoom(qsizetype room) {
+    Flush();
+    if (capacity_ < room) {
+        // A line longer than the buffer (very long texts): the buffer grows to hold it.
+        capacity_ = room;
+        buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity_));
     }
-    return buffer_.get() + used_;
-}
-
-bool LineWriter::Commit(char *end) {
-    // After a failure the lines are still made into the buffer, and dropped.
-    used_ = failure_ == 0 ? end - buffer_.get() : 0;
-    return failure_ == 0;
 }
 
 bool LineWriter::Copy(const char *data, qsizetype size) {
